@@ -1,0 +1,17 @@
+#include "app/containers.h"
+
+#include "app/log.h"
+#include "app/platform.h"
+#include "app/strutil.h"
+
+void ReportBadIndex(char kind, int index, int size, int elementSize, eErrorPolicy policy)
+{
+    std::string text;
+    FormatString(text, kind == 'V' ? "err V[%d] ( %d , %d )" : "err L[%d] ( %d , %d )", index, size, elementSize);
+    DebugLog(text.c_str());
+    WriteReport("%s", text.c_str());
+    if (policy == eErrorPolicy::Close)
+        Platform().RequestClose();
+    else
+        Platform().EndProgram();
+}

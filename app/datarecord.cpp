@@ -1,0 +1,317 @@
+#include "app/datarecord.h"
+
+#include "app/pathutil.h"
+
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+
+int32_t CurrentDataVersion = DataVersion;
+int32_t LoadDataVersion = DataVersion;
+
+void SetDataVersion(int32_t version)
+{
+    CurrentDataVersion = version;
+}
+
+namespace {
+
+struct LayoutKey {
+    std::type_index type;
+    uint32_t version;
+    bool operator==(const LayoutKey& o) const { return type == o.type && version == o.version; }
+};
+
+struct LayoutKeyHash {
+    size_t operator()(const LayoutKey& k) const { return k.type.hash_code() * 31u + k.version; }
+};
+
+// Layouts live for the whole run. The stage reader runs on the worker
+// thread, so the cache is locked; the lock is only taken when a record
+// changes layout.
+std::mutex g_LayoutLock;
+std::unordered_map<LayoutKey, std::unique_ptr<cRecordLayout>, LayoutKeyHash> g_Layouts;
+
+// The layout being built and the record building it.
+thread_local cRecordLayout* t_Building = nullptr;
+thread_local const cDataRecord* t_Builder = nullptr;
+
+inline char* FieldAt(cDataRecord* record, ptrdiff_t offset)
+{
+    return reinterpret_cast<char*>(record) + offset;
+}
+
+inline const char* FieldAt(const cDataRecord* record, ptrdiff_t offset)
+{
+    return reinterpret_cast<const char*>(record) + offset;
+}
+
+}
+
+void cDataRecord::RegisterAt(uint32_t version)
+{
+    const std::type_index type = typeid(*this);
+    if (m_Layout && m_Layout->version == version && m_Layout->type == type)
+        return;
+
+    thread_local const cRecordLayout* lastHit = nullptr;
+    if (lastHit && lastHit->version == version && lastHit->type == type) {
+        m_Layout = lastHit;
+        return;
+    }
+
+    {
+        std::lock_guard<std::mutex> lock(g_LayoutLock);
+        auto it = g_Layouts.find(LayoutKey{type, version});
+        if (it != g_Layouts.end()) {
+            m_Layout = it->second.get();
+            lastHit = m_Layout;
+            return;
+        }
+    }
+
+    // Build outside the lock: registration only records offsets into this record.
+    auto layout = std::make_unique<cRecordLayout>();
+    layout->type = type;
+    layout->version = version;
+    cRecordLayout* savedBuilding = t_Building;
+    const cDataRecord* savedBuilder = t_Builder;
+    t_Building = layout.get();
+    t_Builder = this;
+    RegisterFields(version);
+    t_Building = savedBuilding;
+    t_Builder = savedBuilder;
+
+    std::lock_guard<std::mutex> lock(g_LayoutLock);
+    auto& slot = g_Layouts[LayoutKey{type, version}];
+    if (!slot)
+        slot = std::move(layout);
+    m_Layout = slot.get();
+    lastHit = m_Layout;
+}
+
+const cRecordLayout& cDataRecord::Layout()
+{
+    if (!m_Layout)
+        RegisterAt(static_cast<uint32_t>(CurrentDataVersion));
+    return *m_Layout;
+}
+
+void cDataRecord::ClearFields()
+{
+    if (t_Builder != this || !t_Building)
+        return;
+    t_Building->nums.clear();
+    t_Building->strs.clear();
+}
+
+void cDataRecord::AddNumFieldDesc(const void* field, int count, int size)
+{
+    if (t_Builder != this || !t_Building)
+        return;
+    const ptrdiff_t offset = reinterpret_cast<const char*>(field) - reinterpret_cast<const char*>(this);
+    t_Building->nums.push_back(cNumFieldDesc{offset, count, static_cast<uint8_t>(size), false});
+}
+
+void cDataRecord::RegisterStringField(std::string* field, int count)
+{
+    if (t_Builder != this || !t_Building)
+        return;
+    const ptrdiff_t offset = reinterpret_cast<const char*>(field) - reinterpret_cast<const char*>(this);
+    for (int i = 0; i < count; ++i)
+        t_Building->strs.push_back(cStrFieldDesc{offset, false});
+}
+
+void cDataRecord::RegisterDiscardedField(int size, int count)
+{
+    if (t_Builder != this || !t_Building)
+        return;
+    t_Building->nums.push_back(cNumFieldDesc{0, count, static_cast<uint8_t>(size), true});
+}
+
+void cDataRecord::RegisterDiscardedString(int count)
+{
+    if (t_Builder != this || !t_Building)
+        return;
+    for (int i = 0; i < count; ++i)
+        t_Building->strs.push_back(cStrFieldDesc{0, true});
+}
+
+void cDataRecord::Clear()
+{
+    RegisterAt(static_cast<uint32_t>(CurrentDataVersion));
+    for (const auto& d : m_Layout->nums)
+        if (!d.discarded)
+            memset(FieldAt(this, d.offset), 0, static_cast<size_t>(d.count) * d.size);
+    for (const auto& d : m_Layout->strs)
+        if (!d.discarded)
+            reinterpret_cast<std::string*>(FieldAt(this, d.offset))->clear();
+}
+
+void cDataRecord::CopyValues(const cDataRecord& source)
+{
+    if (&source == this)
+        return;
+    RegisterAt(static_cast<uint32_t>(CurrentDataVersion));
+    const_cast<cDataRecord&>(source).RegisterAt(static_cast<uint32_t>(CurrentDataVersion));
+    if (source.m_Layout != m_Layout)
+        return;
+    for (const auto& d : m_Layout->nums)
+        if (!d.discarded)
+            memcpy(FieldAt(this, d.offset), FieldAt(&source, d.offset), static_cast<size_t>(d.count) * d.size);
+    for (const auto& d : m_Layout->strs)
+        if (!d.discarded)
+            *reinterpret_cast<std::string*>(FieldAt(this, d.offset)) =
+                *reinterpret_cast<const std::string*>(FieldAt(&source, d.offset));
+}
+
+int cDataRecord::Equals(const cDataRecord& a, const cDataRecord& b)
+{
+    a.RegisterFieldsConst(static_cast<uint32_t>(CurrentDataVersion));
+    b.RegisterFieldsConst(static_cast<uint32_t>(CurrentDataVersion));
+    if (&a == &b)
+        return 1;
+    if (!a.m_Layout || !b.m_Layout)
+        return a.m_Layout == b.m_Layout;
+    // Records of different classes or bound to different versions never match.
+    if (a.m_Layout != b.m_Layout)
+        return 0;
+    for (const auto& d : a.m_Layout->nums) {
+        if (d.discarded)
+            continue;
+        // Only the first element of a small array is compared.
+        const char* pa = FieldAt(&a, d.offset);
+        const char* pb = FieldAt(&b, d.offset);
+        switch (d.size) {
+        case 1:
+            if (*pa != *pb)
+                return 0;
+            break;
+        case 2: {
+            int16_t x, y;
+            memcpy(&x, pa, 2);
+            memcpy(&y, pb, 2);
+            if (x != y)
+                return 0;
+            break;
+        }
+        case 4: {
+            int32_t x, y;
+            memcpy(&x, pa, 4);
+            memcpy(&y, pb, 4);
+            if (x != y)
+                return 0;
+            break;
+        }
+        case 8: {
+            double x, y;
+            memcpy(&x, pa, 8);
+            memcpy(&y, pb, 8);
+            if (x != y)
+                return 0;
+            break;
+        }
+        default:
+            if (memcmp(pa, pb, d.size) != 0)
+                return 0;
+        }
+    }
+    for (const auto& d : a.m_Layout->strs) {
+        if (d.discarded)
+            continue;
+        const std::string& sa = *reinterpret_cast<const std::string*>(FieldAt(&a, d.offset));
+        const std::string& sb = *reinterpret_cast<const std::string*>(FieldAt(&b, d.offset));
+        if (strcmp(sa.c_str(), sb.c_str()) != 0)
+            return 0;
+    }
+    return 1;
+}
+
+bool cDataRecord::LoadFields(cInStream& stream)
+{
+    RegisterAt(static_cast<uint32_t>(LoadDataVersion));
+    const cRecordLayout& layout = *m_Layout;
+    bool ok = true;
+
+    int32_t n = 0;
+    if (!stream.ReadInt32(n) || n < 0 || static_cast<size_t>(n) > layout.nums.size())
+        ok = false;
+    for (int32_t i = 0; ok && i < n; ++i) {
+        const cNumFieldDesc& d = layout.nums[static_cast<size_t>(i)];
+        const size_t bytes = static_cast<size_t>(d.count) * d.size;
+        ok = d.discarded ? stream.Skip(bytes) : stream.Read(FieldAt(this, d.offset), bytes);
+    }
+
+    int32_t s = 0;
+    if (ok && (!stream.ReadInt32(s) || s < 0 || static_cast<size_t>(s) > layout.strs.size()))
+        ok = false;
+    std::string scratch;
+    for (int32_t i = 0; ok && i < s; ++i) {
+        const cStrFieldDesc& d = layout.strs[static_cast<size_t>(i)];
+        ok = stream.ReadString(d.discarded ? scratch : *reinterpret_cast<std::string*>(FieldAt(this, d.offset)));
+    }
+
+    if (!ok)
+        stream.Fail();
+    RegisterAt(static_cast<uint32_t>(CurrentDataVersion));
+    return ok;
+}
+
+void cDataRecord::SaveFields(cOutStream& stream)
+{
+    RegisterAt(static_cast<uint32_t>(CurrentDataVersion));
+    const cRecordLayout& layout = *m_Layout;
+    stream.WriteInt32(static_cast<int32_t>(layout.nums.size()));
+    for (const auto& d : layout.nums) {
+        const size_t bytes = static_cast<size_t>(d.count) * d.size;
+        if (d.discarded) {
+            // Never registered at the current version; keep the layout's size honest.
+            std::vector<char> zeros(bytes, 0);
+            stream.Write(zeros.data(), bytes);
+        } else {
+            stream.Write(FieldAt(this, d.offset), bytes);
+        }
+    }
+    stream.WriteInt32(static_cast<int32_t>(layout.strs.size()));
+    for (const auto& d : layout.strs)
+        stream.WriteString(d.discarded ? std::string() : *reinterpret_cast<const std::string*>(FieldAt(this, d.offset)));
+}
+
+bool cDataRecord::Load(cInStream& stream)
+{
+    return LoadFields(stream);
+}
+
+bool cDataRecord::Save(cOutStream& stream)
+{
+    SaveFields(stream);
+    return true;
+}
+
+int cDataRecord::LoadFile(const char* path)
+{
+    cInStream* stream = OpenDataFileRead(path);
+    if (!stream)
+        return 0;
+    bool ok = !stream->Failed() && Load(*stream);
+    CloseDataFile(stream);
+    return ok ? 1 : 0;
+}
+
+int cDataRecord::SaveFile(const char* path)
+{
+    cDataFileWriter* stream = OpenDataFileWrite(path);
+    if (!stream)
+        return 0;
+    bool ok = Save(*stream);
+    return CloseDataFile(stream) && ok ? 1 : 0;
+}
+
+int cDataRecord::LoadLastNumbered(const char* path, const char* extension)
+{
+    std::string found;
+    if (!FindLastNumberedFile(found, path, extension))
+        return 0;
+    return LoadFile(found.c_str());
+}

@@ -1,0 +1,127 @@
+// The built-in platform of the native build: POSIX calls, with the project's
+// backslash paths turned into slash paths.
+#ifndef _WIN32
+#include "app/platform.h"
+#include "app/sjis.h"
+
+#include <dirent.h>
+#include <fnmatch.h>
+#include <sys/stat.h>
+#include <ctime>
+#include <unistd.h>
+
+namespace {
+
+std::string HostPath(const char* path)
+{
+    std::string out(path ? path : "");
+    for (size_t i = 0; i < out.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(out[i]);
+        if (IsSjisLead(c) && i + 1 < out.size()) {
+            ++i;
+            continue;
+        }
+        if (c == '\\')
+            out[i] = '/';
+    }
+    return out;
+}
+
+class cPosixPlatform : public iPlatform {
+public:
+    void EndProgram() override {}
+    void RequestClose() override {}
+
+    FILE* OpenFile(const char* path, const char* mode) override
+    {
+        std::string m;
+        for (const char* p = mode; *p; ++p)
+            if (*p != 't')
+                m += *p;
+        return fopen(HostPath(path).c_str(), m.c_str());
+    }
+    bool FileExists(const char* path) override
+    {
+        struct stat st;
+        return stat(HostPath(path).c_str(), &st) == 0;
+    }
+    bool DirExists(const char* path) override
+    {
+        struct stat st;
+        return stat(HostPath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    }
+    bool CreateDir(const char* path) override { return mkdir(HostPath(path).c_str(), 0777) == 0; }
+    bool RemoveFile(const char* path) override { return unlink(HostPath(path).c_str()) == 0; }
+    bool CopyFileTo(const char* from, const char* to) override
+    {
+        FILE* in = OpenFile(from, "rb");
+        if (!in)
+            return false;
+        FILE* out = OpenFile(to, "wb");
+        if (!out) {
+            fclose(in);
+            return false;
+        }
+        char buf[65536];
+        size_t n;
+        bool ok = true;
+        while ((n = fread(buf, 1, sizeof buf, in)) > 0)
+            ok = ok && fwrite(buf, 1, n, out) == n;
+        fclose(in);
+        return (fclose(out) == 0) && ok;
+    }
+    bool GetCurrentDir(std::string& out) override
+    {
+        char buf[4096];
+        if (!getcwd(buf, sizeof buf))
+            return false;
+        out = buf;
+        return true;
+    }
+    bool ListFiles(const char* folder, const char* ext, std::vector<std::string>& names) override
+    {
+        DIR* d = opendir(HostPath(folder).c_str());
+        if (!d)
+            return false;
+        std::string pattern = std::string("*.") + ext;
+        while (dirent* e = readdir(d)) {
+            if (e->d_name[0] == '.' && (e->d_name[1] == 0 || (e->d_name[1] == '.' && e->d_name[2] == 0)))
+                continue;
+            if (fnmatch(pattern.c_str(), e->d_name, 0) == 0)
+                names.push_back(e->d_name);
+        }
+        closedir(d);
+        return true;
+    }
+
+    uint32_t TimeMs() override
+    {
+        timespec ts;
+        clock_gettime(CLOCK_MONOTONIC, &ts);
+        return static_cast<uint32_t>(static_cast<uint64_t>(ts.tv_sec) * 1000u + static_cast<uint64_t>(ts.tv_nsec) / 1000000u);
+    }
+    void SleepMs(uint32_t ms) override
+    {
+        timespec ts{static_cast<time_t>(ms / 1000), static_cast<long>(ms % 1000) * 1000000L};
+        nanosleep(&ts, nullptr);
+    }
+    void GetFullScreenSize(int& width, int& height) override
+    {
+        width = 1920;
+        height = 1040;
+    }
+    void ShowMessage(const std::string& text, const std::string& caption) override
+    {
+        fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
+    }
+    bool AskYesNo(const std::string&, const std::string&) override { return false; }
+};
+
+}
+
+iPlatform& DefaultPlatform()
+{
+    static cPosixPlatform platform;
+    return platform;
+}
+#endif

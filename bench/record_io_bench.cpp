@@ -1,0 +1,100 @@
+// Load and save of 100,000 records against one plain read and write of the
+// same bytes. The ratio is printed as a counter of the record benchmarks.
+#include "app/datarecord.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+class cBenchRecord : public cDataRecord {
+public:
+    int32_t m_A = 0, m_B = 0, m_C[3] = {};
+    int16_t m_S = 0;
+    int8_t m_Flags[5] = {};
+    double m_D = 0;
+    std::string m_Name;
+
+    cBenchRecord() { SetDefaults(); }
+
+protected:
+    void RegisterFields(uint32_t version) override
+    {
+        ClearFields();
+        RegisterIntField(&m_A);
+        RegisterIntField(&m_B);
+        RegisterIntField(m_C, 3);
+        RegisterShortField(&m_S);
+        RegisterByteField(m_Flags, 5);
+        RegisterDoubleField(&m_D);
+        RegisterStringField(&m_Name);
+    }
+};
+
+constexpr int RecordCount = 100000;
+const char* BenchFile = "record_io_bench.dat";
+
+cVector<cBenchRecord> MakeRecords()
+{
+    cVector<cBenchRecord> v(RecordCount);
+    for (int i = 0; i < RecordCount; ++i) {
+        v[i].m_A = i;
+        v[i].m_C[2] = i * 7;
+        v[i].m_D = i * 0.5;
+        if (i % 3 == 0)
+            v[i].m_Name = "record name";
+    }
+    return v;
+}
+
+double PlainSeconds(bool write, const std::vector<uint8_t>& bytes)
+{
+    auto t0 = std::chrono::steady_clock::now();
+    if (write) {
+        WriteWholeFile(BenchFile, bytes.data(), bytes.size());
+    } else {
+        std::vector<uint8_t> back;
+        ReadWholeFile(BenchFile, back);
+        benchmark::DoNotOptimize(back.data());
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+void BM_SaveRecords(benchmark::State& state)
+{
+    cVector<cBenchRecord> v = MakeRecords();
+    double records = 0, plain = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        SaveVecToFile(v, BenchFile);
+        records += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        std::vector<uint8_t> bytes;
+        ReadWholeFile(BenchFile, bytes);
+        plain += PlainSeconds(true, bytes);
+    }
+    state.counters["ratio_to_plain_write"] = records / plain;
+}
+
+void BM_LoadRecords(benchmark::State& state)
+{
+    cVector<cBenchRecord> v = MakeRecords();
+    SaveVecToFile(v, BenchFile);
+    std::vector<uint8_t> bytes;
+    ReadWholeFile(BenchFile, bytes);
+    double records = 0, plain = 0;
+    for (auto _ : state) {
+        cVector<cBenchRecord> back;
+        auto t0 = std::chrono::steady_clock::now();
+        LoadVecFromFile(back, BenchFile);
+        records += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        plain += PlainSeconds(false, bytes);
+    }
+    state.counters["ratio_to_plain_read"] = records / plain;
+}
+
+}
+
+BENCHMARK(BM_SaveRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

@@ -1,0 +1,68 @@
+#pragma once
+// A platform for tests: files go to the real platform, while the program
+// ending, close requests and message boxes are recorded. An unexpected bad
+// container index fails the running test.
+#include "app/platform.h"
+
+#include <string>
+#include <vector>
+
+class cRecordingPlatform : public iPlatform {
+public:
+    explicit cRecordingPlatform(iPlatform& real) : m_Real(real) {}
+
+    // Bad-index reports the running test expects; beyond these, one fails it.
+    int expectedErrors = 0;
+    int endCount = 0;
+    int closeCount = 0;
+    std::vector<std::string> messages;
+    bool answerYes = false;
+    // Set to pretend a current directory (Windows style) for path functions.
+    std::string fakeCurrentDir;
+    uint32_t fakeTime = 0;
+    bool useFakeTime = false;
+    int screenWidth = 1024, screenHeight = 740;
+
+    void Reset();
+
+    void EndProgram() override;
+    void RequestClose() override;
+    FILE* OpenFile(const char* path, const char* mode) override { return m_Real.OpenFile(path, mode); }
+    bool FileExists(const char* path) override { return m_Real.FileExists(path); }
+    bool DirExists(const char* path) override { return m_Real.DirExists(path); }
+    bool CreateDir(const char* path) override { return m_Real.CreateDir(path); }
+    bool RemoveFile(const char* path) override { return m_Real.RemoveFile(path); }
+    bool CopyFileTo(const char* from, const char* to) override { return m_Real.CopyFileTo(from, to); }
+    bool GetCurrentDir(std::string& out) override;
+    bool ListFiles(const char* folder, const char* ext, std::vector<std::string>& names) override
+    {
+        return m_Real.ListFiles(folder, ext, names);
+    }
+    uint32_t TimeMs() override { return useFakeTime ? fakeTime : m_Real.TimeMs(); }
+    void SleepMs(uint32_t ms) override
+    {
+        if (useFakeTime)
+            fakeTime += ms;
+        else
+            m_Real.SleepMs(ms);
+    }
+    void GetFullScreenSize(int& width, int& height) override
+    {
+        width = screenWidth;
+        height = screenHeight;
+    }
+    void ShowMessage(const std::string& text, const std::string& caption) override;
+    bool AskYesNo(const std::string& text, const std::string& caption) override;
+
+private:
+    void Unexpected(const char* what);
+    iPlatform& m_Real;
+};
+
+// The recorder installed for every test, reset before each one.
+cRecordingPlatform& Recorder();
+
+// A scratch folder of the running test, removed afterwards; its path uses the
+// host's separators and ends with one.
+std::string TestDir();
+std::string ReadFileText(const std::string& path);

@@ -1,0 +1,124 @@
+#include "support/recorder.h"
+
+#include "app/datarecord.h"
+#include "app/log.h"
+#include "app/platform.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+cRecordingPlatform* g_Recorder = nullptr;
+std::string g_TestDir;
+
+class cRecorderReset : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo& info) override
+    {
+        Recorder().Reset();
+        SetPlatform(g_Recorder);
+        SetDataVersion(DataVersion);
+        SetDebugLog(0, "EC_Editor.txt");
+        std::filesystem::path dir = std::filesystem::temp_directory_path() /
+            ("torvane_" + std::string(info.test_suite_name()) + "_" + info.name());
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+        std::filesystem::create_directories(dir, ec);
+        g_TestDir = dir.string() + static_cast<char>(std::filesystem::path::preferred_separator);
+    }
+    void OnTestEnd(const testing::TestInfo&) override
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(g_TestDir, ec);
+        SetPlatform(g_Recorder);
+    }
+};
+
+}
+
+void cRecordingPlatform::Reset()
+{
+    expectedErrors = 0;
+    endCount = closeCount = 0;
+    messages.clear();
+    answerYes = false;
+    fakeCurrentDir.clear();
+    fakeTime = 0;
+    useFakeTime = false;
+    screenWidth = 1024;
+    screenHeight = 740;
+}
+
+void cRecordingPlatform::Unexpected(const char* what)
+{
+    if (expectedErrors > 0) {
+        --expectedErrors;
+        return;
+    }
+    ADD_FAILURE() << "unexpected " << what << " (a bad container index?)";
+}
+
+void cRecordingPlatform::EndProgram()
+{
+    ++endCount;
+    Unexpected("program end");
+}
+
+void cRecordingPlatform::RequestClose()
+{
+    ++closeCount;
+    Unexpected("close request");
+}
+
+bool cRecordingPlatform::GetCurrentDir(std::string& out)
+{
+    if (!fakeCurrentDir.empty()) {
+        out = fakeCurrentDir;
+        return true;
+    }
+    return m_Real.GetCurrentDir(out);
+}
+
+void cRecordingPlatform::ShowMessage(const std::string& text, const std::string& caption)
+{
+    messages.push_back(caption + ": " + text);
+}
+
+bool cRecordingPlatform::AskYesNo(const std::string& text, const std::string& caption)
+{
+    messages.push_back(caption + "? " + text);
+    return answerYes;
+}
+
+cRecordingPlatform& Recorder()
+{
+    return *g_Recorder;
+}
+
+std::string TestDir()
+{
+    return g_TestDir;
+}
+
+std::string ReadFileText(const std::string& path)
+{
+    std::string out;
+    if (FILE* f = fopen(path.c_str(), "rb")) {
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, f)) > 0)
+            out.append(buf, n);
+        fclose(f);
+    }
+    return out;
+}
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    static cRecordingPlatform recorder(DefaultPlatform());
+    g_Recorder = &recorder;
+    testing::UnitTest::GetInstance()->listeners().Append(new cRecorderReset);
+    return RUN_ALL_TESTS();
+}
