@@ -1,0 +1,4 @@
+#include "app/appglobals_win.h"
+
+HWND AppHwnd = nullptr;
+HINSTANCE AppInstance = nullptr;

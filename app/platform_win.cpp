@@ -1,0 +1,80 @@
+// The platform of the Windows build: Win32 calls behind the core's seam.
+#include "app/platform.h"
+#include "app/appglobals_win.h"
+
+#include <windows.h>
+#include <mmsystem.h>
+
+namespace {
+
+class cWin32Platform : public iPlatform {
+public:
+    void EndProgram() override
+    {
+        if (AppHwnd)
+            DestroyWindow(AppHwnd);
+    }
+    void RequestClose() override
+    {
+        if (AppHwnd)
+            PostMessageA(AppHwnd, WM_CLOSE, 0, 0);
+    }
+
+    FILE* OpenFile(const char* path, const char* mode) override { return fopen(path, mode); }
+    bool FileExists(const char* path) override { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
+    bool DirExists(const char* path) override
+    {
+        DWORD a = GetFileAttributesA(path);
+        return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
+    }
+    bool CreateDir(const char* path) override { return CreateDirectoryA(path, nullptr) != 0; }
+    bool RemoveFile(const char* path) override { return DeleteFileA(path) != 0; }
+    bool CopyFileTo(const char* from, const char* to) override { return CopyFileA(from, to, FALSE) != 0; }
+    bool GetCurrentDir(std::string& out) override
+    {
+        char buf[MAX_PATH];
+        DWORD n = GetCurrentDirectoryA(MAX_PATH, buf);
+        if (n == 0 || n >= MAX_PATH)
+            return false;
+        out.assign(buf, n);
+        return true;
+    }
+    bool ListFiles(const char* folder, const char* ext, std::vector<std::string>& names) override
+    {
+        std::string pattern = std::string(folder) + "\\*." + ext;
+        WIN32_FIND_DATAA fd;
+        HANDLE h = FindFirstFileA(pattern.c_str(), &fd);
+        if (h == INVALID_HANDLE_VALUE)
+            return false;
+        do {
+            if (lstrcmpA(fd.cFileName, ".") != 0 && lstrcmpA(fd.cFileName, "..") != 0)
+                names.push_back(fd.cFileName);
+        } while (FindNextFileA(h, &fd));
+        FindClose(h);
+        return true;
+    }
+
+    uint32_t TimeMs() override { return timeGetTime(); }
+    void SleepMs(uint32_t ms) override { Sleep(ms); }
+    void GetFullScreenSize(int& width, int& height) override
+    {
+        width = GetSystemMetrics(SM_CXFULLSCREEN);
+        height = GetSystemMetrics(SM_CYFULLSCREEN);
+    }
+    void ShowMessage(const std::string& text, const std::string& caption) override
+    {
+        MessageBoxA(AppHwnd, text.c_str(), caption.c_str(), MB_OK | MB_ICONEXCLAMATION);
+    }
+    bool AskYesNo(const std::string& text, const std::string& caption) override
+    {
+        return MessageBoxA(AppHwnd, text.c_str(), caption.c_str(), MB_YESNO | MB_ICONQUESTION) == IDYES;
+    }
+};
+
+}
+
+iPlatform& DefaultPlatform()
+{
+    static cWin32Platform platform;
+    return platform;
+}
