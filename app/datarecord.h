@@ -113,8 +113,9 @@ bool LoadRecordVec(cInStream& stream, cVector<T>& vec, bool keepExisting = false
         return false;
     if (!keepExisting)
         vec.clear();
-    // Grow as records arrive, so that a hostile count allocates nothing that
-    // the file does not back.
+    // The count is backed by the bytes that remain (eight at least a record),
+    // so reserving for it stays proportional to the file.
+    vec.reserve(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i) {
         if (i >= vec.Count())
             vec.emplace_back();

@@ -43,6 +43,14 @@ bool ReadWholeFile(const char* path, std::vector<uint8_t>& bytes)
     if (!f)
         return false;
     bytes.clear();
+    // One read of the known size; the loop covers files that grow meanwhile
+    // or report no size.
+    long size = (fseek(f, 0, SEEK_END) == 0) ? ftell(f) : -1;
+    fseek(f, 0, SEEK_SET);
+    if (size > 0) {
+        bytes.resize(static_cast<size_t>(size));
+        bytes.resize(fread(bytes.data(), 1, bytes.size(), f));
+    }
     uint8_t buf[65536];
     size_t n;
     while ((n = fread(buf, 1, sizeof buf, f)) > 0)
