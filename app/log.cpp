@@ -71,7 +71,11 @@ int WriteReportAndDebug(const char* format, ...)
 void SetDebugLog(int on, const char* fileName)
 {
     g_DebugOn = on;
-    g_DebugPath = fileName ? fileName : "";
+    std::string path = fileName ? fileName : "";
+    // Another file starts afresh: its first line truncates it.
+    if (path != g_DebugPath)
+        g_DebugStarted = false;
+    g_DebugPath = path;
 }
 
 bool DebugLogOn()

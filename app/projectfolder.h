@@ -1,0 +1,95 @@
+#pragma once
+// Layout of the project folder (the current directory, shared with the game
+// program): the table of relative paths that names every folder and data
+// file, the folders made at every start, and two small name tables.
+#include <string>
+
+// Rows of the path table. Code names a row by its meaning; the numbers are
+// the table's fixed order, which the game program's table shares.
+enum eProjectPath : int {
+    PathDataDir = 0,               // "data\"; its existence decides about default data
+    PathDefaultDir,                // "default\", copied to "data\" on a first start
+    PathOldStageDir,               // stage files of older versions
+    PathWorkDir,                   // backup copy while a stage is saved
+    PathEditConfig,
+    PathPrjOption,
+    PathDefPrjOption,
+    PathCommonPalette,
+    PathDefCommonPalette,
+    PathGValInfo,
+    PathDefGValInfo,
+    PathDefaultStage,              // "***" stands for the numbered suffix
+    PathDefDefaultStage,
+    PathWorldMap,
+    PathDefWorldMap,
+    PathAnimeSet,
+    PathDefAnimeSet,
+    PathAnime,
+    PathDefAnime,
+    PathBmpCharaExc,
+    PathDefBmpCharaExc,
+    PathSwordType,
+    PathDefSwordType,
+    PathEffect,
+    PathDefEffect,
+    PathCharaEffect,
+    PathDefCharaEffect,
+    PathScrEffect,
+    PathDefScrEffect,
+    PathPicture,
+    PathDefPicture,
+    PathSound,
+    PathDefSound,
+    PathBgm,
+    PathDefBgm,
+    PathSystem,
+    PathDefSystem,
+    // The game program's own files; the editor only keeps them in the table.
+    PathGameStageC,
+    PathUserStoryDir,
+    PathUserChallengeDir,
+    PathUserFreeDir,
+    PathUserStory,
+    PathUserChallenge,
+    PathUserOption,
+    PathUserDataDir,
+    PathUserKeyConfig,
+    PathUserBoot,
+    PathUserWindow,
+    PathCount
+};
+
+const char* ProjectPath(eProjectPath row);
+
+// The ten database files in the database's load order.
+constexpr int DatabaseFileCount = 10;
+extern const eProjectPath DatabaseFiles[DatabaseFileCount];
+
+// Folders created at every start, editor folders first; each list ends with null.
+extern const char* const EditorFolders[];
+extern const char* const ProjectFolders[];
+// Creates the folders of both lists in order. A folder that cannot be made
+// shows up later as a file that cannot be read or written, so failures are ignored.
+void CreateProjectFolders();
+
+// File kinds, the extensions of the project's data files.
+enum eFileKind : int { FileKindCommonPalette = 0, FileKindStage, FileKindStagePalette, FileKindRkg, FileKindCount };
+const char* FileKindExt(eFileKind kind);
+// Extension of stage files of this program: "stg4" and the data version, e.g. "stg4_693".
+std::string StageFileExt();
+
+// Colour choices of a character's look page, ended by an empty string.
+constexpr int CharaColourNameCount = 11;
+extern const char* const CharaColourNames[CharaColourNameCount];
+
+// First start: what to do about "data\" given what exists.
+enum class eDefaultData {
+    Present,   // "data\" exists: go on, never ask
+    Missing,   // neither exists: start-up fails without a message
+    Ask        // only "default\" exists: ask, then copy it to "data\"
+};
+eDefaultData DefaultDataStep(bool dataExists, bool defaultExists);
+// The same, looking at the project folder.
+eDefaultData CheckDefaultData();
+extern const char* const DefaultDataQuestion;
+extern const char* const DefaultDataCaption;
