@@ -179,7 +179,11 @@ int StrMakePathAbsolute(std::string& path)
     std::string cwd;
     if (!Platform().GetCurrentDir(cwd))
         return 0;
-    path = FullPathFrom(cwd, path);
+    std::string full = FullPathFrom(cwd, path);
+    // A full path beyond the path limit would be cut into another path.
+    if (full.size() >= MaxPath)
+        return 0;
+    path = full;
     return 1;
 }
 
