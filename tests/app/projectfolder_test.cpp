@@ -1,0 +1,143 @@
+#include "app/datarecord.h"
+#include "app/platform.h"
+#include "app/projectfolder.h"
+
+#include "support/recorder.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Runs a test body inside the scratch folder as the project folder.
+class cInProjectFolder {
+public:
+    cInProjectFolder() : m_Saved(std::filesystem::current_path()) { std::filesystem::current_path(TestDir()); }
+    ~cInProjectFolder() { std::filesystem::current_path(m_Saved); }
+
+private:
+    std::filesystem::path m_Saved;
+};
+
+}
+
+TEST(ProjectFolder, PathTableRows)
+{
+    const std::pair<eProjectPath, const char*> rows[] = {
+        {PathDataDir, "data\\"},
+        {PathDefaultDir, "default\\"},
+        {PathOldStageDir, "data\\stg4\\old_ver\\"},
+        {PathWorkDir, "data\\work\\"},
+        {PathEditConfig, "e_data\\EditConfig.dat"},
+        {PathPrjOption, "data\\PrjOption.dat"},
+        {PathDefPrjOption, "default\\PrjOption.dat"},
+        {PathCommonPalette, "data\\CommonPalette.cplt4"},
+        {PathDefCommonPalette, "default\\CommonPalette.cplt4"},
+        {PathGValInfo, "data\\GValInfo.dat"},
+        {PathDefGValInfo, "default\\GValInfo.dat"},
+        {PathDefaultStage, "data\\stg4\\Default.stg4_***"},
+        {PathDefDefaultStage, "default\\stg4\\Default.stg4_***"},
+        {PathWorldMap, "data\\WorldMap.dat"},
+        {PathDefWorldMap, "default\\WorldMap.dat"},
+        {PathAnimeSet, "data\\database\\AnimeSet.dat"},
+        {PathDefAnimeSet, "default\\database\\AnimeSet.dat"},
+        {PathAnime, "data\\database\\Anime.dat"},
+        {PathDefAnime, "default\\database\\Anime.dat"},
+        {PathBmpCharaExc, "data\\database\\Bmp_CharaExc.dat"},
+        {PathDefBmpCharaExc, "default\\database\\Bmp_CharaExc.dat"},
+        {PathSwordType, "data\\database\\SwordType.dat"},
+        {PathDefSwordType, "default\\database\\SwordType.dat"},
+        {PathEffect, "data\\database\\Effect.dat"},
+        {PathDefEffect, "default\\database\\Effect.dat"},
+        {PathCharaEffect, "data\\database\\CharaEffect.dat"},
+        {PathDefCharaEffect, "default\\database\\CharaEffect.dat"},
+        {PathScrEffect, "data\\database\\ScrEffect.dat"},
+        {PathDefScrEffect, "default\\database\\ScrEffect.dat"},
+        {PathPicture, "data\\database\\Picture.dat"},
+        {PathDefPicture, "default\\database\\Picture.dat"},
+        {PathSound, "data\\database\\Sound.dat"},
+        {PathDefSound, "default\\database\\Sound.dat"},
+        {PathBgm, "data\\database\\Bgm.dat"},
+        {PathDefBgm, "default\\database\\Bgm.dat"},
+        {PathSystem, "data\\System.dat"},
+        {PathDefSystem, "default\\System.dat"},
+        {PathGameStageC, "data\\stg4\\c"},
+        {PathUserStoryDir, "user_data\\story\\"},
+        {PathUserChallengeDir, "user_data\\challenge\\"},
+        {PathUserFreeDir, "user_data\\free\\"},
+        {PathUserStory, "user_data\\story\\Story"},
+        {PathUserChallenge, "user_data\\challenge\\Challenge.dat"},
+        {PathUserOption, "user_data\\Option.dat"},
+        {PathUserDataDir, "user_data\\"},
+        {PathUserKeyConfig, "user_data\\KeyConfig.dat"},
+        {PathUserBoot, "user_data\\Boot.dat"},
+        {PathUserWindow, "user_data\\Window.dat"},
+    };
+    ASSERT_EQ(std::size(rows), 48u);
+    ASSERT_EQ(PathCount, 48);
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        EXPECT_EQ(rows[i].first, static_cast<int>(i));
+        EXPECT_STREQ(ProjectPath(rows[i].first), rows[i].second) << i;
+    }
+    EXPECT_STREQ(ProjectPath(PathCount), "");
+}
+
+TEST(ProjectFolder, DatabaseFilesInLoadOrder)
+{
+    const char* expected[] = {"AnimeSet", "Anime", "Bmp_CharaExc", "SwordType", "Effect",
+                              "CharaEffect", "ScrEffect", "Picture", "Sound", "Bgm"};
+    for (int i = 0; i < DatabaseFileCount; ++i)
+        EXPECT_EQ(std::string(ProjectPath(DatabaseFiles[i])), std::string("data\\database\\") + expected[i] + ".dat");
+}
+
+TEST(ProjectFolder, FileKindsStageExtensionAndColourNames)
+{
+    const char* kinds[] = {"cplt4", "stg4", "plt4", "rkg"};
+    for (int i = 0; i < FileKindCount; ++i)
+        EXPECT_STREQ(FileKindExt(static_cast<eFileKind>(i)), kinds[i]);
+    EXPECT_EQ(StageFileExt(), "stg4_693");
+
+    const char* colours[] = {"なし", "白", "黒", "赤", "緑", "青", "黄", "赤紫", "青紫", "4色", ""};
+    for (int i = 0; i < CharaColourNameCount; ++i)
+        EXPECT_STREQ(CharaColourNames[i], colours[i]) << i;
+}
+
+TEST(ProjectFolder, CreateProjectFoldersMakesBothListsAlsoWhereSomeExist)
+{
+    cInProjectFolder here;
+    ASSERT_TRUE(Platform().CreateDir("data"));
+    ASSERT_TRUE(Platform().CreateDir("e_bmp"));
+    CreateProjectFolders();
+    int count = 0;
+    for (const char* const* list : {EditorFolders, ProjectFolders})
+        for (const char* const* folder = list; *folder; ++folder, ++count)
+            EXPECT_TRUE(Platform().DirExists(*folder)) << *folder;
+    EXPECT_EQ(count, 2 + 22);
+    // A second start finds them all and changes nothing.
+    CreateProjectFolders();
+    EXPECT_TRUE(Platform().DirExists("bmp\\convert"));
+}
+
+TEST(ProjectFolder, DefaultDataDecision)
+{
+    struct Case {
+        bool data, defaults;
+        eDefaultData step;
+    };
+    const Case cases[] = {
+        {true, true, eDefaultData::Present},   // never asks while data\ exists
+        {true, false, eDefaultData::Present},
+        {false, true, eDefaultData::Ask},
+        {false, false, eDefaultData::Missing},  // ends the start-up without a message
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DefaultDataStep(c.data, c.defaults), c.step) << c.data << c.defaults;
+
+    cInProjectFolder here;
+    EXPECT_EQ(CheckDefaultData(), eDefaultData::Missing);
+    ASSERT_TRUE(Platform().CreateDir("default"));
+    EXPECT_EQ(CheckDefaultData(), eDefaultData::Ask);
+    ASSERT_TRUE(Platform().CreateDir("data"));
+    EXPECT_EQ(CheckDefaultData(), eDefaultData::Present);
+    EXPECT_TRUE(Recorder().messages.empty());
+}
