@@ -118,7 +118,7 @@ TEST(AnimPlayer, BrokenPatternsAreReportedOnceAndHeld)
         EXPECT_EQ(Recorder().closeCount, 1) << c.what;
         EXPECT_EQ(Recorder().endCount, 0) << c.what;
         EXPECT_TRUE(player.Halted()) << c.what;
-        EXPECT_EQ(ReadFileText(log), c.report) << c.what;
+        EXPECT_EQ(ReadLogText(log), c.report) << c.what;
     }
 }
 

@@ -39,7 +39,7 @@ TEST(Containers, BadVectorIndexIsReportedAndEndsTheProgram)
     EXPECT_EQ(&r, &v[0]);
     EXPECT_EQ(Recorder().endCount, 1);
     EXPECT_EQ(Recorder().closeCount, 0);
-    EXPECT_EQ(ReadFileText(log), "err V[-1] ( 3 , 76 )\n");
+    EXPECT_EQ(ReadLogText(log), "err V[-1] ( 3 , 76 )\n");
 }
 
 TEST(Containers, IndexEqualToTheSizeIsRejectedAndSizeMinusOneAccepted)
@@ -52,7 +52,7 @@ TEST(Containers, IndexEqualToTheSizeIsRejectedAndSizeMinusOneAccepted)
     Recorder().expectedErrors = 1;
     v.At(3);
     EXPECT_EQ(Recorder().endCount, 1);
-    EXPECT_EQ(ReadFileText(log), "err V[3] ( 3 , 76 )\n");
+    EXPECT_EQ(ReadLogText(log), "err V[3] ( 3 , 76 )\n");
 }
 
 TEST(Containers, EmptyVectorReturnsADefaultElementUnderEitherPolicy)
@@ -75,7 +75,7 @@ TEST(Containers, ClosingPolicyAsksInsteadOfEnding)
     EXPECT_EQ(v.AtClosing(7), 4);
     EXPECT_EQ(Recorder().closeCount, 1);
     EXPECT_EQ(Recorder().endCount, 0);
-    EXPECT_EQ(ReadFileText(log), "err V[7] ( 2 , 4 )\n");
+    EXPECT_EQ(ReadLogText(log), "err V[7] ( 2 , 4 )\n");
 }
 
 TEST(Containers, BadListIndexReturnsTheFallbackWithRecordDefaults)
@@ -89,7 +89,7 @@ TEST(Containers, BadListIndexReturnsTheFallbackWithRecordDefaults)
     Rec48& r = l.At(2);
     EXPECT_EQ(r.value, 9);
     EXPECT_EQ(Recorder().endCount, 1);
-    EXPECT_EQ(ReadFileText(log), "err L[2] ( 2 , 48 )\n");
+    EXPECT_EQ(ReadLogText(log), "err L[2] ( 2 , 48 )\n");
 }
 
 TEST(Containers, ResizeKeepsTheFirstElementsInOrder)

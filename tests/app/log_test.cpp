@@ -20,12 +20,12 @@ TEST(Log, ReportLogIsCreatedEmptyAndTakesOneLinePerReport)
     std::string path = TestDir() + "Report_Editor.txt";
     ASSERT_TRUE(WriteWholeFileText(path, "left over\n"));
     ASSERT_EQ(CreateReportLog(path.c_str()), 1);
-    EXPECT_EQ(ReadFileText(path), "");
+    EXPECT_EQ(ReadLogText(path), "");
     EXPECT_EQ(ReportLogPath(), path);
     EXPECT_EQ(WriteAppVersionLine(), 1);
     EXPECT_EQ(WriteReport("err %s %d", "x", 5), 1);
     EXPECT_EQ(WriteReportAndDebug("%s", "both"), 1);
-    EXPECT_EQ(ReadFileText(path), "App : ver 693\nerr x 5\nboth\n");
+    EXPECT_EQ(ReadLogText(path), "App : ver 693\nerr x 5\nboth\n");
 }
 
 TEST(Log, ReportLogThatCannotBeCreatedOrOpenedGivesZero)
@@ -36,7 +36,7 @@ TEST(Log, ReportLogThatCannotBeCreatedOrOpenedGivesZero)
     std::remove(path.c_str());
     // The report log is never created by a report.
     EXPECT_EQ(WriteReport("lost"), 0);
-    EXPECT_EQ(ReadFileText(path), "");
+    EXPECT_EQ(ReadLogText(path), "");
 }
 
 TEST(Log, DebugSwitchOffWritesNoFile)
@@ -53,7 +53,7 @@ TEST(Log, DebugSwitchOffWritesNoFile)
     EXPECT_EQ(f, nullptr);
     if (f)
         fclose(f);
-    EXPECT_EQ(ReadFileText(report), "report only\n");
+    EXPECT_EQ(ReadLogText(report), "report only\n");
 }
 
 TEST(Log, DebugLogFirstLineTruncatesLaterLinesAppend)
@@ -63,7 +63,7 @@ TEST(Log, DebugLogFirstLineTruncatesLaterLinesAppend)
     SetDebugLog(1, debug.c_str());
     DebugLog("one");
     DebugLogF("two %d", 2);
-    EXPECT_EQ(ReadFileText(debug), "one\ntwo 2\n");
+    EXPECT_EQ(ReadLogText(debug), "one\ntwo 2\n");
     SetDebugLog(0, "EC_Editor.txt");
 }
 
@@ -73,5 +73,5 @@ TEST(Log, WriteReportAndDebugCutsAt1023Bytes)
     ASSERT_EQ(CreateReportLog(path.c_str()), 1);
     std::string big(2000, 'r');
     WriteReportAndDebug("%s", big.c_str());
-    EXPECT_EQ(ReadFileText(path), std::string(1023, 'r') + "\n");
+    EXPECT_EQ(ReadLogText(path), std::string(1023, 'r') + "\n");
 }

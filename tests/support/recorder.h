@@ -66,3 +66,5 @@ cRecordingPlatform& Recorder();
 // host's separators and ends with one.
 std::string TestDir();
 std::string ReadFileText(const std::string& path);
+// A text file the program wrote in text mode, with Windows line ends read as "\n".
+std::string ReadLogText(const std::string& path);

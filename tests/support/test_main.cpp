@@ -114,6 +114,16 @@ std::string ReadFileText(const std::string& path)
     return out;
 }
 
+std::string ReadLogText(const std::string& path)
+{
+    std::string text = ReadFileText(path);
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
+            out += text[i];
+    return out;
+}
+
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
