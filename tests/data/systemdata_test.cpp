@@ -12,14 +12,14 @@ namespace {
 // ---- Test-only encoder of System.dat, field lists written from the file
 // format description, independent of the registration code.
 
-struct cNumSpec {
+struct cNumField {
     const char* name;
     uint32_t from;  // present when v >= from
     uint32_t until; // and v < until
     int size;
 };
 const uint32_t Always = 0, Never = 0xffffffffu;
-const cNumSpec SysNums[] = {
+const cNumField SysNums[] = {
     {"clear1Up", 185, Never, 4}, {"oneUpScore", Always, Never, 4}, {"hideOnPause", Always, Never, 4},
     {"symbolImages", Always, Never, 4}, {"font", 205, Never, 4}, {"evenSpacing", 170, Never, 4},
     {"testFlowsAlways", 113, Never, 4}, {"replaySaving", 184, Never, 4}, {"titleImage", 157, Never, 4},
@@ -128,7 +128,7 @@ std::vector<uint8_t> EncodeSystem(uint32_t v, const cSysFixture& f)
     return e.bytes;
 }
 
-const std::vector<std::string> SpecTerms = {
+const std::vector<std::string> DefaultTermTexts = {
     "ワールド", "ステージ", "スコア", "ハイスコア", "トータルスコア", "スコア", "残り時間", "クリア時間",
     "残りHP", "残りSP", "ステージに挑む", "やっぱりやめる", "セーブする", "やっぱりやめる",
     "オートセーブＯＮ", "オートセーブＯＦＦ", "保存先が不明です！一度は「セーブ」して下さい！", "タイトルへ戻る",
@@ -137,7 +137,7 @@ const std::vector<std::string> SpecTerms = {
 };
 
 // The settings of a new project, as the defaults table lists them.
-cSysFixture SpecDefaults()
+cSysFixture TableDefaults()
 {
     cSysFixture f;
     f.nums = {{"oneUpScore", 100}, {"hideOnPause", 1}, {"font", 60}, {"replaySaving", 1}, {"titleImage", 1},
@@ -154,7 +154,7 @@ cSysFixture SpecDefaults()
     f.initialLives = {5, 5, 5, 99};
     f.infiniteLives = {1, 1, 1, 1};
     f.rankings = {{1, {1, 1, 1, 1, 1}}, {1, {1, 1, 1, 1, 1}}, {1, {1, 1, 1, 1, 1}}, {0, {0, 0, 0, 0, 0}}};
-    f.terms = SpecTerms;
+    f.terms = DefaultTermTexts;
     f.sounds.assign(17, "");
     f.music = {0, 0, 0, 0};
     f.musicLoop = {1, 1, 1, 1};
@@ -175,7 +175,7 @@ cSysFixture SpecDefaults()
 // into the wrong member shows.
 cSysFixture Distinct()
 {
-    cSysFixture f = SpecDefaults();
+    cSysFixture f = TableDefaults();
     int i = 0;
     for (const auto& n : SysNums)
         f.nums[n.name] = n.size == 1 ? 200 + i++ : 1000 + i++;
@@ -282,7 +282,7 @@ TEST(SystemData, NewSettingsSaveAsTheDefaultsTableLists)
 {
     cSystemData sys;
     const auto saved = SaveBody(sys);
-    EXPECT_EQ(saved, EncodeSystem(DataVersion, SpecDefaults()));
+    EXPECT_EQ(saved, EncodeSystem(DataVersion, TableDefaults()));
     // 41 numbers: 38 int32 and 3 bytes.
     int32_t numbers;
     memcpy(&numbers, saved.data(), 4);
@@ -427,7 +427,7 @@ TEST(SystemData, Version160FileReplaysTheListHistory)
         f.status.push_back({1, 0, 3, 0, 0, 0, "S"});
     f.initialLives = {3, 3, 3, 9};
     for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 13, 17, 18, 19, 20, 21, 24, 25, 26, 27})
-        f.terms.push_back(SpecTerms[i]);
+        f.terms.push_back(DefaultTermTexts[i]);
     f.sounds.assign(17, "");
     f.music = {0, 0, 0, 0};
     f.titleMenu.assign(7, {1, "T"});
@@ -539,7 +539,7 @@ TEST(SystemData, ListInsertsOnBothSidesOfTheirVersions)
         ASSERT_TRUE(LoadAt(sys, 192, EncodeSystem(192, g)));
         EXPECT_EQ(sys.m_Terms[22], "リトライ");
         EXPECT_EQ(sys.m_Terms[23], "マップへ戻る");
-        EXPECT_EQ(sys.m_Terms[27], SpecTerms[27]);
+        EXPECT_EQ(sys.m_Terms[27], DefaultTermTexts[27]);
     }
     g.terms.insert(g.terms.begin() + 22, {"A", "B"});
     {

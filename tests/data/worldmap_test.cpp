@@ -59,7 +59,7 @@ std::vector<uint8_t> EncodeMap(uint32_t v, const cMapFx& m)
 }
 
 // The map of a new project, as its defaults are described.
-cMapFx SpecDefaults()
+cMapFx TableDefaults()
 {
     cMapFx m;
     for (int32_t i = 0; i < 10; ++i)
@@ -109,7 +109,7 @@ TEST(WorldMap, NewMapSavesAsItsDefaultsAreDescribed)
     EXPECT_EQ(map.m_nWidth, 20);
     EXPECT_EQ(map.m_nHeight, 15);
     const auto saved = SaveBody(map);
-    EXPECT_EQ(saved, EncodeMap(DataVersion, SpecDefaults()));
+    EXPECT_EQ(saved, EncodeMap(DataVersion, TableDefaults()));
 
     cWorldMap loaded;
     loaded.m_sName = "other";
@@ -170,7 +170,7 @@ TEST(WorldMap, SetSizeKeepsTheSharedCells)
 
 TEST(WorldMap, LoadDropsEventsOutsideAndClampsTheStart)
 {
-    cMapFx m = SpecDefaults();
+    cMapFx m = TableDefaults();
     m.width = 30;
     m.startX = 50;
     m.startY = 15;
@@ -204,7 +204,7 @@ TEST(WorldMap, NormalizeOfAMapWithoutCellsKeepsTheStartAtZero)
 
 TEST(WorldMap, PageMinimumScoreOnBothSidesOf209)
 {
-    cMapFx m = SpecDefaults();
+    cMapFx m = TableDefaults();
     cEventFx ev;
     ev.x = 1;
     ev.y = 2;
@@ -250,7 +250,7 @@ TEST(WorldMap, GridThatDoesNotFitTheSizeIsRefused)
         {"width beyond any map", MaxWorldMapSide + 1, 1, 8192, 13, 8192, false},
     };
     for (const auto& c : cases) {
-        cMapFx m = SpecDefaults();
+        cMapFx m = TableDefaults();
         m.width = c.width;
         m.height = c.height;
         m.pitch = c.pitch;
@@ -271,7 +271,7 @@ TEST(WorldMap, GridThatDoesNotFitTheSizeIsRefused)
 
 TEST(WorldMap, GridValuesReachTheChipListOnlyWhenTheyAreChips)
 {
-    cMapFx m = SpecDefaults();
+    cMapFx m = TableDefaults();
     m.grid[0] = 99;
     m.grid[1] = -2;
     m.grid[2] = 9;
@@ -357,7 +357,7 @@ TEST(WorldMap, PlacedEventOperations)
 
 TEST(WorldMap, DamagedFileFailsAndLeavesTheMapAsItWas)
 {
-    cMapFx m = SpecDefaults();
+    cMapFx m = TableDefaults();
     cEventFx ev;
     ev.pages.resize(2);
     m.events = {ev};
