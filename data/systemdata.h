@@ -13,7 +13,6 @@
 #include <string>
 
 // Until the project path table is in place.
-constexpr const char* SystemDataPath = "data\\System.dat";
 
 class cSystemData : public cDataRecord {
 public:

@@ -10,7 +10,6 @@
 #include <string>
 
 // Until the project path table is in place.
-constexpr const char* WorldMapPath = "data\\WorldMap.dat";
 
 // Widths and heights a world map can take (the settings dialog offers
 // 20 x 15 to 200 x 150; files may hold other sizes within these).
