@@ -108,7 +108,7 @@ bool cEdCommand::Load(cInStream& stream)
     if (!LoadFields(stream) || !LoadOptionalRecord(stream, move) || !LoadOptionalRecord(stream, shot))
         return false;
 
-    if (t_FlowNesting >= MaxFlowNesting) {
+    if (t_FlowNesting > MaxFlowNesting) {
         stream.Fail();
         return false;
     }

@@ -60,8 +60,8 @@ public:
 
     static bool Equals(const cEdCommand& a, const cEdCommand& b);
 
-    // Nested flows deeper than this fail a load: the editor nests one level,
-    // and a hostile file must not exhaust the stack.
+    // Commands inside more levels of nested flows than this fail a load: the
+    // editor nests one level, and a hostile file must not exhaust the stack.
     static constexpr int MaxFlowNesting = 16;
 
 protected:

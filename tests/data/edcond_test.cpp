@@ -3,25 +3,12 @@
 #include "data/nametable.h"
 
 #include "data/fieldencoder.h"
+#include "data/recordio.h"
 #include "support/recorder.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-bool LoadAt(cDataRecord& r, const std::vector<uint8_t>& bytes, int32_t version)
-{
-    LoadDataVersion = version;
-    cInStream in(bytes);
-    return r.Load(in) && in.Remaining() == 0;
-}
-
-std::vector<uint8_t> SaveBytes(cDataRecord& r)
-{
-    cOutStream out;
-    r.Save(out);
-    return out.Bytes();
-}
 
 cEdCond LoadCond(uint32_t version, const cFieldValues& v)
 {
@@ -178,10 +165,7 @@ TEST(EdCond, ListsCompareByLengthAndPairs)
 TEST(EdCond, TruncatedOrHostileRecordFails)
 {
     std::vector<uint8_t> bytes = EncodeCond(693, {{"kind", 1}});
-    for (size_t n = 0; n < bytes.size(); ++n) {
-        cEdCond c;
-        EXPECT_FALSE(LoadAt(c, std::vector<uint8_t>(bytes.begin(), bytes.begin() + n), 693)) << n;
-    }
+    EXPECT_TRUE(EveryPrefixFails<cEdCond>(bytes, 693));
     // More fields than the version has.
     bytes[0] = 18;
     cEdCond c;

@@ -1,0 +1,95 @@
+#include "data/edmove.h"
+
+#include "data/fieldencoder.h"
+#include "data/recordio.h"
+#include "support/recorder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every field with a value of its own, so a misplaced field shows.
+cFieldValues Distinct()
+{
+    cFieldValues v;
+    int i = 1;
+    for (const auto& f : MoveSpec())
+        v[f.name] = f.size == 8 ? 2.5 : i++;
+    return v;
+}
+
+}
+
+TEST(EdMove, NewRecordHasItsDefaultsAnd52ValueBytes)
+{
+    cEdMove m;
+    EXPECT_EQ(m.speed, 10);
+    EXPECT_EQ(m.mirrorRotation, 1);
+    EXPECT_EQ(m.useTargetX, 1);
+    EXPECT_EQ(m.useTargetY, 1);
+    EXPECT_EQ(m.untilTarget, 1);
+    EXPECT_EQ(m.mirrorX, 1);
+    EXPECT_EQ(m.mirrorY, 0);
+    EXPECT_EQ(m.reverseOnTurn, 1);
+    EXPECT_EQ(m.turnSpeedFactor, 1.0);
+    EXPECT_EQ(m.angle, 0);
+    std::vector<uint8_t> bytes = SaveBytes(m);
+    ASSERT_EQ(bytes.size(), 4u + 52u + 4u);
+    EXPECT_EQ(bytes[0], 32);
+}
+
+TEST(EdMove, CurrentLayoutRoundTrips)
+{
+    std::vector<uint8_t> bytes = EncodeMove(693, Distinct());
+    cEdMove m;
+    ASSERT_TRUE(LoadAt(m, bytes, 693));
+    EXPECT_EQ(m.aimMode, 1);
+    EXPECT_EQ(m.mirrorRotation, 5);
+    EXPECT_EQ(m.noMoveAnime, 31);
+    EXPECT_EQ(m.turnSpeedFactor, 2.5);
+    EXPECT_EQ(SaveBytes(m), bytes);
+}
+
+TEST(EdMove, FieldCountsAndUpgradesByVersion)
+{
+    struct Case {
+        uint32_t version;
+        int fields;
+        int mirrorRotation, distanceUnit, keepFacing, noMoveAnime;
+    };
+    // Stored values are all 1 for the gated fields; absent or upgraded ones read 0.
+    const Case cases[] = {
+        {157, 28, 0, 0, 0, 0},
+        {158, 29, 1, 0, 0, 0},
+        {159, 30, 1, 1, 0, 0},
+        {160, 30, 1, 1, 0, 0},
+        {161, 30, 1, 1, 0, 0},
+        {162, 32, 1, 1, 1, 1},
+    };
+    for (const auto& c : cases) {
+        cFieldValues v = {{"mirrorRotation", 1}, {"distanceUnit", 1}, {"keepFacing", 1}, {"noMoveAnime", 1},
+                          {"speed", 33}, {"radius", 4}};
+        ASSERT_EQ(cFieldEncoder::FieldCount(MoveSpec(), c.version), c.fields);
+        cEdMove m;
+        ASSERT_TRUE(LoadAt(m, EncodeMove(c.version, v), static_cast<int32_t>(c.version))) << c.version;
+        EXPECT_EQ(m.mirrorRotation, c.mirrorRotation) << c.version;
+        EXPECT_EQ(m.distanceUnit, c.distanceUnit) << c.version;
+        EXPECT_EQ(m.keepFacing, c.keepFacing) << c.version;
+        EXPECT_EQ(m.noMoveAnime, c.noMoveAnime) << c.version;
+        EXPECT_EQ(m.speed, 33);
+        EXPECT_EQ(m.radius, 4);
+    }
+}
+
+TEST(EdMove, EqualityComparesTheDouble)
+{
+    cEdMove a, b;
+    EXPECT_TRUE(cEdMove::Equals(a, b));
+    b.turnSpeedFactor = 1.1;
+    EXPECT_FALSE(cEdMove::Equals(a, b));
+}
+
+TEST(EdMove, TruncatedRecordFails)
+{
+    EXPECT_TRUE(EveryPrefixFails<cEdMove>(EncodeMove(693, Distinct()), 693));
+}

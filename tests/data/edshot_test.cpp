@@ -1,0 +1,209 @@
+#include "data/datacontext.h"
+#include "data/edshot.h"
+#include "data/nametable.h"
+#include "data/shotnames.h"
+
+#include "data/fakecontext.h"
+#include "data/fieldencoder.h"
+#include "data/recordio.h"
+#include "support/recorder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every field a value of its own (kept inside int8), so a misplaced field shows.
+cFieldValues Distinct()
+{
+    cFieldValues v;
+    int i = 1;
+    for (const auto& f : ShotSpec()) {
+        for (int e = 0; e < f.count; ++e)
+            v[f.count == 1 ? std::string(f.name) : std::string(f.name) + "." + std::to_string(e)] = i++;
+    }
+    v["enlarge"] = 3;
+    v["effect"] = 2;
+    return v;
+}
+
+cEdShot LoadShot(uint32_t version, const cFieldValues& v)
+{
+    cEdShot s;
+    EXPECT_TRUE(LoadAt(s, EncodeShot(version, v), static_cast<int32_t>(version))) << version;
+    return s;
+}
+
+}
+
+TEST(EdShot, NewRecordHasItsDefaultsAnd93ValueBytes)
+{
+    cEdShot s;
+    EXPECT_EQ(s.userMirrorRotation, 1);
+    EXPECT_EQ(s.mirrorOffsetX, 1);
+    EXPECT_EQ(s.mirrorOffsetY, 0);
+    EXPECT_EQ(s.sameSide, 1);
+    EXPECT_EQ(s.enlarge, 1);
+    EXPECT_EQ(s.count, 0);
+    std::vector<uint8_t> bytes = SaveBytes(s);
+    ASSERT_EQ(bytes.size(), 4u + 93u + 4u);
+    EXPECT_EQ(bytes[0], 60);
+}
+
+TEST(EdShot, CurrentLayoutRoundTripsEveryField)
+{
+    const cFieldValues v = Distinct();
+    std::vector<uint8_t> bytes = EncodeShot(693, v);
+    cEdShot s;
+    ASSERT_TRUE(LoadAt(s, bytes, 693));
+    EXPECT_EQ(s.count, v.at("count"));
+    EXPECT_EQ(s.formParams[2], v.at("formParams.2"));
+    EXPECT_EQ(s.aimTarget, v.at("aimTarget"));
+    EXPECT_EQ(s.trajectory, v.at("trajectory"));
+    EXPECT_EQ(s.trajParams[0], v.at("trajParams.0"));
+    EXPECT_EQ(s.spare1, v.at("spare1"));
+    EXPECT_EQ(s.spare2, v.at("spare2"));
+    EXPECT_EQ(s.power, v.at("power"));
+    EXPECT_EQ(s.spare3, v.at("spare3"));
+    EXPECT_EQ(s.summonIndex, v.at("summonIndex"));
+    EXPECT_EQ(s.reverseFacing, v.at("reverseFacing"));
+    EXPECT_EQ(SaveBytes(s), bytes);
+    cEdShot copy = s;
+    EXPECT_EQ(SaveBytes(copy), bytes);
+}
+
+TEST(EdShot, FieldCountsByVersion)
+{
+    const std::pair<uint32_t, int> counts[] = {{157, 52}, {158, 53}, {196, 53}, {197, 54}, {210, 54}, {211, 55},
+                                               {212, 55}, {213, 58}, {635, 58}, {636, 59}, {670, 59}, {671, 60}};
+    for (auto [version, fields] : counts) {
+        EXPECT_EQ(cFieldEncoder::FieldCount(ShotSpec(), version), fields) << version;
+        // The record reads exactly the bytes of that version's layout.
+        cEdShot s;
+        EXPECT_TRUE(LoadAt(s, EncodeShot(version, Distinct()), static_cast<int32_t>(version))) << version;
+        EXPECT_EQ(s.reverseFacing, Distinct().at("reverseFacing")) << version;
+    }
+}
+
+struct ShotUpgradeCase {
+    uint32_t version;
+    cFieldValues stored;
+    int8_t cEdShot::*field;
+    int expected;
+};
+
+TEST(EdShot, UpgradesOnBothSidesOfEachThreshold)
+{
+    const ShotUpgradeCase cases[] = {
+        {157, {{"userMirrorRotation", 1}}, &cEdShot::userMirrorRotation, 0},
+        {158, {{"userMirrorRotation", 1}}, &cEdShot::userMirrorRotation, 1},
+        {196, {{"failOnHero", 1}}, &cEdShot::failOnEnemy, 1},
+        {196, {{"failOnHero", 0}, {"failOnEnemy", 1}}, &cEdShot::failOnEnemy, 0},
+        {197, {{"failOnHero", 1}, {"failOnEnemy", 0}}, &cEdShot::failOnEnemy, 0},
+        {210, {{"trajectory", 4}}, &cEdShot::autoScrollSync, 1},
+        {211, {{"trajectory", 5}, {"autoScrollSync", 0}}, &cEdShot::autoScrollSync, 1},
+        {211, {{"trajectory", 7}}, &cEdShot::autoScrollSync, 1},
+        {211, {{"trajectory", 8}, {"autoScrollSync", 1}}, &cEdShot::autoScrollSync, 0},
+        {211, {{"trajectory", 3}, {"autoScrollSync", 1}}, &cEdShot::autoScrollSync, 0},
+        {212, {{"trajectory", 5}, {"autoScrollSync", 0}}, &cEdShot::autoScrollSync, 0},
+        {212, {{"trajectory", 8}, {"autoScrollSync", 1}}, &cEdShot::autoScrollSync, 1},
+        {213, {{"useAccel", 1}}, &cEdShot::useAccel, 1},
+        {635, {{"pierceChara", 1}}, &cEdShot::pierceBlockChara, 1},
+        {635, {{"pierceChara", 0}, {"pierceBlockChara", 1}}, &cEdShot::pierceBlockChara, 0},
+        {636, {{"pierceChara", 1}, {"pierceBlockChara", 0}}, &cEdShot::pierceBlockChara, 0},
+        {670, {{"aimTarget", 2}}, &cEdShot::aimTarget, 0},
+        {671, {{"aimTarget", 2}}, &cEdShot::aimTarget, 2},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LoadShot(c.version, c.stored).*c.field, c.expected) << "version " << c.version;
+}
+
+TEST(EdShot, AccelerationIsClearedBefore213)
+{
+    // A 212 record has no acceleration fields; values from before the load are cleared.
+    cEdShot s;
+    s.useAccel = 1;
+    s.accel = 5;
+    s.accelClone = 6;
+    ASSERT_TRUE(LoadAt(s, EncodeShot(212, {}), 212));
+    EXPECT_EQ(s.useAccel, 0);
+    EXPECT_EQ(s.accel, 0);
+    EXPECT_EQ(s.accelClone, 0);
+    s = LoadShot(213, {{"useAccel", 1}, {"accel", -7}, {"accelClone", 3}});
+    EXPECT_EQ(s.accel, -7);
+    EXPECT_EQ(s.accelClone, 3);
+}
+
+TEST(EdShot, EnlargementBelowOneIsSavedAsOne)
+{
+    for (int stored : {0, -3}) {
+        cEdShot s;
+        s.enlarge = static_cast<int8_t>(stored);
+        cEdShot back;
+        ASSERT_TRUE(LoadAt(back, SaveBytes(s), 693));
+        EXPECT_EQ(back.enlarge, 1);
+        EXPECT_EQ(s.enlarge, 1);
+    }
+    EXPECT_EQ(LoadShot(693, {{"enlarge", 0}}).enlarge, 1);
+    EXPECT_EQ(LoadShot(693, {{"enlarge", 10}}).enlarge, 10);
+}
+
+TEST(EdShot, EffectOutsideTheKnownEffectListBecomesNone)
+{
+    cFakeContext fake;
+    fake.db.counts[DbEffect] = 5;
+    {
+        cDataContextScope scope(fake.context);
+        EXPECT_EQ(LoadShot(693, {{"effect", 5}}).effect, 0);
+        EXPECT_EQ(LoadShot(693, {{"effect", 4}}).effect, 4);
+        EXPECT_EQ(LoadShot(693, {{"effect", -1}}).effect, 0);
+        cEdShot s;
+        s.effect = 9;
+        SaveBytes(s);
+        EXPECT_EQ(s.effect, 0);
+    }
+    // Without a database nothing is known to be outside: the reference stays.
+    EXPECT_EQ(LoadShot(693, {{"effect", 500}}).effect, 500);
+}
+
+TEST(EdShot, EqualityComparesEveryParameterOfTheArrays)
+{
+    cEdShot a, b;
+    EXPECT_TRUE(cEdShot::Equals(a, b));
+    b.formParams[2] = 1;
+    EXPECT_FALSE(cEdShot::Equals(a, b));
+    b = a;
+    b.trajParams[1] = 1;
+    EXPECT_FALSE(cEdShot::Equals(a, b));
+    b = a;
+    b.spare3 = 1;
+    EXPECT_FALSE(cEdShot::Equals(a, b));
+}
+
+TEST(EdShot, TruncatedRecordFails)
+{
+    EXPECT_TRUE(EveryPrefixFails<cEdShot>(EncodeShot(693, Distinct()), 693));
+}
+
+TEST(EdShot, OptionListsAndParameterTables)
+{
+    EXPECT_EQ(NameCount(ShotPatternNames), ShotPatternCount);
+    EXPECT_EQ(NameCount(TrajectoryNames), TrajectoryCount);
+    EXPECT_EQ(NameCount(ShotTargetNames), 3);
+    EXPECT_EQ(NameCount(BlockSummonModeNames), 3);
+    EXPECT_EQ(NameCount(SummonPaletteNames), 2);
+    EXPECT_EQ(NameCount(SummonCommonPaletteNames), 1);
+    EXPECT_EQ(NameCount(SummonSideNames), 3);
+    EXPECT_STREQ(ShotPatternParams[2][0].label, "角度");
+    EXPECT_EQ(ShotPatternParams[2][0].defaultValue, 30);
+    EXPECT_EQ(ShotPatternParams[3][1].minimum, 1);
+    EXPECT_EQ(ShotPatternParams[3][1].maximum, 50);
+    EXPECT_TRUE(ShotPatternParams[4][0].IsEmpty());
+    EXPECT_EQ(ShotPatternParams[5][0].defaultValue, 6);
+    EXPECT_EQ(TrajectoryParams[4][1].defaultValue, 999);
+    EXPECT_STREQ(TrajectoryParams[7][2].label, "対象勢力");
+    EXPECT_EQ(TrajectoryParams[8][2].maximum, 359);
+    EXPECT_TRUE(TrajectoryParams[0][0].IsEmpty());
+    EXPECT_TRUE(TrajectoryParams[9][1].IsEmpty());
+    for (int i = 0; i < TrajectoryCount; ++i)
+        EXPECT_EQ(IsHomingTrajectory(i), i >= 4 && i <= 7);
+}
