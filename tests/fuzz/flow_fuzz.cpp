@@ -1,0 +1,128 @@
+// Fuzz target of the flow and command readers. Input: the int32 data version
+// of the file, one byte choosing a flow (odd) or a command list (even), then
+// the record bytes. A load must fail or succeed without a crash, an overread
+// or a bad container index; what loads must save, load again at the current
+// version and save to the same bytes.
+#include "app/datarecord.h"
+#include "app/platform.h"
+#include "data/datacontext.h"
+#include "data/edflow.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// The built-in platform, except that a reported programming error aborts.
+class cAbortingPlatform : public iPlatform {
+public:
+    void EndProgram() override { abort(); }
+    void RequestClose() override { abort(); }
+    FILE* OpenFile(const char* path, const char* mode) override { return Real().OpenFile(path, mode); }
+    bool FileExists(const char* path) override { return Real().FileExists(path); }
+    bool DirExists(const char* path) override { return Real().DirExists(path); }
+    bool CreateDir(const char* path) override { return Real().CreateDir(path); }
+    bool RemoveFile(const char* path) override { return Real().RemoveFile(path); }
+    bool CopyFileTo(const char* from, const char* to) override { return Real().CopyFileTo(from, to); }
+    bool GetCurrentDir(std::string& out) override { return Real().GetCurrentDir(out); }
+    bool ListFiles(const char* folder, const char* ext, std::vector<std::string>& names) override
+    {
+        return Real().ListFiles(folder, ext, names);
+    }
+    uint32_t TimeMs() override { return Real().TimeMs(); }
+    void SleepMs(uint32_t ms) override { Real().SleepMs(ms); }
+    void GetFullScreenSize(int& width, int& height) override { Real().GetFullScreenSize(width, height); }
+    void ShowMessage(const std::string&, const std::string&) override {}
+    bool AskYesNo(const std::string&, const std::string&) override { return false; }
+
+private:
+    static iPlatform& Real() { return DefaultPlatform(); }
+};
+
+// Small lists, so that validation and reference checks have work to do.
+class cSmallDb : public iDbLists {
+public:
+    int ListCount(eDbList list) const override { return 3 + static_cast<int>(list) % 4; }
+    int16_t SwordTime(int32_t swordType) const override { return static_cast<int16_t>(swordType * 7); }
+};
+
+class cSmallPalette : public iPaletteLists {
+public:
+    explicit cSmallPalette(int base) : m_Base(base) {}
+    int EntryCount(eEntryKind kind) const override { return m_Base + static_cast<int>(kind); }
+
+private:
+    int m_Base;
+};
+
+template <class T>
+std::vector<uint8_t> SaveOne(T& record)
+{
+    cOutStream out;
+    record.Save(out);
+    return out.Bytes();
+}
+
+std::vector<uint8_t> SaveList(cVector<cEdCommand>& list)
+{
+    cOutStream out;
+    SaveRecordVec(out, list);
+    return out.Bytes();
+}
+
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static cAbortingPlatform platform;
+    static cSmallDb db;
+    static cSmallPalette common(2), stage(4);
+    SetPlatform(&platform);
+    if (size < 5)
+        return 0;
+
+    cDataContext context;
+    context.database = &db;
+    context.commonPalette = &common;
+    context.stagePalette = &stage;
+    cDataContextScope scope(context);
+
+    int32_t version;
+    memcpy(&version, data, 4);
+    const bool flow = data[4] & 1;
+    cInStream in(data + 5, size - 5);
+    LoadDataVersion = version;
+
+    std::vector<uint8_t> first, second;
+    if (flow) {
+        cEdFlow record;
+        if (!record.Load(in))
+            return 0;
+        record.CheckRefs(context);
+        first = SaveOne(record);
+        LoadDataVersion = DataVersion;
+        cInStream again(first);
+        cEdFlow reread;
+        if (!reread.Load(again) || again.Remaining() != 0)
+            abort();
+        second = SaveOne(reread);
+    } else {
+        cVector<cEdCommand> list;
+        if (!LoadRecordVec(in, list))
+            return 0;
+        for (auto& command : list)
+            command.CheckRefs(context);
+        first = SaveList(list);
+        LoadDataVersion = DataVersion;
+        cInStream again(first);
+        cVector<cEdCommand> reread;
+        if (!LoadRecordVec(again, reread) || again.Remaining() != 0)
+            abort();
+        second = SaveList(reread);
+    }
+    if (first != second)
+        abort();
+    return 0;
+}
