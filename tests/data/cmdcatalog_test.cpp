@@ -106,3 +106,9 @@ TEST(CmdCatalog, HitLevelListStoresPositionPlusOne)
     EXPECT_STREQ(NameAt(HitLevelNames, 10 - HitLevelOffset), "レベル10 (速度制限=600)");
     EXPECT_STREQ(NameAt(HitLevelNames, 19 - HitLevelOffset), "レベル9 (速度制限=600)");
 }
+
+TEST(CmdCatalog, NamesAreShiftJisAtRunTime)
+{
+    EXPECT_STREQ(KeyStateNames[1], "\x89\x9f");  // "押"
+    EXPECT_STREQ(ShowHideNames[2], "\x94\xbd\x93\x5d(\x95\x5c\x8e\xa6\x81\xcc\x94\xf1\x95\x5c\x8e\xa6)");
+}

@@ -175,7 +175,7 @@ TEST(EdCond, TruncatedOrHostileRecordFails)
 TEST(EdCond, NameListsEndWithAnEmptyString)
 {
     EXPECT_STREQ(CondKindNames[7], "距離条件");
-    EXPECT_STREQ(CondKindNames[8], "");
+    EXPECT_STREQ(CondKindNames[CondKindCount], "");
     EXPECT_EQ(NameCount(CondJudgeNames), 2);
     EXPECT_EQ(NameCount(DistSubjectNames), 2);
     EXPECT_EQ(NameCount(DistShapeNames), 7);
