@@ -245,11 +245,11 @@ TEST(EdFlow, TruncatedOrHostileFlowFails)
     EXPECT_TRUE(EveryPrefixFails<cEdFlow>(EncodeFlow(600, Populated()), 600));
     // A condition count past the remaining bytes fails before anything is allocated.
     cFieldEncoder e;
-    e.Record(FlowSpec(), 693, {}, {""}).I32(0x7FFFFFFF).I32(0).I32(0);
+    e.Record(FlowFields(), 693, {}, {""}).I32(0x7FFFFFFF).I32(0).I32(0);
     cEdFlow flow;
     EXPECT_FALSE(LoadAt(flow, e.bytes, 693));
     // A string count the version does not have.
     cFieldEncoder strings;
-    strings.Record(FlowSpec(), 600, {}, {"memo"}).I32(0).I32(0).I32(0);
+    strings.Record(FlowFields(), 600, {}, {"memo"}).I32(0).I32(0).I32(0);
     EXPECT_FALSE(LoadAt(flow, strings.bytes, 600));
 }

@@ -60,10 +60,10 @@ TEST(EdKeyCond, TruncatedOrOverlongStateCountFails)
     EXPECT_TRUE(EveryPrefixFails<cEdKeyCond>(bytes, 693));
     // A state count far beyond the bytes that remain.
     cFieldEncoder e;
-    e.Record(KeyCondSpec(), 693, {}).I32(0x7FFFFFFF).Raw({1, 2});
+    e.Record(KeyCondFields(), 693, {}).I32(0x7FFFFFFF).Raw({1, 2});
     cEdKeyCond k;
     EXPECT_FALSE(LoadAt(k, e.bytes, 693));
     cFieldEncoder negative;
-    negative.Record(KeyCondSpec(), 693, {}).I32(-1);
+    negative.Record(KeyCondFields(), 693, {}).I32(-1);
     EXPECT_FALSE(LoadAt(k, negative.bytes, 693));
 }

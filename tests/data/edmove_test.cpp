@@ -13,7 +13,7 @@ cFieldValues Distinct()
 {
     cFieldValues v;
     int i = 1;
-    for (const auto& f : MoveSpec())
+    for (const auto& f : MoveFields())
         v[f.name] = f.size == 8 ? 2.5 : i++;
     return v;
 }
@@ -69,7 +69,7 @@ TEST(EdMove, FieldCountsAndUpgradesByVersion)
     for (const auto& c : cases) {
         cFieldValues v = {{"mirrorRotation", 1}, {"distanceUnit", 1}, {"keepFacing", 1}, {"noMoveAnime", 1},
                           {"speed", 33}, {"radius", 4}};
-        ASSERT_EQ(cFieldEncoder::FieldCount(MoveSpec(), c.version), c.fields);
+        ASSERT_EQ(cFieldEncoder::FieldCount(MoveFields(), c.version), c.fields);
         cEdMove m;
         ASSERT_TRUE(LoadAt(m, EncodeMove(c.version, v), static_cast<int32_t>(c.version))) << c.version;
         EXPECT_EQ(m.mirrorRotation, c.mirrorRotation) << c.version;

@@ -17,7 +17,7 @@ cFieldValues Distinct()
 {
     cFieldValues v;
     int i = 1;
-    for (const auto& f : ShotSpec()) {
+    for (const auto& f : ShotFields()) {
         for (int e = 0; e < f.count; ++e)
             v[f.count == 1 ? std::string(f.name) : std::string(f.name) + "." + std::to_string(e)] = i++;
     }
@@ -76,7 +76,7 @@ TEST(EdShot, FieldCountsByVersion)
     const std::pair<uint32_t, int> counts[] = {{157, 52}, {158, 53}, {196, 53}, {197, 54}, {210, 54}, {211, 55},
                                                {212, 55}, {213, 58}, {635, 58}, {636, 59}, {670, 59}, {671, 60}};
     for (auto [version, fields] : counts) {
-        EXPECT_EQ(cFieldEncoder::FieldCount(ShotSpec(), version), fields) << version;
+        EXPECT_EQ(cFieldEncoder::FieldCount(ShotFields(), version), fields) << version;
         // The record reads exactly the bytes of that version's layout.
         cEdShot s;
         EXPECT_TRUE(LoadAt(s, EncodeShot(version, Distinct()), static_cast<int32_t>(version))) << version;

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-struct cFieldSpec {
+struct cFieldDef {
     const char* name;
     int size;                       // bytes of one element: 1, 2, 4 or 8 (8 = double)
     int count = 1;                  // elements (3 for the 3 x int16 fields)
@@ -51,20 +51,20 @@ public:
         return *this;
     }
 
-    static int FieldCount(const std::vector<cFieldSpec>& specs, uint32_t version)
+    static int FieldCount(const std::vector<cFieldDef>& layout, uint32_t version)
     {
         int n = 0;
-        for (const auto& f : specs)
+        for (const auto& f : layout)
             n += version >= f.since && version <= f.until;
         return n;
     }
 
     // The numeric part and the strings of one record at a version.
-    cFieldEncoder& Record(const std::vector<cFieldSpec>& specs, uint32_t version, const cFieldValues& values,
+    cFieldEncoder& Record(const std::vector<cFieldDef>& layout, uint32_t version, const cFieldValues& values,
                           std::initializer_list<std::string> strings = {})
     {
-        I32(FieldCount(specs, version));
-        for (const auto& f : specs) {
+        I32(FieldCount(layout, version));
+        for (const auto& f : layout) {
             if (version < f.since || version > f.until)
                 continue;
             for (int i = 0; i < f.count; ++i) {
@@ -89,9 +89,9 @@ public:
 // ---- Field lists, in file order, with their version gates ----
 
 // Condition.
-inline const std::vector<cFieldSpec>& CondSpec()
+inline const std::vector<cFieldDef>& CondFields()
 {
-    static const std::vector<cFieldSpec> s = {
+    static const std::vector<cFieldDef> s = {
         {"kind", 1},
         {"value", 4},
         {"randMin", 4, 1, 110},
@@ -116,18 +116,18 @@ inline const std::vector<cFieldSpec>& CondSpec()
 }
 
 // Key condition (numeric part; the key-state byte list follows).
-inline const std::vector<cFieldSpec>& KeyCondSpec()
+inline const std::vector<cFieldDef>& KeyCondFields()
 {
-    static const std::vector<cFieldSpec> s = {
+    static const std::vector<cFieldDef> s = {
         {"frontBack", 1}, {"pressMin", 2}, {"pressMax", 2}, {"pressUnbounded", 1}, {"judge", 1},
     };
     return s;
 }
 
 // Flow (numeric part; the memo string exists from 676).
-inline const std::vector<cFieldSpec>& FlowSpec()
+inline const std::vector<cFieldDef>& FlowFields()
 {
-    static const std::vector<cFieldSpec> s = {
+    static const std::vector<cFieldDef> s = {
         {"flowId", 1}, {"group", 1}, {"testPlayOnly", 1}, {"condJudge", 1},
         {"condLatch", 1}, {"timing", 1}, {"keyTolerance", 1}, {"keyRepeat", 1},
     };
@@ -135,9 +135,9 @@ inline const std::vector<cFieldSpec>& FlowSpec()
 }
 
 // Command (numeric part; one string, the text, follows).
-inline const std::vector<cFieldSpec>& CommandSpec()
+inline const std::vector<cFieldDef>& CommandFields()
 {
-    static const std::vector<cFieldSpec> s = {
+    static const std::vector<cFieldDef> s = {
         {"cmdGroup", 1}, {"cmdNumber", 1}, {"time", 2}, {"timeClone", 2},
         {"parallel", 1}, {"sound", 2}, {"muteOffScreen", 1}, {"anime", 2},
     };
@@ -145,9 +145,9 @@ inline const std::vector<cFieldSpec>& CommandSpec()
 }
 
 // Movement record.
-inline const std::vector<cFieldSpec>& MoveSpec()
+inline const std::vector<cFieldDef>& MoveFields()
 {
-    static const std::vector<cFieldSpec> s = {
+    static const std::vector<cFieldDef> s = {
         {"aimMode", 1}, {"direction", 1}, {"angle", 2}, {"angleClone", 2},
         {"mirrorRotation", 1, 1, 158},
         {"useTargetX", 1}, {"useTargetY", 1}, {"targetX", 2}, {"targetY", 2},
@@ -165,9 +165,9 @@ inline const std::vector<cFieldSpec>& MoveSpec()
 }
 
 // Shot record.
-inline const std::vector<cFieldSpec>& ShotSpec()
+inline const std::vector<cFieldDef>& ShotFields()
 {
-    static const std::vector<cFieldSpec> s = {
+    static const std::vector<cFieldDef> s = {
         {"count", 1}, {"formation", 1}, {"formParams", 2, 3},
         {"aimTarget", 1, 1, 671},
         {"fireDirection", 1}, {"aimAtTarget", 1}, {"angleOffset", 2}, {"angleOffsetClone", 2},
@@ -198,24 +198,24 @@ inline const std::vector<cFieldSpec>& ShotSpec()
 
 inline std::vector<uint8_t> EncodeCond(uint32_t version, const cFieldValues& v)
 {
-    return cFieldEncoder().Record(CondSpec(), version, v).bytes;
+    return cFieldEncoder().Record(CondFields(), version, v).bytes;
 }
 
 inline std::vector<uint8_t> EncodeKeyCond(uint32_t version, const cFieldValues& v, const std::vector<uint8_t>& states)
 {
     cFieldEncoder e;
-    e.Record(KeyCondSpec(), version, v).I32(static_cast<int32_t>(states.size())).Raw(states);
+    e.Record(KeyCondFields(), version, v).I32(static_cast<int32_t>(states.size())).Raw(states);
     return e.bytes;
 }
 
 inline std::vector<uint8_t> EncodeMove(uint32_t version, const cFieldValues& v)
 {
-    return cFieldEncoder().Record(MoveSpec(), version, v).bytes;
+    return cFieldEncoder().Record(MoveFields(), version, v).bytes;
 }
 
 inline std::vector<uint8_t> EncodeShot(uint32_t version, const cFieldValues& v)
 {
-    return cFieldEncoder().Record(ShotSpec(), version, v).bytes;
+    return cFieldEncoder().Record(ShotFields(), version, v).bytes;
 }
 
 // A list: int32 count, then the elements as given.
@@ -240,7 +240,7 @@ struct cCommandFixture {
 inline std::vector<uint8_t> EncodeCommand(uint32_t version, const cCommandFixture& c)
 {
     cFieldEncoder e;
-    e.Record(CommandSpec(), version, c.fields, {c.text});
+    e.Record(CommandFields(), version, c.fields, {c.text});
     e.I32(c.move.empty() ? 0 : 1).Raw(c.move);
     e.I32(c.shot.empty() ? 0 : 1).Raw(c.shot);
     e.Raw(EncodeList(c.subFlows));
@@ -262,9 +262,9 @@ inline std::vector<uint8_t> EncodeFlow(uint32_t version, const cFlowFixture& f)
 {
     cFieldEncoder e;
     if (version >= 676)
-        e.Record(FlowSpec(), version, f.fields, {f.memo});
+        e.Record(FlowFields(), version, f.fields, {f.memo});
     else
-        e.Record(FlowSpec(), version, f.fields);
+        e.Record(FlowFields(), version, f.fields);
     e.Raw(EncodeList(f.conditions)).Raw(EncodeList(f.keyConditions)).Raw(EncodeList(f.commands));
     return e.bytes;
 }
