@@ -93,7 +93,7 @@ int cDatabase::LoadAll(const cFileReporter& reportFailure, const std::string& fo
         const bool read = stream && LoadListFrom(*stream, list);
         CloseDataFile(stream);
         if (!read && reportFailure)
-            reportFailure(path);
+            reportFailure(path.c_str());
         return read;
     });
     if (!ok)
@@ -111,7 +111,7 @@ int cDatabase::SaveAll(const cFileReporter& reportFailure, const std::string& fo
         if (!SaveVecToFile(list, path.c_str())) {
             all = false;
             if (reportFailure)
-                reportFailure(path);
+                reportFailure(path.c_str());
         }
         return true;
     });

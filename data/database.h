@@ -26,7 +26,7 @@ public:
                  CharaEffectList, ScrEffectList, PictureList, SoundList, BgmList, ListCount };
 
     // Told the path of each file that could not be read or written.
-    using cFileReporter = std::function<void(const std::string& path)>;
+    using cFileReporter = std::function<void(const char* path)>;
 
     cDatabase() { SetDefaults(); }
     // Every list holds its default entries.

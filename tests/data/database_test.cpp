@@ -44,7 +44,7 @@ struct cReports {
     std::vector<std::string> paths;
     cDatabase::cFileReporter Reporter()
     {
-        return [this](const std::string& path) { paths.push_back(path); };
+        return [this](const char* path) { paths.push_back(path); };
     }
 };
 
