@@ -1,25 +1,11 @@
 #include "data/database.h"
 
+#include "app/projectfolder.h"
+
 namespace {
 
-struct cListFile {
-    const char* path;
-    int defaultCount;
-};
-
-// Indexed by cDatabase::eList.
-const cListFile ListFiles[cDatabase::ListCount] = {
-    {"data\\database\\AnimeSet.dat", 1},
-    {"data\\database\\Anime.dat", 2},
-    {"data\\database\\Bmp_CharaExc.dat", 2},
-    {"data\\database\\SwordType.dat", 1},
-    {"data\\database\\Effect.dat", 2},
-    {"data\\database\\CharaEffect.dat", 2},
-    {"data\\database\\ScrEffect.dat", 2},
-    {"data\\database\\Picture.dat", 2},
-    {"data\\database\\Sound.dat", 2},
-    {"data\\database\\Bgm.dat", 2},
-};
+// Entries of a fresh list, indexed by cDatabase::eList.
+const int DefaultCounts[cDatabase::ListCount] = {1, 2, 2, 1, 2, 2, 2, 2, 2, 2};
 
 // Reads into a copy so that a damaged file leaves the list untouched.
 // Entries already in the list are read over: fields an old file lacks keep
@@ -51,7 +37,7 @@ void cDatabase::SetDefaults()
 {
     Clear();
     EachList([](auto& list, int index) {
-        list.Reset(ListFiles[index].defaultCount);
+        list.Reset(DefaultCounts[index]);
         return true;
     });
     m_Animes[0].m_Name = "なし";
@@ -60,7 +46,8 @@ void cDatabase::SetDefaults()
 
 const char* cDatabase::FilePath(int list)
 {
-    return list >= 0 && list < ListCount ? ListFiles[list].path : nullptr;
+    static_assert(DatabaseFileCount == ListCount, "one file per list");
+    return list >= 0 && list < ListCount ? ProjectPath(DatabaseFiles[list]) : nullptr;
 }
 
 bool cDatabase::LoadList(int list, cInStream& stream)
@@ -88,7 +75,7 @@ void cDatabase::SaveList(int list, cOutStream& stream)
 int cDatabase::LoadAll(const cFileReporter& reportFailure, const std::string& folder)
 {
     bool ok = EachList([&](auto& list, int index) {
-        const std::string path = folder + ListFiles[index].path;
+        const std::string path = folder + FilePath(index);
         cInStream* stream = OpenDataFileRead(path.c_str());
         const bool read = stream && LoadListFrom(*stream, list);
         CloseDataFile(stream);
@@ -107,7 +94,7 @@ int cDatabase::SaveAll(const cFileReporter& reportFailure, const std::string& fo
     ResetNoEffectEntries();
     bool all = true;
     EachList([&](auto& list, int index) {
-        const std::string path = folder + ListFiles[index].path;
+        const std::string path = folder + FilePath(index);
         if (!SaveVecToFile(list, path.c_str())) {
             all = false;
             if (reportFailure)
@@ -130,7 +117,8 @@ int cDatabase::SwordTime(int swordType) const
 {
     if (!m_SwordTypes.IsIndex(swordType))
         return 0;
-    // Summed wide, so that no stored time can wrap the total around.
+    // Summed wide, so that no stored time can wrap the total around; the
+    // result still fits the 16-bit time of a command.
     int64_t total = 0;
     for (const cDbSwordFrame& frame : m_SwordTypes[swordType].m_Frames) {
         total += frame.m_Time;
