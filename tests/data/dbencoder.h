@@ -15,13 +15,13 @@
 namespace dbtest {
 
 // Width 0 is a string; 1, 2 and 4 are uint8, int16 and int32 numbers.
-struct cFieldSpec {
+struct cFieldDef {
     const char* name;
     int width;
     uint32_t since = 0;
     int count = 1;
 };
-using cFieldList = std::vector<cFieldSpec>;
+using cFieldList = std::vector<cFieldDef>;
 
 inline const cFieldList AnimePatternFields = {{"frame", 4}, {"time", 4}, {"run", 4}};
 inline const cFieldList AnimeFields = {
@@ -104,11 +104,11 @@ inline std::vector<uint8_t> Encode(const cFieldList& fields, uint32_t version, c
 {
     cBytes out;
     int numCount = 0, strCount = 0;
-    for (const cFieldSpec& f : fields)
+    for (const cFieldDef& f : fields)
         if (version >= f.since)
             ++(f.width ? numCount : strCount);
     out.I32(numCount);
-    for (const cFieldSpec& f : fields) {
+    for (const cFieldDef& f : fields) {
         if (!f.width || version < f.since)
             continue;
         auto it = values.nums.find(f.name);
@@ -120,7 +120,7 @@ inline std::vector<uint8_t> Encode(const cFieldList& fields, uint32_t version, c
         }
     }
     out.I32(strCount);
-    for (const cFieldSpec& f : fields) {
+    for (const cFieldDef& f : fields) {
         if (f.width || version < f.since)
             continue;
         auto it = values.strs.find(f.name);
