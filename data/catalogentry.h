@@ -15,5 +15,6 @@ struct cCatalogEntry {
         : label(label), minimum(minimum), maximum(maximum), defaultValue(defaultValue)
     {
     }
-    bool IsEmpty() const { return !label || !*label; }
+    constexpr bool IsEmpty() const { return !label || !*label; }
+    constexpr bool IsUsed() const { return !IsEmpty(); }
 };
