@@ -37,6 +37,36 @@ int ShellOperation(HWND owner, UINT func, const std::string& from, const std::st
     return result == 0 && !op.fAnyOperationsAborted ? 1 : 0;
 }
 
+// True when every folder and file of from exists under to, files with the
+// same size. The shell's own result is not enough: some implementations
+// report success when single files of a folder failed to copy.
+bool TreeCopied(const std::string& from, const std::string& to)
+{
+    WIN32_FIND_DATAA fd;
+    HANDLE find = FindFirstFileA((from + "\\*").c_str(), &fd);
+    if (find == INVALID_HANDLE_VALUE)
+        return true;
+    bool ok = true;
+    do {
+        std::string name = fd.cFileName;
+        if (name == "." || name == "..")
+            continue;
+        std::string source = from + "\\" + name;
+        std::string target = to + "\\" + name;
+        WIN32_FILE_ATTRIBUTE_DATA copy;
+        if (!GetFileAttributesExA(target.c_str(), GetFileExInfoStandard, &copy)) {
+            ok = false;
+        } else if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+            ok = (copy.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && TreeCopied(source, target);
+        } else {
+            ok = !(copy.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && copy.nFileSizeHigh == fd.nFileSizeHigh &&
+                 copy.nFileSizeLow == fd.nFileSizeLow;
+        }
+    } while (ok && FindNextFileA(find, &fd));
+    FindClose(find);
+    return ok;
+}
+
 }
 
 int CreateDefaultData(HWND owner)
@@ -51,11 +81,14 @@ int CreateDefaultData(HWND owner)
     std::string cwd;
     if (!p.GetCurrentDir(cwd))
         return 0;
-    std::string source = cwd + "\\default";   // the folder itself, so that it is copied whole
-    std::string target = cwd + "\\" + DataDir;
-    if (ShellOperation(owner, FO_COPY, source, target) && p.DirExists(DataDir))
+    // Both without their trailing backslash: the folder "default" itself is
+    // copied under the name "data" (with a backslash the target would be a
+    // folder to copy into, giving data\default).
+    std::string source = cwd + "\\default";
+    std::string target = cwd + "\\data";
+    if (ShellOperation(owner, FO_COPY, source, target) && p.DirExists(DataDir) && TreeCopied(source, target))
         return 1;
     // A copy that stopped half-way must not look like a project with data.
-    ShellOperation(owner, FO_DELETE, cwd + "\\data", std::string());
+    ShellOperation(owner, FO_DELETE, target, std::string());
     return 0;
 }
