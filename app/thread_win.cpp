@@ -57,6 +57,8 @@ cThread::eStop cThread::Stop()
         }
     }
     m_LastPolls = polls;
+    // The request is over: a later read on this or another thread must not see it.
+    ClearWorkerCancel();
     DebugLog("Exit D");
     CloseHandle(m_Handle);
     m_Handle = nullptr;

@@ -1,5 +1,7 @@
 #include "app/worker.h"
 
+#include "app/platform.h"
+
 #include <atomic>
 
 namespace {
@@ -19,4 +21,14 @@ void RequestWorkerCancel()
 void ClearWorkerCancel()
 {
     g_Cancel.store(false, std::memory_order_release);
+}
+
+eWorkerLoad LoadOnWorker(const std::function<int()>& load)
+{
+    // Written by the worker, read here only after it has ended.
+    int loaded = 0;
+    eWorkerRun run = Platform().RunOnWorker([&] { loaded = load() ? 1 : 0; });
+    if (run == eWorkerRun::Quit)
+        return eWorkerLoad::Quit;
+    return run == eWorkerRun::Finished && loaded ? eWorkerLoad::Loaded : eWorkerLoad::Failed;
 }

@@ -26,4 +26,30 @@ TEST(Worker, RecorderPretendsAQuitDuringTheRun)
     eWorkerRun run = Platform().RunOnWorker([&] { cancelSeen = WorkerCancelRequested(); });
     EXPECT_EQ(run, eWorkerRun::Quit);
     EXPECT_TRUE(cancelSeen);
+    EXPECT_FALSE(WorkerCancelRequested());
+}
+
+TEST(Worker, LoadOutcomes)
+{
+    struct Case {
+        int loadResult;
+        bool quit;
+        eWorkerLoad want;
+    } cases[] = {
+        {1, false, eWorkerLoad::Loaded},
+        {0, false, eWorkerLoad::Failed},
+        // A quit wins over what the load returned: the program is closing.
+        {1, true, eWorkerLoad::Quit},
+        {0, true, eWorkerLoad::Quit},
+    };
+    for (const Case& c : cases) {
+        Recorder().quitDuringWorker = c.quit;
+        int runs = 0;
+        EXPECT_EQ(LoadOnWorker([&] {
+                      ++runs;
+                      return c.loadResult;
+                  }),
+                  c.want);
+        EXPECT_EQ(runs, 1);
+    }
 }

@@ -57,10 +57,12 @@ eWorkerRun cRecordingPlatform::RunOnWorker(const std::function<void()>& work)
 {
     if (!quitDuringWorker)
         return m_Real.RunOnWorker(work);
-    return m_Real.RunOnWorker([&work] {
+    eWorkerRun run = m_Real.RunOnWorker([&work] {
         RequestWorkerCancel();
         work();
-    }) == eWorkerRun::NotStarted ? eWorkerRun::NotStarted : eWorkerRun::Quit;
+    });
+    ClearWorkerCancel();
+    return run == eWorkerRun::NotStarted ? eWorkerRun::NotStarted : eWorkerRun::Quit;
 }
 
 void cRecordingPlatform::Unexpected(const char* what)

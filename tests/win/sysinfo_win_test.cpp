@@ -2,6 +2,7 @@
 
 #include "app/log.h"
 #include "support/recorder.h"
+#include "wintest_util.h"
 
 #include <gtest/gtest.h>
 
@@ -59,4 +60,23 @@ TEST(SystemInfoWin, OsNameAndVersionCheck)
     EXPECT_GE(major, 5);
     EXPECT_TRUE(IsWindowsVersionAtLeast(5, 1));
     EXPECT_FALSE(IsWindowsVersionAtLeast(major + 1, 0));
+}
+
+TEST(SystemInfoWin, EditorWritesItsReportLogAtStart)
+{
+    // A folder with neither data nor default data: the editor ends silently
+    // at start-up, after its report log.
+    std::string root = TestDir();
+    std::string cmd = "\"" + TestProgramDir() + "..\\TorvaneEditor.exe\"";
+    STARTUPINFOA si = {};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi = {};
+    ASSERT_TRUE(CreateProcessA(nullptr, &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, root.c_str(), &si, &pi));
+    EXPECT_EQ(WaitForSingleObject(pi.hProcess, 60000), WAIT_OBJECT_0);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    std::string log = ReadFileText(root + "Report_Editor.txt");
+    EXPECT_EQ(log.rfind("App : ver 693\r\nOS : ", 0), 0u) << log;
+    EXPECT_NE(log.find("\r\nCPU : "), std::string::npos);
+    EXPECT_NE(log.find("\r\nHD Free : "), std::string::npos);
 }
