@@ -1,6 +1,7 @@
 #include "app/defaultdata_win.h"
 
 #include "app/platform.h"
+#include "app/projectfolder.h"
 
 #include <shellapi.h>
 
@@ -8,11 +9,13 @@
 
 namespace {
 
-// The two rows of the project's path table that this step needs.
-const char* const DataDir = "data\\";
-const char* const DefaultDir = "default\\";
-const char* const Question = "データが存在しません！デフォルトデータを作成しますか？\n";
-const char* const QuestionCaption = "デフォルトデータ作成の確認";
+std::string WithoutTrailingBackslash(const char* folder)
+{
+    std::string s = folder;
+    if (!s.empty() && s.back() == '\\')
+        s.pop_back();
+    return s;
+}
 
 // The shell takes lists of paths, each ended by a zero, the list by a second one.
 std::string ShellList(const std::string& path)
@@ -71,12 +74,16 @@ bool TreeCopied(const std::string& from, const std::string& to)
 
 int CreateDefaultData(HWND owner)
 {
-    iPlatform& p = Platform();
-    if (p.DirExists(DataDir))
+    switch (CheckDefaultData()) {
+    case eDefaultData::Present:
         return 1;
-    if (!p.DirExists(DefaultDir))
+    case eDefaultData::Missing:
         return 0;
-    if (!p.AskYesNo(Question, QuestionCaption))
+    case eDefaultData::Ask:
+        break;
+    }
+    iPlatform& p = Platform();
+    if (!p.AskYesNo(DefaultDataQuestion, DefaultDataCaption))
         return 0;
     std::string cwd;
     if (!p.GetCurrentDir(cwd))
@@ -84,9 +91,10 @@ int CreateDefaultData(HWND owner)
     // Both without their trailing backslash: the folder "default" itself is
     // copied under the name "data" (with a backslash the target would be a
     // folder to copy into, giving data\default).
-    std::string source = cwd + "\\default";
-    std::string target = cwd + "\\data";
-    if (ShellOperation(owner, FO_COPY, source, target) && p.DirExists(DataDir) && TreeCopied(source, target))
+    std::string source = cwd + "\\" + WithoutTrailingBackslash(ProjectPath(PathDefaultDir));
+    std::string target = cwd + "\\" + WithoutTrailingBackslash(ProjectPath(PathDataDir));
+    if (ShellOperation(owner, FO_COPY, source, target) && p.DirExists(ProjectPath(PathDataDir)) &&
+        TreeCopied(source, target))
         return 1;
     // A copy that stopped half-way must not look like a project with data.
     ShellOperation(owner, FO_DELETE, target, std::string());
