@@ -48,7 +48,7 @@ TEST(GameFinder, WalkStaysInsideTheBlock)
     // Cut in the middle of the wanted string, and an odd size.
     std::vector<uint8_t> block = Block({u"", u"GAME"});
     EXPECT_FALSE(StringFromTableBlock(block.data(), block.size() - 2, 1, s));
-    EXPECT_TRUE(StringFromTableBlock(block.data(), block.size() + 0, 1, s));
+    EXPECT_TRUE(StringFromTableBlock(block.data(), block.size(), 1, s));
     std::vector<uint8_t> odd = block;
     odd.push_back(0x55);
     EXPECT_TRUE(StringFromTableBlock(odd.data(), odd.size(), 1, s));
