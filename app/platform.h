@@ -4,8 +4,16 @@
 // stand-in; tests install recorders.
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
+
+// How a run on the worker thread ended.
+enum class eWorkerRun {
+    Finished,    // the work ran to its end
+    NotStarted,  // no thread could be created; the work did not run
+    Quit         // WM_QUIT arrived meanwhile: the worker was stopped, the program is closing
+};
 
 class iPlatform {
 public:
@@ -28,6 +36,26 @@ public:
     // Names of the entries of a folder matching "*.ext" (ext may be "*"), in
     // the order the file system gives them.
     virtual bool ListFiles(const char* folder, const char* ext, std::vector<std::string>& names) = 0;
+    // Moves a file, copying it when the target lies on another drive; an
+    // existing target is not replaced.
+    virtual bool MoveFileTo(const char* from, const char* to)
+    {
+        return !FileExists(to) && CopyFileTo(from, to) && RemoveFile(from);
+    }
+
+    // Available physical memory in bytes (0 when unknown).
+    virtual uint64_t FreePhysMemory() { return 0; }
+
+    // Runs work on the worker thread and waits for it. Meanwhile the
+    // user-interface thread takes every message off its queue without
+    // dispatching it, so no window procedure or idle tick touches what the
+    // work changes; a WM_QUIT stops the worker (see WorkerCancelRequested)
+    // and is left in the queue for the main loop.
+    virtual eWorkerRun RunOnWorker(const std::function<void()>& work)
+    {
+        work();
+        return eWorkerRun::Finished;
+    }
 
     // Millisecond clock (the multimedia timer on Windows) and a sleep.
     virtual uint32_t TimeMs() = 0;

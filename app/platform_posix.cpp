@@ -3,11 +3,14 @@
 #ifndef _WIN32
 #include "app/platform.h"
 #include "app/sjis.h"
+#include "app/worker.h"
 
 #include <dirent.h>
 #include <fnmatch.h>
 #include <sys/stat.h>
+#include <cerrno>
 #include <ctime>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace {
@@ -92,6 +95,37 @@ public:
         }
         closedir(d);
         return true;
+    }
+
+    bool MoveFileTo(const char* from, const char* to) override
+    {
+        if (FileExists(to))
+            return false;
+        if (rename(HostPath(from).c_str(), HostPath(to).c_str()) == 0)
+            return true;
+        return errno == EXDEV && CopyFileTo(from, to) && RemoveFile(from);
+    }
+
+    uint64_t FreePhysMemory() override
+    {
+        long pages = sysconf(_SC_AVPHYS_PAGES);
+        long size = sysconf(_SC_PAGESIZE);
+        return pages > 0 && size > 0 ? static_cast<uint64_t>(pages) * static_cast<uint64_t>(size) : 0;
+    }
+
+    // No message queue here: the caller simply waits for the worker.
+    eWorkerRun RunOnWorker(const std::function<void()>& work) override
+    {
+        ClearWorkerCancel();
+        pthread_t thread;
+        auto body = [](void* arg) -> void* {
+            (*static_cast<const std::function<void()>*>(arg))();
+            return nullptr;
+        };
+        if (pthread_create(&thread, nullptr, body, const_cast<std::function<void()>*>(&work)) != 0)
+            return eWorkerRun::NotStarted;
+        pthread_join(thread, nullptr);
+        return eWorkerRun::Finished;
     }
 
     uint32_t TimeMs() override

@@ -1,6 +1,8 @@
 // The platform of the Windows build: Win32 calls behind the core's seam.
 #include "app/platform.h"
 #include "app/appglobals_win.h"
+#include "app/sysinfo_win.h"
+#include "app/thread_win.h"
 
 #include <windows.h>
 #include <mmsystem.h>
@@ -11,8 +13,14 @@ class cWin32Platform : public iPlatform {
 public:
     void EndProgram() override
     {
-        if (AppHwnd)
+        if (!AppHwnd)
+            return;
+        // Only the window's own thread can destroy it; from the worker the
+        // program ends through the exit question instead.
+        if (GetWindowThreadProcessId(AppHwnd, nullptr) == GetCurrentThreadId())
             DestroyWindow(AppHwnd);
+        else
+            PostMessageA(AppHwnd, WM_CLOSE, 0, 0);
     }
     void RequestClose() override
     {
@@ -54,6 +62,13 @@ public:
         return true;
     }
 
+    bool MoveFileTo(const char* from, const char* to) override
+    {
+        return MoveFileExA(from, to, MOVEFILE_COPY_ALLOWED) != 0;
+    }
+    uint64_t FreePhysMemory() override { return GetFreePhysMemory(); }
+    eWorkerRun RunOnWorker(const std::function<void()>& work) override { return RunOnWorkerThread(work); }
+
     uint32_t TimeMs() override { return timeGetTime(); }
     void SleepMs(uint32_t ms) override { Sleep(ms); }
     void GetFullScreenSize(int& width, int& height) override
@@ -61,13 +76,14 @@ public:
         width = GetSystemMetrics(SM_CXFULLSCREEN);
         height = GetSystemMetrics(SM_CYFULLSCREEN);
     }
+    // Boxes belong to the window the author works in (none at start-up).
     void ShowMessage(const std::string& text, const std::string& caption) override
     {
-        MessageBoxA(AppHwnd, text.c_str(), caption.c_str(), MB_OK | MB_ICONEXCLAMATION);
+        MessageBoxA(GetActiveWindow(), text.c_str(), caption.c_str(), MB_OK | MB_ICONEXCLAMATION);
     }
     bool AskYesNo(const std::string& text, const std::string& caption) override
     {
-        return MessageBoxA(AppHwnd, text.c_str(), caption.c_str(), MB_YESNO | MB_ICONQUESTION) == IDYES;
+        return MessageBoxA(GetActiveWindow(), text.c_str(), caption.c_str(), MB_YESNO | MB_ICONQUESTION) == IDYES;
     }
 };
 

@@ -3,6 +3,7 @@
 #include "app/datarecord.h"
 #include "app/log.h"
 #include "app/strutil.h"
+#include "app/sysinfo_win.h"
 
 #include <windows.h>
 
@@ -19,6 +20,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     if (!CreateReportLog(reportPath.c_str()))
         return 0;
     WriteAppVersionLine();
+    WriteSystemInfo();
     SetDebugLog(0, "EC_Editor.txt");
     return 0;
 }

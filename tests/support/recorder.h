@@ -22,6 +22,11 @@ public:
     uint32_t fakeTime = 0;
     bool useFakeTime = false;
     int screenWidth = 1024, screenHeight = 740;
+    // Non-zero: the available physical memory to report.
+    uint64_t fakeFreeMemory = 0;
+    // Pretends that WM_QUIT arrived while the worker ran: the stop request is
+    // raised before the work runs, and the run reports Quit.
+    bool quitDuringWorker = false;
 
     void Reset();
 
@@ -38,6 +43,9 @@ public:
     {
         return m_Real.ListFiles(folder, ext, names);
     }
+    bool MoveFileTo(const char* from, const char* to) override { return m_Real.MoveFileTo(from, to); }
+    uint64_t FreePhysMemory() override { return fakeFreeMemory ? fakeFreeMemory : m_Real.FreePhysMemory(); }
+    eWorkerRun RunOnWorker(const std::function<void()>& work) override;
     uint32_t TimeMs() override { return useFakeTime ? fakeTime : m_Real.TimeMs(); }
     void SleepMs(uint32_t ms) override
     {

@@ -3,6 +3,7 @@
 #include "app/datarecord.h"
 #include "app/log.h"
 #include "app/platform.h"
+#include "app/worker.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -48,6 +49,20 @@ void cRecordingPlatform::Reset()
     useFakeTime = false;
     screenWidth = 1024;
     screenHeight = 740;
+    fakeFreeMemory = 0;
+    quitDuringWorker = false;
+}
+
+eWorkerRun cRecordingPlatform::RunOnWorker(const std::function<void()>& work)
+{
+    if (!quitDuringWorker)
+        return m_Real.RunOnWorker(work);
+    eWorkerRun run = m_Real.RunOnWorker([&work] {
+        RequestWorkerCancel();
+        work();
+    });
+    ClearWorkerCancel();
+    return run == eWorkerRun::NotStarted ? eWorkerRun::NotStarted : eWorkerRun::Quit;
 }
 
 void cRecordingPlatform::Unexpected(const char* what)

@@ -1,0 +1,102 @@
+#include "app/defaultdata_win.h"
+
+#include "app/platform.h"
+#include "app/projectfolder.h"
+
+#include <shellapi.h>
+
+#include <string>
+
+namespace {
+
+std::string WithoutTrailingBackslash(const char* folder)
+{
+    std::string s = folder;
+    if (!s.empty() && s.back() == '\\')
+        s.pop_back();
+    return s;
+}
+
+// The shell takes lists of paths, each ended by a zero, the list by a second one.
+std::string ShellList(const std::string& path)
+{
+    std::string list = path;
+    list.push_back(0);
+    list.push_back(0);
+    return list;
+}
+
+int ShellOperation(HWND owner, UINT func, const std::string& from, const std::string& to)
+{
+    std::string fromList = ShellList(from);
+    std::string toList = ShellList(to);
+    SHFILEOPSTRUCTA op = {};
+    op.hwnd = owner;
+    op.wFunc = func;
+    op.pFrom = fromList.c_str();
+    op.pTo = to.empty() ? nullptr : toList.c_str();
+    op.fFlags = FOF_NOCONFIRMATION | FOF_SILENT | FOF_MULTIDESTFILES;
+    int result = SHFileOperationA(&op);
+    return result == 0 && !op.fAnyOperationsAborted ? 1 : 0;
+}
+
+// True when every folder and file of from exists under to, files with the
+// same size. The shell's own result is not enough: some implementations
+// report success when single files of a folder failed to copy.
+bool TreeCopied(const std::string& from, const std::string& to)
+{
+    WIN32_FIND_DATAA fd;
+    HANDLE find = FindFirstFileA((from + "\\*").c_str(), &fd);
+    if (find == INVALID_HANDLE_VALUE)
+        return true;
+    bool ok = true;
+    do {
+        std::string name = fd.cFileName;
+        if (name == "." || name == "..")
+            continue;
+        std::string source = from + "\\" + name;
+        std::string target = to + "\\" + name;
+        WIN32_FILE_ATTRIBUTE_DATA copy;
+        if (!GetFileAttributesExA(target.c_str(), GetFileExInfoStandard, &copy)) {
+            ok = false;
+        } else if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+            ok = (copy.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && TreeCopied(source, target);
+        } else {
+            ok = !(copy.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && copy.nFileSizeHigh == fd.nFileSizeHigh &&
+                 copy.nFileSizeLow == fd.nFileSizeLow;
+        }
+    } while (ok && FindNextFileA(find, &fd));
+    FindClose(find);
+    return ok;
+}
+
+}
+
+int CreateDefaultData(HWND owner)
+{
+    switch (CheckDefaultData()) {
+    case eDefaultData::Present:
+        return 1;
+    case eDefaultData::Missing:
+        return 0;
+    case eDefaultData::Ask:
+        break;
+    }
+    iPlatform& p = Platform();
+    if (!p.AskYesNo(DefaultDataQuestion, DefaultDataCaption))
+        return 0;
+    std::string cwd;
+    if (!p.GetCurrentDir(cwd))
+        return 0;
+    // Both without their trailing backslash: the folder "default" itself is
+    // copied under the name "data" (with a backslash the target would be a
+    // folder to copy into, giving data\default).
+    std::string source = cwd + "\\" + WithoutTrailingBackslash(ProjectPath(PathDefaultDir));
+    std::string target = cwd + "\\" + WithoutTrailingBackslash(ProjectPath(PathDataDir));
+    if (ShellOperation(owner, FO_COPY, source, target) && p.DirExists(ProjectPath(PathDataDir)) &&
+        TreeCopied(source, target))
+        return 1;
+    // A copy that stopped half-way must not look like a project with data.
+    ShellOperation(owner, FO_DELETE, target, std::string());
+    return 0;
+}

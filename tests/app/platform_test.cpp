@@ -1,0 +1,31 @@
+#include "app/platform.h"
+
+#include "support/recorder.h"
+
+#include <gtest/gtest.h>
+
+TEST(Platform, MoveFileKeepsAnExistingTarget)
+{
+    std::string a = TestDir() + "a.dat", b = TestDir() + "b.dat", c = TestDir() + "c.dat";
+    for (const std::string& path : {a, c}) {
+        FILE* f = fopen(path.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        fputs(path.c_str(), f);
+        fclose(f);
+    }
+    iPlatform& p = Platform();
+    EXPECT_TRUE(p.MoveFileTo(a.c_str(), b.c_str()));
+    EXPECT_FALSE(p.FileExists(a.c_str()));
+    EXPECT_EQ(ReadFileText(b), a);
+    EXPECT_FALSE(p.MoveFileTo(b.c_str(), c.c_str()));
+    EXPECT_EQ(ReadFileText(c), c);
+    EXPECT_TRUE(p.FileExists(b.c_str()));
+    EXPECT_FALSE(p.MoveFileTo((TestDir() + "missing").c_str(), (TestDir() + "d").c_str()));
+}
+
+TEST(Platform, FreeMemoryIsA64BitFigure)
+{
+    EXPECT_GT(Platform().FreePhysMemory(), 0u);
+    Recorder().fakeFreeMemory = 6ull << 30;
+    EXPECT_EQ(Platform().FreePhysMemory(), 6ull << 30);
+}
