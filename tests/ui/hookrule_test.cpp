@@ -1,0 +1,73 @@
+#include "ui/hookrule.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr unsigned VkC = 'C';
+constexpr unsigned VkF5 = 0x74;
+constexpr unsigned VkF9 = 0x78;
+constexpr unsigned VkA = 'A';
+
+}
+
+TEST(HookRule, ForwardKeys)
+{
+    for (unsigned vk : { HookVkSpace, HookVkLeft, HookVkUp, HookVkRight, HookVkDown, HookVkDelete, HookVkF1, VkF5, HookVkF8 })
+        EXPECT_EQ(IsForwardKey(vk), 1) << vk;
+    for (unsigned vk : { VkF9, VkA, HookVkReturn, HookVkTab, HookVkControl, 0x2Du /* Insert */ })
+        EXPECT_EQ(IsForwardKey(vk), 0) << vk;
+}
+
+TEST(HookRule, WhatIsCopiedForAKey)
+{
+    struct Case {
+        const char* what;
+        unsigned vk;
+        bool release, modeless, context, composing;
+        int ctrlBefore;
+        eHookPost post;
+        int ctrlAfter;
+    } cases[] = {
+        { "plain key, modeless", VkA, false, true, true, false, 0, eHookPost::KeyDown, 0 },
+        { "Ctrl+C modeless is left to accelerators", VkC, false, true, true, false, 1, eHookPost::None, 1 },
+        { "Ctrl+C modal is copied", VkC, false, false, true, false, 1, eHookPost::KeyDown, 1 },
+        { "Ctrl press modeless sets the state, not copied", HookVkControl, false, true, true, false, 0, eHookPost::None, 1 },
+        { "Ctrl press modal is copied", HookVkControl, false, false, true, false, 0, eHookPost::KeyDown, 1 },
+        { "Ctrl release clears and is copied", HookVkControl, true, true, true, false, 1, eHookPost::KeyUp, 0 },
+        { "release under Ctrl, modeless", VkC, true, true, true, false, 1, eHookPost::None, 1 },
+        { "release under Ctrl, modal", VkC, true, false, true, false, 1, eHookPost::KeyUp, 1 },
+        { "F5 forwarded even under Ctrl", VkF5, false, true, true, false, 1, eHookPost::Forward, 1 },
+        { "F5 while composing is a plain key", VkF5, false, false, true, true, 0, eHookPost::KeyDown, 0 },
+        { "F5 while composing under Ctrl, modeless", VkF5, false, true, true, true, 1, eHookPost::None, 1 },
+        { "Tab never", HookVkTab, false, false, true, false, 0, eHookPost::None, 0 },
+        { "Enter completes a composition", HookVkReturn, false, false, true, true, 0, eHookPost::None, 0 },
+        { "Enter without composition", HookVkReturn, false, false, true, false, 0, eHookPost::KeyDown, 0 },
+        { "Enter is not forwarded", HookVkReturn, false, true, true, false, 1, eHookPost::None, 1 },
+        { "no input context: still forwarded", HookVkDelete, false, true, false, true, 0, eHookPost::Forward, 0 },
+    };
+    for (const Case& c : cases) {
+        sHookKey k;
+        k.vk = c.vk;
+        k.release = c.release;
+        k.modeless = c.modeless;
+        k.hasImeContext = c.context;
+        k.composing = c.composing;
+        int ctrl = c.ctrlBefore;
+        sHookDecision d = DecideHookKey(k, ctrl);
+        EXPECT_EQ(d.post, c.post) << c.what;
+        EXPECT_EQ(ctrl, c.ctrlAfter) << c.what;
+        EXPECT_EQ(d.noContext, !c.context && !c.release && c.vk != HookVkTab) << c.what;
+    }
+}
+
+TEST(HookRule, ACtrlReleaseElsewhereEndsTheCtrlState)
+{
+    int ctrl = 1;
+    NoteKeyOutsideDialogs(VkA, true, ctrl);
+    EXPECT_EQ(ctrl, 1);
+    NoteKeyOutsideDialogs(HookVkControl, false, ctrl);
+    EXPECT_EQ(ctrl, 1);
+    NoteKeyOutsideDialogs(HookVkControl, true, ctrl);
+    EXPECT_EQ(ctrl, 0);
+}

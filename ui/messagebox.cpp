@@ -1,0 +1,64 @@
+#include "ui/messagebox.h"
+
+#include "app/log.h"
+#include "app/platform.h"
+
+#include <cstdio>
+
+const char* const ErrorCaption = "エラー";
+
+namespace {
+
+constexpr int IdOk = 1;
+
+}
+
+std::string FormatMessageTextV(const char* format, va_list args)
+{
+    char buf[MessageTextSize];
+    int n = vsnprintf(buf, sizeof buf, format, args);
+    if (n < 0)
+        buf[0] = 0;
+    return buf;
+}
+
+std::string FormatMessageText(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::string text = FormatMessageTextV(format, args);
+    va_end(args);
+    return text;
+}
+
+int ErrorBox(const char* text)
+{
+    Platform().ShowMessage(text, ErrorCaption);
+    return IdOk;
+}
+
+int ErrorMessage(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::string text = FormatMessageTextV(format, args);
+    va_end(args);
+    return ErrorBox(text.c_str());
+}
+
+int DebugMessage(const char* format, ...)
+{
+    if (!DebugLogOn())
+        return 0;
+    va_list args;
+    va_start(args, format);
+    std::string text = FormatMessageTextV(format, args);
+    va_end(args);
+    return ErrorBox(text.c_str());
+}
+
+void OutOfMemory()
+{
+    ErrorBox("メモリが不足しています！");
+    Platform().RequestClose();
+}
