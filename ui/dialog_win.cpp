@@ -1,0 +1,445 @@
+#include "ui/dialog_win.h"
+
+#include "app/log.h"
+#include "app/platform.h"
+#include "ui/messagebox.h"
+#include "ui/propwnd_win.h"
+#include "ui/autoscroll.h"
+#include "ui/scrollmath.h"
+#include "ui/windowmanager_win.h"
+
+#include <prsht.h>
+
+const char* const DialogClassProperty = "DLG_CLASS";
+
+namespace {
+
+uint16_t g_HBarId = 1008;
+uint16_t g_VBarId = 1009;
+
+static_assert(NotifyEnUpdate == EN_UPDATE && NotifyEnKillFocus == EN_KILLFOCUS && NotifyBnClicked == BN_CLICKED);
+static_assert(NotifyCbnSelChange == CBN_SELCHANGE && NotifyLbnSelChange == LBN_SELCHANGE);
+static_assert(NotifyLbnKillFocus == LBN_KILLFOCUS);
+static_assert(ScrollLineUp == SB_LINEUP && ScrollPageDown == SB_PAGEDOWN && ScrollThumbTrack == SB_THUMBTRACK);
+static_assert(ScrollTop == SB_TOP && ScrollBottom == SB_BOTTOM && ScrollEnd == SB_ENDSCROLL);
+
+// The keys a dialog turns into requests to its own scroll bars.
+struct sScrollKey {
+    UINT vk;
+    bool vertical;
+    int request;
+};
+
+const sScrollKey ScrollKeys[] = {
+    { VK_PRIOR, true, SB_PAGEUP },     { VK_NEXT, true, SB_PAGEDOWN },  { VK_HOME, false, SB_PAGELEFT },
+    { VK_END, false, SB_PAGERIGHT },   { VK_LEFT, false, SB_LINELEFT }, { VK_RIGHT, false, SB_LINERIGHT },
+    { VK_UP, true, SB_LINEUP },        { VK_DOWN, true, SB_LINEDOWN },
+};
+
+}
+
+void SetDialogScrollBarIds(uint16_t horizontal, uint16_t vertical)
+{
+    g_HBarId = horizontal;
+    g_VBarId = vertical;
+}
+
+void cDialog::Setup(uint16_t resId, cWindow* parent, int kind, cWindowManager* manager)
+{
+    m_Kind = kind;
+    m_Initialised = 0;
+    m_Modeless = 0;
+    m_Flags = 0;
+    m_hParent = parent ? parent->m_hWnd : nullptr;
+    m_lpParentWnd = parent;
+    m_ResId = resId;
+    m_lpWndMgr = manager;
+    m_hInst = FrameworkInstance();
+    m_lpProc = kind == WindowKindPage ? PageProc : DialogProc;
+}
+
+cDialog::cDialog(uint16_t resId, cWindow* parent, int kind, cWindowManager* manager)
+{
+    Setup(resId, parent, kind, manager);
+}
+
+cDialog::cDialog(uint16_t resId, cWindow* parent, int kind, cWindowManager* manager, int savedX, int savedY)
+    : cWindow(savedX, savedY)
+{
+    Setup(resId, parent, kind, manager);
+}
+
+cDialog::cDialog(uint16_t resId, cWindow* parent, int kind, cWindowManager* manager, cCtrl* centreOn, int centre)
+    : cWindow(centreOn, centre)
+{
+    Setup(resId, parent, kind, manager);
+}
+
+cDialog::cDialog(uint16_t resId, cWindow* parent, int kind, cWindowManager* manager, cWindow* centreOn, int centre)
+    : cWindow(centreOn, centre)
+{
+    Setup(resId, parent, kind, manager);
+}
+
+cDialog::~cDialog()
+{
+    // A dialog class that did not run Destroy first still must not leave its
+    // object listed or reachable from a live window.
+    if (m_lpWndMgr)
+        m_lpWndMgr->RemoveAllOf(this);
+    if (m_hWnd && IsWindow(m_hWnd) && FromWindow(m_hWnd) == this) {
+        RemovePropA(m_hWnd, DialogClassProperty);
+        if (m_Modeless)
+            DestroyWindow(m_hWnd);
+    }
+    m_Ctrls.clear();
+}
+
+cDialog* cDialog::FromWindow(HWND hWnd)
+{
+    return hWnd ? static_cast<cDialog*>(GetPropA(hWnd, DialogClassProperty)) : nullptr;
+}
+
+INT_PTR cDialog::Dispatch(cDialog* self, HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (!self)
+        return FALSE;
+    INT_PTR result = self->ClassProc(hWnd, msg, wParam, lParam);
+    // Nothing reaches the object after its window is gone (a later message
+    // would store the dead handle again).
+    if (msg == WM_DESTROY)
+        RemovePropA(hWnd, DialogClassProperty);
+    return result;
+}
+
+INT_PTR CALLBACK cDialog::DialogProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    cDialog* self = FromWindow(hWnd);
+    if (!self && msg == WM_INITDIALOG) {
+        self = reinterpret_cast<cDialog*>(lParam);
+        if (self)
+            SetPropA(hWnd, DialogClassProperty, self);
+    }
+    return Dispatch(self, hWnd, msg, wParam, lParam);
+}
+
+INT_PTR CALLBACK cDialog::PageProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    cDialog* self = FromWindow(hWnd);
+    if (!self && msg == WM_INITDIALOG && lParam) {
+        self = reinterpret_cast<cDialog*>(reinterpret_cast<PROPSHEETPAGEA*>(lParam)->lParam);
+        if (self)
+            SetPropA(hWnd, DialogClassProperty, self);
+    }
+    return Dispatch(self, hWnd, msg, wParam, lParam);
+}
+
+void cDialog::HideAndDisableOthers()
+{
+    if (!m_lpWndMgr)
+        return;
+    if (m_Flags & DialogHideOthers)
+        m_lpWndMgr->ShowAll(0);
+    if (m_Flags & DialogDisableOthers)
+        m_lpWndMgr->EnableAll(0);
+}
+
+int cDialog::DoModal(int flags)
+{
+    if (m_hWnd)
+        return 0;
+    Close(0);
+    m_Modeless = 0;
+    m_Flags = flags;
+    HideAndDisableOthers();
+    INT_PTR result = DialogBoxParamA(m_hInst, MAKEINTRESOURCEA(m_ResId), m_hParent, m_lpProc,
+                                     reinterpret_cast<LPARAM>(this));
+    m_hWnd = nullptr;
+    OnDestroy();
+    if (result == -1) {
+        // Never read as a confirmation by the caller.
+        WriteReport("DialogBoxParam failed (dialog %u)", static_cast<unsigned>(m_ResId));
+        DebugMessage("システムリソース不足です！");
+        MessageBeep(MB_OK);
+        return 0;
+    }
+    return static_cast<int>(result);
+}
+
+void cDialog::Create(int flags, int show)
+{
+    Close(0);
+    if (m_hWnd)
+        return;
+    m_Modeless = 1;
+    m_Flags = flags;
+    HideAndDisableOthers();
+    m_hWnd = CreateDialogParamA(m_hInst, MAKEINTRESOURCEA(m_ResId), m_hParent, m_lpProc,
+                                reinterpret_cast<LPARAM>(this));
+    if (!m_hWnd) {
+        if (m_lpWndMgr)
+            m_lpWndMgr->EnableAll(1);
+        DebugMessage("システムリソース不足です！");
+        MessageBeep(MB_OK);
+        Platform().RequestClose();
+    }
+    Show(show);
+}
+
+void cDialog::Close(int result)
+{
+    m_Result = result;
+    m_Ctrls.clear();
+    if (!m_hWnd)
+        return;
+    if (m_Modeless) {
+        DestroyWindow(m_hWnd);
+        m_hWnd = nullptr;
+    } else {
+        EndDialog(m_hWnd, result);
+    }
+}
+
+void cDialog::OnDestroy()
+{
+    if (!m_lpWndMgr)
+        return;
+    if (m_Flags & DialogHideOthers)
+        m_lpWndMgr->ShowAll(1);
+    if (m_Flags & DialogDisableOthers)
+        m_lpWndMgr->EnableAll(1);
+}
+
+void cDialog::Destroy()
+{
+    if (!m_lpWndMgr)
+        return;
+    cWindow* key = m_lpRegKey ? m_lpRegKey : this;
+    if (m_Modeless && m_hWnd) {
+        Close(0);
+        if (!m_lpWndMgr->RemoveWindow(key))
+            ErrorMessage("ウインドウの破棄に失敗！");
+    }
+    // A window closed by the user (or a page whose sheet went) leaves its
+    // entry behind: a deleted object is never left listed.
+    m_lpWndMgr->RemoveAllOf(key);
+    if (key != this)
+        m_lpWndMgr->RemoveAllOf(this);
+}
+
+void cDialog::OnInitDialog(WPARAM, LPARAM)
+{
+    m_Ctrls.clear();
+    if (m_Modeless && m_lpWndMgr) {
+        m_lpRegKey = this;
+        // A re-created window keeps its one entry.
+        if (!m_lpWndMgr->HoldsWindow(this))
+            m_lpWndMgr->AddWindow(this);
+    }
+    SetPropA(m_hWnd, DialogClassProperty, this);
+    RefreshFrame();
+    if (m_Layout.m_WantW)
+        SetClientSize(m_Layout.m_InitClient.SpanX(), m_Layout.m_InitClient.SpanY());
+
+    if (m_Layout.HasHorzBar()) {
+        m_HScrollParam = CtrlScrollParam();
+        m_HScrollParam.id = g_HBarId;
+        m_HScroll.Attach(this, m_HScrollParam);
+        AddCtrl(&m_HScroll);
+    }
+    if (m_Layout.HasVertBar()) {
+        m_VScrollParam = CtrlScrollParam();
+        m_VScrollParam.id = g_VBarId;
+        m_VScroll.Attach(this, m_VScrollParam);
+        AddCtrl(&m_VScroll);
+    }
+    PlaceBars();
+    if (m_Layout.HasHorzBar())
+        m_HScroll.SetPos(0);
+    if (m_Layout.HasVertBar())
+        m_VScroll.SetPos(0);
+
+    Place();
+    if (!m_Hook.Attach(m_hWnd, m_Modeless))
+        ErrorMessage("KeyboardHookに失敗!");
+    TrackCursor(1, MouseAll);
+    m_PrevMouse = m_Mouse;
+    m_RightClick.Start(m_Mouse);
+}
+
+void cDialog::PlaceBars()
+{
+    const sFrameMetrics metrics = SystemFrameMetrics();
+    if (m_Layout.HasHorzBar() && m_HScroll.m_hWnd) {
+        sCanvas r = m_Layout.HorzBarPlace(metrics);
+        SetWindowPos(m_HScroll.m_hWnd, nullptr, r.x, r.y, r.width, r.height, SWP_NOZORDER | SWP_NOACTIVATE);
+        m_HScroll.RefreshPos();
+    }
+    if (m_Layout.HasVertBar() && m_VScroll.m_hWnd) {
+        sCanvas r = m_Layout.VertBarPlace(metrics);
+        SetWindowPos(m_VScroll.m_hWnd, nullptr, r.x, r.y, r.width, r.height, SWP_NOZORDER | SWP_NOACTIVATE);
+        m_VScroll.RefreshPos();
+    }
+}
+
+void cDialog::ScrollOwnBar(cCtrlScroll& bar, WPARAM wParam)
+{
+    SCROLLINFO si = { sizeof si, SIF_ALL, 0, 0, 0, 0, 0 };
+    if (!GetScrollInfo(bar.m_hWnd, SB_CTL, &si))
+        return;
+    const int before = si.nPos;
+    const int want = ScrollRequestPos(LOWORD(wParam), si.nPos, static_cast<int>(si.nPage), si.nMin, si.nMax,
+                                      si.nTrackPos);
+    SCROLLINFO set = { sizeof set, SIF_POS, 0, 0, 0, want, 0 };
+    SetScrollInfo(bar.m_hWnd, SB_CTL, &set, TRUE);
+    if (bar.GetPos() != before)
+        OnPaint();
+}
+
+int cDialog::DefProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    int result = cWindow::DefProc(hWnd, msg, wParam, lParam);
+
+    if (m_Initialised && m_Canvas.m_hWnd) {
+        HWND focus = GetFocus();
+        if (focus && (focus == m_VScroll.m_hWnd || focus == m_HScroll.m_hWnd))
+            SetFocus(m_Canvas.m_hWnd);
+    }
+
+    switch (msg) {
+    case WM_DESTROY:
+        OnDestroy();
+        break;
+    case WM_SIZE:
+        PlaceBars();
+        break;
+    case WM_NOTIFY:
+        for (int i = 0; i < m_Ctrls.Count(); ++i)
+            if (m_Ctrls[i]->OnNotify(wParam, reinterpret_cast<NMHDR*>(lParam)))
+                break;
+        break;
+    case WM_KEYDOWN:
+        for (const sScrollKey& k : ScrollKeys) {
+            if (k.vk != wParam)
+                continue;
+            cCtrlScroll& bar = k.vertical ? m_VScroll : m_HScroll;
+            PostMessageA(hWnd, k.vertical ? WM_VSCROLL : WM_HSCROLL, k.request,
+                         reinterpret_cast<LPARAM>(bar.m_hWnd));
+        }
+        if (!m_Modeless) {
+            for (int i = 0; i < m_Ctrls.Count(); ++i)
+                m_Ctrls[i]->OnKey(static_cast<UINT>(wParam), lParam, HookCtrlState());
+        }
+        break;
+    case WM_INITDIALOG:
+        OnInitDialog(wParam, lParam);
+        break;
+    case WM_HSCROLL:
+    case WM_VSCROLL: {
+        cCtrlScroll& bar = msg == WM_HSCROLL ? m_HScroll : m_VScroll;
+        const bool has = msg == WM_HSCROLL ? m_Layout.HasHorzBar() : m_Layout.HasVertBar();
+        if (has && bar.m_hWnd && reinterpret_cast<HWND>(lParam) == bar.m_hWnd)
+            ScrollOwnBar(bar, wParam);
+        for (int i = 0; i < m_Ctrls.Count(); ++i)
+            if (m_Ctrls[i]->OnScroll(wParam, lParam))
+                break;
+        break;
+    }
+    default:
+        if (msg == KeyForward)
+            SendMessageA(hWnd, WM_KEYDOWN, wParam, lParam);
+        break;
+    }
+    return result;
+}
+
+void cDialog::OnCommand(WPARAM wParam, LPARAM)
+{
+    const uint16_t id = LOWORD(wParam);
+    const unsigned code = HIWORD(wParam);
+    for (int i = 0; i < m_Ctrls.Count(); ++i) {
+        cCtrl* c = m_Ctrls[i];
+        if (c->m_Id != id)
+            continue;
+        eCtrlCall call = CtrlCallFor(c->m_Kind, code);
+        if (call == eCtrlCall::None)
+            continue;
+        if (call == eCtrlCall::Change)
+            c->OnChange();
+        else
+            c->OnKillFocus();
+        break;
+    }
+    // Lists stop redrawing after every command until the handler's EndUpdate.
+    for (int i = 0; i < m_Ctrls.Count(); ++i) {
+        cCtrl* c = m_Ctrls[i];
+        if (c->m_Kind != KindList)
+            continue;
+        if (c->m_hWnd)
+            SendMessageA(c->m_hWnd, WM_SETREDRAW, 0, 0);
+        c->BeginUpdate();
+    }
+}
+
+void cDialog::RedrawList()
+{
+    for (int i = 0; i < m_Ctrls.Count(); ++i)
+        if (m_Ctrls[i]->m_Kind == KindList)
+            m_Ctrls[i]->EndUpdate();
+}
+
+void cDialog::UpdateCtrls()
+{
+    for (int i = 0; i < m_Ctrls.Count(); ++i)
+        m_Ctrls[i]->DataToCtrl();
+}
+
+void cDialog::UpdateCtrlsExcept(WPARAM, const cCtrl* except)
+{
+    for (int i = 0; i < m_Ctrls.Count(); ++i)
+        if (!except || m_Ctrls[i]->m_Id != except->m_Id)
+            m_Ctrls[i]->DataToCtrl();
+}
+
+void cDialog::ApplyCtrls()
+{
+    for (int i = 0; i < m_Ctrls.Count(); ++i)
+        m_Ctrls[i]->CtrlToData();
+}
+
+uint16_t cDialog::FindChangedCtrl(WPARAM wParam) const
+{
+    const uint16_t id = LOWORD(wParam);
+    const unsigned code = HIWORD(wParam);
+    for (cCtrl* c : m_Ctrls)
+        if (c->m_Id == id && CtrlCodeMeansChange(c->m_Kind, code))
+            return id;
+    return 0;
+}
+
+void cDialog::AutoScroll(int* hPos, int* vPos)
+{
+    sAutoScrollSteps s = SharedAutoScroll().Next(m_Mouse.x, m_Mouse.y, Canvas().width, Canvas().height);
+    if (s.h && m_HScroll.m_hWnd) {
+        int pos = m_HScroll.Step(s.h);
+        if (hPos)
+            *hPos = pos;
+    }
+    if (s.v && m_VScroll.m_hWnd) {
+        int pos = m_VScroll.Step(s.v);
+        if (vPos)
+            *vPos = pos;
+    }
+}
+
+void cDialog::AddCtrlBitmap(cCtrlBitmap& picture, const CtrlBitmapParam& p)
+{
+    picture.Attach(this, p);
+    AddCtrl(&picture);
+}
+
+void cDialog::NotifySheetChanged()
+{
+    if (m_hSheet && m_hWnd)
+        SendMessageA(m_hSheet, PSM_CHANGED, reinterpret_cast<WPARAM>(m_hWnd), 0);
+}

@@ -1,0 +1,98 @@
+#pragma once
+// cDialog: a window built from a dialog resource, run modally, modelessly or
+// as a property-sheet page. It holds the list of its bound controls (which
+// are members of the derived class), its canvas picture and its own two
+// scroll bars, and its keyboard-hook holder.
+#include "app/containers.h"
+#include "ui/ctrlbitmap_win.h"
+#include "ui/ctrlscroll_win.h"
+#include "ui/hook_win.h"
+#include "ui/window_win.h"
+
+class cPropWnd;
+
+// Show flags of a run: the other managed windows are hidden (2) and/or
+// disabled (4) while the dialog exists.
+constexpr int DialogHideOthers = 2;
+constexpr int DialogDisableOthers = 4;
+
+// The control ids of a dialog's own scroll bars (1008 and 1009 from start-up).
+void SetDialogScrollBarIds(uint16_t horizontal, uint16_t vertical);
+
+class cDialog : public cWindow {
+public:
+    cDialog(uint16_t resId, cWindow* parent, int kind, cWindowManager* manager);
+    // At a saved position (the small input dialogs).
+    cDialog(uint16_t resId, cWindow* parent, int kind, cWindowManager* manager, int savedX, int savedY);
+    // Over a control: centred on it with the centre flag, else at its corner.
+    cDialog(uint16_t resId, cWindow* parent, int kind, cWindowManager* manager, cCtrl* centreOn, int centre);
+    // Over a window, likewise.
+    cDialog(uint16_t resId, cWindow* parent, int kind, cWindowManager* manager, cWindow* centreOn, int centre);
+    ~cDialog() override;
+
+    int DefProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
+    void OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void RedrawList() override;
+    // The common initialisation; every concrete override calls it first.
+    virtual void OnInitDialog(WPARAM wParam, LPARAM lParam);
+
+    // Runs the dialog modally; its result, or 0 when it already has a window
+    // or cannot be created.
+    int DoModal(int flags);
+    // Creates it modelessly, shown (show 1) or hidden.
+    void Create(int flags, int show);
+    void Close(int result);
+    void OnDestroy();
+    // Closes a modeless dialog and unlists it; the first thing a dialog
+    // class's destructor does.
+    void Destroy();
+
+    int PreCommand(WPARAM wParam) { return 1; }
+    void UpdateCtrls();
+    void UpdateCtrlsLocked(WPARAM wParam) { UpdateCtrls(); }
+    void UpdateCtrlsExcept(WPARAM wParam, const cCtrl* except);
+    void ApplyCtrls();
+    uint16_t FindChangedCtrl(WPARAM wParam) const;
+    void AutoScroll(int* hPos, int* vPos);
+
+    // Appends a control to the control list (the registry's last step).
+    void AddCtrl(cCtrl* ctrl) { m_Ctrls.push_back(ctrl); }
+    int CtrlCount() const { return m_Ctrls.Count(); }
+    cCtrl* CtrlAt(int i) { return m_Ctrls.At(i); }
+    // Attaches a picture and registers it; canvas windows call it for their
+    // canvas picture after the base initialisation.
+    void AddCtrlBitmap(cCtrlBitmap& picture, const CtrlBitmapParam& p);
+    void AddCanvas() { AddCtrlBitmap(m_Canvas, m_CanvasParam); }
+    // A property page tells its sheet that a value changed.
+    void NotifySheetChanged();
+
+    // Procedures handed to Windows: the dialog finds its object through the
+    // creation parameter (a page through its page record) and then through
+    // the window property "DLG_CLASS".
+    static INT_PTR CALLBACK DialogProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    static INT_PTR CALLBACK PageProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    static cDialog* FromWindow(HWND hWnd);
+
+    int32_t m_Modeless = 0;
+    int32_t m_Flags = 0;
+    int32_t m_Result = 0;
+    cHook m_Hook;
+    cWindow* m_lpParentWnd = nullptr;
+    cPropWnd* m_lpPropWnd = nullptr;
+    cCtrlBitmap m_Canvas;
+    CtrlBitmapParam m_CanvasParam;
+    cCtrlScroll m_HScroll;
+    CtrlScrollParam m_HScrollParam;
+    cCtrlScroll m_VScroll;
+    CtrlScrollParam m_VScrollParam;
+    cVector<cCtrl*> m_Ctrls;
+
+private:
+    void Setup(uint16_t resId, cWindow* parent, int kind, cWindowManager* manager);
+    void HideAndDisableOthers();
+    void PlaceBars();
+    void ScrollOwnBar(cCtrlScroll& bar, WPARAM wParam);
+    static INT_PTR Dispatch(cDialog* self, HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);
+};
+
+extern const char* const DialogClassProperty;   // "DLG_CLASS"

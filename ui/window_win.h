@@ -1,0 +1,129 @@
+#pragma once
+// cWindow: the base of every window object of the editor. It keeps the
+// window's geometry, mouse state, accelerator tables and toolbar, and turns
+// messages into its virtual operations. It never destroys its system window.
+#include "ui/mousestate.h"
+#include "ui/placement.h"
+#include "ui/rightclick.h"
+#include "ui/windowlayout.h"
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class cCtrl;
+class cWindowManager;
+
+// Window kinds.
+constexpr int WindowKindTop = 0;
+constexpr int WindowKindDialog = 1;
+constexpr int WindowKindPage = 2;
+
+// An accelerator table and the window that must have the keyboard focus for
+// it to apply (the window itself: whenever the window is active).
+struct sAccelEntry {
+    HACCEL table = nullptr;
+    HWND focus = nullptr;
+};
+
+// A toolbar button and its tooltip text; the toolbar operations rewrite the
+// image index in the caller's array.
+struct sToolButton {
+    TBBUTTON button;
+    const char* tip;
+};
+
+class cWindow {
+public:
+    cWindow();
+    cWindow(int savedX, int savedY);
+    cWindow(cWindow* centreOn, int centre);
+    cWindow(cCtrl* centreOn, int centre);
+    virtual ~cWindow();
+    cWindow(const cWindow&) = delete;
+    cWindow& operator=(const cWindow&) = delete;
+
+    virtual void OnIdle() {}
+    virtual void OnCommand(WPARAM wParam, LPARAM lParam) {}
+    virtual void OnMouseMove(WPARAM wParam, LPARAM lParam) {}
+    virtual void OnLButtonDown(WPARAM wParam, LPARAM lParam) {}
+    virtual void OnRButtonDown(WPARAM wParam, LPARAM lParam) {}
+    virtual void OnLButtonDblClk(WPARAM wParam, LPARAM lParam) {}
+    virtual void OnRButtonDblClk(WPARAM wParam, LPARAM lParam) {}
+    virtual void OnLButtonUp(WPARAM wParam, LPARAM lParam) {}
+    virtual void OnRButtonUp(WPARAM wParam, LPARAM lParam) {}
+    // The class's own message handling: calls DefProc first; non-zero when handled.
+    virtual int ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) { return 0; }
+    virtual int DefProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    virtual void RedrawList() {}
+    virtual void OnPaint() {}
+
+    // Layout and geometry.
+    void SetLayout(int clientW, int clientH, int minW, int minH, int maxW, int maxH, DWORD style, int menuFlag,
+                   int toolbarRows, int statusKind, int scrollFlags);
+    void RefreshFrame();
+    void ComputeFrame();
+    void SetClientSize(int w, int h);
+    void Place();
+    void MoveTo(int x, int y);
+    void OnGetMinMaxInfo(MINMAXINFO* info);
+    void GetWindowPos(POINT& pt) const;
+    void GetClientRect(RECT& rc) const;
+    void Show(int flag);
+    void AddStyle(DWORD bits);
+    void RemoveStyle(DWORD bits);
+    void Enable(int flag);
+    const sCanvas& Canvas() const { return m_Layout.m_Canvas; }
+    static sFrameMetrics SystemFrameMetrics();
+
+    // Mouse.
+    int TrackCursor(int outsideAllowed, int groups);
+    void EndCommand() { m_InCommand = 0; }
+
+    // Toolbars, accelerators, popup menus.
+    void AddToolButtons(sToolButton* buttons, int count);
+    void AddToolBitmap(sToolButton* buttons, int count, const char* fileName);
+    void AddToolTip(sToolButton* button, int index);
+    int AddAccelerator(HWND focus, uint16_t tableId);
+    int IsActive();
+    int PopupMenu(HMENU menu);
+
+    int32_t m_Kind = WindowKindTop;
+    HWND m_hWnd = nullptr;
+    HINSTANCE m_hInst = nullptr;
+    uint32_t m_ResId = 0;
+    HWND m_hParent = nullptr;
+    HWND m_hSheet = nullptr;            // property page: its sheet window
+    DLGPROC m_lpProc = nullptr;
+    cWindow* m_lpRegKey = nullptr;      // the key under which the manager lists the window
+    cWindowManager* m_lpWndMgr = nullptr;
+    int32_t m_WinX = 0, m_WinY = 0;     // screen position of the window
+    cWindowLayout m_Layout;
+    cMouseState m_Mouse;
+    cMouseState m_PrevMouse;
+    int32_t m_CursorScrX = 0, m_CursorScrY = 0;
+    cRightClick m_RightClick;
+    HWND m_hToolbar = nullptr;
+    HWND m_hStatus = nullptr;
+    HMENU m_hMenu = nullptr;
+    std::vector<sAccelEntry> m_Accels;
+    std::vector<HWND> m_Tooltips;
+    int32_t m_Initialised = 0;
+    int32_t m_InCommand = 0;
+    std::string m_TraceName;
+    int32_t m_Trace = 0;
+    int32_t m_SavedX = NoSavedPosition, m_SavedY = NoSavedPosition;
+    cWindow* m_lpCentreWnd = nullptr;
+    cCtrl* m_lpCentreCtrl = nullptr;
+    int32_t m_Centre = 0;
+
+private:
+    void TraceMessage(UINT msg, WPARAM wParam, LPARAM lParam);
+};
+
+// The module instance every window takes: the application window's, or this
+// program's while there is none.
+HINSTANCE FrameworkInstance();
