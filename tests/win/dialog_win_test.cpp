@@ -1,0 +1,353 @@
+#include "uitest_win.h"
+
+#include "support/recorder.h"
+#include "ui/autoscroll.h"
+#include "ui/topwindow_win.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+RECT WorkArea()
+{
+    RECT work;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    return work;
+}
+
+bool Disabled(HWND h)
+{
+    return (GetWindowLongA(h, GWL_STYLE) & WS_DISABLED) != 0;
+}
+
+}
+
+TEST(Dialog, AModalRunReturnsItsCloseValueAndHidesAndDisablesTheOthersMeanwhile)
+{
+    cWindowManager manager;
+    cTestDialog other(IDD_TEST, nullptr, WindowKindDialog, &manager);
+    other.Create(0, 1);
+    ASSERT_NE(other.m_hWnd, nullptr);
+    ASSERT_EQ(manager.WindowCount(), 1);
+
+    cTestDialog modal(IDD_TEST, nullptr, WindowKindDialog, &manager);
+    bool sawHidden = false, sawDisabled = false;
+    int listedDuringRun = -1;
+    modal.onInit = [](cTestDialog& d) { PostMessageA(d.m_hWnd, WM_APP, 0, 0); };
+    modal.onApp = [&](cTestDialog& d) {
+        sawHidden = !IsWindowVisible(other.m_hWnd);
+        sawDisabled = Disabled(other.m_hWnd);
+        listedDuringRun = manager.WindowCount();
+        d.Close(7);
+    };
+    EXPECT_EQ(modal.DoModal(DialogHideOthers | DialogDisableOthers), 7);
+    EXPECT_TRUE(sawHidden);
+    EXPECT_TRUE(sawDisabled);
+    EXPECT_EQ(listedDuringRun, 1);   // a modal dialog is never listed
+    EXPECT_EQ(modal.m_hWnd, nullptr);
+    EXPECT_TRUE(IsWindowVisible(other.m_hWnd));
+    EXPECT_FALSE(Disabled(other.m_hWnd));
+    EXPECT_EQ(manager.WindowCount(), 1);
+}
+
+TEST(Dialog, AModelessDialogClosedByTheUserAndDeletedLeavesTheManagerEmpty)
+{
+    cWindowManager manager;
+    cTestDialog* d = new cTestDialog(IDD_TEST, nullptr, WindowKindDialog, &manager);
+    d->Create(0, 1);
+    ASSERT_NE(d->m_hWnd, nullptr);
+    EXPECT_EQ(manager.WindowCount(), 1);
+    EXPECT_EQ(manager.WindowAt(0), d);
+    HWND h = d->m_hWnd;
+    SendMessageA(h, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(IsWindow(h));
+    EXPECT_EQ(d->m_hWnd, nullptr);
+    delete d;
+    EXPECT_EQ(manager.WindowCount(), 0);
+    EXPECT_TRUE(Recorder().messages.empty());
+    PumpMessages(&manager);   // nothing left to touch the deleted object
+}
+
+TEST(Dialog, WithFlagsTwoAndFourAModelessDialogRestoresTheOthersWhenTheUserClosesIt)
+{
+    cWindowManager manager;
+    cTestDialog other(IDD_TEST, nullptr, WindowKindDialog, &manager);
+    other.Create(0, 1);
+    cTestDialog d(IDD_TEST, nullptr, WindowKindDialog, &manager);
+    d.Create(DialogHideOthers | DialogDisableOthers, 1);
+    EXPECT_FALSE(IsWindowVisible(other.m_hWnd));
+    EXPECT_TRUE(Disabled(other.m_hWnd));
+    SendMessageA(d.m_hWnd, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(IsWindowVisible(other.m_hWnd));
+    EXPECT_FALSE(Disabled(other.m_hWnd));
+}
+
+TEST(Dialog, BothScrollBarsLieFlushBelowAndRightOfTheCanvasAndComeFirst)
+{
+    cWindowManager manager;
+    cTestDialog d(IDD_TEST, nullptr, WindowKindDialog, &manager);
+    d.SetLayout(300, 200, 100, 100, 640, 480, WS_POPUP | WS_CAPTION, 0, 0, 0, LayoutHorzBar | LayoutVertBar);
+    cProbeCtrl probe;
+    d.onInit = [&](cTestDialog& self) {
+        probe.Attach(&self, IDC_TEXT1);
+        self.AddCtrl(&probe);
+    };
+    d.Create(0, 1);
+    ASSERT_EQ(d.CtrlCount(), 3);
+    EXPECT_EQ(d.CtrlAt(0), &d.m_HScroll);
+    EXPECT_EQ(d.CtrlAt(1), &d.m_VScroll);
+    EXPECT_EQ(d.CtrlAt(2), &probe);
+    EXPECT_EQ(d.Canvas().width, 300);
+    EXPECT_EQ(d.Canvas().height, 200);
+
+    RECT client;
+    GetClientRect(d.m_hWnd, &client);
+    EXPECT_EQ(client.right, 300 + GetSystemMetrics(SM_CXVSCROLL));
+    EXPECT_EQ(client.bottom, 200 + GetSystemMetrics(SM_CYHSCROLL));
+    auto place = [&](HWND bar) {
+        RECT r;
+        GetWindowRect(bar, &r);
+        MapWindowPoints(nullptr, d.m_hWnd, reinterpret_cast<POINT*>(&r), 2);
+        return r;
+    };
+    RECT h = place(d.m_HScroll.m_hWnd);
+    EXPECT_EQ(h.left, 0);
+    EXPECT_EQ(h.top, 200);
+    EXPECT_EQ(h.right, 300);
+    EXPECT_EQ(h.bottom - h.top, GetSystemMetrics(SM_CYHSCROLL));
+    RECT v = place(d.m_VScroll.m_hWnd);
+    EXPECT_EQ(v.left, 300);
+    EXPECT_EQ(v.top, 0);
+    EXPECT_EQ(v.bottom, 200);
+    EXPECT_EQ(d.m_HScroll.GetPos(), 0);
+}
+
+TEST(Dialog, ASavedPositionOffTheScreenIsStoredBackInsideTheWorkArea)
+{
+    cWindowManager manager;
+    cTestDialog d(IDD_TEST, nullptr, WindowKindDialog, &manager, -50, 5000);
+    d.Create(0, 1);
+    RECT work = WorkArea();
+    EXPECT_EQ(d.m_SavedX, 0);
+    EXPECT_EQ(d.m_SavedY, work.bottom - d.m_Layout.m_OuterH);
+    RECT r;
+    GetWindowRect(d.m_hWnd, &r);
+    EXPECT_EQ(r.left, 0);
+    EXPECT_EQ(r.top, d.m_SavedY);
+}
+
+TEST(Dialog, NoSavedPositionKeepsThePlaceWindowsGave)
+{
+    cWindowManager manager;
+    cTestDialog d(IDD_TEST, nullptr, WindowKindDialog, &manager, -1000, 300);
+    d.Create(0, 1);
+    EXPECT_EQ(d.m_SavedX, -1000);
+    EXPECT_EQ(d.m_SavedY, 300);
+}
+
+TEST(Dialog, ACentredDialogSitsOverItsOwnerWindow)
+{
+    cWindowManager manager;
+    cTestDialog owner(IDD_TEST, nullptr, WindowKindDialog, &manager, 100, 100);
+    owner.Create(0, 1);
+    cTestDialog d(IDD_TEST, &owner, WindowKindDialog, &manager, static_cast<cWindow*>(&owner), 0);
+    d.Create(0, 1);
+    RECT o, r;
+    GetWindowRect(owner.m_hWnd, &o);
+    GetWindowRect(d.m_hWnd, &r);
+    EXPECT_EQ(r.left, o.left);
+    EXPECT_EQ(r.top, o.top);
+    EXPECT_EQ(d.m_hParent, owner.m_hWnd);
+    EXPECT_EQ(d.m_lpParentWnd, &owner);
+}
+
+TEST(Dialog, CreatingAgainReplacesTheWindowAndKeepsOneEntry)
+{
+    cWindowManager manager;
+    cTestDialog d(IDD_TEST, nullptr, WindowKindDialog, &manager);
+    int inits = 0;
+    d.onInit = [&](cTestDialog&) { ++inits; };
+    d.Create(0, 1);
+    HWND first = d.m_hWnd;
+    d.Create(0, 1);
+    EXPECT_FALSE(IsWindow(first));
+    EXPECT_TRUE(IsWindow(d.m_hWnd));
+    EXPECT_EQ(inits, 2);
+    EXPECT_EQ(manager.WindowCount(), 1);
+}
+
+TEST(Dialog, ACommandSentFromInsideACommandIsNotHandled)
+{
+    cWindowManager manager;
+    cTestDialog d(IDD_TEST, nullptr, WindowKindDialog, &manager);
+    LRESULT nested = -1;
+    d.onCommand = [&](cTestDialog& self, WPARAM wParam) {
+        if (LOWORD(wParam) == IDC_BUTTON)
+            nested = SendMessageA(self.m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_TEXT2, BN_CLICKED), 0);
+    };
+    d.Create(0, 1);
+    PumpMessages(&manager);
+    d.commands.clear();   // the edits' focus notifications
+    SendMessageA(d.m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_BUTTON, BN_CLICKED), 0);
+    ASSERT_EQ(d.commands.size(), 1u);
+    EXPECT_EQ(LOWORD(d.commands[0]), IDC_BUTTON);
+    EXPECT_EQ(nested, 0);
+    SendMessageA(d.m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_TEXT2, BN_CLICKED), 0);
+    EXPECT_EQ(d.commands.size(), 2u);   // the flag is cleared after each command
+}
+
+TEST(Dialog, CommandsReachTheFirstMatchingControlAndFreezeTheLists)
+{
+    cWindowManager manager;
+    cTestDialog d(IDD_TEST, nullptr, WindowKindDialog, &manager);
+    cProbeCtrl button(KindButton), text(KindText), list(KindList), textSameId(KindText);
+    d.onInit = [&](cTestDialog& self) {
+        button.Attach(&self, IDC_BUTTON);
+        text.Attach(&self, IDC_TEXT1);
+        textSameId.Attach(&self, IDC_TEXT1);
+        list.Attach(&self, IDC_LIST);
+        for (cCtrl* c : { static_cast<cCtrl*>(&button), static_cast<cCtrl*>(&text), static_cast<cCtrl*>(&textSameId),
+                          static_cast<cCtrl*>(&list) })
+            self.AddCtrl(c);
+    };
+    d.Create(0, 1);
+    PumpMessages(&manager);
+    int beginsAfterInit = list.begins;
+    int endsAfterInit = list.ends;
+    SendMessageA(d.m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_BUTTON, BN_CLICKED), 0);
+    EXPECT_EQ(button.changes, 0);   // a click reaches no control operation
+    EXPECT_EQ(d.FindChangedCtrl(MAKEWPARAM(IDC_BUTTON, BN_CLICKED)), IDC_BUTTON);
+    EXPECT_EQ(d.FindChangedCtrl(MAKEWPARAM(IDC_LIST, LBN_SELCHANGE)), 0);
+    SendMessageA(d.m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_TEXT1, EN_UPDATE), 0);
+    EXPECT_EQ(text.changes, 1);
+    EXPECT_EQ(textSameId.changes, 0);   // the walk stops at the first match
+    SendMessageA(d.m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_TEXT1, EN_KILLFOCUS), 0);
+    EXPECT_EQ(text.killFocus, 1);
+    SendMessageA(d.m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_LIST, LBN_KILLFOCUS), 0);
+    EXPECT_EQ(list.killFocus, 1);
+    EXPECT_EQ(list.begins - beginsAfterInit, 4);   // one freeze per command
+    EXPECT_EQ(list.ends - endsAfterInit, 4);        // the test dialog's RedrawList after each
+}
+
+TEST(Dialog, PageDownWithoutScrollBarsMovesNothingButReachesTheControls)
+{
+    cWindowManager manager;
+    cTestDialog d(IDD_TEST, nullptr, WindowKindDialog, &manager);
+    cProbeCtrl probe;
+    d.onInit = [&](cTestDialog& self) {
+        probe.Attach(&self, IDC_TEXT1);
+        self.AddCtrl(&probe);
+    };
+    d.Create(0, 1);
+    PumpMessages(&manager);
+    d.paints = 0;
+    SendMessageA(d.m_hWnd, WM_KEYDOWN, VK_NEXT, 0);
+    PumpMessages(&manager);
+    ASSERT_EQ(probe.scrolls.size(), 1u);
+    EXPECT_EQ(probe.scrolls[0], SB_PAGEDOWN);
+    EXPECT_EQ(d.paints, 0);
+}
+
+TEST(Dialog, ScrollRequestsMoveTheDialogsOwnBarAndRepaint)
+{
+    cWindowManager manager;
+    cTestDialog d(IDD_TEST, nullptr, WindowKindDialog, &manager);
+    d.SetLayout(300, 200, 100, 100, 640, 480, WS_POPUP | WS_CAPTION, 0, 0, 0, LayoutVertBar);
+    d.Create(0, 1);
+    d.m_VScroll.SetRange(0, 100);
+    d.m_VScroll.SetPage(10);
+    PumpMessages(&manager);
+    d.paints = 0;
+    SendMessageA(d.m_hWnd, WM_VSCROLL, SB_BOTTOM, reinterpret_cast<LPARAM>(d.m_VScroll.m_hWnd));
+    EXPECT_EQ(d.m_VScroll.GetPos(), 91);   // the last position the page allows
+    EXPECT_EQ(d.paints, 1);
+    SendMessageA(d.m_hWnd, WM_KEYDOWN, VK_UP, 0);
+    PumpMessages(&manager);
+    EXPECT_EQ(d.m_VScroll.GetPos(), 90);
+    EXPECT_EQ(d.paints, 2);
+    SendMessageA(d.m_hWnd, WM_VSCROLL, SB_BOTTOM, reinterpret_cast<LPARAM>(d.m_VScroll.m_hWnd));
+    SendMessageA(d.m_hWnd, WM_VSCROLL, SB_BOTTOM, reinterpret_cast<LPARAM>(d.m_VScroll.m_hWnd));
+    EXPECT_EQ(d.paints, 3);   // no change, no repaint
+    EXPECT_EQ(d.m_VScroll.Step(-5), 86);
+}
+
+TEST(Dialog, AutoScrollStepsTheBarsWhileTheMouseIsBeyondTheCanvas)
+{
+    cWindowManager manager;
+    cTestDialog d(IDD_TEST, nullptr, WindowKindDialog, &manager);
+    d.SetLayout(300, 200, 100, 100, 640, 480, WS_POPUP | WS_CAPTION, 0, 0, 0, LayoutHorzBar | LayoutVertBar);
+    d.Create(0, 1);
+    d.m_HScroll.SetRange(0, 100);
+    d.m_HScroll.SetPos(50);
+    SharedAutoScroll().Reset();
+    d.m_Mouse.x = -40;
+    d.m_Mouse.y = 10;
+    int h = -1, v = -1;
+    d.AutoScroll(&h, &v);
+    EXPECT_EQ(h, 49);
+    EXPECT_EQ(v, -1);   // written only when its bar stepped
+}
+
+TEST(Dialog, AModalRunThatCannotBeCreatedReturnsZero)
+{
+    cWindowManager manager;
+    cTestDialog d(IDD_MISSING, nullptr, WindowKindDialog, &manager);
+    EXPECT_EQ(d.DoModal(0), 0);
+    EXPECT_TRUE(Recorder().messages.empty());   // the debug box stays silent
+}
+
+TEST(Dialog, AModelessDialogThatCannotBeCreatedAsksTheApplicationToClose)
+{
+    cWindowManager manager;
+    cTestDialog d(IDD_MISSING, nullptr, WindowKindDialog, &manager);
+    Recorder().expectedErrors = 1;
+    d.Create(DialogDisableOthers, 1);
+    EXPECT_EQ(d.m_hWnd, nullptr);
+    EXPECT_EQ(Recorder().closeCount, 1);
+}
+
+TEST(Dialog, DeletingALiveModelessDialogThatIsNotListedReportsIt)
+{
+    cWindowManager manager;
+    cTestDialog* d = new cTestDialog(IDD_TEST, nullptr, WindowKindDialog, &manager);
+    d->Create(0, 1);
+    HWND h = d->m_hWnd;
+    manager.RemoveWindow(d);
+    delete d;
+    EXPECT_FALSE(IsWindow(h));
+    ASSERT_EQ(Recorder().messages.size(), 1u);
+    EXPECT_EQ(Recorder().messages[0], std::string("エラー: ウインドウの破棄に失敗！"));
+}
+
+TEST(Dialog, ADialogWithoutAParentHasNoParentHandle)
+{
+    cWindowManager manager;
+    cTestDialog d(IDD_TEST, nullptr, WindowKindDialog, &manager);
+    EXPECT_EQ(d.m_hParent, nullptr);
+    EXPECT_EQ(d.m_lpParentWnd, nullptr);
+    EXPECT_EQ(d.m_SavedX, NoSavedPosition);
+    EXPECT_NE(d.m_hInst, nullptr);
+}
+
+namespace {
+
+class cTestTop : public cTopWindow {
+public:
+    int ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override { return DefProc(hWnd, msg, wParam, lParam); }
+    void OnCreate(WPARAM, LPARAM) override { handleAtCreate = m_hWnd; }
+    HWND handleAtCreate = nullptr;
+};
+
+}
+
+TEST(TopWindow, CreateReachesOnCreateAfterTheHandleIsStored)
+{
+    cTestTop top;
+    top.Init(0, nullptr, nullptr);
+    HWND h = CreateWindowExA(0, TestTopClass(), "top", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr,
+                             GetModuleHandleA(nullptr), &top);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(top.handleAtCreate, h);
+    DestroyWindow(h);
+    EXPECT_EQ(top.m_hWnd, nullptr);
+}
