@@ -1,0 +1,134 @@
+#include "uitest_win.h"
+
+#include "support/recorder.h"
+#include "ui/topwindow_win.h"
+
+#include <commctrl.h>
+#include <cstdio>
+#include <gtest/gtest.h>
+
+namespace {
+
+class cToolWindow : public cTopWindow {
+public:
+    int ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override { return DefProc(hWnd, msg, wParam, lParam); }
+};
+
+struct cToolbarFixture {
+    cToolWindow window;
+    HWND hWnd = nullptr;
+
+    cToolbarFixture()
+    {
+        INITCOMMONCONTROLSEX icc = { sizeof icc, ICC_BAR_CLASSES | ICC_WIN95_CLASSES };
+        InitCommonControlsEx(&icc);
+        window.Init(0, nullptr, nullptr);
+        hWnd = CreateWindowExA(0, TestTopClass(), "tools", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 300, 200,
+                               nullptr, nullptr, GetModuleHandleA(nullptr), &window);
+        window.m_hToolbar = CreateWindowExA(0, TOOLBARCLASSNAMEA, nullptr, WS_CHILD | WS_VISIBLE | TBSTYLE_TOOLTIPS, 0,
+                                            0, 0, 0, hWnd, nullptr, GetModuleHandleA(nullptr), nullptr);
+        SendMessageA(window.m_hToolbar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+    }
+    ~cToolbarFixture() { DestroyWindow(hWnd); }
+    int Buttons() { return static_cast<int>(SendMessageA(window.m_hToolbar, TB_BUTTONCOUNT, 0, 0)); }
+};
+
+sToolButton Button(int image, int command, BYTE style, const char* tip)
+{
+    sToolButton b = {};
+    b.button.iBitmap = image;
+    b.button.idCommand = command;
+    b.button.fsState = TBSTATE_ENABLED;
+    b.button.fsStyle = style;
+    b.tip = tip;
+    return b;
+}
+
+// A strip of count 16 x 15 images, 24 bits per pixel.
+void WriteStrip(const std::string& path, int count)
+{
+    const int w = count * 16, h = 15;
+    const int stride = (w * 3 + 3) & ~3;
+    BITMAPFILEHEADER fh = {};
+    BITMAPINFOHEADER ih = {};
+    fh.bfType = 0x4D42;
+    fh.bfOffBits = sizeof fh + sizeof ih;
+    fh.bfSize = fh.bfOffBits + stride * h;
+    ih.biSize = sizeof ih;
+    ih.biWidth = w;
+    ih.biHeight = h;
+    ih.biPlanes = 1;
+    ih.biBitCount = 24;
+    std::string pixels(static_cast<size_t>(stride) * h, '\x80');
+    FILE* f = fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    fwrite(&fh, sizeof fh, 1, f);
+    fwrite(&ih, sizeof ih, 1, f);
+    fwrite(pixels.data(), 1, pixels.size(), f);
+    fclose(f);
+}
+
+}
+
+TEST(Toolbar, AStripGivesButtonsWithTooltipsAndShiftsEveryImageIndex)
+{
+    cToolbarFixture t;
+    std::string strip = TestDir() + "ToolBar_Test.bmp";
+    WriteStrip(strip, 3);
+    sToolButton buttons[] = { Button(0, 100, TBSTYLE_BUTTON, "one"), Button(0, 0, TBSTYLE_SEP, ""),
+                              Button(1, 101, TBSTYLE_BUTTON, "two") };
+    t.window.AddToolBitmap(buttons, 3, strip.c_str());
+    EXPECT_EQ(t.Buttons(), 3);
+    ASSERT_EQ(t.window.m_Tooltips.size(), 3u);
+    for (HWND tip : t.window.m_Tooltips)
+        EXPECT_EQ(SendMessageA(tip, TTM_GETTOOLCOUNT, 0, 0), 1);
+    TOOLINFOA ti = {};
+    char text[80] = {};
+    ti.cbSize = TTTOOLINFOA_V2_SIZE;
+    ti.hwnd = t.window.m_hToolbar;
+    ti.uId = reinterpret_cast<UINT_PTR>(buttons[2].tip);
+    ti.lpszText = text;
+    SendMessageA(t.window.m_Tooltips[2], TTM_GETTEXTA, 0, reinterpret_cast<LPARAM>(&ti));
+    EXPECT_STREQ(text, "two");
+    EXPECT_EQ(buttons[1].button.iBitmap, buttons[0].button.iBitmap);   // separators shift too with a strip
+    EXPECT_EQ(buttons[2].button.iBitmap, buttons[0].button.iBitmap + 1);
+}
+
+TEST(Toolbar, AMissingStripAddsNothingAndSaysNothing)
+{
+    cToolbarFixture t;
+    sToolButton buttons[] = { Button(0, 100, TBSTYLE_BUTTON, "one") };
+    t.window.AddToolBitmap(buttons, 1, (TestDir() + "ToolBar_None.bmp").c_str());
+    EXPECT_EQ(t.Buttons(), 0);
+    EXPECT_TRUE(t.window.m_Tooltips.empty());
+    EXPECT_TRUE(Recorder().messages.empty());
+    EXPECT_EQ(buttons[0].button.iBitmap, 0);
+}
+
+TEST(Toolbar, StandardImagesLeaveSeparatorsAlone)
+{
+    cToolbarFixture t;
+    sToolButton buttons[] = { Button(STD_FILENEW, 100, TBSTYLE_BUTTON, "new"), Button(7, 0, TBSTYLE_SEP, ""),
+                              Button(STD_FILEOPEN, 101, TBSTYLE_BUTTON, "open") };
+    t.window.AddToolButtons(buttons, 3);
+    EXPECT_EQ(t.Buttons(), 3);
+    EXPECT_EQ(buttons[1].button.iBitmap, 7);
+    EXPECT_EQ(t.window.m_Tooltips.size(), 3u);
+}
+
+TEST(PopupMenu, ARightClickReleasedWhileTheLeftButtonIsHeldOpensNoMenu)
+{
+    cToolbarFixture t;
+    cWindow& w = t.window;
+    SetActiveWindow(t.hWnd);
+    ASSERT_EQ(GetActiveWindow(), t.hWnd);
+    w.m_Initialised = 1;
+    w.m_RightClick.m_Armed = 1;
+    w.m_Mouse.rReleased = 1;
+    w.m_Mouse.lHeld = 1;
+    EXPECT_EQ(w.IsActive(), 0);
+    w.m_Mouse.lHeld = 0;
+    EXPECT_EQ(w.IsActive(), 1);
+    w.m_Initialised = 0;
+    EXPECT_EQ(w.IsActive(), 0);
+}
