@@ -2,6 +2,16 @@
 
 const char* const ScrollClassProperty = "CTRL_SCROLL_CLASS";
 
+cCtrlScroll::~cCtrlScroll()
+{
+    // A control that goes while its bar lives hands the bar its procedure back.
+    if (m_hWnd && IsWindow(m_hWnd) && GetPropA(m_hWnd, ScrollClassProperty) == this) {
+        if (m_lpPrevProc)
+            SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_lpPrevProc));
+        RemovePropA(m_hWnd, ScrollClassProperty);
+    }
+}
+
 void cCtrlScroll::Attach(cDialog* owner, const CtrlScrollParam& p)
 {
     cCtrl::Attach(owner, p.id);

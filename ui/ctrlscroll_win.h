@@ -19,6 +19,7 @@ struct CtrlScrollParam {
 class cCtrlScroll : public cCtrl {
 public:
     cCtrlScroll() { m_Kind = KindScroll; }
+    ~cCtrlScroll() override;
 
     void Attach(cDialog* owner, const CtrlScrollParam& p);
     int GetPos() const;

@@ -112,3 +112,31 @@ TEST(PropWnd, AClosedSheetWhoseOwnerLetGoIsDestroyedButNotDeleted)
     sheet.TickCurrentPage();            // and no tick
     EXPECT_EQ(manager.SheetCount(), 1); // still listed until the object goes
 }
+
+TEST(PropWnd, APagesAcceleratorsActOnlyWhileItIsTheCurrentPageOfTheActiveSheet)
+{
+    cWindowManager manager;
+    cTestSheet* sheet = new cTestSheet(nullptr, &manager, &sheet);
+    ASSERT_EQ(sheet->Create(), 1);
+    cTestPage* page = sheet->Page(0);
+    page->AddAccelerator(page->m_hWnd, IDA_TEST);
+    SetForegroundWindow(sheet->m_hSheet);
+    SetActiveWindow(sheet->m_hSheet);
+    ASSERT_EQ(GetActiveWindow(), sheet->m_hSheet);
+    auto accels = [&] {
+        int n = 0;
+        for (WPARAM w : page->commands)
+            n += LOWORD(w) == IDM_ACCEL;
+        return n;
+    };
+    MSG m = {};
+    m.hwnd = GetDlgItem(page->m_hWnd, IDC_PAGEEDIT);
+    m.message = WM_KEYDOWN;
+    m.wParam = VK_F9;
+    EXPECT_EQ(manager.PreTranslate(&m), 1);
+    EXPECT_EQ(accels(), 1);
+    sheet->SetCurPage(1);
+    manager.PreTranslate(&m);
+    EXPECT_EQ(accels(), 1);
+    delete sheet;
+}
