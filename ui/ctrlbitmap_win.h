@@ -1,7 +1,8 @@
 #pragma once
 // cCtrlBitmap: a picture item the program draws into, with a 32-bit back
-// buffer of the picture's size. The buffer's GDI objects belong to the
+// surface of the picture's size. The surface's GDI objects belong to the
 // control and are released once, by it.
+#include "app/surface_win.h"
 #include "ui/ctrl_win.h"
 
 // The binding record of a picture: 0, 0 keeps the item's client size.
@@ -20,24 +21,16 @@ struct CtrlBitmapParam {
 class cCtrlBitmap : public cCtrl {
 public:
     cCtrlBitmap() { m_Kind = KindBitmap; }
-    ~cCtrlBitmap() override;
 
     void Attach(cDialog* owner, const CtrlBitmapParam& p);
 
-    // The back buffer: a memory DC with a top-down 32-bit DIB section.
-    HDC BackDC() const { return m_hBackDC; }
-    uint32_t* Bits() const { return m_pBits; }
-    int Width() const { return m_BackW; }
-    int Height() const { return m_BackH; }
-    // Copies the back buffer to the item.
+    // The back surface the program draws into.
+    cSurface& Back() { return m_Back; }
+    int Width() const { return m_Back.Width(); }
+    int Height() const { return m_Back.Height(); }
+    // Copies the back surface to the item.
     void Present();
 
 private:
-    void Release();
-
-    HDC m_hBackDC = nullptr;
-    HBITMAP m_hBackBmp = nullptr;
-    HGDIOBJ m_hOldBmp = nullptr;
-    uint32_t* m_pBits = nullptr;
-    int32_t m_BackW = 0, m_BackH = 0;
+    cSurface m_Back;
 };

@@ -5,8 +5,6 @@
 
 #include <cstdio>
 
-const char* const ErrorCaption = "エラー";
-
 namespace {
 
 constexpr int IdOk = 1;
@@ -33,7 +31,7 @@ std::string FormatMessageText(const char* format, ...)
 
 int ErrorBox(const char* text)
 {
-    Platform().ShowMessage(text, ErrorCaption);
+    ShowErrorBox(text);
     return IdOk;
 }
 
@@ -54,7 +52,7 @@ int DebugMessage(const char* format, ...)
     va_start(args, format);
     std::string text = FormatMessageTextV(format, args);
     va_end(args);
-    return ErrorBox(text.c_str());
+    return ShowDebugBox(text) ? IdOk : 0;
 }
 
 void OutOfMemory()

@@ -1,6 +1,9 @@
 #pragma once
-// The message boxes every editor uses to report errors. They go through the
-// platform seam, so the portable core and its tests can raise them.
+// The message-box helpers every editor uses to report errors: formatted
+// texts over the platform's error and debug boxes (app/messagebox.h), so the
+// portable core and its tests can raise them.
+#include "app/messagebox.h"
+
 #include <cstdarg>
 #include <string>
 
@@ -10,9 +13,6 @@ constexpr int MessageTextSize = 1024;
 // printf-style formatting cut to MessageTextSize - 1 bytes (never past the buffer).
 std::string FormatMessageTextV(const char* format, va_list args);
 std::string FormatMessageText(const char* format, ...) __attribute__((format(printf, 1, 2)));
-
-// The caption of error boxes.
-extern const char* const ErrorCaption;
 
 // An error box with the text; returns the button (always OK).
 int ErrorBox(const char* text);

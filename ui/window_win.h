@@ -2,6 +2,7 @@
 // cWindow: the base of every window object of the editor. It keeps the
 // window's geometry, mouse state, accelerator tables and toolbar, and turns
 // messages into its virtual operations. It never destroys its system window.
+#include "app/surface_win.h"
 #include "ui/mousestate.h"
 #include "ui/placement.h"
 #include "ui/rightclick.h"
@@ -100,6 +101,8 @@ public:
     DLGPROC m_lpProc = nullptr;
     cWindow* m_lpRegKey = nullptr;      // the key under which the manager lists the window
     cWindowManager* m_lpWndMgr = nullptr;
+    cSurface m_SurfaceA;                // drawing surfaces a window may keep; released with it
+    cSurface m_SurfaceB;
     int32_t m_WinX = 0, m_WinY = 0;     // screen position of the window
     cWindowLayout m_Layout;
     cMouseState m_Mouse;

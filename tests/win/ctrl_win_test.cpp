@@ -13,7 +13,8 @@ TEST(CtrlBitmap, WithoutASizeThePictureKeepsItsItemsClientArea)
     GetClientRect(d.m_Canvas.m_hWnd, &rc);
     EXPECT_EQ(d.m_Canvas.Width(), rc.right);
     EXPECT_EQ(d.m_Canvas.Height(), rc.bottom);
-    EXPECT_NE(d.m_Canvas.Bits(), nullptr);
+    EXPECT_TRUE(d.m_Canvas.Back().HasBitmap());
+    EXPECT_EQ(d.m_Canvas.Back().BitCount(), 32);
     EXPECT_EQ(d.CtrlAt(0), &d.m_Canvas);
     EXPECT_EQ(d.m_Canvas.m_Kind, KindBitmap);
 }
@@ -40,7 +41,7 @@ TEST(CtrlBitmap, WithASizeThePictureIsResizedWhereItStands)
     EXPECT_EQ(r.bottom - r.top, 40);
     EXPECT_EQ(d.m_Canvas.Width(), 64);
     EXPECT_EQ(d.m_Canvas.Height(), 40);
-    d.m_Canvas.Bits()[0] = 0x00FF0000;
+    d.m_Canvas.Back().Fill(RGB(255, 0, 0));
     d.m_Canvas.Present();
 }
 

@@ -1,6 +1,6 @@
 // Not a check: opens a dialog with both scroll bars, a toolbar-less canvas and
 // a two-page sheet and keeps them on screen, for a person to look at:
-//   SHOT_SECONDS=9 tools/screenshot.sh shot.png tools/wine-run build/windows/tests/win_tests.exe \
+//   SHOT_SECONDS=9 tools/screenshot.sh shot.png tools/wine-run build/windows/tests/win_tests.exe
 //     --gtest_also_run_disabled_tests --gtest_filter=Showcase.*
 #include "uitest_win.h"
 
