@@ -1,0 +1,342 @@
+// A record list in real dialogs: accelerators, popup menu, keys of a modal
+// dialog and a row editor, under Wine.
+#include "uitest_win.h"
+
+#include "listctrl_ids.h"
+#include "resources/listctrlres.h"
+#include "support/recorder.h"
+#include "ui/ctrllist_win.h"
+#include "ui/hook_win.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct sRow {
+    std::string name;
+    void SetDefaults() { name.clear(); }
+};
+
+void RowText(std::string& out, unsigned, const sRow* r)
+{
+    out = r->name;
+}
+
+cVector<sRow> Rows(std::initializer_list<const char*> names)
+{
+    cVector<sRow> v;
+    for (const char* n : names)
+        v.push_back(sRow{n});
+    return v;
+}
+
+std::vector<std::string> Names(const cVector<sRow>& v)
+{
+    std::vector<std::string> out;
+    for (const sRow& r : v)
+        out.push_back(r.name);
+    return out;
+}
+
+std::string RowTextOf(HWND box, int row)
+{
+    char buf[256] = {};
+    SendMessageA(box, LB_GETTEXT, row, reinterpret_cast<LPARAM>(buf));
+    return buf;
+}
+
+void SetCtrlKey(bool down)
+{
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = down ? 0x80 : 0;
+    SetKeyboardState(keys);
+}
+
+// Keys as the keyboard hook sees them.
+void Press(UINT vk)
+{
+    KeyboardHookProc(HC_ACTION, vk, 1);
+}
+
+void Release(UINT vk)
+{
+    KeyboardHookProc(HC_ACTION, vk, static_cast<LPARAM>(0xC0000001u));
+}
+
+MSG KeyMsg(HWND target, UINT vk)
+{
+    MSG m = {};
+    m.hwnd = target;
+    m.message = WM_KEYDOWN;
+    m.wParam = vk;
+    m.lParam = 1;
+    return m;
+}
+
+// A page with one bound list of records: the list box IDC_LT_LIST, with the
+// insert-and-delete keys and menu of group 1.
+struct cListPage {
+    cWindowManager manager;
+    cVector<sRow> bound;
+    cVector<sRow> work;
+    sRow edit;
+    cCtrlList<sRow> list;
+    CtrlListParam<sRow> param;
+    cTestDialog dialog{IDD_LISTTEST, nullptr, WindowKindDialog, &manager};
+    HWND box = nullptr;
+
+    explicit cListPage(cVector<sRow> rows) : bound(std::move(rows))
+    {
+        param.Set(IDC_LT_LIST, &bound, &work, &edit, 1, RowText, 0, 0, 99, 0, 1, 0);
+        dialog.onInit = [this](cTestDialog& self) {
+            AddCtrl(&self, list, param);
+            list.SetMenus(IDA_LIST_VAR1, IDM_LIST_VAR1, ListSetVariable, 1);
+            list.SetCurSel(0, 1);
+        };
+        dialog.onCommand = [this](cTestDialog&, WPARAM w) {
+            if (LOWORD(w) == IDC_LT_LIST && HIWORD(w) == LBN_SELCHANGE)
+                list.ReadSelection();
+            list.OnCommand(w);
+            list.OnMenuCommand(w);
+        };
+        dialog.Create(0, 1);
+        box = GetDlgItem(dialog.m_hWnd, IDC_LT_LIST);
+        SetForegroundWindow(dialog.m_hWnd);
+        SetActiveWindow(dialog.m_hWnd);
+    }
+    ~cListPage() { SetCtrlKey(false); }
+
+    // The author selects rows first..last with the mouse.
+    void SelectRows(int first, int last)
+    {
+        SendMessageA(box, LB_SETSEL, FALSE, -1);
+        SendMessageA(box, LB_SELITEMRANGE, TRUE, MAKELPARAM(first, last));
+        SendMessageA(box, LB_SETANCHORINDEX, first, 0);
+        SendMessageA(box, LB_SETCARETINDEX, last, FALSE);
+        SendMessageA(dialog.m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_LT_LIST, LBN_SELCHANGE), reinterpret_cast<LPARAM>(box));
+    }
+
+    // A key with Ctrl held, through the window manager as the main loop offers it.
+    int CtrlKey(HWND target, UINT vk)
+    {
+        SetCtrlKey(true);
+        MSG m = KeyMsg(target, vk);
+        const int consumed = manager.PreTranslate(&m);
+        SetCtrlKey(false);
+        return consumed;
+    }
+
+    POINT RowPoint(int row)
+    {
+        RECT rc;
+        SendMessageA(box, LB_GETITEMRECT, row, reinterpret_cast<LPARAM>(&rc));
+        POINT pt = {rc.left + 5, (rc.top + rc.bottom) / 2};
+        ClientToScreen(box, &pt);
+        return pt;
+    }
+};
+
+// A stand-in row editor: it notes how it was opened and answers as told.
+class cStubRowEditor : public cTestDialog {
+public:
+    cStubRowEditor(uint16_t id, cWindow* parent, int kind, cWindowManager* manager, cCtrl* place, int centre,
+                   cCtrlList<sRow>* passed, int passFlag)
+        : cTestDialog(id, parent, kind, manager, place, centre)
+    {
+        seenList = passed;
+        seenFlag = passFlag;
+        ++opened;
+        onInit = [](cTestDialog& d) { PostMessageA(d.m_hWnd, WM_APP, 0, 0); };
+        onApp = [](cTestDialog& d) {
+            GetWindowRect(d.m_hWnd, &shownAt);
+            d.Close(answer ? answer() : 0);
+        };
+    }
+
+    static inline int opened = 0;
+    static inline cCtrlList<sRow>* seenList = nullptr;
+    static inline int seenFlag = -1;
+    static inline RECT shownAt = {};
+    static inline std::function<int()> answer;
+};
+
+POINT Centre(const RECT& rc)
+{
+    return {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+}
+
+} // namespace
+
+TEST(CtrlListWin, AcceleratorsCutAndPasteOnlyWhileTheListBoxHasTheFocus)
+{
+    cListPage page(Rows({"r0", "r1", "r2", "r3", "r4"}));
+    ASSERT_EQ(GetActiveWindow(), page.dialog.m_hWnd);
+    EXPECT_EQ(RowTextOf(page.box, 5), std::string(64, '-'));
+    EXPECT_EQ(GetWindowLongA(page.box, GWL_STYLE) & LBS_SORT, 0);
+
+    SetFocus(page.box);
+    page.SelectRows(1, 2);
+    EXPECT_EQ(page.CtrlKey(page.box, 'X'), 1);
+    EXPECT_EQ(Names(page.work), (std::vector<std::string>{"r0", "r3", "r4"}));
+
+    page.SelectRows(0, 0);
+    EXPECT_EQ(page.CtrlKey(page.box, 'V'), 1);
+    EXPECT_EQ(Names(page.work), (std::vector<std::string>{"r1", "r2", "r0", "r3", "r4"}));
+    EXPECT_EQ(RowTextOf(page.box, 2), "r0");
+    EXPECT_EQ(page.edit.name, "r1");
+
+    // With the focus in the edit the keys do not reach the list.
+    HWND other = GetDlgItem(page.dialog.m_hWnd, IDC_LT_EDIT);
+    SetFocus(other);
+    page.CtrlKey(other, 'X');
+    SendMessageA(page.dialog.m_hWnd, WM_COMMAND, MAKEWPARAM(ID_LIST1_CUT, 1), 0);
+    EXPECT_EQ(page.work.Count(), 5);
+
+    // Only apply writes the bound vector.
+    EXPECT_EQ(Names(page.bound), (std::vector<std::string>{"r0", "r1", "r2", "r3", "r4"}));
+    page.dialog.ApplyCtrls();
+    EXPECT_EQ(Names(page.bound), Names(page.work));
+}
+
+TEST(CtrlListWin, RightClickPicksTheRowAndThePopupMenuActsOnIt)
+{
+    cListPage page(Rows({"a", "b", "c", "d"}));
+    HMENU popup = page.list.m_hPopup;
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(GetMenuItemCount(popup), 7);
+    const UINT ids[] = {ID_POPUP1_CUT, ID_POPUP1_COPY, ID_POPUP1_PASTE, 0, ID_POPUP1_INSERT, 0, ID_POPUP1_DELETE};
+    for (int i = 0; i < 7; ++i) {
+        if (ids[i])
+            EXPECT_EQ(GetMenuItemID(popup, i), ids[i]) << i;
+        else
+            EXPECT_TRUE(GetMenuState(popup, i, MF_BYPOSITION) & MF_SEPARATOR) << i;
+    }
+    char text[64] = {};
+    GetMenuStringA(popup, 6, text, sizeof text, MF_BYPOSITION);
+    EXPECT_STREQ(text, "削除");
+
+    HWND other = GetDlgItem(page.dialog.m_hWnd, IDC_LT_EDIT);
+    SetFocus(other);
+    EXPECT_EQ(page.list.OnClick(page.RowPoint(2)), 1);
+    EXPECT_EQ(GetFocus(), page.box);
+    EXPECT_EQ(page.list.CurRow(), 2);
+    EXPECT_EQ(page.edit.name, "c");
+
+    SendMessageA(page.dialog.m_hWnd, WM_COMMAND, ID_POPUP1_DELETE, 0);
+    EXPECT_EQ(Names(page.work), (std::vector<std::string>{"a", "b", "d"}));
+
+    // Below the last row nothing is hit.
+    POINT below = page.RowPoint(3);
+    below.y += 40;
+    EXPECT_EQ(page.list.OnClick(below), 0);
+
+    // The menu's command is ignored while another control has the focus.
+    SetFocus(other);
+    SendMessageA(page.dialog.m_hWnd, WM_COMMAND, ID_POPUP1_DELETE, 0);
+    EXPECT_EQ(page.work.Count(), 3);
+}
+
+TEST(CtrlListWin, InsertOpensTheRowEditorOverTheList)
+{
+    cListPage page(Rows({"a", "b"}));
+    page.SelectRows(1, 1);
+    cStubRowEditor* holder = nullptr;
+    bool othersDisabled = false;
+    cStubRowEditor::opened = 0;
+    cStubRowEditor::answer = [&] {
+        othersDisabled = !IsWindowEnabled(page.dialog.m_hWnd);
+        page.work[page.list.GetCurData()].name = "new";
+        return 1;
+    };
+    EXPECT_EQ(page.list.InsertRowDialog(holder, IDD_ROWEDIT, &page.manager, RowEditorDisableOthers, 1, nullptr,
+                                        page.list.PassedList(1), 1),
+              1);
+    EXPECT_EQ(cStubRowEditor::opened, 1);
+    EXPECT_EQ(holder, nullptr);
+    EXPECT_TRUE(othersDisabled);
+    EXPECT_TRUE(IsWindowEnabled(page.dialog.m_hWnd));
+    EXPECT_EQ(cStubRowEditor::seenList, &page.list);
+    EXPECT_EQ(cStubRowEditor::seenFlag, 1);
+    EXPECT_EQ(Names(page.work), (std::vector<std::string>{"a", "new", "b"}));
+    EXPECT_EQ(RowTextOf(page.box, 1), "new");
+    EXPECT_EQ(page.list.CurRow(), 2);   // the row that was current
+
+    // Opened centred over the list box (the list sits well inside the screen).
+    RECT boxRect;
+    GetWindowRect(page.box, &boxRect);
+    POINT a = Centre(cStubRowEditor::shownAt), b = Centre(boxRect);
+    EXPECT_LE(std::abs(a.x - b.x), 2);
+    EXPECT_TRUE(PtInRect(&cStubRowEditor::shownAt, b));
+
+    // Cancelled: the inserted row goes again.
+    cStubRowEditor::answer = [] { return 0; };
+    EXPECT_EQ(page.list.InsertRowDialog(holder, IDD_ROWEDIT, &page.manager, RowEditorKeepOthers, 0, nullptr,
+                                        page.list.PassedList(0), 0),
+              0);
+    EXPECT_EQ(cStubRowEditor::seenList, nullptr);
+    EXPECT_EQ(Names(page.work), (std::vector<std::string>{"a", "new", "b"}));
+    cStubRowEditor::answer = nullptr;
+}
+
+TEST(CtrlListWin, KeysOfAModalDialogChangeTheListOncePerPress)
+{
+    cWindowManager manager;
+    cVector<sRow> work = Rows({"a", "b", "c"});
+    cCtrlList<sRow> list;
+    CtrlListParam<sRow> param;
+    param.Set(IDC_LT_LIST, nullptr, &work, nullptr, 1, RowText, 0, 0, 99, 0, 1, 0);
+    cTestDialog d(IDD_LISTMODAL, nullptr, WindowKindDialog, &manager);
+    std::vector<int> counts;
+    int stage = 0;
+    d.onInit = [&](cTestDialog& self) {
+        AddCtrl(&self, list, param);   // the constructor's ids: both command sets at once
+        list.Select(1, 0);
+        PostMessageA(self.m_hWnd, WM_APP, 0, 0);
+    };
+    d.onCommand = [&](cTestDialog&, WPARAM w) {
+        list.OnCommand(w);
+        list.OnMenuCommand(w);
+    };
+    d.onApp = [&](cTestDialog& self) {
+        HWND box = GetDlgItem(self.m_hWnd, IDC_LT_LIST);
+        SetFocus(box);
+        switch (stage++) {
+        case 0:   // Ctrl+I as the dialog's default key handling sees it
+            Press(VK_CONTROL);
+            SendMessageA(self.m_hWnd, WM_KEYDOWN, 'I', 1);
+            counts.push_back(work.Count());
+            SendMessageA(self.m_hWnd, WM_KEYDOWN, VK_DELETE, 1);
+            counts.push_back(work.Count());
+            Release(VK_CONTROL);
+            self.Close(1);
+            break;
+        default:
+            self.Close(0);
+        }
+    };
+    EXPECT_EQ(d.DoModal(0), 1);
+    EXPECT_EQ(counts, (std::vector<int>{4, 3}));
+}
+
+TEST(CtrlListWin, AScrolledListKeepsItsFirstVisibleRowAcrossRefills)
+{
+    cVector<sRow> many;
+    for (int i = 0; i < 60; ++i)
+        many.push_back(sRow{"row" + std::to_string(i)});
+    cListPage page(many);
+    SendMessageA(page.box, WM_VSCROLL, SB_LINEDOWN, 0);
+    SendMessageA(page.box, WM_VSCROLL, SB_LINEDOWN, 0);
+    SendMessageA(page.box, WM_VSCROLL, SB_LINEDOWN, 0);
+    const int top = static_cast<int>(SendMessageA(page.box, LB_GETTOPINDEX, 0, 0));
+    ASSERT_EQ(top, 3);
+    page.list.Refill();
+    page.list.EndUpdate();
+    EXPECT_EQ(SendMessageA(page.box, LB_GETTOPINDEX, 0, 0), top);
+    EXPECT_EQ(page.list.TopRow(), top);
+}
