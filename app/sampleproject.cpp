@@ -1,0 +1,175 @@
+#include "app/sampleproject.h"
+
+#include "app/pathutil.h"
+#include "app/platform.h"
+#include "app/projectfolder.h"
+#include "app/samplebitmaps.h"
+#include "data/database.h"
+#include "data/systemdata.h"
+#include "data/worldmap.h"
+
+#include <iterator>
+
+namespace {
+
+// Folders of the default data; the folder lists hold only those of "data\".
+const char* const DefaultFolders[] = {"default", "default\\database", "default\\stg4"};
+
+// Each data file and its twin under "default\".
+struct DefaultTwin {
+    eProjectPath data;
+    eProjectPath copy;
+};
+constexpr DefaultTwin DefaultTwins[] = {
+    {PathPrjOption, PathDefPrjOption},
+    {PathCommonPalette, PathDefCommonPalette},
+    {PathGValInfo, PathDefGValInfo},
+    {PathWorldMap, PathDefWorldMap},
+    {PathAnimeSet, PathDefAnimeSet},
+    {PathAnime, PathDefAnime},
+    {PathBmpCharaExc, PathDefBmpCharaExc},
+    {PathSwordType, PathDefSwordType},
+    {PathEffect, PathDefEffect},
+    {PathCharaEffect, PathDefCharaEffect},
+    {PathScrEffect, PathDefScrEffect},
+    {PathPicture, PathDefPicture},
+    {PathSound, PathDefSound},
+    {PathBgm, PathDefBgm},
+    {PathSystem, PathDefSystem},
+};
+
+template <class Record>
+bool SaveDefaults(const std::string& folder, eProjectPath file, std::vector<std::string>& failed)
+{
+    Record record;
+    const std::string path = folder + ProjectPath(file);
+    if (record.SaveFile(path.c_str()))
+        return true;
+    failed.push_back(path);
+    return false;
+}
+
+// The common variable names have no record in the program yet, so the
+// sample holds no names file.
+bool WriteSampleVarNames(const std::string&, std::vector<std::string>&)
+{
+    return true;
+}
+
+bool WriteSampleDatabase(const std::string& folder, std::vector<std::string>& failed)
+{
+    cDatabase database;
+    return database.SaveAll([&](const char* path) { failed.push_back(path); }, folder) == 1;
+}
+
+bool WriteSampleSystemData(const std::string& folder, std::vector<std::string>& failed)
+{
+    return SaveDefaults<cSystemData>(folder, PathSystem, failed);
+}
+
+// The common palette has no record in the program yet, so the sample holds
+// no palette file.
+bool WriteSampleCommonPalette(const std::string&, std::vector<std::string>&)
+{
+    return true;
+}
+
+// The project options have no record in the program yet, so the sample holds
+// no options file.
+bool WriteSamplePrjOption(const std::string&, std::vector<std::string>&)
+{
+    return true;
+}
+
+bool WriteSampleWorldMap(const std::string& folder, std::vector<std::string>& failed)
+{
+    return SaveDefaults<cWorldMap>(folder, PathWorldMap, failed);
+}
+
+// The stage document is not in the program yet, so the sample holds no
+// default stage; the project load goes on without one.
+bool WriteSampleDefaultStage(const std::string&, std::vector<std::string>&)
+{
+    return true;
+}
+
+bool CopyTo(const std::string& from, const std::string& to, std::vector<std::string>& failed)
+{
+    if (Platform().CopyFileTo(from.c_str(), to.c_str()))
+        return true;
+    failed.push_back(to);
+    return false;
+}
+
+}
+
+// In the order the project load reads them.
+const SampleDataStep SampleDataSteps[] = {
+    {"common variable names", WriteSampleVarNames},
+    {"databases", WriteSampleDatabase},
+    {"system settings", WriteSampleSystemData},
+    {"common palette", WriteSampleCommonPalette},
+    {"project options", WriteSamplePrjOption},
+    {"world map", WriteSampleWorldMap},
+    {"default stage", WriteSampleDefaultStage},
+};
+const int SampleDataStepCount = static_cast<int>(std::size(SampleDataSteps));
+
+std::string SampleFolderPrefix(const std::string& folder)
+{
+    if (folder.empty() || folder.back() == '\\' || folder.back() == '/')
+        return folder;
+    return folder + "\\";
+}
+
+void CreateSampleFolders(const std::string& folder)
+{
+    const std::string prefix = SampleFolderPrefix(folder);
+    // Like the start-up, failures show later as files that cannot be written.
+    for (const char* const* list : {EditorFolders, ProjectFolders})
+        for (const char* const* name = list; *name; ++name)
+            Platform().CreateDir((prefix + *name).c_str());
+    for (const char* name : DefaultFolders)
+        Platform().CreateDir((prefix + name).c_str());
+}
+
+bool WriteSampleData(const std::string& folder, std::vector<std::string>& failed)
+{
+    const std::string prefix = SampleFolderPrefix(folder);
+    bool ok = true;
+    for (const SampleDataStep& step : SampleDataSteps)
+        ok = step.write(prefix, failed) && ok;
+    return ok;
+}
+
+bool CopySampleDefaults(const std::string& folder, std::vector<std::string>& failed)
+{
+    const std::string prefix = SampleFolderPrefix(folder);
+    bool ok = true;
+    for (const DefaultTwin& twin : DefaultTwins) {
+        const std::string from = prefix + ProjectPath(twin.data);
+        if (Platform().FileExists(from.c_str()))
+            ok = CopyTo(from, prefix + ProjectPath(twin.copy), failed) && ok;
+    }
+    // The copy keeps the number of the stage file it was made from.
+    const char* stageKind = FileKindExt(FileKindStage);
+    std::string stage;
+    if (FindLastNumberedFile(stage, (prefix + ProjectPath(PathDefaultStage)).c_str(), stageKind)) {
+        std::string copy;
+        StrChangeFileExt(copy, prefix + ProjectPath(PathDefDefaultStage), stageKind);
+        copy += "_" + stage.substr(stage.size() - 3);
+        ok = CopyTo(stage, copy, failed) && ok;
+    }
+    return ok;
+}
+
+bool WriteSampleProject(const std::string& folder, std::vector<std::string>& failed)
+{
+    if (!folder.empty() && !Platform().DirExists(folder.c_str()))
+        Platform().CreateDir(folder.c_str());
+    CreateSampleFolders(folder);
+    bool ok = WriteSampleData(folder, failed);
+    ok = CopySampleDefaults(folder, failed) && ok;
+    ok = WriteSampleBitmaps(SampleFolderPrefix(folder), failed) && ok;
+    return ok;
+}
