@@ -157,7 +157,7 @@ bool CopySampleDefaults(const std::string& folder, std::vector<std::string>& fai
     if (FindLastNumberedFile(stage, (prefix + ProjectPath(PathDefaultStage)).c_str(), stageKind)) {
         std::string copy;
         StrChangeFileExt(copy, prefix + ProjectPath(PathDefDefaultStage), stageKind);
-        copy += "_" + stage.substr(stage.size() - 3);
+        copy.append("_").append(stage, stage.size() - 3, 3);
         ok = CopyTo(stage, copy, failed) && ok;
     }
     return ok;

@@ -252,3 +252,24 @@ TEST(SampleProjectFailure, FolderThatCannotBeWrittenIsNamed)
 }
 
 }
+
+namespace {
+
+TEST(SampleProjectDefaults, DefaultStageCopyKeepsItsNumber)
+{
+    const std::string dir = TestDir();
+    CreateSampleFolders(dir);
+    const std::string older = dir + "data\\stg4\\Default.stg4_650";
+    const std::string stage = dir + "data\\stg4\\Default.stg4_693";
+    ASSERT_TRUE(WriteWholeFile(older.c_str(), "old", 3));
+    ASSERT_TRUE(WriteWholeFile(stage.c_str(), "stage", 5));
+    std::vector<std::string> failed;
+    EXPECT_TRUE(CopySampleDefaults(dir, failed));
+    EXPECT_TRUE(failed.empty());
+    EXPECT_EQ(Bytes(dir + "default\\stg4\\Default.stg4_693"), Bytes(stage));
+    EXPECT_FALSE(Platform().FileExists((dir + "default\\stg4\\Default.stg4_650").c_str()));
+    // Data files that were never written have no twin.
+    EXPECT_FALSE(Platform().FileExists((dir + "default\\System.dat").c_str()));
+}
+
+}
