@@ -5,6 +5,7 @@
 // version and save to the same bytes.
 #include "app/datarecord.h"
 #include "app/platform.h"
+#include "tests/support/forwardingplatform.h"
 #include "data/datacontext.h"
 #include "data/edflow.h"
 
@@ -14,32 +15,6 @@
 #include <vector>
 
 namespace {
-
-// The built-in platform, except that a reported programming error aborts.
-class cAbortingPlatform : public iPlatform {
-public:
-    void EndProgram() override { abort(); }
-    void RequestClose() override { abort(); }
-    FILE* OpenFile(const char* path, const char* mode) override { return Real().OpenFile(path, mode); }
-    bool FileExists(const char* path) override { return Real().FileExists(path); }
-    bool DirExists(const char* path) override { return Real().DirExists(path); }
-    bool CreateDir(const char* path) override { return Real().CreateDir(path); }
-    bool RemoveFile(const char* path) override { return Real().RemoveFile(path); }
-    bool CopyFileTo(const char* from, const char* to) override { return Real().CopyFileTo(from, to); }
-    bool GetCurrentDir(std::string& out) override { return Real().GetCurrentDir(out); }
-    bool ListFiles(const char* folder, const char* ext, std::vector<std::string>& names) override
-    {
-        return Real().ListFiles(folder, ext, names);
-    }
-    uint32_t TimeMs() override { return Real().TimeMs(); }
-    void SleepMs(uint32_t ms) override { Real().SleepMs(ms); }
-    void GetFullScreenSize(int& width, int& height) override { Real().GetFullScreenSize(width, height); }
-    void ShowMessage(const std::string&, const std::string&) override {}
-    bool AskYesNo(const std::string&, const std::string&) override { return false; }
-
-private:
-    static iPlatform& Real() { return DefaultPlatform(); }
-};
 
 // Small lists, so that validation and reference checks have work to do.
 class cSmallDb : public iDbLists {
@@ -76,7 +51,7 @@ std::vector<uint8_t> SaveList(cVector<cEdCommand>& list)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static cAbortingPlatform platform;
+    static cTrapPlatform platform;
     static cSmallDb db;
     static cSmallPalette common(2), stage(4);
     SetPlatform(&platform);

@@ -2,14 +2,14 @@
 // A platform for tests: files go to the real platform, while the program
 // ending, close requests and message boxes are recorded. An unexpected bad
 // container index fails the running test.
-#include "app/platform.h"
+#include "support/forwardingplatform.h"
 
 #include <string>
 #include <vector>
 
-class cRecordingPlatform : public iPlatform {
+class cRecordingPlatform : public cForwardingPlatform {
 public:
-    explicit cRecordingPlatform(iPlatform& real) : m_Real(real) {}
+    explicit cRecordingPlatform(iPlatform& real) : cForwardingPlatform(real), m_Real(real) {}
 
     // Bad-index reports the running test expects; beyond these, one fails it.
     int expectedErrors = 0;
@@ -32,18 +32,7 @@ public:
 
     void EndProgram() override;
     void RequestClose() override;
-    FILE* OpenFile(const char* path, const char* mode) override { return m_Real.OpenFile(path, mode); }
-    bool FileExists(const char* path) override { return m_Real.FileExists(path); }
-    bool DirExists(const char* path) override { return m_Real.DirExists(path); }
-    bool CreateDir(const char* path) override { return m_Real.CreateDir(path); }
-    bool RemoveFile(const char* path) override { return m_Real.RemoveFile(path); }
-    bool CopyFileTo(const char* from, const char* to) override { return m_Real.CopyFileTo(from, to); }
     bool GetCurrentDir(std::string& out) override;
-    bool ListFiles(const char* folder, const char* ext, std::vector<std::string>& names) override
-    {
-        return m_Real.ListFiles(folder, ext, names);
-    }
-    bool MoveFileTo(const char* from, const char* to) override { return m_Real.MoveFileTo(from, to); }
     uint64_t FreePhysMemory() override { return fakeFreeMemory ? fakeFreeMemory : m_Real.FreePhysMemory(); }
     eWorkerRun RunOnWorker(const std::function<void()>& work) override;
     uint32_t TimeMs() override { return useFakeTime ? fakeTime : m_Real.TimeMs(); }

@@ -1,0 +1,51 @@
+#pragma once
+// A platform that hands every call to another one; test and fuzz platforms
+// derive from it and replace only what they watch.
+#include "app/platform.h"
+
+#include <cstdlib>
+
+class cForwardingPlatform : public iPlatform {
+public:
+    explicit cForwardingPlatform(iPlatform& real) : m_Real(real) {}
+
+    void EndProgram() override { m_Real.EndProgram(); }
+    void RequestClose() override { m_Real.RequestClose(); }
+    FILE* OpenFile(const char* path, const char* mode) override { return m_Real.OpenFile(path, mode); }
+    bool FileExists(const char* path) override { return m_Real.FileExists(path); }
+    bool DirExists(const char* path) override { return m_Real.DirExists(path); }
+    bool CreateDir(const char* path) override { return m_Real.CreateDir(path); }
+    bool RemoveFile(const char* path) override { return m_Real.RemoveFile(path); }
+    bool CopyFileTo(const char* from, const char* to) override { return m_Real.CopyFileTo(from, to); }
+    bool GetCurrentDir(std::string& out) override { return m_Real.GetCurrentDir(out); }
+    bool ListFiles(const char* folder, const char* ext, std::vector<std::string>& names) override
+    {
+        return m_Real.ListFiles(folder, ext, names);
+    }
+    bool MoveFileTo(const char* from, const char* to) override { return m_Real.MoveFileTo(from, to); }
+    uint64_t FreePhysMemory() override { return m_Real.FreePhysMemory(); }
+    eWorkerRun RunOnWorker(const std::function<void()>& work) override { return m_Real.RunOnWorker(work); }
+    uint32_t TimeMs() override { return m_Real.TimeMs(); }
+    void SleepMs(uint32_t ms) override { m_Real.SleepMs(ms); }
+    void GetFullScreenSize(int& width, int& height) override { m_Real.GetFullScreenSize(width, height); }
+    void ShowMessage(const std::string& text, const std::string& caption) override { m_Real.ShowMessage(text, caption); }
+    bool AskYesNo(const std::string& text, const std::string& caption) override { return m_Real.AskYesNo(text, caption); }
+
+protected:
+    iPlatform& Real() { return m_Real; }
+
+private:
+    iPlatform& m_Real;
+};
+
+// For fuzz targets: the built-in platform, except that a reported
+// programming error (a container check that fires) aborts, and no message
+// box is shown.
+class cTrapPlatform : public cForwardingPlatform {
+public:
+    cTrapPlatform() : cForwardingPlatform(DefaultPlatform()) {}
+    void EndProgram() override { abort(); }
+    void RequestClose() override { abort(); }
+    void ShowMessage(const std::string&, const std::string&) override {}
+    bool AskYesNo(const std::string&, const std::string&) override { return false; }
+};
