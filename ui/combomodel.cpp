@@ -1,0 +1,12 @@
+#include "ui/combomodel.h"
+
+#include "app/log.h"
+
+const char* const ComboPosToDataFailed = "コンボボックスのPosToDataに失敗！";
+const char* const ComboSetMinUnsupported = "SetMin Err 変換テーブルポインタには未対応です";
+const char* const ComboAdjustUnsupported = "Adjust Err 変換テーブルポインタには未対応です";
+
+void ReportComboMisuse(const char* text)
+{
+    DebugLog(text);
+}
