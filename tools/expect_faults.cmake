@@ -1,0 +1,10 @@
+# Runs the dialog item check on a template that is broken on purpose: it must
+# fail and report exactly the expected faults.
+execute_process(COMMAND ${CHECKER} ${SCRIPT} RESULT_VARIABLE result OUTPUT_VARIABLE output)
+file(READ ${EXPECTED} expected)
+if(result EQUAL 0)
+  message(FATAL_ERROR "the broken template passed the check")
+endif()
+if(NOT output STREQUAL expected)
+  message(FATAL_ERROR "faults differ.\n--- expected\n${expected}--- reported\n${output}")
+endif()
