@@ -7,6 +7,8 @@
 #include "ui/editvaltype.h"
 #include "ui/numbertext.h"
 
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -183,7 +185,14 @@ public:
     T Stored(const std::string& editText) { return ClampToRange(Read(editText)); }
 
 private:
-    double Round(double x) const { return std::atof(FormatFixed(x, m_Decimals).c_str()); }
+    double Round(double x) const
+    {
+        // Digits beyond the double range read as infinity, which not every C
+        // library prints back as a number.
+        if (!std::isfinite(x))
+            x = std::copysign(DBL_MAX, x);
+        return std::atof(FormatFixed(x, m_Decimals).c_str());
+    }
 
     T m_Min{};
     T m_Max{};
