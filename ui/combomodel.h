@@ -19,11 +19,11 @@ class cComboModel {
 public:
     void Bind(const CtrlComboParam<T>& param)
     {
-        m_Table = param.m_Table;
-        m_StringTable = param.m_StringTable;
-        m_List = param.m_List;
-        m_Offset = param.m_Offset;
-        m_ValueTable = param.m_ValueTable;
+        m_Table = param.table;
+        m_StringTable = param.stringTable;
+        m_List = param.list;
+        m_Offset = param.offset;
+        m_ValueTable = param.valueTable;
     }
 
     // A new source of entries; the other sources are forgotten.

@@ -8,72 +8,72 @@
 
 template <class T>
 struct CtrlEditValParam {
-    uint16_t m_Id = 0;
-    T* m_Var = nullptr;
-    T m_Min{};
-    T m_Max{};
-    uint16_t m_SpinId = 0;  // 0: no up-down control
-    T m_Step{};
+    uint16_t id = 0;
+    T* var = nullptr;
+    T minimum{};
+    T maximum{};
+    uint16_t spinId = 0;  // 0: no up-down control
+    T step{};
 
-    void Set(uint16_t id, T* var, T minimum, T maximum, uint16_t spinId, T step)
+    void Set(uint16_t ctrlId, T* bound, T low, T high, uint16_t spinCtrlId, T stepBy)
     {
-        m_Id = id;
-        m_Var = var;
-        m_Min = minimum;
-        m_Max = maximum;
-        m_SpinId = spinId;
-        m_Step = step;
+        id = ctrlId;
+        var = bound;
+        minimum = low;
+        maximum = high;
+        spinId = spinCtrlId;
+        step = stepBy;
     }
 };
 
 template <class T>
 struct CtrlSpinParam {
-    uint16_t m_Id = 0;
-    T m_Step{};
-    T m_Min{};
-    T m_Max{};
+    uint16_t id = 0;
+    T step{};
+    T minimum{};
+    T maximum{};
 
-    void Set(uint16_t id, T step, T minimum, T maximum)
+    void Set(uint16_t ctrlId, T stepBy, T low, T high)
     {
-        m_Id = id;
-        m_Step = step;
-        m_Min = minimum;
-        m_Max = maximum;
+        id = ctrlId;
+        step = stepBy;
+        minimum = low;
+        maximum = high;
     }
 };
 
 // A check box and its state variable.
 template <class T>
 struct CtrlBinding {
-    uint16_t m_Id = 0;
-    T* m_Var = nullptr;
+    uint16_t id = 0;
+    T* var = nullptr;
 
-    void Set(uint16_t id, T* var)
+    void Set(uint16_t ctrlId, T* bound)
     {
-        m_Id = id;
-        m_Var = var;
+        id = ctrlId;
+        var = bound;
     }
 };
 
 struct CtrlSliderParam {
-    uint16_t m_Id = 0;
-    int32_t* m_Var = nullptr;
-    int32_t m_Min = 0;
-    int32_t m_Max = 0;
-    int32_t m_Page = 0;
-    int32_t m_Line = 0;
-    uint16_t m_PartnerId = 0;  // 0: no partner edit
+    uint16_t id = 0;
+    int32_t* var = nullptr;
+    int32_t minimum = 0;
+    int32_t maximum = 0;
+    int32_t page = 0;
+    int32_t line = 0;
+    uint16_t partnerId = 0;  // 0: no partner edit
 
-    void Set(uint16_t id, int32_t* var, int32_t minimum, int32_t maximum, int32_t page, int32_t line,
-             uint16_t partnerId)
+    void Set(uint16_t ctrlId, int32_t* bound, int32_t low, int32_t high, int32_t pageSize, int32_t lineSize,
+             uint16_t partnerCtrlId)
     {
-        m_Id = id;
-        m_Var = var;
-        m_Min = minimum;
-        m_Max = maximum;
-        m_Page = page;
-        m_Line = line;
-        m_PartnerId = partnerId;
+        id = ctrlId;
+        var = bound;
+        minimum = low;
+        maximum = high;
+        page = pageSize;
+        line = lineSize;
+        partnerId = partnerCtrlId;
     }
 };
 
@@ -82,36 +82,36 @@ struct CtrlSliderParam {
 // No binding of the program sets a value table; it is kept for the type.
 template <class T>
 struct CtrlComboParam {
-    uint16_t m_Id = 0;
-    T* m_Var = nullptr;
-    const char* const* m_Table = nullptr;
-    const std::string* m_StringTable = nullptr;
-    const cVector<std::string>* m_List = nullptr;
-    int32_t m_Offset = 0;
-    const cVector<T>* m_ValueTable = nullptr;
+    uint16_t id = 0;
+    T* var = nullptr;
+    const char* const* table = nullptr;
+    const std::string* stringTable = nullptr;
+    const cVector<std::string>* list = nullptr;
+    int32_t offset = 0;
+    const cVector<T>* valueTable = nullptr;
 
-    void SetTable(uint16_t id, T* var, const char* const* table, int32_t offset)
+    void SetTable(uint16_t ctrlId, T* bound, const char* const* strings, int32_t first)
     {
         *this = CtrlComboParam();
-        m_Id = id;
-        m_Var = var;
-        m_Table = table;
-        m_Offset = offset;
+        id = ctrlId;
+        var = bound;
+        table = strings;
+        offset = first;
     }
-    void SetTable(uint16_t id, T* var, const std::string* table, int32_t offset)
+    void SetTable(uint16_t ctrlId, T* bound, const std::string* strings, int32_t first)
     {
         *this = CtrlComboParam();
-        m_Id = id;
-        m_Var = var;
-        m_StringTable = table;
-        m_Offset = offset;
+        id = ctrlId;
+        var = bound;
+        stringTable = strings;
+        offset = first;
     }
-    void SetList(uint16_t id, T* var, const cVector<std::string>* list, int32_t offset)
+    void SetList(uint16_t ctrlId, T* bound, const cVector<std::string>* lines, int32_t first)
     {
         *this = CtrlComboParam();
-        m_Id = id;
-        m_Var = var;
-        m_List = list;
-        m_Offset = offset;
+        id = ctrlId;
+        var = bound;
+        list = lines;
+        offset = first;
     }
 };

@@ -20,7 +20,7 @@ uint16_t BindingId(const P& param)
     if constexpr (std::is_integral_v<P>)
         return static_cast<uint16_t>(param);
     else
-        return param.m_Id;
+        return param.id;
 }
 
 // A control id that the dialog class does not hold: a programming error. It is

@@ -33,17 +33,17 @@ TEST(ComboParam, SettersFillOneSourceEach)
     int16_t var = 0;
     CtrlComboParam<int16_t> p;
     p.SetTable(1100, &var, Colours, 2);
-    EXPECT_EQ(p.m_Id, 1100);
-    EXPECT_EQ(p.m_Var, &var);
-    EXPECT_EQ(p.m_Table, Colours);
-    EXPECT_EQ(p.m_List, nullptr);
-    EXPECT_EQ(p.m_Offset, 2);
+    EXPECT_EQ(p.id, 1100);
+    EXPECT_EQ(p.var, &var);
+    EXPECT_EQ(p.table, Colours);
+    EXPECT_EQ(p.list, nullptr);
+    EXPECT_EQ(p.offset, 2);
     const cVector<std::string> list = Lines(3);
     p.SetList(1101, &var, &list, 0);
-    EXPECT_EQ(p.m_Table, nullptr);
-    EXPECT_EQ(p.m_List, &list);
-    EXPECT_EQ(p.m_Offset, 0);
-    EXPECT_EQ(p.m_ValueTable, nullptr);
+    EXPECT_EQ(p.table, nullptr);
+    EXPECT_EQ(p.list, &list);
+    EXPECT_EQ(p.offset, 0);
+    EXPECT_EQ(p.valueTable, nullptr);
 }
 
 TEST(ComboModel, EntriesOfATableEndAtTheFirstEmptyString)
@@ -159,7 +159,7 @@ TEST(ComboModel, ValueTableMapsPositionsToItsEntries)
     CtrlComboParam<int> param;
     int bound = 20;
     param.SetList(1000, &bound, &list, 0);
-    param.m_ValueTable = &values;
+    param.valueTable = &values;
     cComboModel<int> model;
     model.Bind(param);
     EXPECT_EQ(model.DataToPos(40), 2);
