@@ -1,6 +1,8 @@
 #include "ui/dialoghelpers.h"
 #include "ui/namelist.h"
 
+#include "data/dbsound.h"
+
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -56,6 +58,16 @@ TEST(NameList, ListsFromAFirstRecordWithWidthOffsetAndFirstText)
     const cVector<sNamed> many = Named({ "a", "b", "c", "d", "e", "f" });
     MakeNameListFrom(list, many, nullptr, 0, 1, 5);
     EXPECT_EQ(list.back(), "10 f");  // a number wider than the width is written whole
+}
+
+TEST(NameList, DatabaseRecordsAreListedByTheirNames)
+{
+    cVector<cDbSound> sounds(3);
+    sounds[1].m_Name = "ジャンプ";
+    sounds[2].m_Name = "着地";
+    cVector<std::string> list;
+    MakeNameListFrom(list, sounds, "なし", 0, 2, 0);
+    EXPECT_EQ(list, (cVector<std::string>{ "なし", "01 ジャンプ", "02 着地" }));
 }
 
 TEST(DialogHelpers, SixteenBitDigits)
