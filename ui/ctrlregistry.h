@@ -28,6 +28,33 @@ uint16_t BindingId(const P& param)
 // program; callers go on with no control.
 void ReportMissingCtrlId(uint16_t id);
 
+// Attaches every control of a vector to its dialog item with its binding
+// record and appends it to the dialog's control list; returns the count. Used
+// once, when the dialog initialises; the list then points into the vector, so
+// the vector keeps its size for the dialog's life.
+template <class Dlg, class Vec>
+int RegisterCtrls(Dlg* dialog, Vec& elements)
+{
+    for (int i = 0; i < elements.Count(); ++i) {
+        auto& element = elements.At(i);
+        element.m_Ctrl.Attach(dialog, element.m_Param);
+        dialog->AddCtrl(&element.m_Ctrl);
+    }
+    return elements.Count();
+}
+
+// Attaches every control again without touching the control list: rebinds
+// registered controls, for instance to another entry's fields.
+template <class Dlg, class Vec>
+int AttachCtrls(Dlg* dialog, Vec& elements)
+{
+    for (int i = 0; i < elements.Count(); ++i) {
+        auto& element = elements.At(i);
+        element.m_Ctrl.Attach(dialog, element.m_Param);
+    }
+    return elements.Count();
+}
+
 // The control of the first element bound to the id, or null (reported).
 template <class Vec>
 auto FindCtrl(Vec& elements, uint16_t id) -> decltype(&elements.At(0).m_Ctrl)

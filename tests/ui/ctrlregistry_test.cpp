@@ -11,11 +11,28 @@
 
 namespace {
 
+struct sFakeDialog;
+
 struct sFakeCtrl {
     int enabled = -1;
     int shown = -1;
+    sFakeDialog* owner = nullptr;
+    uint16_t id = 0;
+    int attaches = 0;
+    template <class P>
+    void Attach(sFakeDialog* dialog, const P& param)
+    {
+        owner = dialog;
+        id = BindingId(param);
+        ++attaches;
+    }
     void Enable(int flag) { enabled = flag; }
     void Show(int flag) { shown = flag; }
+};
+
+struct sFakeDialog {
+    std::vector<sFakeCtrl*> ctrls;
+    void AddCtrl(sFakeCtrl* ctrl) { ctrls.push_back(ctrl); }
 };
 
 using tCheckElem = cCtrlElem<sFakeCtrl, CtrlBinding<uint8_t>>;
@@ -43,6 +60,25 @@ uintptr_t Command(unsigned id, unsigned code)
     return (static_cast<uintptr_t>(code) << 16) | id;
 }
 
+}
+
+TEST(CtrlRegistry, RegisterAppendsEachControlOnceAndAttachRebindsWithoutAppending)
+{
+    cVector<tCheckElem> edits = Checks({ 1003, 1004, 1005 });
+    cVector<tButtonElem> buttons = { { {}, 1000 } };
+    sFakeDialog dialog;
+    EXPECT_EQ(RegisterCtrls(&dialog, buttons), 1);
+    EXPECT_EQ(RegisterCtrls(&dialog, edits), 3);
+    ASSERT_EQ(dialog.ctrls.size(), 4u);
+    EXPECT_EQ(dialog.ctrls[0], &buttons[0].m_Ctrl);  // registration order
+    EXPECT_EQ(dialog.ctrls[3], &edits[2].m_Ctrl);
+    EXPECT_EQ(edits[1].m_Ctrl.id, 1004);
+    EXPECT_EQ(edits[1].m_Ctrl.owner, &dialog);
+    edits[1].m_Param.Set(1006, nullptr);
+    EXPECT_EQ(AttachCtrls(&dialog, edits), 3);
+    EXPECT_EQ(dialog.ctrls.size(), 4u);
+    EXPECT_EQ(edits[1].m_Ctrl.id, 1006);
+    EXPECT_EQ(edits[1].m_Ctrl.attaches, 2);
 }
 
 TEST(CtrlRegistry, FindReturnsTheFirstElementWithTheId)
