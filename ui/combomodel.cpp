@@ -1,6 +1,6 @@
 #include "ui/combomodel.h"
 
-#include "app/log.h"
+#include "ui/messagebox.h"
 
 const char* const ComboPosToDataFailed = "コンボボックスのPosToDataに失敗！";
 const char* const ComboSetMinUnsupported = "SetMin Err 変換テーブルポインタには未対応です";
@@ -8,5 +8,5 @@ const char* const ComboAdjustUnsupported = "Adjust Err 変換テーブルポイ�
 
 void ReportComboMisuse(const char* text)
 {
-    DebugLog(text);
+    DebugMessage("%s", text);
 }

@@ -1,5 +1,7 @@
 #include "ui/ctrlhandler.h"
 
+#include "ui/ctrlkind.h"
+
 namespace {
 
 struct sAcceptRow {
@@ -7,15 +9,15 @@ struct sAcceptRow {
     unsigned code;
 };
 
-// Control kinds: 1 button, 2 numeric edit, 3 text edit, 5 check box,
-// 7 combo box, 8 list box.
+constexpr unsigned NotifyEnChange = 0x0300;  // EN_CHANGE
+
 const sAcceptRow AcceptTable[] = {
-    { 1, 0 },      // BN_CLICKED
-    { 2, 0x300 },  // EN_CHANGE
-    { 3, 0x300 },  // EN_CHANGE
-    { 5, 0 },      // BN_CLICKED
-    { 7, 1 },      // CBN_SELCHANGE
-    { 8, 1 },      // LBN_SELCHANGE
+    { KindButton, NotifyBnClicked },
+    { KindEditVal, NotifyEnChange },
+    { KindText, NotifyEnChange },
+    { KindCheck, NotifyBnClicked },
+    { KindCombo, NotifyCbnSelChange },
+    { KindList, NotifyLbnSelChange },
 };
 
 }

@@ -2,9 +2,11 @@
 
 #include "app/log.h"
 #include "app/platform.h"
+#include "ui/messagebox.h"
 
 void ReportMissingCtrlId(uint16_t id)
 {
-    WriteReportAndDebug("コントロールID 【%u】 が見つかりません！", static_cast<unsigned>(id));
+    WriteReport("コントロールID 【%u】 が見つかりません！", static_cast<unsigned>(id));
+    DebugMessage("コントロールID 【%u】 が見つかりません！", static_cast<unsigned>(id));
     Platform().RequestClose();
 }

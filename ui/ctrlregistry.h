@@ -91,3 +91,38 @@ void DeleteAndNull(T*& holder)
         holder = nullptr;
     }
 }
+
+// The names dialogs call, one per control class; each is the generic body.
+template <class Dlg, class Vec> int RegisterCtrlsPlain(Dlg* d, Vec& v) { return RegisterCtrls(d, v); }
+template <class Dlg, class Vec> int RegisterCtrlsButton(Dlg* d, Vec& v) { return RegisterCtrls(d, v); }
+template <class Dlg, class Vec> int RegisterCtrlsText(Dlg* d, Vec& v) { return RegisterCtrls(d, v); }
+template <class Dlg, class Vec> int RegisterCtrlsBitmap(Dlg* d, Vec& v) { return RegisterCtrls(d, v); }
+template <class Dlg, class Vec> int RegisterCtrlsEditVal(Dlg* d, Vec& v) { return RegisterCtrls(d, v); }
+template <class Dlg, class Vec> int RegisterCtrlsCombo(Dlg* d, Vec& v) { return RegisterCtrls(d, v); }
+template <class Dlg, class Vec> int RegisterCtrlsCheck(Dlg* d, Vec& v) { return RegisterCtrls(d, v); }
+template <class Dlg, class Vec> int RegisterCtrlsSlider(Dlg* d, Vec& v) { return RegisterCtrls(d, v); }
+template <class Dlg, class Vec> int AttachCtrlsPlain(Dlg* d, Vec& v) { return AttachCtrls(d, v); }
+template <class Dlg, class Vec> int AttachCtrlsButton(Dlg* d, Vec& v) { return AttachCtrls(d, v); }
+template <class Dlg, class Vec> int AttachCtrlsText(Dlg* d, Vec& v) { return AttachCtrls(d, v); }
+template <class Dlg, class Vec> int AttachCtrlsBitmap(Dlg* d, Vec& v) { return AttachCtrls(d, v); }
+template <class Dlg, class Vec> int AttachCtrlsEditVal(Dlg* d, Vec& v) { return AttachCtrls(d, v); }
+template <class Dlg, class Vec> int AttachCtrlsCombo(Dlg* d, Vec& v) { return AttachCtrls(d, v); }
+template <class Dlg, class Vec> int AttachCtrlsCheck(Dlg* d, Vec& v) { return AttachCtrls(d, v); }
+template <class Dlg, class Vec> int AttachCtrlsSlider(Dlg* d, Vec& v) { return AttachCtrls(d, v); }
+template <class Vec> auto FindCtrlPlain(Vec& v, uint16_t id) { return FindCtrl(v, id); }
+template <class Vec> auto FindCtrlButton(Vec& v, uint16_t id) { return FindCtrl(v, id); }
+template <class Vec> auto FindCtrlText(Vec& v, uint16_t id) { return FindCtrl(v, id); }
+template <class Vec> auto FindCtrlBitmap(Vec& v, uint16_t id) { return FindCtrl(v, id); }
+template <class Vec> auto FindCtrlEditVal(Vec& v, uint16_t id) { return FindCtrl(v, id); }
+template <class Vec> auto FindCtrlCombo(Vec& v, uint16_t id) { return FindCtrl(v, id); }
+template <class Vec> auto FindCtrlCheck(Vec& v, uint16_t id) { return FindCtrl(v, id); }
+template <class Vec> auto FindCtrlSlider(Vec& v, uint16_t id) { return FindCtrl(v, id); }
+template <class Vec> void EnableCtrlButton(Vec& v, uint16_t id, int flag) { EnableCtrl(v, id, flag); }
+template <class Vec> void EnableCtrlText(Vec& v, uint16_t id, int flag) { EnableCtrl(v, id, flag); }
+template <class Vec> void EnableCtrlEditVal(Vec& v, uint16_t id, int flag) { EnableCtrl(v, id, flag); }
+template <class Vec> void EnableCtrlCombo(Vec& v, uint16_t id, int flag) { EnableCtrl(v, id, flag); }
+template <class Vec> void EnableCtrlCheck(Vec& v, uint16_t id, int flag) { EnableCtrl(v, id, flag); }
+template <class Vec> void EnableCtrlSlider(Vec& v, uint16_t id, int flag) { EnableCtrl(v, id, flag); }
+template <class Vec> void ShowCtrlPlain(Vec& v, uint16_t id, int flag) { ShowCtrl(v, id, flag); }
+template <class Vec> void ShowCtrlButton(Vec& v, uint16_t id, int flag) { ShowCtrl(v, id, flag); }
+template <class Vec> void ShowCtrlBitmap(Vec& v, uint16_t id, int flag) { ShowCtrl(v, id, flag); }

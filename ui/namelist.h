@@ -3,7 +3,9 @@
 // record number, a space and the record's name ("007 name").
 #include "app/containers.h"
 #include "app/strutil.h"
+#include "ui/ctrlregistry.h"
 
+#include <cstdint>
 #include <iterator>
 #include <string>
 
@@ -51,4 +53,14 @@ void MakeNameListFrom(cVector<std::string>& list, const Table& table, const char
             FormatString(list[i - first], "%s %s", IntToDigits(digits, numberOffset + i, width, true, false).c_str(),
                          RecordName(table[i]).c_str());
     }
+}
+
+// Lists the records of a table into list and gives the lines to the combo of
+// that id (whose entries then refer to list, which must outlive them).
+template <class Vec, class Table>
+void FillComboNames(Vec& combos, uint16_t comboId, cVector<std::string>& list, const Table& table)
+{
+    MakeNameList(list, table);
+    if (auto* combo = FindCtrl(combos, comboId))
+        combo->SetStrings(&list);
 }

@@ -70,6 +70,20 @@ TEST(NameList, DatabaseRecordsAreListedByTheirNames)
     EXPECT_EQ(list, (cVector<std::string>{ "なし", "01 ジャンプ", "02 着地" }));
 }
 
+TEST(NameList, FillComboNamesGivesTheLinesToTheComboOfThatId)
+{
+    struct sFakeCombo {
+        const cVector<std::string>* lines = nullptr;
+        void SetStrings(const cVector<std::string>* list) { lines = list; }
+    };
+    cVector<cCtrlElem<sFakeCombo, uint16_t>> combos = { { {}, 1100 }, { {}, 1101 } };
+    cVector<std::string> list;
+    FillComboNames(combos, 1101, list, Named({ "empty", "Slime" }));
+    EXPECT_EQ(combos[1].m_Ctrl.lines, &list);
+    EXPECT_EQ(combos[0].m_Ctrl.lines, nullptr);
+    EXPECT_EQ(list, (cVector<std::string>{ "001 Slime" }));
+}
+
 TEST(DialogHelpers, SixteenBitDigits)
 {
     struct sCase {

@@ -1,0 +1,30 @@
+#pragma once
+// The string-input dialog (resource 102): one string of limited length. The
+// string is written only on "OK".
+#include "ui/ctrltext_win.h"
+#include "ui/ctrlarray.h"
+#include "ui/ctrlregistry.h"
+#include "ui/dialog_win.h"
+
+#include <string>
+
+class cStringInputDlg : public cDialog {
+public:
+    cStringInputDlg(cWindow* owner, cWindowManager* manager, std::string* text, int maxLength, int doubleByte,
+                    const char* caption, cCtrl* centreOn, int centre);
+    ~cStringInputDlg() override { Destroy(); }
+
+    int ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
+    void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
+    void OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+    std::string* m_lpText = nullptr;
+    std::string m_Caption;
+    cCtrlArray<cCtrlElem<cCtrlText, CtrlTextParam>> m_Edit{ 1 };
+};
+
+// Runs the dialog modally on the string: 1 when the author confirmed (the
+// string then holds the new text), 0 when cancelled, closed, or the dialog
+// could not be made. maxLength counts characters with doubleByte set.
+int RunStringInputDlg(cWindow* owner, cWindowManager* manager, std::string* text, int maxLength, int doubleByte,
+                      const char* caption, cCtrl* centreOn, int centre);
