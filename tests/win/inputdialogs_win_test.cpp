@@ -1,0 +1,221 @@
+#include "uitest_win.h"
+
+#include "ui/inputdialogids.h"
+#include "ui/messagewnd_win.h"
+#include "ui/stringinputdlg_win.h"
+#include "ui/valueinputdlg_win.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// Drives a modal dialog from inside its message loop: a thread timer waits
+// for the dialog with the caption to appear and then runs the action on it.
+std::function<void(HWND)> g_Action;
+std::string g_Caption;
+int g_Tries = 0;
+
+void CALLBACK DriveModal(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    HWND dialog = FindWindowA("#32770", g_Caption.c_str());
+    if (!dialog && ++g_Tries < 200)
+        return;
+    KillTimer(nullptr, timer);
+    if (dialog && g_Action)
+        g_Action(dialog);
+}
+
+void WhenOpen(const char* caption, std::function<void(HWND)> action)
+{
+    g_Caption = caption;
+    g_Action = std::move(action);
+    g_Tries = 0;
+    SetTimer(nullptr, 0, 10, DriveModal);
+}
+
+void Click(HWND dialog, int id)
+{
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+}
+
+std::string ItemText(HWND dialog, int id)
+{
+    char buf[256] = {};
+    GetDlgItemTextA(dialog, id, buf, sizeof buf);
+    return buf;
+}
+
+// Visible dialogs of this thread with the caption.
+int CountDialogs(const char* caption)
+{
+    struct sCount {
+        const char* caption;
+        int n;
+    } count = { caption, 0 };
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND w, LPARAM p) -> BOOL {
+            auto* c = reinterpret_cast<sCount*>(p);
+            char text[128] = {};
+            GetWindowTextA(w, text, sizeof text);
+            if (IsWindowVisible(w) && std::string(text) == c->caption)
+                ++c->n;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&count));
+    return count.n;
+}
+
+}
+
+TEST(ValueInputDlg, OkReturnsOneWithTheValueHeldToTheRange)
+{
+    cWindowManager manager;
+    struct sCase {
+        const char* typed;
+        int32_t result;
+    } cases[] = { { "42", 42 }, { "500", 100 }, { "", 3 } };
+    for (const sCase& c : cases) {
+        int32_t value = 5;
+        std::string shown;
+        WhenOpen("Value test", [&](HWND dlg) {
+            shown = ItemText(dlg, InputEditId);
+            SetDlgItemTextA(dlg, InputEditId, c.typed);
+            Click(dlg, InputOkId);
+        });
+        EXPECT_EQ(RunValueInputDlg(nullptr, &manager, &value, 3, 100, "Value test", nullptr, 0), 1) << c.typed;
+        EXPECT_EQ(shown, "5");
+        EXPECT_EQ(value, c.result) << c.typed;
+    }
+}
+
+TEST(ValueInputDlg, CancelCloseAndEscapeReturnZeroAndLeaveTheVariable)
+{
+    cWindowManager manager;
+    const std::function<void(HWND)> ways[] = {
+        [](HWND dlg) { Click(dlg, InputCancelId); },
+        [](HWND dlg) { SendMessageA(dlg, WM_CLOSE, 0, 0); },
+        [](HWND dlg) { Click(dlg, IDCANCEL); },
+    };
+    for (const auto& way : ways) {
+        int32_t value = 7;
+        WhenOpen("Value test", [&](HWND dlg) {
+            SetDlgItemTextA(dlg, InputEditId, "50");
+            way(dlg);
+        });
+        EXPECT_EQ(RunValueInputDlg(nullptr, &manager, &value, 0, 100, "Value test", nullptr, 0), 0);
+        EXPECT_EQ(value, 7);
+    }
+}
+
+TEST(ValueInputDlg, SpinStepsTheValue)
+{
+    cWindowManager manager;
+    int32_t value = 9;
+    WhenOpen("Value test", [&](HWND dlg) {
+        NMUPDOWN n = {};
+        n.hdr.hwndFrom = GetDlgItem(dlg, InputSpinId);
+        n.hdr.idFrom = InputSpinId;
+        n.hdr.code = UDN_DELTAPOS;
+        n.iDelta = 1;
+        SendMessageA(dlg, WM_NOTIFY, InputSpinId, reinterpret_cast<LPARAM>(&n));
+        SendMessageA(dlg, WM_NOTIFY, InputSpinId, reinterpret_cast<LPARAM>(&n));
+        Click(dlg, InputOkId);
+    });
+    EXPECT_EQ(RunValueInputDlg(nullptr, &manager, &value, 0, 10, "Value test", nullptr, 0), 1);
+    EXPECT_EQ(value, 10);
+}
+
+TEST(ValueInputDlg, PlacedAtTheSavedPosition)
+{
+    cWindowManager manager;
+    int32_t value = 1;
+    RECT rc = {};
+    WhenOpen("Value test", [&](HWND dlg) {
+        GetWindowRect(dlg, &rc);
+        Click(dlg, InputOkId);
+    });
+    EXPECT_EQ(RunValueInputDlgAt(nullptr, &manager, &value, 0, 10, "Value test", 50, 60), 1);
+    EXPECT_EQ(rc.left, 50);
+    EXPECT_EQ(rc.top, 60);
+}
+
+TEST(ValueInputDlg, ReturnsZeroWhenTheDialogCannotBeMade)
+{
+    cWindowManager manager;
+    cTestDialog gone{ IDD_TEST, nullptr, WindowKindDialog, &manager };
+    gone.Create(0, 1);
+    HWND dead = gone.m_hWnd;
+    gone.Close(0);
+    gone.m_hWnd = dead;  // an owner whose window no longer exists
+    int32_t value = 4;
+    EXPECT_EQ(RunValueInputDlg(&gone, &manager, &value, 0, 10, "Value test", nullptr, 0), 0);
+    EXPECT_EQ(value, 4);
+    gone.m_hWnd = nullptr;
+}
+
+TEST(StringInputDlg, OkReturnsTheTextCancelKeepsIt)
+{
+    cWindowManager manager;
+    std::string name = "old";
+    WhenOpen("Name test", [](HWND dlg) {
+        SetDlgItemTextA(dlg, InputEditId, "new name");
+        Click(dlg, InputOkId);
+    });
+    EXPECT_EQ(RunStringInputDlg(nullptr, &manager, &name, 12, 1, "Name test", nullptr, 0), 1);
+    EXPECT_EQ(name, "new name");
+    WhenOpen("Name test", [](HWND dlg) {
+        SetDlgItemTextA(dlg, InputEditId, "other");
+        Click(dlg, InputCancelId);
+    });
+    EXPECT_EQ(RunStringInputDlg(nullptr, &manager, &name, 12, 1, "Name test", nullptr, 0), 0);
+    EXPECT_EQ(name, "new name");
+}
+
+TEST(StringInputDlg, TextIsHeldToTheMaximumLength)
+{
+    cWindowManager manager;
+    std::string name;
+    std::string shown;
+    WhenOpen("Name test", [&](HWND dlg) {
+        HWND edit = GetDlgItem(dlg, InputEditId);
+        SetWindowTextA(edit, "abcdefghijkl");
+        SendMessageA(edit, EM_SETSEL, 12, 12);
+        SendMessageA(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>("m"));  // a thirteenth character
+        shown = ItemText(dlg, InputEditId);
+        Click(dlg, InputOkId);
+    });
+    EXPECT_EQ(RunStringInputDlg(nullptr, &manager, &name, 12, 1, "Name test", nullptr, 0), 1);
+    EXPECT_EQ(shown, "abcdefghijkl");
+    EXPECT_EQ(name, "abcdefghijkl");
+}
+
+TEST(MessageWnd, ASecondMessageReplacesTheFirst)
+{
+    cWindowManager manager;
+    ShowMessageWnd(nullptr, &manager, "first", "Wait test", nullptr, 0, 1);
+    ShowMessageWnd(nullptr, &manager, "second", "Wait test", nullptr, 0, 1);
+    PumpMessages(&manager);
+    EXPECT_EQ(CountDialogs("Wait test"), 1);
+    ASSERT_TRUE(OpenMessageWnd());
+    EXPECT_EQ(ItemText(OpenMessageWnd()->m_hWnd, MessageTextId), "second");
+    CloseMessageWnd();
+    EXPECT_EQ(OpenMessageWnd(), nullptr);
+    EXPECT_EQ(CountDialogs("Wait test"), 0);
+    CloseMessageWnd();  // nothing open: only the cursor
+}
+
+TEST(MessageWnd, OtherWindowsAreDisabledWhileItIsOpen)
+{
+    cWindowManager manager;
+    cTestDialog other{ IDD_TEST, nullptr, WindowKindDialog, &manager };
+    other.Create(0, 1);
+    ASSERT_TRUE(IsWindowEnabled(other.m_hWnd));
+    ShowMessageWnd(nullptr, &manager, "loading", "Wait test", nullptr, 0, 0);
+    EXPECT_FALSE(IsWindowEnabled(other.m_hWnd));
+    EXPECT_TRUE(IsWindowEnabled(OpenMessageWnd()->m_hWnd));
+    CloseMessageWnd();
+    EXPECT_TRUE(IsWindowEnabled(other.m_hWnd));
+}
