@@ -32,3 +32,12 @@ void cCtrlBitmap::Present()
     BitBlt(dc, 0, 0, m_Back.Width(), m_Back.Height(), m_Back.Dc(), 0, 0, SRCCOPY);
     ReleaseDC(m_hWnd, dc);
 }
+
+void cCtrlBitmap::MoveTo(int x, int y)
+{
+    RECT rc;
+    if (!m_hWnd || !GetWindowRect(m_hWnd, &rc))
+        return;
+    SetWindowPos(m_hWnd, nullptr, x, y, rc.right - rc.left, rc.bottom - rc.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    RefreshPos();
+}

@@ -30,6 +30,8 @@ public:
     int Height() const { return m_Back.Height(); }
     // Copies the back surface to the item.
     void Present();
+    // Moves the picture to x, y of its dialog's client area, keeping its size.
+    void MoveTo(int x, int y);
 
 private:
     cSurface m_Back;

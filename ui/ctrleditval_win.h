@@ -112,6 +112,14 @@ public:
         if (m_Core.SetValue(value, text))
             Write(text);
     }
+    // Shows a value clamped to the range; a floating value being typed keeps
+    // its text unless forced.
+    void ShowValue(T value, int force)
+    {
+        std::string text;
+        if (m_Core.Show(value, force != 0, text))
+            Write(text);
+    }
     T GetValue() { return m_Core.Read(ReadEditValText(m_hWnd)); }
 
     void Enable(int flag) override

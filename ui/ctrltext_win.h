@@ -28,6 +28,17 @@ struct CtrlTextParam {
         maxLines = 1;
         dbcs = doubleByte;
     }
+    // A multi-line text of at most maxLineCount lines of lineLength characters
+    // each, in the text control's default buffer.
+    void SetLimits(uint16_t ctrlId, std::string* bound, int doubleByte, int lineLength, int maxLineCount)
+    {
+        *this = CtrlTextParam();
+        id = ctrlId;
+        text = bound;
+        lineLimit = lineLength;
+        maxLines = maxLineCount;
+        dbcs = doubleByte;
+    }
 };
 
 class cCtrlText : public cCtrlEdit {

@@ -1,9 +1,11 @@
 #include "uitest_win.h"
 
+#include "ui/ctrlbitmap_win.h"
 #include "ui/ctrlcheck_win.h"
 #include "ui/ctrlcombo_win.h"
 #include "ui/ctrleditval_win.h"
 #include "ui/ctrlslider_win.h"
+#include "ui/ctrltext_win.h"
 #include "ui/dialoghelpers_win.h"
 #include "support/recorder.h"
 
@@ -322,4 +324,40 @@ TEST(BoundCtrls, NumberLabel)
     label.Attach(&t.dialog, CtrlIdParam{ IDC_SLIDER_EDIT });
     SetNoText(&label, 12);
     EXPECT_EQ(Text(t.Item(IDC_SLIDER_EDIT)), "No.12");
+}
+
+TEST(DialogHelpersWin, PictureMovesAndKeepsItsSize)
+{
+    cWindowManager manager;
+    cTestDialog d{ IDD_TEST, nullptr, WindowKindDialog, &manager };
+    cCtrlBitmap picture;
+    d.onInit = [&](cTestDialog& self) {
+        CtrlBitmapParam p;
+        p.Set(IDC_CANVAS, 0, 0);
+        self.AddCtrlBitmap(picture, p);
+    };
+    d.Create(0, 1);
+    RECT before, after;
+    GetWindowRect(picture.m_hWnd, &before);
+    picture.MoveTo(7, 9);
+    GetWindowRect(picture.m_hWnd, &after);
+    EXPECT_EQ(after.right - after.left, before.right - before.left);
+    EXPECT_EQ(after.bottom - after.top, before.bottom - before.top);
+    EXPECT_EQ(picture.m_PosX, 7);
+    EXPECT_EQ(picture.m_PosY, 9);
+    d.Close(0);
+}
+
+TEST(DialogHelpersWin, TextLimitsForAMultiLineText)
+{
+    std::string s;
+    CtrlTextParam p;
+    p.Set(1, &s, 5, 0);
+    p.SetLimits(1002, &s, 1, 39, 29);
+    EXPECT_EQ(p.id, 1002);
+    EXPECT_EQ(p.text, &s);
+    EXPECT_EQ(p.bufferSize, 0);
+    EXPECT_EQ(p.lineLimit, 39);
+    EXPECT_EQ(p.maxLines, 29);
+    EXPECT_EQ(p.dbcs, 1);
 }
