@@ -3,13 +3,8 @@
 #include "ui/inputdialogids.h"
 #include "ui/messagebox.h"
 
+#include <memory>
 #include <new>
-
-namespace {
-
-cStringInputDlg* g_StringInputDlg = nullptr;
-
-}
 
 cStringInputDlg::cStringInputDlg(cWindow* owner, cWindowManager* manager, std::string* text, int maxLength,
                                  int doubleByte, const char* caption, cCtrl* centreOn, int centre)
@@ -60,14 +55,12 @@ void cStringInputDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 int RunStringInputDlg(cWindow* owner, cWindowManager* manager, std::string* text, int maxLength, int doubleByte,
                       const char* caption, cCtrl* centreOn, int centre)
 {
-    DeleteAndNull(g_StringInputDlg);
-    g_StringInputDlg = new (std::nothrow)
-        cStringInputDlg(owner, manager, text, maxLength, doubleByte, caption, centreOn, centre);
-    if (!g_StringInputDlg) {
+    // Each call owns its dialog, so a nested call never deletes a running one.
+    std::unique_ptr<cStringInputDlg> dialog(new (std::nothrow) cStringInputDlg(
+        owner, manager, text, maxLength, doubleByte, caption, centreOn, centre));
+    if (!dialog) {
         OutOfMemory();
         return 0;
     }
-    const int result = g_StringInputDlg->DoModal(0);
-    DeleteAndNull(g_StringInputDlg);
-    return result;
+    return dialog->DoModal(0);
 }

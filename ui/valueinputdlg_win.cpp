@@ -3,23 +3,22 @@
 #include "ui/inputdialogids.h"
 #include "ui/messagebox.h"
 
+#include <memory>
 #include <new>
 
 namespace {
 
-// The dialog of the running call; a leftover is deleted before the next one.
-cValueInputDlg* g_ValueInputDlg = nullptr;
-
-int RunHeld(cValueInputDlg* dialog)
+// Each call owns its dialog: a second call made while one runs (from another
+// window that stays enabled) gets a dialog of its own and never deletes the
+// running one.
+int RunOwned(cValueInputDlg* made)
 {
+    std::unique_ptr<cValueInputDlg> dialog(made);
     if (!dialog) {
         OutOfMemory();
         return 0;
     }
-    g_ValueInputDlg = dialog;
-    const int result = dialog->DoModal(0);
-    DeleteAndNull(g_ValueInputDlg);
-    return result;
+    return dialog->DoModal(0);
 }
 
 }
@@ -85,14 +84,12 @@ void cValueInputDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 int RunValueInputDlg(cWindow* owner, cWindowManager* manager, int32_t* value, int32_t minimum, int32_t maximum,
                      const char* caption, cCtrl* centreOn, int centre)
 {
-    DeleteAndNull(g_ValueInputDlg);
-    return RunHeld(new (std::nothrow)
-                       cValueInputDlg(owner, manager, value, minimum, maximum, caption, centreOn, centre));
+    return RunOwned(new (std::nothrow)
+                        cValueInputDlg(owner, manager, value, minimum, maximum, caption, centreOn, centre));
 }
 
 int RunValueInputDlgAt(cWindow* owner, cWindowManager* manager, int32_t* value, int32_t minimum, int32_t maximum,
                        const char* caption, int x, int y)
 {
-    DeleteAndNull(g_ValueInputDlg);
-    return RunHeld(new (std::nothrow) cValueInputDlg(owner, manager, value, minimum, maximum, caption, x, y));
+    return RunOwned(new (std::nothrow) cValueInputDlg(owner, manager, value, minimum, maximum, caption, x, y));
 }

@@ -23,8 +23,10 @@ void CALLBACK DriveModal(HWND, UINT, UINT_PTR timer, DWORD)
     if (!dialog && ++g_Tries < 200)
         return;
     KillTimer(nullptr, timer);
-    if (dialog && g_Action)
-        g_Action(dialog);
+    // The action may arm the next one (a dialog it opens itself).
+    const std::function<void(HWND)> action = g_Action;
+    if (dialog && action)
+        action(dialog);
 }
 
 void WhenOpen(const char* caption, std::function<void(HWND)> action)
@@ -218,4 +220,24 @@ TEST(MessageWnd, OtherWindowsAreDisabledWhileItIsOpen)
     EXPECT_TRUE(IsWindowEnabled(OpenMessageWnd()->m_hWnd));
     CloseMessageWnd();
     EXPECT_TRUE(IsWindowEnabled(other.m_hWnd));
+}
+
+TEST(ValueInputDlg, ASecondDialogOpenedWhileOneRunsLeavesTheFirstAlive)
+{
+    cWindowManager manager;
+    int32_t outer = 1, inner = 2;
+    int innerResult = -1;
+    WhenOpen("Outer", [&](HWND outerDlg) {
+        WhenOpen("Inner", [](HWND innerDlg) {
+            SetDlgItemTextA(innerDlg, InputEditId, "8");
+            Click(innerDlg, InputOkId);
+        });
+        innerResult = RunValueInputDlg(nullptr, &manager, &inner, 0, 10, "Inner", nullptr, 0);
+        SetDlgItemTextA(outerDlg, InputEditId, "6");
+        Click(outerDlg, InputOkId);
+    });
+    EXPECT_EQ(RunValueInputDlg(nullptr, &manager, &outer, 0, 10, "Outer", nullptr, 0), 1);
+    EXPECT_EQ(innerResult, 1);
+    EXPECT_EQ(inner, 8);
+    EXPECT_EQ(outer, 6);
 }
