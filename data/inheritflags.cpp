@@ -11,6 +11,23 @@ cInheritFlags& cInheritFlags::operator=(const cInheritFlags& source)
     return *this;
 }
 
+cInheritFlags& cInheritFlags::operator=(cInheritFlags&& source) noexcept
+{
+    if (this != &source) {
+        Release();
+        Take(source);
+    }
+    return *this;
+}
+
+void cInheritFlags::Take(cInheritFlags& source) noexcept
+{
+    memcpy(m_Inline, source.m_Inline, sizeof m_Inline);  // the bytes, or the heap pointer
+    m_Count = source.m_Count;
+    source.m_Count = 0;
+    memset(source.m_Inline, 0, sizeof source.m_Inline);
+}
+
 void cInheritFlags::Release()
 {
     if (OnHeap())

@@ -20,6 +20,9 @@ public:
     explicit cInheritFlags(int count) { Resize(count); }
     cInheritFlags(const cInheritFlags& source) { Assign(source.data(), source.Count()); }
     cInheritFlags& operator=(const cInheritFlags& source);
+    // Moves never throw, so that lists of entries move their entries when they grow.
+    cInheritFlags(cInheritFlags&& source) noexcept { Take(source); }
+    cInheritFlags& operator=(cInheritFlags&& source) noexcept;
     ~cInheritFlags() { Release(); }
 
     int Count() const { return static_cast<int>(m_Count); }
@@ -58,6 +61,8 @@ public:
 private:
     bool OnHeap() const { return m_Count > InlineCapacity; }
     void Release();
+    // Takes the bytes of a source, which is left empty.
+    void Take(cInheritFlags& source) noexcept;
 
     union {
         uint8_t m_Inline[InlineCapacity] = {};

@@ -187,7 +187,9 @@ bool cPrjOption::Save(cOutStream& stream)
 {
     Validate();
     SaveFields(stream);
-    bool ok = defBlock.Save(stream) && defChara.Save(stream) && defItem.Save(stream);
+    bool ok = defBlock.Save(stream);
+    ok = defChara.Save(stream) && ok;
+    ok = defItem.Save(stream) && ok;
     for (const auto& flags : DefInheritCheck)
         flags.Save(stream);
     return ok;

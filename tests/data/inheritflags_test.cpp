@@ -3,6 +3,7 @@
 #include "support/recorder.h"
 
 #include <gtest/gtest.h>
+#include <type_traits>
 
 namespace {
 
@@ -96,4 +97,21 @@ TEST(InheritFlags, BadIndexIsReported)
     f[5] = 1;
     EXPECT_EQ(Recorder().endCount, 1);
     EXPECT_EQ(Bytes(f), (std::vector<uint8_t>{0, 0}));
+}
+
+TEST(InheritFlags, MovesTakeTheBytesAndNeverThrow)
+{
+    static_assert(std::is_nothrow_move_constructible<cInheritFlags>::value, "");
+    cInheritFlags big(80);
+    big[79] = 3;
+    const uint8_t* heap = big.data();
+    cInheritFlags moved(std::move(big));
+    EXPECT_EQ(moved.data(), heap);
+    EXPECT_EQ(moved[79], 3);
+    EXPECT_EQ(big.Count(), 0);
+    cInheritFlags small(3);
+    small[1] = 1;
+    moved = std::move(small);
+    EXPECT_EQ(Bytes(moved), (std::vector<uint8_t>{0, 1, 0}));
+    EXPECT_TRUE(small.empty());
 }

@@ -8,6 +8,7 @@
 #include "support/recorder.h"
 
 #include <gtest/gtest.h>
+#include <type_traits>
 
 namespace {
 
@@ -267,8 +268,9 @@ TEST(Palette, FailedWritesReturnFailure)
 {
     cPalette p;
     EXPECT_EQ(p.SaveFile((TestDir() + "no\\such\\folder\\p.cplt4").c_str()), 0);
-    if (Platform().FileExists("/dev/full"))
+    if (Platform().FileExists("/dev/full")) {
         EXPECT_EQ(p.SaveFile("/dev/full"), 0);
+    }
 }
 
 TEST(Palette, SaveWritesAtLeastTwoEntriesPerList)
@@ -285,3 +287,8 @@ TEST(Palette, SaveWritesAtLeastTwoEntriesPerList)
     EXPECT_EQ(back.items.Count(), 2);
     EXPECT_EQ(back.items[1].graphicNo, 1);
 }
+
+// Lists of entries move their entries when they grow, never copy them.
+static_assert(std::is_nothrow_move_constructible<cEdBlock>::value, "");
+static_assert(std::is_nothrow_move_constructible<cEdChara>::value, "");
+static_assert(std::is_nothrow_move_constructible<cEdItem>::value, "");

@@ -207,10 +207,11 @@ TEST(PrjOption, OlderFilesLoadToTheirExpectedValues)
             } else {
                 // Growing to 11 below 92 adds a clear flag at the end.
                 EXPECT_EQ(block.Count(), v < 92 ? 11 : 10);
-                if (situation == 0)
+                if (situation == 0) {
                     EXPECT_EQ(Positions(block, 0), v < 92 ? std::set<int>{10} : std::set<int>());
-                else
+                } else {
                     EXPECT_EQ(Positions(block, 1), std::set<int>());
+                }
                 EXPECT_EQ(item.Count(), 12);
                 EXPECT_EQ(Positions(item, inserted), std::set<int>());
             }
