@@ -6,6 +6,7 @@
 // must save, load again at the current version and save to the same bytes.
 #include "app/datarecord.h"
 #include "app/platform.h"
+#include "tests/support/forwardingplatform.h"
 #include "data/datacontext.h"
 #include "data/gvalinfo.h"
 #include "data/palette.h"
@@ -18,31 +19,11 @@
 
 namespace {
 
-// The built-in platform, except that a reported programming error aborts.
-class cAbortingPlatform : public iPlatform {
+// Old project options hold window placements; reading them must not ask
+// about the screen.
+class cNoScreenTrap : public cTrapPlatform {
 public:
-    void EndProgram() override { abort(); }
-    void RequestClose() override { abort(); }
-    FILE* OpenFile(const char* path, const char* mode) override { return Real().OpenFile(path, mode); }
-    bool FileExists(const char* path) override { return Real().FileExists(path); }
-    bool DirExists(const char* path) override { return Real().DirExists(path); }
-    bool CreateDir(const char* path) override { return Real().CreateDir(path); }
-    bool RemoveFile(const char* path) override { return Real().RemoveFile(path); }
-    bool CopyFileTo(const char* from, const char* to) override { return Real().CopyFileTo(from, to); }
-    bool GetCurrentDir(std::string& out) override { return Real().GetCurrentDir(out); }
-    bool ListFiles(const char* folder, const char* ext, std::vector<std::string>& names) override
-    {
-        return Real().ListFiles(folder, ext, names);
-    }
-    uint32_t TimeMs() override { return Real().TimeMs(); }
-    void SleepMs(uint32_t ms) override { Real().SleepMs(ms); }
-    // Old project options hold window placements; reading them must not ask.
     void GetFullScreenSize(int&, int&) override { abort(); }
-    void ShowMessage(const std::string&, const std::string&) override {}
-    bool AskYesNo(const std::string&, const std::string&) override { return false; }
-
-private:
-    static iPlatform& Real() { return DefaultPlatform(); }
 };
 
 // Small lists, so that validation and reference checks have work to do.
@@ -106,7 +87,7 @@ bool RoundTrip(cInStream& in, std::vector<uint8_t>& first, std::vector<uint8_t>&
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static cAbortingPlatform platform;
+    static cNoScreenTrap platform;
     static cSmallDb db;
     static const cPalette common = MakeSourcePalette(3, 10);
     static const cPalette stage = MakeSourcePalette(5, 20);
