@@ -68,10 +68,21 @@ void cPalette::SetDefaults()
     items.Reset(1);
 }
 
+bool cPalette::ReadLists(cInStream& stream)
+{
+    return LoadEntries(stream, blocks) && LoadEntries(stream, charas) && LoadEntries(stream, items);
+}
+
+void cPalette::WriteLists(cOutStream& stream)
+{
+    SaveRecordVec(stream, blocks);
+    SaveRecordVec(stream, charas);
+    SaveRecordVec(stream, items);
+}
+
 bool cPalette::Load(cInStream& stream)
 {
-    if (!LoadFields(stream) || !LoadEntries(stream, blocks) || !LoadEntries(stream, charas) ||
-        !LoadEntries(stream, items))
+    if (!LoadFields(stream) || !ReadLists(stream))
         return false;
     ResetEmptyEntry(blocks);
     ResetEmptyEntry(charas);
@@ -86,9 +97,7 @@ bool cPalette::Save(cOutStream& stream)
 {
     Normalize(CurrentDataContext());
     SaveFields(stream);
-    SaveRecordVec(stream, blocks);
-    SaveRecordVec(stream, charas);
-    SaveRecordVec(stream, items);
+    WriteLists(stream);
     return true;
 }
 

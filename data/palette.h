@@ -32,6 +32,13 @@ public:
     // Normalises, then writes every list (each entry validated again).
     bool Save(cOutStream& stream) override;
 
+    // The three lists alone, as a stage palette file holds them after its
+    // version: each an int32 count and the entries. Reading fills each list
+    // with that many default entries first, then loads them in order (each
+    // applies its inheritance and validates itself); nothing else is done.
+    bool ReadLists(cInStream& stream);
+    void WriteLists(cOutStream& stream);
+
     // Fills a list shorter than two entries (entry 1 from the default entry
     // of the project options), then validates every entry and checks its
     // references into the other lists.

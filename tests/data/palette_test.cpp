@@ -292,3 +292,20 @@ TEST(Palette, SaveWritesAtLeastTwoEntriesPerList)
 static_assert(std::is_nothrow_move_constructible<cEdBlock>::value, "");
 static_assert(std::is_nothrow_move_constructible<cEdChara>::value, "");
 static_assert(std::is_nothrow_move_constructible<cEdItem>::value, "");
+
+TEST(Palette, ListsAloneAreTheFileWithoutItsRecordPart)
+{
+    cFakeContext fake;
+    cDataContextScope scope(fake.context);
+    const std::vector<uint8_t> payload = FullPalette();
+    const std::vector<uint8_t> lists(payload.begin() + 8, payload.end());
+    LoadDataVersion = 693;
+    cInStream in(lists);
+    cPalette p;
+    ASSERT_TRUE(p.ReadLists(in));
+    EXPECT_EQ(in.Remaining(), 0u);
+    EXPECT_EQ(p.charas[1].name, "主人公");
+    cOutStream out;
+    p.WriteLists(out);
+    EXPECT_EQ(out.Bytes(), lists);
+}
