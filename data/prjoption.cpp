@@ -50,6 +50,8 @@ const char* cPrjOption::FilePath()
 void cPrjOption::RegisterFields(uint32_t version)
 {
     ClearFields();
+    // Older files began with a string, a number and two more strings that
+    // nothing reads any more.
     if (version <= LastWithLegacyHead) {
         RegisterDiscardedString();
         RegisterDiscardedField(4);
