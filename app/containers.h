@@ -88,6 +88,15 @@ public:
         base::erase(base::begin() + index);
         return 1;
     }
+    // Erases the element at index, count times; 0 as soon as index is not
+    // below the size (what was erased so far stays erased), else 1.
+    int EraseAt(int index, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            if (!EraseAt(index))
+                return 0;
+        return 1;
+    }
 
 private:
     T& Access(int index, eErrorPolicy policy)

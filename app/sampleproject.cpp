@@ -5,6 +5,9 @@
 #include "app/projectfolder.h"
 #include "app/samplebitmaps.h"
 #include "data/database.h"
+#include "data/gvalinfo.h"
+#include "data/palette.h"
+#include "data/prjoption.h"
 #include "data/systemdata.h"
 #include "data/worldmap.h"
 
@@ -49,11 +52,18 @@ bool SaveDefaults(const std::string& folder, eProjectPath file, std::vector<std:
     return false;
 }
 
-// The common variable names have no record in the program yet, so the
-// sample holds no names file.
-bool WriteSampleVarNames(const std::string&, std::vector<std::string>&)
+// Variables 1 to 999, unnamed: the lists number them in three digits.
+constexpr int SampleCommonVarCount = 1000;
+
+bool WriteSampleVarNames(const std::string& folder, std::vector<std::string>& failed)
 {
-    return true;
+    cGValInfo names;
+    names.resize(SampleCommonVarCount);
+    const std::string path = folder + cGValInfo::FilePath();
+    if (names.SaveFile(path.c_str()))
+        return true;
+    failed.push_back(path);
+    return false;
 }
 
 bool WriteSampleDatabase(const std::string& folder, std::vector<std::string>& failed)
@@ -67,18 +77,14 @@ bool WriteSampleSystemData(const std::string& folder, std::vector<std::string>& 
     return SaveDefaults<cSystemData>(folder, PathSystem, failed);
 }
 
-// The common palette has no record in the program yet, so the sample holds
-// no palette file.
-bool WriteSampleCommonPalette(const std::string&, std::vector<std::string>&)
+bool WriteSampleCommonPalette(const std::string& folder, std::vector<std::string>& failed)
 {
-    return true;
+    return SaveDefaults<cPalette>(folder, PathCommonPalette, failed);
 }
 
-// The project options have no record in the program yet, so the sample holds
-// no options file.
-bool WriteSamplePrjOption(const std::string&, std::vector<std::string>&)
+bool WriteSamplePrjOption(const std::string& folder, std::vector<std::string>& failed)
 {
-    return true;
+    return SaveDefaults<cPrjOption>(folder, PathPrjOption, failed);
 }
 
 bool WriteSampleWorldMap(const std::string& folder, std::vector<std::string>& failed)

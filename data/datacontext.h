@@ -14,6 +14,9 @@
 // cDataContextScope on its own thread for the length of the read.
 #include <cstdint>
 
+class cEdBlock;
+class cEdChara;
+class cEdItem;
 class cPrjOption;
 
 // The ten database lists, in the order of their files.
@@ -46,17 +49,25 @@ public:
     virtual int16_t SwordTime(int32_t swordType) const = 0;
 };
 
-// What reference checks need of a palette.
+// What reference checks and inheritance need of a palette: the common
+// palette, or the stage palette of a stage.
 class iPaletteLists {
 public:
     virtual ~iPaletteLists() = default;
     virtual int EntryCount(eEntryKind kind) const = 0;
+    // The entry an inheriting entry copies from; null outside the list, and
+    // null from a palette that only knows its counts (then nothing is copied).
+    virtual const cEdBlock* BlockAt(int index) const { return nullptr; }
+    virtual const cEdChara* CharaAt(int index) const { return nullptr; }
+    virtual const cEdItem* ItemAt(int index) const { return nullptr; }
 };
 
 struct cDataContext {
     const iDbLists* database = nullptr;
     const iPaletteLists* commonPalette = nullptr;
     const iPaletteLists* stagePalette = nullptr;
+    // Default entries for lists that a normalisation fills; null: the
+    // built-in defaults of the project options.
     const cPrjOption* options = nullptr;
 
     // The palette of a stored palette kind; null for none or an unknown kind.

@@ -1,6 +1,7 @@
 #include "data/statustables.h"
 
 #include "data/cmdnames.h"
+#include "data/entrynames.h"
 #include "data/stageoptionnames.h"
 
 constexpr cStatusInfo CharaStatusTable[CharaStatusCount] = {
@@ -30,22 +31,13 @@ constexpr cStatusInfo SystemStatusTable[SystemStatusCount] = {
     {"残り人数", 0, 99, -99, 99, 0, 0},
 };
 
-namespace {
-
-const char* const OffOnNames[] = {"OFF", "ON", ""};
-const char* const FlightNames[] = {"OFF", "ON (ブロックをすり抜ける)", "ON (ブロックに当たる)", "ON (ブロックに当たると即死)", ""};
-const char* const InvincibleNames[] = {"OFF", "ON (ショットが当たる)", "ON (ショットがすり抜ける)", ""};
-const char* const EnlargeNames[] = {"しない", "×4", "×9", "×16", "×25", "×36", "×49", "×64", "×81", "×100", ""};
-
-}
-
 constexpr cStateInfo CharaStatus2Table[CharaStatus2Count] = {
     {"消滅", 0, OnNames},
     {"透明", 0, OffOnNames},
     {"向き固定", 0, OffOnNames},
-    {"飛行", 0, FlightNames},
+    {"飛行", 0, FlyingNames},
     {"無敵", 0, InvincibleNames},
-    {"巨大化", 1, EnlargeNames},
+    {"巨大化", 1, GiantNames},
     {"オートスクロールとシンクロ", 0, OffOnNames},
 };
 

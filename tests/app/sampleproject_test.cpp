@@ -6,6 +6,9 @@
 #include "app/projectfolder.h"
 #include "app/samplebitmaps.h"
 #include "data/database.h"
+#include "data/gvalinfo.h"
+#include "data/palette.h"
+#include "data/prjoption.h"
 #include "data/systemdata.h"
 #include "data/worldmap.h"
 #include "support/recorder.h"
@@ -30,6 +33,9 @@ const char* const DataFiles[][2] = {
     {"data\\database\\Bgm.dat", "default\\database\\Bgm.dat"},
     {"data\\System.dat", "default\\System.dat"},
     {"data\\WorldMap.dat", "default\\WorldMap.dat"},
+    {"data\\CommonPalette.cplt4", "default\\CommonPalette.cplt4"},
+    {"data\\PrjOption.dat", "default\\PrjOption.dat"},
+    {"data\\GValInfo.dat", "default\\GValInfo.dat"},
 };
 
 // The tile sheets the project load reads, as its table gives them: path,
@@ -126,6 +132,14 @@ TEST_F(SampleProject, DataFilesLoadBackIntoTheRecordsUnchanged)
     ASSERT_EQ(map.LoadFile((m_Dir + "data\\WorldMap.dat").c_str()), 1);
     EXPECT_EQ(map.m_nWidth, 20);
     EXPECT_EQ(map.m_Chips.Count(), 10);
+    cGValInfo names;
+    ASSERT_EQ(names.LoadFile((m_Dir + "data\\GValInfo.dat").c_str()), 1);
+    EXPECT_EQ(names.Count(), 1000);
+    cPalette palette;
+    ASSERT_EQ(palette.LoadFile((m_Dir + "data\\CommonPalette.cplt4").c_str()), 1);
+    EXPECT_EQ(palette.items.Count(), 2);
+    cPrjOption options;
+    ASSERT_EQ(options.LoadFile((m_Dir + "data\\PrjOption.dat").c_str()), 1);
 
     // Written again from what was read, every file is the same.
     const std::string again = m_Dir + "again\\";
@@ -134,6 +148,9 @@ TEST_F(SampleProject, DataFilesLoadBackIntoTheRecordsUnchanged)
     ASSERT_EQ(database.SaveAll(nullptr, again), 1);
     ASSERT_EQ(system.SaveFile((again + "data\\System.dat").c_str()), 1);
     ASSERT_EQ(map.SaveFile((again + "data\\WorldMap.dat").c_str()), 1);
+    ASSERT_EQ(names.SaveFile((again + "data\\GValInfo.dat").c_str()), 1);
+    ASSERT_EQ(palette.SaveFile((again + "data\\CommonPalette.cplt4").c_str()), 1);
+    ASSERT_EQ(options.SaveFile((again + "data\\PrjOption.dat").c_str()), 1);
     for (const auto& file : DataFiles)
         EXPECT_EQ(Bytes(again + file[0]), Bytes(m_Dir + file[0])) << file[0];
 }

@@ -1,0 +1,80 @@
+#pragma once
+// The frame that block, character and item entries share: the cell that
+// holds the entry, the inheritance source and the inherit flags, the name
+// and the appearance conditions. Entries live in the palettes' lists, in the
+// cells of a stage, in the project options and, while edited, as copies in
+// the entry windows; every copy is a complete, independent value.
+//
+// Members are grouped by size rather than in file order (the file order is
+// the registration order): a stage holds very many entries.
+#include "app/datarecord.h"
+#include "data/datacontext.h"
+#include "data/edcond.h"
+#include "data/inheritflags.h"
+
+#include <cstdint>
+#include <string>
+
+class cEdEntry : public cDataRecord {
+public:
+    int16_t cellX = 0;           // column of the stage cell; set by the stage when it writes the cell
+    int16_t cellY = 0;           // row of that cell
+    int16_t srcIndex = 0;        // index of the source in the list of the same kind; 0 none
+    int8_t srcKind = 0;          // ePaletteKind of the source
+    int8_t condJudge = 0;        // CondJudgeNames
+    int8_t condLatch = 0;        // once the conditions held, the entry is present from then on
+    cInheritFlags m_bbInherit;   // one flag per group of the entry kind's copy table
+    std::string name;
+    cVector<cEdCond> conditions; // appearance conditions
+
+    // Every inherit flag becomes 0; the vector keeps its length.
+    void ClearInheritFlags() { m_bbInherit.Fill(0); }
+
+    // Flag vectors and condition lists equal.
+    static bool TailsEqual(const cEdEntry& a, const cEdEntry& b);
+
+protected:
+    cEdEntry() = default;
+
+    // The fields every entry registers first: source kind and index, the
+    // name, condition combination and latch.
+    void RegisterFrameFields();
+
+    bool LoadCell(cInStream& stream);
+    void SaveCell(cOutStream& stream) const;
+    // The flag vector and the condition list, each as a count and its items.
+    bool LoadFlagsAndConditions(cInStream& stream);
+    void SaveFlagsAndConditions(cOutStream& stream);
+
+    // A source outside its palette's list of this kind is dropped (kind and
+    // index 0). Indexes compare unsigned, so a negative one is outside.
+    void ValidateSource(eEntryKind kind, const cDataContext& context);
+    void ValidateConditions();
+
+    // The palette to copy inherited groups from, or null when nothing is to
+    // be copied. A source outside its list sets the kind to 0 (the index
+    // stays); a palette the context does not know is left unchecked.
+    const iPaletteLists* InheritPalette(eEntryKind kind, const cDataContext& context);
+
+    // Exactly count flags, all 0.
+    void ResetInheritFlags(int count)
+    {
+        m_bbInherit.Resize(0);
+        m_bbInherit.Resize(count);
+    }
+
+    // The "ショット" sheet gained a graphic at its start in version 219, and
+    // 119 is its last graphic.
+    static int16_t ShiftShotGraphic(int16_t graphicNo);
+};
+
+// Runs the copy of every group whose flag is set, in ascending order; flags
+// beyond the table have no group.
+template <class Entry, class Copy, size_t N>
+void CopyInheritedGroups(Entry& entry, const Entry& source, const Copy (&table)[N])
+{
+    const int count = entry.m_bbInherit.Count() < static_cast<int>(N) ? entry.m_bbInherit.Count() : static_cast<int>(N);
+    for (int i = 0; i < count; ++i)
+        if (entry.m_bbInherit[i])
+            table[i](entry, source);
+}

@@ -1,0 +1,156 @@
+#include "data/cmdcatalog.h"
+#include "data/editem.h"
+
+#include "data/entryencoder.h"
+#include "data/fakecontext.h"
+#include "data/recordio.h"
+#include "support/recorder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+cFieldValues DefaultItemFields()
+{
+    return {{"graphicSheet", 2}, {"showOverHead", 1}, {"giant", 1}, {"zOrder", 6}};
+}
+
+cEntryFixture PopulatedItem()
+{
+    cEntryFixture f;
+    f.fields = {{"srcKind", 1}, {"srcIndex", 2}, {"condJudge", 1}, {"offsetX", -640}, {"offsetY", 12},
+                {"graphicNo", 33}, {"graphicSheet", 4}, {"graphicFrame", 9}, {"zOrder", 7}, {"transparent", 1},
+                {"markMode", 1}, {"markNo", 100}, {"showOverHead", 0}, {"takeType", 2}, {"giant", 10},
+                {"sound", 8}};
+    f.name = "コイン";
+    f.cellX = 10;
+    f.cellY = 20;
+    f.flags.assign(13, 0);
+    f.flags[12] = 1;
+    f.conditions = {EncodeCond(693, {{"kind", 2}, {"varNo", 254}})};
+    cCommandFixture wait;
+    wait.fields = {{"cmdGroup", 1}, {"cmdNumber", 0}, {"muteOffScreen", 1}};
+    f.list = {EncodeCommand(693, wait)};
+    return f;
+}
+
+}
+
+TEST(EdItem, NewItemSavesTheGoldenBytes)
+{
+    cEdItem item;
+    EXPECT_EQ(item.m_bbInherit.Count(), ItemInheritCount);
+    cEntryFixture expected;
+    expected.fields = DefaultItemFields();
+    expected.flags.assign(13, 0);
+    const std::vector<uint8_t> bytes = SaveBytes(item);
+    EXPECT_EQ(bytes.size(), 4u + 24u + 4u + 4u + 4u + 4u + 13u + 4u + 4u);
+    EXPECT_EQ(bytes, EncodeItem(693, expected));
+}
+
+TEST(EdItem, ShowOverHeadIsWrittenBeforeTheTakeType)
+{
+    cEdItem item;
+    item.graphicNo = 1;
+    item.showOverHead = 0;
+    item.takeType = 2;
+    const std::vector<uint8_t> bytes = SaveBytes(item);
+    // Numeric fields from byte 4: kind 1, index 2, judge 1, latch 1, offsets
+    // 2 + 2, graphic 2, sheet 1, frame 2, z 1, transparent 1, mark 1 + 2.
+    const size_t at = 4 + 19;
+    EXPECT_EQ(bytes[at], 0);
+    EXPECT_EQ(bytes[at + 1], 2);
+}
+
+TEST(EdItem, PopulatedItemRoundTripsByteForByte)
+{
+    cFakeContext fake;
+    cDataContextScope scope(fake.context);
+    const std::vector<uint8_t> bytes = EncodeItem(693, PopulatedItem());
+    cEdItem item;
+    ASSERT_TRUE(LoadAt(item, bytes, 693));
+    EXPECT_EQ(item.takeType, 2);
+    EXPECT_EQ(item.showOverHead, 0);
+    EXPECT_EQ(item.sound, 8);
+    ASSERT_EQ(item.commands.Count(), 1);
+    EXPECT_EQ(SaveBytes(item), bytes);
+    cEdItem copy = item;
+    EXPECT_TRUE(ItemsEqual(copy, item));
+}
+
+TEST(EdItem, GiantAndSoundAreRepaired)
+{
+    cFakeContext fake;
+    fake.db.counts[DbSound] = 6;
+    cDataContextScope scope(fake.context);
+    struct Case {
+        int giant, sound, wantGiant, wantSound;
+    } cases[] = {{-3, 6, 1, 0}, {0, 5, 1, 5}, {1, -1, 1, 0}, {10, 0, 10, 0}};
+    for (const Case& c : cases) {
+        cEntryFixture f;
+        f.fields = DefaultItemFields();
+        f.fields["giant"] = c.giant;
+        f.fields["sound"] = c.sound;
+        cEdItem item;
+        ASSERT_TRUE(LoadAt(item, EncodeItem(693, f), 693));
+        EXPECT_EQ(item.giant, c.wantGiant) << c.giant;
+        EXPECT_EQ(item.sound, c.wantSound) << c.sound;
+        item.giant = static_cast<int8_t>(c.giant);
+        item.sound = static_cast<int16_t>(c.sound);
+        SaveBytes(item);
+        EXPECT_EQ(item.giant, c.wantGiant);
+        EXPECT_EQ(item.sound, c.wantSound);
+    }
+}
+
+TEST(EdItem, ShotSheetGraphicsMoveUpBelowVersion219)
+{
+    struct Case {
+        uint32_t version;
+        int sheet, graphic, want;
+    } cases[] = {{218, 3, 119, 119}, {218, 3, 10, 11}, {218, 2, 10, 10}, {219, 3, 10, 10}};
+    for (const Case& c : cases) {
+        cEntryFixture f;
+        f.fields = DefaultItemFields();
+        f.fields["graphicSheet"] = c.sheet;
+        f.fields["graphicNo"] = c.graphic;
+        cEdItem item;
+        ASSERT_TRUE(LoadAt(item, EncodeItem(c.version, f), static_cast<int32_t>(c.version)));
+        EXPECT_EQ(item.graphicNo, c.want) << c.version << " " << c.graphic;
+    }
+}
+
+TEST(EdItem, SamenessForTheFillTool)
+{
+    cEdItem emptyA, emptyB;
+    emptyB.commands.resize(2);
+    EXPECT_TRUE(ItemsEqual(emptyA, emptyB));
+    cEdItem a;
+    a.graphicNo = 5;
+    a.commands.resize(1);
+    cEdItem b = a;
+    b.cellY = 100;
+    EXPECT_TRUE(ItemsEqual(a, b));
+    b.commands[0].time = 4;
+    EXPECT_TRUE(ItemsDiffer(a, b));
+    cEdItem c = a;
+    c.takeType = 1;
+    EXPECT_TRUE(ItemsDiffer(a, c));
+}
+
+TEST(EdItem, SetDefaultsKeepsCommandsAndConditions)
+{
+    cEdItem item;
+    item.commands.resize(2);
+    item.conditions.resize(3);
+    item.zOrder = 1;
+    item.SetDefaults();
+    EXPECT_EQ(item.commands.Count(), 2);
+    EXPECT_EQ(item.conditions.Count(), 3);
+    EXPECT_EQ(item.zOrder, 6);
+}
+
+TEST(EdItem, DamagedBytesFailTheLoad)
+{
+    EXPECT_TRUE(EveryPrefixFails<cEdItem>(EncodeItem(693, PopulatedItem()), 693));
+}
