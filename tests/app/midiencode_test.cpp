@@ -69,7 +69,7 @@ TEST(MidiEncode, AFullBufferEndsWithACallbackAndTheNextStartsWithTheEventThatDid
     const int perBuffer = MidiStreamBufferSize / MidiStreamEventSize;
     Bytes events;
     for (int i = 0; i < perBuffer + 10; ++i)
-        events = Cat({events, {uint8_t(i == perBuffer ? 5 : 0), 0x90, 0x3C, 0x40}});
+        events.insert(events.end(), {uint8_t(i == perBuffer ? 5 : 0), 0x90, 0x3C, 0x40});
     Bytes image = OneTrackImage(events);
 
     cEncoded first = Encode(image, MidiImageFirstEvent);
