@@ -11,6 +11,14 @@
 
 namespace {
 
+void WriteText(const std::string& path, const char* text)
+{
+    if (FILE* f = fopen(path.c_str(), "wb")) {
+        fputs(text, f);
+        fclose(f);
+    }
+}
+
 // Players of a pretend Vox.dll: they load paths ending in "ogg" or "OGG"
 // and log what they are asked to do.
 std::vector<std::string> g_OggCalls;
@@ -138,6 +146,7 @@ TEST_F(BgmManagerTest, InitLoadsTheLibraryAndMakesOnePlayerPerChannel)
 TEST_F(BgmManagerTest, WithoutTheLibraryInitFailsAndNothingPlays)
 {
     std::string log = TestDir() + "debug.txt";
+    WriteText(log, "");  // the debug log is created once per run; later lines are appended
     SetDebugLog(1, log.c_str());
     for (bool present : {false, true}) {
         loader.present = present;
