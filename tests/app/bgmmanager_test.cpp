@@ -4,6 +4,7 @@
 #include "app/log.h"
 #include "app/midiplayer.h"
 #include "support/recorder.h"
+#include "tests/app/logtext.h"
 #include "tests/app/fakemidiout.h"
 #include "tests/app/smfbuilder.h"
 
@@ -159,7 +160,7 @@ TEST_F(BgmManagerTest, WithoutTheLibraryInitFailsAndNothingPlays)
         bgm.Stop();
     }
     EXPECT_EQ(loader.calls.back(), "Free");  // a library without the export is let go
-    EXPECT_NE(ReadFileText(log).find("m_Vox.Init失敗！\n"), std::string::npos);
+    EXPECT_NE(ReadLogText(log).find("m_Vox.Init失敗！\n"), std::string::npos);
     SetDebugLog(0, "EC_Editor.txt");
 }
 

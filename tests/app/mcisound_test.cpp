@@ -3,6 +3,7 @@
 #include "app/log.h"
 #include "app/mcidriver.h"
 #include "support/recorder.h"
+#include "tests/app/logtext.h"
 
 #include <gtest/gtest.h>
 
@@ -134,11 +135,11 @@ TEST_F(MciSoundTest, StopWithNothingCurrentDoesAndWritesNothing)
     Take();
     sound.Stop();
     EXPECT_TRUE(Take().empty());
-    EXPECT_EQ(ReadFileText(log), "");
+    EXPECT_EQ(ReadLogText(log), "");
     std::string a = "wave\\a.wav";
     cMciSound::PlayFile(&window, &sound, 0, a, 0);
     sound.Stop();
-    EXPECT_EQ(ReadFileText(log), "Stop成功！ mr =        0 stop =0\n");
+    EXPECT_EQ(ReadLogText(log), "Stop成功！ mr =        0 stop =0\n");
     SetDebugLog(0, "EC_Editor.txt");
 }
 

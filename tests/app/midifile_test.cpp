@@ -2,6 +2,7 @@
 
 #include "app/log.h"
 #include "support/recorder.h"
+#include "tests/app/logtext.h"
 #include "tests/app/smfbuilder.h"
 
 #include <gtest/gtest.h>
@@ -156,7 +157,7 @@ TEST(MidiFile, RefusesBadFilesWithAReportLine)
         midi.SetFileName("song.mid");
         EXPECT_FALSE(midi.CheckHeader(c.file.data(), c.file.size())) << c.what;
         EXPECT_FALSE(midi.HasImage()) << c.what;
-        EXPECT_EQ(ReadFileText(report), std::string(c.line) + "\n") << c.what;
+        EXPECT_EQ(ReadLogText(report), std::string(c.line) + "\n") << c.what;
     }
 }
 
@@ -172,5 +173,5 @@ TEST(MidiFile, LoadsFromAFileAndReportsOneThatCannotBeOpened)
     std::string missing = TestDir() + "none.mid";
     EXPECT_FALSE(midi.LoadFile(missing.c_str()));
     EXPECT_FALSE(midi.HasImage());
-    EXPECT_EQ(ReadFileText(report), "Midi " + missing + " Create ファイルが開けません\n");
+    EXPECT_EQ(ReadLogText(report), "Midi " + missing + " Create ファイルが開けません\n");
 }

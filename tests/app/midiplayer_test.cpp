@@ -4,6 +4,7 @@
 #include "app/midichannels.h"
 #include "app/platform.h"
 #include "support/recorder.h"
+#include "tests/app/logtext.h"
 #include "tests/app/fakemidiout.h"
 #include "tests/app/smfbuilder.h"
 
@@ -162,7 +163,7 @@ TEST_F(MidiPlayerTest, AStreamThatFailsToOpenIsReportedAndLeftClosed)
     player->Stop(0);
     player.reset();
     EXPECT_EQ(stream->TakeCalls(), (Calls{"Open"}));
-    EXPECT_EQ(ReadFileText(report), "Midi " + TestDir() + "song.mid Open error 6\n");
+    EXPECT_EQ(ReadLogText(report), "Midi " + TestDir() + "song.mid Open error 6\n");
 }
 
 TEST_F(MidiPlayerTest, ChannelsPlayOnlyMidFilesThatOpen)
