@@ -4,7 +4,6 @@
 #include "app/log.h"
 #include "app/midiplayer.h"
 #include "support/recorder.h"
-#include "tests/app/logtext.h"
 #include "tests/app/fakemidiout.h"
 #include "tests/app/smfbuilder.h"
 

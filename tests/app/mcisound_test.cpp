@@ -3,7 +3,6 @@
 #include "app/log.h"
 #include "app/mcidriver.h"
 #include "support/recorder.h"
-#include "tests/app/logtext.h"
 
 #include <gtest/gtest.h>
 

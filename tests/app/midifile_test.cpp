@@ -2,7 +2,6 @@
 
 #include "app/log.h"
 #include "support/recorder.h"
-#include "tests/app/logtext.h"
 #include "tests/app/smfbuilder.h"
 
 #include <gtest/gtest.h>
