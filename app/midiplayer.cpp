@@ -131,6 +131,10 @@ void cMidiPlayer::HandlePosition(int buffer, uint32_t offset)
         return;
     const std::vector<uint8_t>& data = m_Buffers[buffer];
     if (IsMidiEndEvent(data.data(), static_cast<uint32_t>(data.size()), offset)) {
+        // A callback still in the queue when the author stopped or paused the
+        // music must not start it again.
+        if (m_State != Playing)
+            return;
         StopLocked(0);
         if (m_Loop)
             RestartLocked(1);

@@ -74,6 +74,19 @@ TEST_F(MidiPlayerTest, TheEndOfTheSongRewindsAndRestartsWhenLooping)
     }
 }
 
+TEST_F(MidiPlayerTest, ALateEndOfSongCallbackDoesNotUndoAStopOrPause)
+{
+    for (int pause : {0, 1}) {
+        auto player = Make(ThreeTrackSong());
+        player->Restart(1);
+        player->Stop(pause);
+        stream->TakeCalls();
+        player->HandlePosition(0, LastEvent(0));
+        EXPECT_TRUE(stream->TakeCalls().empty()) << pause;
+        EXPECT_EQ(player->State(), pause ? cMidiPlayer::Paused : cMidiPlayer::Stopped);
+    }
+}
+
 TEST_F(MidiPlayerTest, BuffersAlternateWhileTheSongPlays)
 {
     const int perBuffer = MidiStreamBufferSize / MidiStreamEventSize;
