@@ -1,6 +1,7 @@
 #include "app/vox.h"
 
 #include "app/libraryloader.h"
+#include "app/messagebox.h"
 #include "app/platform.h"
 
 #include <new>
@@ -10,15 +11,10 @@ namespace {
 const char* const VoxLibraryName = "Vox.dll";
 const char* const VoxFactoryName = "CreateVox";
 
-void ShowError(const char* text)
-{
-    Platform().ShowMessage(text, "エラー");
-}
-
 // The close request makes the application window ask whether to end.
 void OutOfMemory()
 {
-    ShowError("メモリが不足しています！");
+    ShowErrorBox("メモリが不足しています！");
     Platform().RequestClose();
 }
 
@@ -40,7 +36,7 @@ int cVox::Init()
         if (m_Module)
             m_Loader->Free(m_Module);
         m_Module = nullptr;
-        ShowError("oggの初期化に失敗！");
+        ShowErrorBox("oggの初期化に失敗！");
         return 0;
     }
     return 1;
