@@ -22,6 +22,11 @@ public:
     uint32_t Open(iMidiOutSink* sink) override
     {
         m_Sink = sink;
+        // Without any MIDI output the mapper has nothing to open. Wine's
+        // midiStreamOpen also leaves its table of streams damaged after such
+        // a failure, and the next open then crashes: it is not asked at all.
+        if (midiOutGetNumDevs() == 0)
+            return MMSYSERR_NODRIVER;
         UINT device = MIDI_MAPPER;
         MMRESULT result = midiStreamOpen(&m_Stream, &device, 1, reinterpret_cast<DWORD_PTR>(&Callback),
             reinterpret_cast<DWORD_PTR>(this), CALLBACK_FUNCTION);

@@ -159,8 +159,11 @@ TEST_F(MidiPlayerTest, CallbacksRacingWithTheUserInterfaceNeitherDeadlockNorCras
         player->Restart(i % 2);
         player->Stop(i % 3 == 0);
     }
-    player.reset();  // closes while callbacks still arrive
+    // Closes while callbacks still arrive; the object itself outlives them, as
+    // the system's stream is closed before the player goes.
+    player->Close();
     system.join();
+    player.reset();
 }
 
 TEST_F(MidiPlayerTest, AStreamThatFailsToOpenIsReportedAndLeftClosed)

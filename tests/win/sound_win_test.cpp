@@ -59,13 +59,16 @@ TEST(SoundOnWindows, MidiPlaysOrFailsCleanlyOnTheMidiMapper)
     WriteBytes(mid, ThreeTrackSong());
     cMidiChannels channels;
     channels.SetCount(1);
-    bool played = channels.Play(0, mid.c_str(), 1);
-    cMidiPlayer* player = channels.Player(0);
-    ASSERT_NE(player, nullptr);
-    EXPECT_TRUE(player->HasImage());
-    EXPECT_EQ(played, player->IsOpen());
-    channels.StopAll(1);
-    channels.StopAll(0);
+    // Twice: a failed open must leave the next one working (Wine's did not).
+    for (int i = 0; i < 2; ++i) {
+        bool played = channels.Play(0, mid.c_str(), 1);
+        cMidiPlayer* player = channels.Player(0);
+        ASSERT_NE(player, nullptr);
+        EXPECT_TRUE(player->HasImage());
+        EXPECT_EQ(played, player->IsOpen());
+        channels.StopAll(1);
+        channels.StopAll(0);
+    }
     channels.Clear();
 }
 
