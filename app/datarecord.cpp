@@ -31,7 +31,14 @@ struct LayoutKeyHash {
 // thread, so the cache is locked; the lock is only taken when a record
 // changes layout.
 std::mutex g_LayoutLock;
-std::unordered_map<LayoutKey, std::unique_ptr<cRecordLayout>, LayoutKeyHash> g_Layouts;
+
+// Built on first use: the program's global documents are records built by
+// static initialisation, possibly before this file's own statics.
+std::unordered_map<LayoutKey, std::unique_ptr<cRecordLayout>, LayoutKeyHash>& Layouts()
+{
+    static std::unordered_map<LayoutKey, std::unique_ptr<cRecordLayout>, LayoutKeyHash> layouts;
+    return layouts;
+}
 
 // The layout being built and the record building it.
 thread_local cRecordLayout* t_Building = nullptr;
@@ -63,8 +70,8 @@ void cDataRecord::RegisterAt(uint32_t version)
 
     {
         std::lock_guard<std::mutex> lock(g_LayoutLock);
-        auto it = g_Layouts.find(LayoutKey{type, version});
-        if (it != g_Layouts.end()) {
+        auto it = Layouts().find(LayoutKey{type, version});
+        if (it != Layouts().end()) {
             m_Layout = it->second.get();
             lastHit = m_Layout;
             return;
@@ -84,7 +91,7 @@ void cDataRecord::RegisterAt(uint32_t version)
     t_Builder = savedBuilder;
 
     std::lock_guard<std::mutex> lock(g_LayoutLock);
-    auto& slot = g_Layouts[LayoutKey{type, version}];
+    auto& slot = Layouts()[LayoutKey{type, version}];
     if (!slot)
         slot = std::move(layout);
     m_Layout = slot.get();

@@ -1,0 +1,43 @@
+#include "app/startupsteps.h"
+
+#include "app/editconfig.h"
+#include "app/log.h"
+#include "app/messagebox.h"
+#include "app/pendingparts.h"
+#include "app/projectfolder.h"
+#include "editor/stage/stageedit.h"
+#include "ui/windowlayout.h"
+
+const char* const ProjectLoadFailedText =
+    "プロジェクトのロードに失敗しました！フォルダやファイルの位置や名称が変更された可能性があります！";
+
+void LoadEditConfig(cEditConfig& config)
+{
+    if (!config.LoadFile(ProjectPath(PathEditConfig))) {
+        DebugLog("EditConfig.Load 失敗");
+        config.SetDefaults();
+    }
+    ToolbarRowHeight = config.m_ToolbarRowHeight;
+    StatusBarHeight = config.m_StatusBarHeight;
+}
+
+void FailProjectLoad(cEditConfig& config)
+{
+    ShowErrorBox(ProjectLoadFailedText);
+    config.m_StagePath.clear();
+    config.SaveFile(ProjectPath(PathEditConfig));
+}
+
+void SaveAtExit(bool started, cEditConfig& config, const cStageEdit& edit)
+{
+    if (started) {
+        config.m_StagePath = edit.m_StagePath;
+        config.SaveFile(ProjectPath(PathEditConfig));
+    }
+    SaveCommonVarNames(ProjectPath(PathGValInfo));
+}
+
+eIdleWait IdleWaitFor(bool databaseOpen, int databasePage)
+{
+    return databaseOpen && (databasePage == 0 || databasePage == 1) ? eIdleWait::NextFrame : eIdleWait::NextMessage;
+}
