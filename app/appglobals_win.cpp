@@ -2,3 +2,9 @@
 
 HWND AppHwnd = nullptr;
 HINSTANCE AppInstance = nullptr;
+int AppActive = 0;
+uint8_t AppStarted = 0;
+int RefocusPending = 0;
+int EditorMode = 0;
+int TestPlayRunning = 0;
+cMainWnd* MainWnd = nullptr;

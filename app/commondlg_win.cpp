@@ -1,6 +1,7 @@
 #include "app/commondlg_win.h"
 
 #include "app/appglobals_win.h"
+#include "app/msgboxseam_win.h"
 #include "app/openfileresult.h"
 #include "app/pathutil.h"
 #include "app/strutil.h"
@@ -113,7 +114,7 @@ int BrowseFolder(HWND owner, char* result, const char* initialDir, const char* t
 
 bool ConfirmExit(HWND owner)
 {
-    return MessageBoxA(owner, ConfirmExitText, ConfirmExitCaption, MB_YESNO | MB_ICONQUESTION) == IDYES;
+    return SystemMessageBox(owner, ConfirmExitText, ConfirmExitCaption, MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 void SetWaitCursor()

@@ -1,6 +1,7 @@
 // The platform of the Windows build: Win32 calls behind the core's seam.
 #include "app/platform.h"
 #include "app/appglobals_win.h"
+#include "app/msgboxseam_win.h"
 #include "app/sysinfo_win.h"
 #include "app/thread_win.h"
 
@@ -79,11 +80,11 @@ public:
     // Boxes belong to the window the author works in (none at start-up).
     void ShowMessage(const std::string& text, const std::string& caption) override
     {
-        MessageBoxA(GetActiveWindow(), text.c_str(), caption.c_str(), MB_OK | MB_ICONEXCLAMATION);
+        SystemMessageBox(GetActiveWindow(), text.c_str(), caption.c_str(), MB_OK | MB_ICONEXCLAMATION);
     }
     bool AskYesNo(const std::string& text, const std::string& caption) override
     {
-        return MessageBoxA(GetActiveWindow(), text.c_str(), caption.c_str(), MB_YESNO | MB_ICONQUESTION) == IDYES;
+        return SystemMessageBox(GetActiveWindow(), text.c_str(), caption.c_str(), MB_YESNO | MB_ICONQUESTION) == IDYES;
     }
 };
 

@@ -1,26 +1,56 @@
 // Entry point of the editor.
 #include "app/appglobals_win.h"
-#include "app/datarecord.h"
 #include "app/log.h"
+#include "app/msgboxseam_win.h"
+#include "app/pathutil.h"
+#include "app/startup_win.h"
 #include "app/strutil.h"
 #include "app/sysinfo_win.h"
+#include "ui/dialog_win.h"
 
 #include <windows.h>
+#include <mmsystem.h>
+
+namespace {
+
+const char* const MutexName = "エディター";
+
+}
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
-    AppInstance = instance;
-    SetDataVersion(DataVersion);
+    timeBeginPeriod(1);
+    SetDialogScrollBarIds(1008, 1009);
+    SetDebugLog(0, "EC_Editor.txt");
 
-    char dir[MAX_PATH];
-    DWORD n = GetCurrentDirectoryA(MAX_PATH, dir);
-    if (n == 0 || n >= MAX_PATH)
+    char reportPath[MaxPath] = {};
+    CopyToBuffer(reportPath, sizeof reportPath, "Report_Editor.txt");
+    MakePathAbsolute(reportPath);
+    if (!CreateReportLog(reportPath)) {
+        timeEndPeriod(1);
         return 0;
-    std::string reportPath = Format("%s\\Report_Editor.txt", dir);
-    if (!CreateReportLog(reportPath.c_str()))
-        return 0;
+    }
     WriteAppVersionLine();
     WriteSystemInfo();
-    SetDebugLog(0, "EC_Editor.txt");
-    return 0;
+
+    HANDLE mutex = CreateMutexA(nullptr, FALSE, MutexName);
+    if (GetLastError() == ERROR_ALREADY_EXISTS) {
+        SystemMessageBox(nullptr, "既に起動しています", "二重起動", MB_OK);
+        CloseHandle(mutex);
+        timeEndPeriod(1);
+        return 0;
+    }
+
+    AppInstance = instance;
+    if (!RegisterAppWindowClass(instance) || !StartUp()) {
+        ReleaseAfterFailedStart();
+        if (mutex)
+            CloseHandle(mutex);
+        return 0;
+    }
+    const int exitCode = RunMainLoop();
+    ShutDown();
+    if (mutex)
+        CloseHandle(mutex);
+    return exitCode;
 }

@@ -1,17 +1,18 @@
 #include "ui/msgbox_win.h"
 
+#include "app/msgboxseam_win.h"
 #include "ui/messagebox.h"
 
 #include <cstdarg>
 
 int MessageBoxSafe(HWND owner, const char* text, const char* caption, UINT type)
 {
-    return MessageBoxA(owner, text, caption, type);
+    return SystemMessageBox(owner, text, caption, type);
 }
 
 int MessageBoxActive(const char* text, const char* caption, UINT type)
 {
-    return MessageBoxA(GetActiveWindow(), text, caption, type);
+    return SystemMessageBox(GetActiveWindow(), text, caption, type);
 }
 
 int ErrorMessageTo(HWND owner, const char* format, ...)

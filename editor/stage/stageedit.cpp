@@ -5,7 +5,6 @@ void cStageEdit::Clear()
     m_StagePath.clear();
     m_StageOpen = 0;
     m_EditLayer = 0;
-    FreeUndo();
 }
 
 void cStageEdit::AllocUndo(int slots, int rowPitch, int height)

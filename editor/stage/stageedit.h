@@ -10,7 +10,8 @@ class cStageEdit {
 public:
     cStageEdit() { Clear(); }
 
-    // Resets the editing state; no stage file is open afterwards.
+    // Resets the editing state; no stage file is open afterwards. The undo
+    // and redo buffers are kept.
     void Clear();
     // Frees the undo and redo buffers and makes slots of them for a stage of
     // that row pitch and height; no slots for a count of 0 or less.

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(StageEdit, ClearClosesTheStageAndFreesTheUndoBuffers)
+TEST(StageEdit, ClearClosesTheStageAndKeepsTheUndoBuffers)
 {
     cStageEdit edit;
     edit.m_StagePath = "data\\stg4\\a.stg4_693";
@@ -13,7 +13,7 @@ TEST(StageEdit, ClearClosesTheStageAndFreesTheUndoBuffers)
     EXPECT_EQ(edit.m_StagePath, "");
     EXPECT_EQ(edit.m_StageOpen, 0);
     EXPECT_EQ(edit.m_EditLayer, 0);
-    EXPECT_EQ(edit.m_UndoSlots, 0);
+    EXPECT_EQ(edit.m_UndoSlots, 3);
 }
 
 TEST(StageEdit, UndoSlotsOnlyForAPositiveCount)

@@ -1,0 +1,43 @@
+#include "app/appobjects_win.h"
+
+#include "data/datacontext.h"
+
+namespace {
+
+// Fills the table before the surfaces are built (it is defined just above them).
+struct cTileSheetTableInit {
+    cTileSheetTableInit() { MakeTileSheetTable(TileSheetTable); }
+};
+
+int32_t MusicCount()
+{
+    return Database.m_Bgms.Count();
+}
+
+}
+
+// In construction order; see the header.
+cCursorStack CursorStack;
+cStageEdit StageEdit;
+cEditConfig EditConfig;
+cWorldMapEdit WorldMapEdit;
+cWindowManager WindowManager;
+cAppWindow AppWindow;
+cWorldMap WorldMap;
+cSystemData SystemData;
+cDatabase Database;
+cDatabaseLists DatabaseLists(Database);
+cVector<cSurface> CharaExcSurfaces;
+SurfaceDesc TileSheetTable[TileSheetCount];
+static cTileSheetTableInit TileSheetTableInit;
+cSurface TileSurfaces[TileSheetCount];
+cAnimPlayer AnimPlayer;
+
+int LoadProgramProject()
+{
+    cSystemData::SetMusicCountSource(MusicCount);
+    static cProjectSheets<cSurface> sheets(TileSurfaces, CharaExcSurfaces);
+    cProjectLoadTargets targets{Database,       SystemData,    WorldMap,           StageEdit,     sheets,
+                                TileSheetTable, SecondPalette, &ProgramDataContext(), &DatabaseLists};
+    return LoadProject(targets);
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The editor's documents and services: global objects with static storage,
+// built before the entry point and kept for the whole process. They are
+// defined in one translation unit (appobjects_win.cpp) in the order below,
+// so they are built in that order and destroyed in the reverse order after
+// the entry point returned. No constructor opens a file, creates a window
+// or shows a message; start-up and the project load fill them.
+//
+// Objects of parts not built yet have their place marked below; until they
+// exist app/pendingparts stands in for what start-up asks of them.
+#include "app/animplayer.h"
+#include "app/appwindow_win.h"
+#include "app/cursorstack.h"
+#include "app/editconfig.h"
+#include "app/projectload.h"
+#include "app/surface_win.h"
+#include "data/database.h"
+#include "data/databaselists.h"
+#include "data/systemdata.h"
+#include "data/worldmap.h"
+#include "editor/project/worldmapedit.h"
+#include "editor/stage/stageedit.h"
+#include "ui/windowmanager_win.h"
+
+// The path table, the file-kind table and the colour names come first; they
+// are constant tables (app/projectfolder.h).
+extern cCursorStack CursorStack;
+extern cStageEdit StageEdit;
+extern cEditConfig EditConfig;
+// Here: the project options (cPrjOption) and the common variable names.
+extern cWorldMapEdit WorldMapEdit;
+extern cWindowManager WindowManager;
+extern cAppWindow AppWindow;
+// Here: the worker thread holder. It is WorkerThread (app/thread_win.h), a
+// constant-initialised object of its own file; the application window stops
+// the thread before any object is destroyed.
+// Here: the stage document (cStage).
+extern cWorldMap WorldMap;
+// Here: the common palette (cPalette).
+extern cSystemData SystemData;
+extern cDatabase Database;
+// The database as validation sees it (a view, no state of its own).
+extern cDatabaseLists DatabaseLists;
+extern cVector<cSurface> CharaExcSurfaces;
+extern cSurface TileSurfaces[TileSheetCount];
+// The tile-sheet table; rows 0 and 23 take the files actually loaded.
+extern SurfaceDesc TileSheetTable[TileSheetCount];
+extern cAnimPlayer AnimPlayer;
+// Here: the MCI sound player (cMciSound), then the music manager
+// (cBgmManager), which is destroyed first.
+
+// The project load of start-up over these objects.
+int LoadProgramProject();

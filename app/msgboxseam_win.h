@@ -1,0 +1,18 @@
+#pragma once
+// The one place where the program shows a message box: the platform's error
+// and question boxes, the framework's boxes, the exit question and the
+// second-start notice all come here.
+//
+// Test switch (for the tests that run the whole program, tests/win): when
+// the environment variable TORVANE_TEST_MSGBOX_LOG names a file, no box is
+// shown. Each one is appended to that file as a line "caption<TAB>text"
+// (a line break in the text written as the two characters \n) and answered
+// at once: OK boxes with IDOK, question boxes with the button that
+// TORVANE_TEST_MSGBOX_ANSWER names ("yes", the default, or "no"). The
+// program never sets these variables itself.
+#include <windows.h>
+
+int SystemMessageBox(HWND owner, const char* text, const char* caption, UINT type);
+
+extern const char* const TestMessageLogVariable;      // "TORVANE_TEST_MSGBOX_LOG"
+extern const char* const TestMessageAnswerVariable;   // "TORVANE_TEST_MSGBOX_ANSWER"
