@@ -189,3 +189,14 @@ TEST_F(AppWindowTest, EscapeAsksAndNoKeepsTheEditor)
 }
 
 }
+
+TEST(AppObjects, ConfigurationHoldsItsDefaultsBeforeStartUp)
+{
+    // Built by static initialisation: a start-up that never reads the
+    // configuration file still lays windows out with these heights.
+    EXPECT_EQ(EditConfig.m_ToolbarRowHeight, 28);
+    EXPECT_EQ(EditConfig.m_StatusBarHeight, 20);
+    EXPECT_EQ(TileSheetTable[SheetBlockSet].width, 256);
+    EXPECT_STREQ(TileSheetTable[SheetBlock].path, "bmp\\Block.bmp");
+    EXPECT_EQ(CursorStack.Count(), 1);
+}

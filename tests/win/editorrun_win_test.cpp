@@ -4,6 +4,7 @@
 #include "app/editconfig.h"
 #include "app/msgboxseam_win.h"
 #include "app/projectfolder.h"
+#include "app/sampleproject.h"
 #include "data/database.h"
 #include "data/systemdata.h"
 #include "data/worldmap.h"
@@ -233,6 +234,20 @@ TEST(EditorRun, StartsOnAProjectAndShutsDownWhenAsked)
     EXPECT_EQ(SavedConfig(root).m_StagePath, "");
     // Start-up made the folders of the project.
     EXPECT_TRUE(GetFileAttributesA((root + "data\\work").c_str()) != INVALID_FILE_ATTRIBUTES);
+}
+
+TEST(EditorRun, StartsOnTheGeneratedSampleProject)
+{
+    const std::string root = TestDir() + "sample\\";
+    std::vector<std::string> failed;
+    ASSERT_TRUE(WriteSampleProject(root, failed)) << failed.size();
+    cEditorRun run(root);
+    ASSERT_TRUE(run.Started());
+    HWND app = run.WaitWindows();
+    ASSERT_TRUE(app) << ReadFileText(root + "boxes.txt");
+    PostMessageA(app, WM_CLOSE, 0, 0);
+    EXPECT_EQ(run.WaitExit(), 0);
+    EXPECT_EQ(run.Boxes(), std::vector<std::string>{ExitQuestionBox});
 }
 
 TEST(EditorRun, ClosingTheMainWindowAsksAndNoKeepsItRunning)
