@@ -20,10 +20,13 @@ int32_t MusicCount()
 cCursorStack CursorStack;
 cStageEdit StageEdit;
 cEditConfig EditConfig;
+cPrjOption PrjOption;
+cGValInfo CommonVarNames;
 cWorldMapEdit WorldMapEdit;
 cWindowManager WindowManager;
 cAppWindow AppWindow;
 cWorldMap WorldMap;
+cPalette CommonPalette;
 cSystemData SystemData;
 cDatabase Database;
 cDatabaseLists DatabaseLists(Database);
@@ -37,7 +40,8 @@ int LoadProgramProject()
 {
     cSystemData::SetMusicCountSource(MusicCount);
     static cProjectSheets<cSurface> sheets(TileSurfaces, CharaExcSurfaces);
-    cProjectLoadTargets targets{Database,       SystemData,    WorldMap,           StageEdit,     sheets,
-                                TileSheetTable, SecondPalette, &ProgramDataContext(), &DatabaseLists};
+    cProjectLoadTargets targets{CommonVarNames, Database, SystemData,     CommonPalette, PrjOption,
+                                WorldMap,       StageEdit, sheets,        TileSheetTable, SecondPalette,
+                                &ProgramDataContext(), &DatabaseLists};
     return LoadProject(targets);
 }

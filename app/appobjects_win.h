@@ -15,6 +15,9 @@
 #include "app/projectload.h"
 #include "app/surface_win.h"
 #include "data/database.h"
+#include "data/gvalinfo.h"
+#include "data/palette.h"
+#include "data/prjoption.h"
 #include "data/databaselists.h"
 #include "data/systemdata.h"
 #include "data/worldmap.h"
@@ -27,7 +30,8 @@
 extern cCursorStack CursorStack;
 extern cStageEdit StageEdit;
 extern cEditConfig EditConfig;
-// Here: the project options (cPrjOption) and the common variable names.
+extern cPrjOption PrjOption;
+extern cGValInfo CommonVarNames;
 extern cWorldMapEdit WorldMapEdit;
 extern cWindowManager WindowManager;
 extern cAppWindow AppWindow;
@@ -36,7 +40,7 @@ extern cAppWindow AppWindow;
 // the thread before any object is destroyed.
 // Here: the stage document (cStage).
 extern cWorldMap WorldMap;
-// Here: the common palette (cPalette).
+extern cPalette CommonPalette;
 extern cSystemData SystemData;
 extern cDatabase Database;
 // The database as validation sees it (a view, no state of its own).

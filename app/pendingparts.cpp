@@ -10,26 +10,6 @@ int g_StageHeight = 32;
 
 }
 
-int LoadCommonVarNames(const char*)
-{
-    return 1;
-}
-
-int SaveCommonVarNames(const char*)
-{
-    return 1;
-}
-
-int LoadCommonPalette(const char*)
-{
-    return 1;
-}
-
-int LoadProjectOptions(const char*)
-{
-    return 1;
-}
-
 std::string StageBackgroundFile()
 {
     return std::string();

@@ -1,21 +1,10 @@
 #pragma once
 // Stand-ins for the parts of the program that start-up, the project load and
-// shut-down call but that are not built yet: the common variable names, the
-// common palette, the project options, the stage document and the sound
-// players. Each function is the one place where its part plugs in; until
-// then it reports success and changes nothing, so the editor starts on a
-// project folder without those files.
+// shut-down call but that are not built yet: the stage document and the
+// sound players. Each function is the one place where its part plugs in;
+// until then it reports success and changes nothing, so the editor starts on
+// a project folder without those files.
 #include <string>
-
-// Common variable names, "data\GValInfo.dat".
-int LoadCommonVarNames(const char* path);
-int SaveCommonVarNames(const char* path);
-
-// The common palette, "data\CommonPalette.cplt4".
-int LoadCommonPalette(const char* path);
-
-// The project options, "data\PrjOption.dat".
-int LoadProjectOptions(const char* path);
 
 // The stage document: the bitmap file of its first background layer (empty
 // when it has none), the damaged-stage recovery followed by the load of a

@@ -7,6 +7,9 @@
 #include "app/projectfolder.h"
 #include "data/database.h"
 #include "data/datacontext.h"
+#include "data/gvalinfo.h"
+#include "data/palette.h"
+#include "data/prjoption.h"
 #include "data/systemdata.h"
 #include "data/worldmap.h"
 #include "editor/stage/stageedit.h"
@@ -75,9 +78,9 @@ int LoadOrReport(int loaded, const char* path)
     return loaded ? 1 : 0;
 }
 
-int StepVarNames(cProjectLoadTargets&)
+int StepVarNames(cProjectLoadTargets& t)
 {
-    return LoadOrReport(LoadCommonVarNames(ProjectPath(PathGValInfo)), ProjectPath(PathGValInfo));
+    return LoadOrReport(t.varNames.LoadFile(ProjectPath(PathGValInfo)), ProjectPath(PathGValInfo));
 }
 
 int StepDatabase(cProjectLoadTargets& t)
@@ -94,14 +97,22 @@ int StepSystem(cProjectLoadTargets& t)
     return LoadOrReport(t.system.LoadFile(ProjectPath(PathSystem)), ProjectPath(PathSystem));
 }
 
-int StepCommonPalette(cProjectLoadTargets&)
+int StepCommonPalette(cProjectLoadTargets& t)
 {
-    return LoadOrReport(LoadCommonPalette(ProjectPath(PathCommonPalette)), ProjectPath(PathCommonPalette));
+    if (!LoadOrReport(t.commonPalette.LoadFile(ProjectPath(PathCommonPalette)), ProjectPath(PathCommonPalette)))
+        return 0;
+    if (t.context)
+        t.context->commonPalette = &t.commonPalette;
+    return 1;
 }
 
-int StepProjectOptions(cProjectLoadTargets&)
+int StepProjectOptions(cProjectLoadTargets& t)
 {
-    return LoadOrReport(LoadProjectOptions(ProjectPath(PathPrjOption)), ProjectPath(PathPrjOption));
+    if (!LoadOrReport(t.options.LoadFile(ProjectPath(PathPrjOption)), ProjectPath(PathPrjOption)))
+        return 0;
+    if (t.context)
+        t.context->options = &t.options;
+    return 1;
 }
 
 int StepWorldMap(cProjectLoadTargets& t)

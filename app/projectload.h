@@ -21,6 +21,9 @@
 #include <vector>
 
 class cDatabase;
+class cGValInfo;
+class cPalette;
+class cPrjOption;
 class cStageEdit;
 class cSystemData;
 class cWorldMap;
@@ -89,15 +92,19 @@ public:
 
 // What the project load reads into.
 struct cProjectLoadTargets {
+    cGValInfo& varNames;
     cDatabase& database;
     cSystemData& system;
+    cPalette& commonPalette;
+    cPrjOption& options;
     cWorldMap& worldMap;
     cStageEdit& stageEdit;
     iProjectSheets& sheets;
     SurfaceDesc* tileTable;              // TileSheetCount rows
     PaletteEntry* secondPalette;         // BmpPaletteSize entries
-    // Told of the database once its files are read, so that the documents
-    // read after it check their references against it. May be null.
+    // Told of the database, the common palette and the project options once
+    // each is read, so that the documents read after them check their
+    // references against them. May be null.
     cDataContext* context = nullptr;
     const iDbLists* databaseLists = nullptr;
 };

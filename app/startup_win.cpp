@@ -168,7 +168,7 @@ bool IdleTick()
 void ShutDown()
 {
     timeEndPeriod(1);
-    SaveAtExit(AppStarted == 1, EditConfig, StageEdit);
+    SaveAtExit(AppStarted == 1, EditConfig, StageEdit, CommonVarNames);
     CloseSoundPlayers();
     RemoveKeyboardHook();
 }

@@ -3,8 +3,8 @@
 #include "app/editconfig.h"
 #include "app/log.h"
 #include "app/messagebox.h"
-#include "app/pendingparts.h"
 #include "app/projectfolder.h"
+#include "data/gvalinfo.h"
 #include "editor/stage/stageedit.h"
 #include "ui/windowlayout.h"
 
@@ -28,13 +28,13 @@ void FailProjectLoad(cEditConfig& config)
     config.SaveFile(ProjectPath(PathEditConfig));
 }
 
-void SaveAtExit(bool started, cEditConfig& config, const cStageEdit& edit)
+void SaveAtExit(bool started, cEditConfig& config, const cStageEdit& edit, cGValInfo& varNames)
 {
     if (started) {
         config.m_StagePath = edit.m_StagePath;
         config.SaveFile(ProjectPath(PathEditConfig));
     }
-    SaveCommonVarNames(ProjectPath(PathGValInfo));
+    varNames.SaveFile(ProjectPath(PathGValInfo));
 }
 
 eIdleWait IdleWaitFor(bool databaseOpen, int databasePage)

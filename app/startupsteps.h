@@ -4,6 +4,7 @@
 #include <string>
 
 class cEditConfig;
+class cGValInfo;
 class cStageEdit;
 
 extern const char* const ProjectLoadFailedText;
@@ -19,7 +20,7 @@ void FailProjectLoad(cEditConfig& config);
 
 // The saves of shut-down: the configuration with the stage that is open
 // (only after a complete start-up), then the common variable names.
-void SaveAtExit(bool started, cEditConfig& config, const cStageEdit& edit);
+void SaveAtExit(bool started, cEditConfig& config, const cStageEdit& edit, cGValInfo& varNames);
 
 // How the idle tick waits: for the next of 60 frames a second while the
 // database window shows one of its two animated pages, else for a message.

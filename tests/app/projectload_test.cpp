@@ -5,6 +5,9 @@
 #include "data/database.h"
 #include "data/databaselists.h"
 #include "data/datacontext.h"
+#include "data/gvalinfo.h"
+#include "data/palette.h"
+#include "data/prjoption.h"
 #include "data/systemdata.h"
 #include "data/worldmap.h"
 #include "editor/stage/stageedit.h"
@@ -114,6 +117,12 @@ protected:
         g_Log = &m_Log;
         CreateProjectFolders();
         std::filesystem::create_directories(Host("default\\stg4"));
+        cGValInfo names;
+        names.emplace_back("");
+        names.emplace_back("残り時間");
+        ASSERT_TRUE(names.SaveFile(ProjectPath(PathGValInfo)));
+        ASSERT_TRUE(cPalette().SaveFile(ProjectPath(PathCommonPalette)));
+        ASSERT_TRUE(cPrjOption().SaveFile(ProjectPath(PathPrjOption)));
         ASSERT_TRUE(cDatabase().SaveAll(nullptr));
         cSystemData system;
         system.m_TransparentR = 1;
@@ -153,8 +162,11 @@ protected:
 
     cProjectDir m_Dir;
     cSheetLog m_Log;
+    cGValInfo m_Names;
     cDatabase m_Database;
     cSystemData m_System;
+    cPalette m_Palette;
+    cPrjOption m_Options;
     cWorldMap m_WorldMap;
     cStageEdit m_Edit;
     cFakeSheet m_Tiles[TileSheetCount];
@@ -164,8 +176,8 @@ protected:
     PaletteEntry m_Second[BmpPaletteSize] = {};
     cDataContext m_Context;
     cDatabaseLists m_Lists{m_Database};
-    cProjectLoadTargets m_Targets{m_Database, m_System, m_WorldMap, m_Edit, m_Sheets, m_Table, m_Second,
-                                  &m_Context, &m_Lists};
+    cProjectLoadTargets m_Targets{m_Names, m_Database, m_System, m_Palette, m_Options, m_WorldMap,
+                                  m_Edit,  m_Sheets,   m_Table,  m_Second,  &m_Context, &m_Lists};
 };
 
 TEST_F(ProjectLoad, StepsRunInTheFixedOrder)
@@ -192,8 +204,12 @@ TEST_F(ProjectLoad, DefaultProjectLoadsEverything)
     EXPECT_EQ(KeyIndex8, 0);
     EXPECT_EQ(MaskIndex8, 15);
     EXPECT_EQ(KeyColour24, 0x030201u);
-    // The database is told to the context once read; no stage is open.
+    // The documents are read and told to the context; no stage is open.
+    ASSERT_EQ(m_Names.Count(), 2);
+    EXPECT_EQ(m_Names[1].name, "残り時間");
     EXPECT_EQ(m_Context.database, &m_Lists);
+    EXPECT_EQ(m_Context.commonPalette, &m_Palette);
+    EXPECT_EQ(m_Context.options, &m_Options);
     EXPECT_EQ(m_Edit.m_StageOpen, 0);
     EXPECT_EQ(m_Edit.m_StagePath, "");
     // Rows 0 and 23 are released without a file name; all others load in order.
@@ -208,7 +224,8 @@ TEST_F(ProjectLoad, DefaultProjectLoadsEverything)
 
 TEST_F(ProjectLoad, MissingDataFileIsNamedAndStopsTheLoad)
 {
-    const eProjectPath cases[] = {PathSystem, PathWorldMap, PathSound, PathAnimeSet};
+    const eProjectPath cases[] = {PathGValInfo, PathAnimeSet, PathSound,        PathSystem,
+                                  PathCommonPalette, PathPrjOption, PathWorldMap};
     for (eProjectPath file : cases) {
         SCOPED_TRACE(ProjectPath(file));
         Recorder().messages.clear();

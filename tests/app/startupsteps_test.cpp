@@ -2,6 +2,7 @@
 
 #include "app/editconfig.h"
 #include "app/projectfolder.h"
+#include "data/gvalinfo.h"
 #include "editor/stage/stageedit.h"
 #include "support/recorder.h"
 #include "ui/windowlayout.h"
@@ -92,13 +93,21 @@ TEST_F(StartUpSteps, ExitStoresTheOpenStageOnlyAfterACompleteStart)
 {
     cStageEdit edit;
     cEditConfig config;
+    cGValInfo names;
+    names.emplace_back("");
+    names.emplace_back("鍵");
     edit.m_StagePath = "data\\stg4\\open.stg4_693";
-    SaveAtExit(false, config, edit);
+    SaveAtExit(false, config, edit, names);
     EXPECT_FALSE(Platform().FileExists(ProjectPath(PathEditConfig)));
-    SaveAtExit(true, config, edit);
+    // The common variable names are saved in every case.
+    cGValInfo saved;
+    ASSERT_TRUE(saved.LoadFile(ProjectPath(PathGValInfo)));
+    ASSERT_EQ(saved.Count(), 2);
+    EXPECT_EQ(saved[1].name, "鍵");
+    SaveAtExit(true, config, edit, names);
     EXPECT_EQ(Saved().m_StagePath, "data\\stg4\\open.stg4_693");
     edit.m_StagePath.clear();
-    SaveAtExit(true, config, edit);
+    SaveAtExit(true, config, edit, names);
     EXPECT_EQ(Saved().m_StagePath, "");
 }
 

@@ -6,6 +6,9 @@
 #include "app/projectfolder.h"
 #include "app/sampleproject.h"
 #include "data/database.h"
+#include "data/gvalinfo.h"
+#include "data/palette.h"
+#include "data/prjoption.h"
 #include "data/systemdata.h"
 #include "data/worldmap.h"
 #include "support/bmpbuilder.h"
@@ -53,6 +56,12 @@ void WriteDataFiles(const std::string& root, const char* data)
         database.SaveList(list, *w);
         ASSERT_TRUE(CloseDataFile(w));
     }
+    cGValInfo names;
+    names.emplace_back("");
+    names.emplace_back("残り時間");
+    ASSERT_TRUE(names.SaveFile(place(PathGValInfo).c_str()));
+    ASSERT_TRUE(cPalette().SaveFile(place(PathCommonPalette).c_str()));
+    ASSERT_TRUE(cPrjOption().SaveFile(place(PathPrjOption).c_str()));
     ASSERT_TRUE(cSystemData().SaveFile(place(PathSystem).c_str()));
     ASSERT_TRUE(cWorldMap().SaveFile(place(PathWorldMap).c_str()));
 }
@@ -303,6 +312,21 @@ TEST(EditorRun, MissingDataFileIsNamedAndTheRememberedStageForgotten)
     EXPECT_EQ(run.WaitExit(), 0);
     EXPECT_EQ(run.Boxes(), (std::vector<std::string>{LoadFailureBox("data\\WorldMap.dat"), ProjectFailedBox}));
     EXPECT_EQ(SavedConfig(root).m_StagePath, "");
+}
+
+TEST(EditorRun, FailedStartLeavesADamagedNamesFileAsItWas)
+{
+    const std::string root = MakeProject("proj");
+    const std::string names = root + "data\\GValInfo.dat";
+    std::string bytes = ReadFileText(names);
+    ASSERT_GT(bytes.size(), 8u);
+    bytes.resize(bytes.size() - 3);   // the last name breaks off
+    ASSERT_TRUE(WriteTextFile(names, bytes));
+    cEditorRun run(root);
+    ASSERT_TRUE(run.Started());
+    EXPECT_EQ(run.WaitExit(), 0);
+    EXPECT_EQ(run.Boxes(), (std::vector<std::string>{LoadFailureBox("data\\GValInfo.dat"), ProjectFailedBox}));
+    EXPECT_EQ(ReadFileText(names), bytes) << "nothing is saved after a failed start";
 }
 
 TEST(EditorRun, MissingDatabaseFileIsNamed)
