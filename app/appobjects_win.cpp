@@ -35,6 +35,8 @@ SurfaceDesc TileSheetTable[TileSheetCount];
 static cTileSheetTableInit TileSheetTableInit;
 cSurface TileSurfaces[TileSheetCount];
 cAnimPlayer AnimPlayer;
+cMciSound MciSound;
+cBgmManager BgmManager;
 
 int LoadProgramProject()
 {

@@ -10,8 +10,10 @@
 // exist app/pendingparts stands in for what start-up asks of them.
 #include "app/animplayer.h"
 #include "app/appwindow_win.h"
+#include "app/bgmmanager.h"
 #include "app/cursorstack.h"
 #include "app/editconfig.h"
+#include "app/mcisound.h"
 #include "app/projectload.h"
 #include "app/surface_win.h"
 #include "data/database.h"
@@ -50,8 +52,9 @@ extern cSurface TileSurfaces[TileSheetCount];
 // The tile-sheet table; rows 0 and 23 take the files actually loaded.
 extern SurfaceDesc TileSheetTable[TileSheetCount];
 extern cAnimPlayer AnimPlayer;
-// Here: the MCI sound player (cMciSound), then the music manager
-// (cBgmManager), which is destroyed first.
+// The sound-effect player, then the music manager, which is destroyed first.
+extern cMciSound MciSound;
+extern cBgmManager BgmManager;
 
 // The project load of start-up over these objects.
 int LoadProgramProject();

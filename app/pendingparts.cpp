@@ -44,10 +44,3 @@ int StageHeight()
 {
     return g_StageHeight;
 }
-
-bool OpenSoundPlayers()
-{
-    return true;
-}
-
-void CloseSoundPlayers() {}

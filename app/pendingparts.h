@@ -1,7 +1,6 @@
 #pragma once
 // Stand-ins for the parts of the program that start-up, the project load and
-// shut-down call but that are not built yet: the stage document and the
-// sound players. Each function is the one place where its part plugs in;
+// shut-down call but that are not built yet: the stage document. Each function is the one place where its part plugs in;
 // until then it reports success and changes nothing, so the editor starts on
 // a project folder without those files.
 #include <string>
@@ -17,8 +16,3 @@ void ResetStage(int width, int height);
 int StageUndoCount();
 int StageRowPitch();
 int StageHeight();
-
-// The music manager and the MCI sound player: opened at start-up (false only
-// when the sound player's table cannot be made) and closed at shut-down.
-bool OpenSoundPlayers();
-void CloseSoundPlayers();

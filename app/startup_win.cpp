@@ -5,7 +5,6 @@
 #include "app/datarecord.h"
 #include "app/defaultdata_win.h"
 #include "app/frametimer.h"
-#include "app/pendingparts.h"
 #include "app/projectfolder.h"
 #include "app/startupsteps.h"
 #include "editor/project/databasewnd_win.h"
@@ -21,6 +20,27 @@
 namespace {
 
 constexpr int ProgramIcon = 103;
+
+// The music manager's one slot and the sound player's one device, on
+// placeholder files until an editor plays something.
+char BgmOggNames[1][BgmOggNameSize] = {"bgm\\Free.ogg"};
+char BgmMidiNames[1][BgmMidiNameSize] = {"bgm\\Free.mid"};
+const char* const SoundEffectFiles[] = {"wave\\free.wav", nullptr};
+
+// Without Vox.dll the editor goes on without Ogg playback, so the manager's
+// result does not matter; only a sound player without its table fails.
+bool OpenSoundPlayers()
+{
+    BgmManager.Init(1, BgmOggNames, BgmMidiNames, 1);
+    MciSound.Init();
+    return MciSound.Open("waveaudio", SoundEffectFiles);
+}
+
+void CloseSoundPlayers()
+{
+    MciSound.Shutdown();
+    BgmManager.Release();
+}
 
 // The desktop size at which a full-screen game owns the display.
 constexpr int GameScreenWidth = 640;

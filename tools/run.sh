@@ -14,7 +14,8 @@ cmake --build --preset native -j "$(nproc)" --target make_sample_project
 project=$root/build/sample
 rm -rf "$project"
 build/native/tools/make_sample_project "$project"
-cp build/windows/TorvaneEditor.exe "$project/"
+# The Ogg player library goes beside the program, where the editor loads it from.
+cp build/windows/TorvaneEditor.exe build/windows/Vox.dll "$project/"
 
 export WINEPREFIX=$root/build/windows/wineprefix WINEDEBUG=-all LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
 export WINEDLLOVERRIDES="mscoree,mshtml="

@@ -91,12 +91,14 @@ std::string MakeProject(const std::string& name, bool withData = true)
 // One run of the editor in a folder, with its recorded message boxes.
 class cEditorRun {
 public:
-    cEditorRun(const std::string& folder, const char* answer = "yes") : m_Folder(folder)
+    // program: the editor to run (empty: the one of the build, beside Vox.dll).
+    cEditorRun(const std::string& folder, const char* answer = "yes", const std::string& program = std::string())
+        : m_Folder(folder)
     {
         m_BoxLog = folder + "boxes.txt";
         SetEnvironmentVariableA(TestMessageLogVariable, m_BoxLog.c_str());
         SetEnvironmentVariableA(TestMessageAnswerVariable, answer);
-        std::string cmd = "\"" + TestProgramDir() + "..\\TorvaneEditor.exe\"";
+        std::string cmd = "\"" + (program.empty() ? TestProgramDir() + "..\\TorvaneEditor.exe" : program) + "\"";
         STARTUPINFOA si = {};
         si.cb = sizeof si;
         m_Started = CreateProcessA(nullptr, &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &si, &m_Pi);
@@ -257,6 +259,20 @@ TEST(EditorRun, StartsOnTheGeneratedSampleProject)
     PostMessageA(app, WM_CLOSE, 0, 0);
     EXPECT_EQ(run.WaitExit(), 0);
     EXPECT_EQ(run.Boxes(), std::vector<std::string>{ExitQuestionBox});
+}
+
+TEST(EditorRun, WithoutTheOggLibraryTheEditorStartsAllTheSame)
+{
+    const std::string root = MakeProject("proj");
+    const std::string program = root + "TorvaneEditor.exe";
+    ASSERT_TRUE(CopyFileA((TestProgramDir() + "..\\TorvaneEditor.exe").c_str(), program.c_str(), FALSE));
+    cEditorRun run(root, "yes", program);
+    ASSERT_TRUE(run.Started());
+    HWND app = run.WaitWindows();
+    ASSERT_TRUE(app) << ReadFileText(root + "boxes.txt");
+    PostMessageA(app, WM_CLOSE, 0, 0);
+    EXPECT_EQ(run.WaitExit(), 0);
+    EXPECT_EQ(run.Boxes(), (std::vector<std::string>{"エラー\toggの初期化に失敗！", ExitQuestionBox}));
 }
 
 TEST(EditorRun, ClosingTheMainWindowAsksAndNoKeepsItRunning)
