@@ -112,7 +112,6 @@ TEST_F(AppWindowTest, RecreatedMainWindowKeepsTheOpenStage)
     StageEdit.m_StageOpen = 1;
     StageEdit.m_EditLayer = 2;
     CursorStack.Push(0);
-    cMainWnd* before = MainWnd;
     Send(WM_USER, RecreateMainWndRequest, 0);
     EXPECT_NE(MainWnd, nullptr);
     EXPECT_EQ(MainWnd, AppWindow.m_lpMainWnd);
@@ -124,7 +123,6 @@ TEST_F(AppWindowTest, RecreatedMainWindowKeepsTheOpenStage)
     // With a stage open, the block windows of the first layer are shown.
     EXPECT_TRUE(IsWindowVisible(MainWnd->m_lpCommonBlock->m_hWnd));
     EXPECT_FALSE(IsWindowVisible(MainWnd->m_lpCommonItem->m_hWnd));
-    (void)before;
 
     // Another wParam does nothing.
     cMainWnd* now = MainWnd;
