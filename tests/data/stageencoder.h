@@ -83,3 +83,55 @@ inline std::vector<uint8_t> EncodeStageSettings(uint32_t version, const cFieldVa
         e.Record(StageVanishFields(), version, i < vanish.size() ? vanish[i] : cFieldValues{});
     return e.bytes;
 }
+
+// One occupied cell of a layer: its index and its encoded entry.
+struct cCellFixture {
+    int32_t index;
+    std::vector<uint8_t> entry;
+};
+
+// A whole stage file of a version, from its encoded parts.
+struct cStageFileFixture {
+    cFieldValues settings;
+    std::string name;
+    std::vector<int32_t> ranking = {1, 1, 1, 1, 1};
+    std::vector<std::vector<uint8_t>> blocks, charas, items;  // the stage palette
+    std::vector<cCellFixture> blockCells, charaCells, itemCells;
+    std::vector<std::vector<uint8_t>> bgs;
+    std::vector<std::string> varNames;
+    bool marker = true;  // written from version 173 on when set
+
+    std::vector<uint8_t> Encode(uint32_t version) const
+    {
+        cFieldEncoder e;
+        e.I32(static_cast<int32_t>(version));
+        e.Raw(EncodeStageSettings(version, settings, name, ranking));
+        for (const auto* list : {&blocks, &charas, &items}) {
+            e.I32(static_cast<int32_t>(list->size()));
+            for (const auto& entry : *list)
+                e.Raw(entry);
+        }
+        for (const auto* cells : {&blockCells, &charaCells, &itemCells}) {
+            e.I32(static_cast<int32_t>(cells->size()));
+            for (const auto& cell : *cells)
+                e.I32(cell.index).Raw(cell.entry);
+        }
+        e.I32(static_cast<int32_t>(bgs.size()));
+        for (const auto& bg : bgs)
+            e.Raw(bg);
+        e.I32(static_cast<int32_t>(varNames.size()));
+        for (const auto& n : varNames)
+            e.I32(0).I32(1).Str(n);
+        if (marker && version >= 173)
+            e.I32(0x075BCD15);
+        return e.bytes;
+    }
+};
+
+// A background layer with its defaults at a version.
+inline std::vector<uint8_t> EncodeStageBg(uint32_t version, const cFieldValues& values, const std::string& bitmap = "")
+{
+    cFieldEncoder e;
+    e.Record(StageBgFields(), version, values, {bitmap});
+    return e.bytes;
+}
