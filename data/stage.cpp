@@ -595,26 +595,30 @@ int32_t cStage::ImportPalette(const char* path)
     cInStream* stream = OpenDataFileRead(path);
     if (!stream)
         return 0;
+    const bool ok = !stream->Failed() && ImportPaletteFrom(*stream);
+    CloseDataFile(stream);
+    return ok ? 1 : 0;
+}
+
+bool cStage::ImportPaletteFrom(cInStream& stream)
+{
     // Read aside, so that a damaged file changes nothing; its entries check
     // against the palette being read.
     cPalette read;
     cDataContext context = Context();
     context.stagePalette = &read;
-    bool ok;
     {
         cDataContextScope scope(context);
-        ok = !stream->Failed() && read.ReadLists(*stream);
+        if (!read.ReadLists(stream))
+            return false;
     }
-    CloseDataFile(stream);
-    if (!ok)
-        return 0;
     m_StgBlockList.swap(read.blocks);
     m_StgCharaList.swap(read.charas);
     m_StgItemList.swap(read.items);
     ReinheritBlocks();
     ReinheritCharas();
     ReinheritItems();
-    return 1;
+    return true;
 }
 
 int32_t cStage::ExportPalette(const char* path)
@@ -622,10 +626,13 @@ int32_t cStage::ExportPalette(const char* path)
     cDataFileWriter* stream = OpenDataFileWrite(path);
     if (!stream)
         return 0;
-    {
-        const cDataContext context = Context();
-        cDataContextScope scope(context);
-        WritePaletteLists(*stream);
-    }
+    ExportPaletteTo(*stream);
     return CloseDataFile(stream) ? 1 : 0;
+}
+
+void cStage::ExportPaletteTo(cOutStream& stream)
+{
+    const cDataContext context = Context();
+    cDataContextScope scope(context);
+    WritePaletteLists(stream);
 }

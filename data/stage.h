@@ -93,6 +93,10 @@ public:
     int32_t ImportPalette(const char* path);
     // 1 when the file was written completely.
     int32_t ExportPalette(const char* path);
+    // The same on the bytes after the version (which the caller has read
+    // into LoadDataVersion).
+    bool ImportPaletteFrom(cInStream& stream);
+    void ExportPaletteTo(cOutStream& stream);
 
     // The current data-model context with this stage as the stage palette.
     cDataContext Context() const;
