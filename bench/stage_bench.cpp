@@ -4,8 +4,7 @@
 // - a whole-layer undo snapshot against copying as many pointers.
 // Each ratio is measured in the same run and printed as a counter.
 #include "app/datarecord.h"
-#include "data/celllayer.h"
-#include "data/stagelayerio.h"
+#include "data/stage.h"
 
 #include <atomic>
 #include <benchmark/benchmark.h>
@@ -43,108 +42,61 @@ void operator delete(void* p, size_t) noexcept { operator delete(p); }
 
 namespace {
 
-// Stands in for an entry record until the entries are there: registered
-// fields, a name and a byte vector of flags on the heap, with the size of a
-// third of the stage editor's estimate of 2293 bytes a cell.
-class cStandIn : public cDataRecord {
-public:
-    int16_t cellX = 0, cellY = 0;
-    int16_t graphic = 0;
-    int16_t numbers[40] = {};
-    int32_t wide[20] = {};
-    std::string name;
-    std::vector<uint8_t> flags;
-    char padding[520] = {};
-
-    cStandIn() { SetDefaults(); }
-    void SetDefaults() override
-    {
-        Clear();
-        flags.assign(37, 0);
-    }
-    bool Load(cInStream& in) override
-    {
-        if (!LoadFields(in))
-            return false;
-        int32_t n;
-        if (!in.ReadCount(n, 1))
-            return false;
-        flags.resize(static_cast<size_t>(n));
-        return in.Read(flags.data(), flags.size());
-    }
-    bool Save(cOutStream& out) override
-    {
-        SaveFields(out);
-        out.WriteInt32(static_cast<int32_t>(flags.size()));
-        out.Write(flags.data(), flags.size());
-        return true;
-    }
-
-protected:
-    void RegisterFields(uint32_t) override
-    {
-        ClearFields();
-        RegisterShortField(&graphic);
-        for (int16_t& n : numbers)
-            RegisterShortField(&n);
-        for (int32_t& w : wide)
-            RegisterIntField(&w);
-        RegisterStringField(&name);
-    }
-};
-
-bool Occupied(const cStandIn& c) { return c.graphic != 0; }
-
 constexpr int32_t Side = 512;
-const cGridShape Grid{Side, Side, 9};
-const char* BenchFile = "stage_bench.dat";
+const char* BenchFile = "stage_bench.stg4_693";
 
-struct cLayers {
-    cCellLayer<cStandIn> layer[3];
-};
-
-void Fill(cLayers& s)
+// Every cell of all three layers occupied, with varied entries: graphics,
+// names, inherit flags, a flow with a command for some characters, a
+// command for some items.
+void Fill(cStage& s)
 {
-    for (auto& layer : s.layer) {
-        layer.Reset(Side * Side);
-        ForEachCell(Grid, [&](int32_t index, int32_t x, int32_t y) {
-            cStandIn& c = layer.Edit(index);
-            c.graphic = static_cast<int16_t>(1 + (x * 7 + y) % 300);
-            c.numbers[x % 40] = static_cast<int16_t>(y);
-            c.wide[y % 20] = x * y;
-            if ((x + y) % 5 == 0)
-                c.name = "entry name";
-        });
-    }
+    s.SetSize(Side, Side, 0, 0);
+    cEdFlow flow;
+    flow.memo = "flow";
+    flow.commands.resize(1);
+    cEdCommand command;
+    ForEachCell(s.Grid(), [&](int32_t index, int32_t x, int32_t y) {
+        const int16_t graphic = static_cast<int16_t>(1 + (x * 7 + y) % 300);
+        cEdBlock b;
+        b.graphicNo = graphic;
+        b.actionValue = x * y;
+        b.blockType = static_cast<int8_t>((x + y) % 3);
+        if ((x + y) % 5 == 0)
+            b.name = "block name";
+        s.m_BlockLayer.Set(index, std::move(b));
+        cEdChara c;
+        c.graphicNo = graphic;
+        c.hp = x + y;
+        c.m_bbInherit[x % CharaInheritCount] = 1;
+        if ((x + y) % 4 == 0)
+            c.flows.push_back(flow);
+        if (x == 0 && y == 0)
+            c.control = 0;
+        s.m_CharaLayer.Set(index, std::move(c));
+        cEdItem i;
+        i.graphicNo = graphic;
+        i.sound = static_cast<int16_t>(y % 5);
+        if ((x + y) % 3 == 0)
+            i.commands.push_back(command);
+        s.m_ItemLayer.Set(index, std::move(i));
+    });
 }
 
-std::vector<uint8_t> SaveBytes(cLayers& s)
+std::vector<uint8_t> SaveBytes(cStage& s)
 {
     cOutStream out;
     out.WriteInt32(DataVersion);
-    for (auto& layer : s.layer)
-        SaveSparseLayer(out, layer, Grid, Occupied, [&](int32_t index, int32_t x, int32_t y) {
-            layer.Update(index, [&](cStandIn& c) {
-                c.cellX = static_cast<int16_t>(x);
-                c.cellY = static_cast<int16_t>(y);
-                c.Save(out);
-            }, [](const cStandIn& a, const cStandIn& b) { return a.cellX == b.cellX && a.cellY == b.cellY; });
-        });
+    s.Save(out);
     return std::move(out.Bytes());
 }
 
-bool LoadBytes(cLayers& s, const std::vector<uint8_t>& bytes)
+bool LoadBytes(cStage& s, const std::vector<uint8_t>& bytes)
 {
     cInStream in(bytes);
     int32_t version = 0;
     in.ReadInt32(version);
     LoadDataVersion = version;
-    for (auto& layer : s.layer) {
-        layer.Reset(Side * Side);
-        if (!LoadSparseLayer(in, layer, Grid))
-            return false;
-    }
-    return true;
+    return s.Load(in);
 }
 
 double Seconds(std::chrono::steady_clock::time_point t0)
@@ -154,7 +106,7 @@ double Seconds(std::chrono::steady_clock::time_point t0)
 
 void BM_StageSave(benchmark::State& state)
 {
-    cLayers s;
+    cStage s;
     Fill(s);
     double stage = 0, plain = 0, serialize = 0, size = 0;
     for (auto _ : state) {
@@ -176,14 +128,14 @@ void BM_StageSave(benchmark::State& state)
 void BM_StageLoad(benchmark::State& state)
 {
     {
-        cLayers s;
+        cStage s;
         Fill(s);
         std::vector<uint8_t> bytes = SaveBytes(s);
         WriteWholeFile(BenchFile, bytes.data(), bytes.size());
     }
     double stage = 0, plain = 0;
     for (auto _ : state) {
-        cLayers s;
+        cStage s;
         auto t0 = std::chrono::steady_clock::now();
         std::vector<uint8_t> bytes;
         ReadWholeFile(BenchFile, bytes);
@@ -204,9 +156,8 @@ void BM_StageBytesPerCell(benchmark::State& state)
     const bool dense = state.range(0) != 0;
     std::vector<uint8_t> bytes;
     {
-        cLayers s;
-        for (auto& layer : s.layer)
-            layer.Reset(Side * Side);
+        cStage s;
+        s.SetSize(Side, Side, 0, 0);
         if (dense)
             Fill(s);
         bytes = SaveBytes(s);
@@ -214,24 +165,25 @@ void BM_StageBytesPerCell(benchmark::State& state)
     double perCell = 0;
     for (auto _ : state) {
         const int64_t before = g_LiveBytes.load();
-        auto* s = new cLayers;
+        auto* s = new cStage;
         LoadBytes(*s, bytes);
         perCell = static_cast<double>(g_LiveBytes.load() - before) / (Side * Side);
         delete s;
     }
     state.counters["bytes_per_cell"] = perCell;
-    state.counters["record_bytes"] = static_cast<double>(sizeof(cStandIn));
+    state.counters["record_bytes"] =
+        static_cast<double>(sizeof(cEdBlock) + sizeof(cEdChara) + sizeof(cEdItem));
 }
 
 void BM_UndoSnapshot(benchmark::State& state)
 {
-    cLayers s;
+    cStage s;
     Fill(s);
     std::vector<void*> pointers(Side * Side, &s);
     double snapshot = 0, plain = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
-        cCellLayer<cStandIn> copy = s.layer[0];
+        cCellLayer<cEdChara> copy = s.m_CharaLayer;
         benchmark::DoNotOptimize(&copy);
         snapshot += Seconds(t0);
         t0 = std::chrono::steady_clock::now();

@@ -545,7 +545,15 @@ void cStage::SavePayload(cOutStream& stream, const cDataContext& context)
     ReinheritCells<cCharaKind>(m_CharaLayer, true, true, context);
     ReinheritCells<cItemKind>(m_ItemLayer, true, true, context);
 
+    // Room for the cells at the size an entry without lists takes, so that a
+    // large stage is not copied over and over as the stream grows.
     const cGridShape grid = Grid();
+    constexpr size_t BlockBytes = 64, CharaBytes = 160, ItemBytes = 64;
+    stream.Bytes().reserve(stream.Bytes().size() +
+                           BlockBytes * static_cast<size_t>(CountOccupied(m_BlockLayer, grid, Occupied<cEdBlock>)) +
+                           CharaBytes * static_cast<size_t>(CountOccupied(m_CharaLayer, grid, Occupied<cEdChara>)) +
+                           ItemBytes * static_cast<size_t>(CountOccupied(m_ItemLayer, grid, Occupied<cEdItem>)) +
+                           4096);
     SaveSparseLayer(stream, m_BlockLayer, grid, Occupied<cEdBlock>, [&](int32_t index, int32_t x, int32_t y) {
         m_BlockLayer.Update(index, [&](cEdBlock& e) {
             e.cellX = static_cast<int16_t>(x);
