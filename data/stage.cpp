@@ -124,23 +124,29 @@ void NormalizeCells(cCellLayer<typename Kind::Entry>& layer, const cDataContext&
 }
 
 template <class Kind>
-void ValidateEntries(cVector<typename Kind::Entry>& list, cCellLayer<typename Kind::Entry>& layer,
-                     const cDataContext& context)
+void ValidateList(cVector<typename Kind::Entry>& list, const cDataContext& context)
 {
-    auto validate = [&](typename Kind::Entry& e) { e.Validate(context); };
     for (auto& entry : list)
-        validate(entry);
-    layer.UpdateAll(validate, Kind::Same);
+        entry.Validate(context);
 }
 
 template <class Kind>
-void CheckEntryRefs(cVector<typename Kind::Entry>& list, cCellLayer<typename Kind::Entry>& layer,
-                    const cDataContext& context)
+void ValidateCells(cCellLayer<typename Kind::Entry>& layer, const cDataContext& context)
 {
-    auto checkRefs = [&](typename Kind::Entry& e) { Kind::CheckRefs(e, context); };
+    layer.UpdateAll([&](typename Kind::Entry& e) { e.Validate(context); }, Kind::Same);
+}
+
+template <class Kind>
+void CheckListRefs(cVector<typename Kind::Entry>& list, const cDataContext& context)
+{
     for (auto& entry : list)
-        checkRefs(entry);
-    layer.UpdateAll(checkRefs, Kind::Same);
+        Kind::CheckRefs(entry, context);
+}
+
+template <class Kind>
+void CheckCellRefs(cCellLayer<typename Kind::Entry>& layer, const cDataContext& context)
+{
+    layer.UpdateAll([&](typename Kind::Entry& e) { Kind::CheckRefs(e, context); }, Kind::Same);
 }
 
 // Inheritance again of the occupied cells whose source is one of the kinds.
@@ -399,15 +405,23 @@ void cStage::NormalizeIn(const cDataContext& context)
 
 void cStage::CheckAll(int32_t withRefs)
 {
+    // The palette's lists, then the layers: every validation first, then
+    // every reference check.
     const cDataContext context = Context();
-    ValidateEntries<cBlockKind>(m_StgBlockList, m_BlockLayer, context);
-    ValidateEntries<cCharaKind>(m_StgCharaList, m_CharaLayer, context);
-    ValidateEntries<cItemKind>(m_StgItemList, m_ItemLayer, context);
+    ValidateList<cBlockKind>(m_StgBlockList, context);
+    ValidateList<cCharaKind>(m_StgCharaList, context);
+    ValidateList<cItemKind>(m_StgItemList, context);
+    ValidateCells<cBlockKind>(m_BlockLayer, context);
+    ValidateCells<cCharaKind>(m_CharaLayer, context);
+    ValidateCells<cItemKind>(m_ItemLayer, context);
     if (!withRefs)
         return;
-    CheckEntryRefs<cBlockKind>(m_StgBlockList, m_BlockLayer, context);
-    CheckEntryRefs<cCharaKind>(m_StgCharaList, m_CharaLayer, context);
-    CheckEntryRefs<cItemKind>(m_StgItemList, m_ItemLayer, context);
+    CheckListRefs<cBlockKind>(m_StgBlockList, context);
+    CheckListRefs<cCharaKind>(m_StgCharaList, context);
+    CheckListRefs<cItemKind>(m_StgItemList, context);
+    CheckCellRefs<cBlockKind>(m_BlockLayer, context);
+    CheckCellRefs<cCharaKind>(m_CharaLayer, context);
+    CheckCellRefs<cItemKind>(m_ItemLayer, context);
 }
 
 namespace {
