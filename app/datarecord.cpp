@@ -270,15 +270,21 @@ void cDataRecord::SaveFields(cOutStream& stream)
     RegisterAt(static_cast<uint32_t>(CurrentDataVersion));
     const cRecordLayout& layout = *m_Layout;
     stream.WriteInt32(static_cast<int32_t>(layout.nums.size()));
+    // The numbers go into the stream in one piece: a stage writes hundreds
+    // of thousands of records, and a stream append per field costs more than
+    // the copy itself.
+    size_t total = 0;
+    for (const auto& d : layout.nums)
+        total += static_cast<size_t>(d.count) * d.size;
+    std::vector<uint8_t>& out = stream.Bytes();
+    size_t at = out.size();
+    // A field never registered at the current version stays zero.
+    out.resize(at + total, 0);
     for (const auto& d : layout.nums) {
         const size_t bytes = static_cast<size_t>(d.count) * d.size;
-        if (d.discarded) {
-            // Never registered at the current version; keep the layout's size honest.
-            std::vector<char> zeros(bytes, 0);
-            stream.Write(zeros.data(), bytes);
-        } else {
-            stream.Write(FieldAt(this, d.offset), bytes);
-        }
+        if (!d.discarded)
+            memcpy(out.data() + at, FieldAt(this, d.offset), bytes);
+        at += bytes;
     }
     stream.WriteInt32(static_cast<int32_t>(layout.strs.size()));
     for (const auto& d : layout.strs)

@@ -8,6 +8,7 @@
 #include "data/gvalinfo.h"
 #include "data/palette.h"
 #include "data/prjoption.h"
+#include "data/stage.h"
 #include "data/systemdata.h"
 #include "data/worldmap.h"
 
@@ -92,11 +93,16 @@ bool WriteSampleWorldMap(const std::string& folder, std::vector<std::string>& fa
     return SaveDefaults<cWorldMap>(folder, PathWorldMap, failed);
 }
 
-// The stage document is not in the program yet, so the sample holds no
-// default stage; the project load goes on without one.
-bool WriteSampleDefaultStage(const std::string&, std::vector<std::string>&)
+// The empty default stage, numbered with this program's data version.
+bool WriteSampleDefaultStage(const std::string& folder, std::vector<std::string>& failed)
 {
-    return true;
+    cStage stage;
+    std::string path;
+    StrChangeFileExt(path, folder + ProjectPath(PathDefaultStage), StageFileExt().c_str());
+    if (stage.SaveFile(path.c_str()))
+        return true;
+    failed.push_back(path);
+    return false;
 }
 
 bool CopyTo(const std::string& from, const std::string& to, std::vector<std::string>& failed)

@@ -9,6 +9,7 @@
 #include "data/gvalinfo.h"
 #include "data/palette.h"
 #include "data/prjoption.h"
+#include "data/stage.h"
 #include "data/systemdata.h"
 #include "data/worldmap.h"
 #include "support/recorder.h"
@@ -36,6 +37,7 @@ const char* const DataFiles[][2] = {
     {"data\\CommonPalette.cplt4", "default\\CommonPalette.cplt4"},
     {"data\\PrjOption.dat", "default\\PrjOption.dat"},
     {"data\\GValInfo.dat", "default\\GValInfo.dat"},
+    {"data\\stg4\\Default.stg4_693", "default\\stg4\\Default.stg4_693"},
 };
 
 // The tile sheets the project load reads, as its table gives them: path,
@@ -140,6 +142,9 @@ TEST_F(SampleProject, DataFilesLoadBackIntoTheRecordsUnchanged)
     EXPECT_EQ(palette.items.Count(), 2);
     cPrjOption options;
     ASSERT_EQ(options.LoadFile((m_Dir + "data\\PrjOption.dat").c_str()), 1);
+    cStage stage;
+    ASSERT_EQ(stage.LoadFile((m_Dir + "data\\stg4\\Default.stg4_693").c_str()), 1);
+    EXPECT_EQ(stage.m_nWidth, 20);
 
     // Written again from what was read, every file is the same.
     const std::string again = m_Dir + "again\\";
@@ -151,6 +156,7 @@ TEST_F(SampleProject, DataFilesLoadBackIntoTheRecordsUnchanged)
     ASSERT_EQ(names.SaveFile((again + "data\\GValInfo.dat").c_str()), 1);
     ASSERT_EQ(palette.SaveFile((again + "data\\CommonPalette.cplt4").c_str()), 1);
     ASSERT_EQ(options.SaveFile((again + "data\\PrjOption.dat").c_str()), 1);
+    ASSERT_EQ(stage.SaveFile((again + "data\\stg4\\Default.stg4_693").c_str()), 1);
     for (const auto& file : DataFiles)
         EXPECT_EQ(Bytes(again + file[0]), Bytes(m_Dir + file[0])) << file[0];
 }

@@ -1,0 +1,404 @@
+#pragma once
+// One cell layer of a stage: a complete entry record for every grid cell,
+// stored copy-on-write so that a large stage stays small and a whole-layer
+// copy (an undo snapshot) is cheap.
+//
+// Cells are grouped in chunks of ChunkCells record pointers. Records and
+// chunks are reference counted and immutable while shared:
+// - every empty cell points at one record of default values, shared by all
+//   layers of the entry type, and a fresh layer points every chunk at one
+//   shared chunk of such cells;
+// - a written cell gets a record of its own (its chunk is copied first when
+//   another layer or another place of this layer shares it);
+// - copying a layer copies the chunk pointers only.
+// Reading a cell gives a const reference; writing goes through Edit, Set or
+// the update walks, which never change a record that anything else shares.
+//
+// The counts are atomic: a stage is read on the worker thread while the
+// layers of the stage editor's undo buffers share records with it.
+#include "app/containers.h"
+
+#include <atomic>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+template <class T>
+class cCellLayer {
+public:
+    static constexpr int ChunkShift = 8;
+    static constexpr int ChunkCells = 1 << ChunkShift;
+
+    cCellLayer() = default;
+    explicit cCellLayer(int count) { Reset(count); }
+    cCellLayer(const cCellLayer& other) : m_Chunks(other.m_Chunks), m_Count(other.m_Count)
+    {
+        for (Chunk* c : m_Chunks)
+            Retain(c);
+    }
+    cCellLayer(cCellLayer&& other) noexcept : m_Chunks(std::move(other.m_Chunks)), m_Count(other.m_Count)
+    {
+        other.m_Chunks.clear();
+        other.m_Count = 0;
+    }
+    cCellLayer& operator=(const cCellLayer& other)
+    {
+        if (this != &other) {
+            cCellLayer copy(other);
+            Swap(copy);
+        }
+        return *this;
+    }
+    cCellLayer& operator=(cCellLayer&& other) noexcept
+    {
+        if (this != &other) {
+            ReleaseAll();
+            m_Chunks = std::move(other.m_Chunks);
+            m_Count = other.m_Count;
+            other.m_Chunks.clear();
+            other.m_Count = 0;
+        }
+        return *this;
+    }
+    ~cCellLayer() { ReleaseAll(); }
+
+    void Swap(cCellLayer& other) noexcept
+    {
+        m_Chunks.swap(other.m_Chunks);
+        std::swap(m_Count, other.m_Count);
+    }
+
+    int Count() const { return m_Count; }
+    bool Empty() const { return m_Count == 0; }
+    bool IsIndex(int index) const { return index >= 0 && index < m_Count; }
+
+    // count cells, every one the shared default record.
+    void Reset(int count)
+    {
+        ReleaseAll();
+        if (count <= 0)
+            return;
+        m_Count = count;
+        const int chunks = (count + ChunkCells - 1) >> ChunkShift;
+        m_Chunks.assign(static_cast<size_t>(chunks), EmptyChunk());
+        Retain(EmptyChunk(), chunks);
+    }
+    void Clear() { Reset(0); }
+
+    // The record of a cell. A bad index is reported like a bad index of a
+    // cVector (the program ends) and reads the shared default record.
+    const T& operator[](int index) const { return At(index); }
+    const T& At(int index) const
+    {
+        if (!IsIndex(index)) {
+            ReportBadIndex('V', index, m_Count, static_cast<int>(sizeof(T)), eErrorPolicy::End);
+            return EmptyNode()->value;
+        }
+        return NodeAt(index)->value;
+    }
+
+    // The record of a cell, made the cell's own first. A bad index is
+    // reported and reaches a scratch record.
+    T& Edit(int index)
+    {
+        if (!IsIndex(index)) {
+            ReportBadIndex('V', index, m_Count, static_cast<int>(sizeof(T)), eErrorPolicy::End);
+            T& scratch = FallbackElement<T, 'C'>();
+            scratch = T();
+            return scratch;
+        }
+        Chunk* c = OwnChunk(index >> ChunkShift);
+        Node*& slot = c->cells[index & (ChunkCells - 1)];
+        if (!Unique(slot)) {
+            Node* own = new Node(slot->value);
+            Release(slot);
+            slot = own;
+        }
+        return slot->value;
+    }
+
+    void Set(int index, const T& value)
+    {
+        if (!IsIndex(index)) {
+            Edit(index);
+            return;
+        }
+        if (CellUnique(index)) {
+            NodeAt(index)->value = value;
+            return;
+        }
+        Put(index, new Node(value));
+    }
+    void Set(int index, T&& value)
+    {
+        if (!IsIndex(index)) {
+            Edit(index);
+            return;
+        }
+        if (CellUnique(index)) {
+            NodeAt(index)->value = std::move(value);
+            return;
+        }
+        Put(index, new Node(std::move(value)));
+    }
+
+    // The cell shares the record of a cell of another layer (or of this one).
+    void Share(int index, const cCellLayer& from, int fromIndex)
+    {
+        if (!IsIndex(index) || !from.IsIndex(fromIndex)) {
+            Edit(index);
+            from.At(fromIndex);
+            return;
+        }
+        Node* node = from.NodeAt(fromIndex);
+        if (node == NodeAt(index))
+            return;
+        Retain(node);
+        Put(index, node);
+    }
+
+    // The cell goes back to the shared default record.
+    void SetEmpty(int index)
+    {
+        if (!IsIndex(index)) {
+            Edit(index);
+            return;
+        }
+        Node* empty = EmptyNode();
+        if (NodeAt(index) == empty)
+            return;
+        Retain(empty);
+        Put(index, empty);
+    }
+
+    // True when writing the cell in place changes nothing that another layer
+    // or another cell sees.
+    bool CellUnique(int index) const
+    {
+        if (!IsIndex(index))
+            return false;
+        const Chunk* c = m_Chunks[static_cast<size_t>(index >> ChunkShift)];
+        return Unique(c) && Unique(c->cells[index & (ChunkCells - 1)]);
+    }
+    // True when both cells hold the same record object.
+    bool SharesRecord(int index, const cCellLayer& other, int otherIndex) const
+    {
+        return IsIndex(index) && other.IsIndex(otherIndex) && NodeAt(index) == other.NodeAt(otherIndex);
+    }
+    // True when the cell holds the default record that every empty cell shares.
+    bool IsSharedEmpty(int index) const { return IsIndex(index) && NodeAt(index) == EmptyNode(); }
+
+    // Runs fn on the record of one cell as a value it may change. A record
+    // that anything else shares is worked on as a copy, which replaces it only
+    // when same says that fn changed it; so a pass that changes nothing keeps
+    // every snapshot's sharing.
+    template <class Fn, class Same>
+    void Update(int index, Fn&& fn, Same&& same)
+    {
+        if (!IsIndex(index)) {
+            fn(Edit(index));
+            return;
+        }
+        if (CellUnique(index)) {
+            fn(NodeAt(index)->value);
+            return;
+        }
+        Node* node = NodeAt(index);
+        T copy(node->value);
+        fn(copy);
+        if (!same(copy, node->value))
+            Put(index, new Node(std::move(copy)));
+    }
+
+    // Runs fn on every cell as Update does. fn must not depend on the index:
+    // a record or a chunk that several cells share is worked on once.
+    template <class Fn, class Same>
+    void UpdateAll(Fn&& fn, Same&& same)
+    {
+        Memo memo;
+        Chunk* lastOld = nullptr;
+        Chunk* lastNew = nullptr;
+        for (size_t k = 0; k < m_Chunks.size(); ++k) {
+            Chunk* old = m_Chunks[k];
+            if (old == lastOld && lastNew) {
+                if (lastNew != old) {
+                    Retain(lastNew);
+                    Release(old);
+                    m_Chunks[k] = lastNew;
+                }
+                continue;
+            }
+            const int used = static_cast<int>(k) == static_cast<int>(m_Chunks.size()) - 1
+                ? m_Count - (static_cast<int>(k) << ChunkShift)
+                : ChunkCells;
+            Chunk* result = UpdateChunk(old, used, fn, same, memo);
+            if (result != old) {
+                Release(old);
+                m_Chunks[k] = result;
+            }
+            // A chunk this layer holds more than once is shared, so its result
+            // is a new chunk that the other places can take as they are.
+            lastOld = old;
+            lastNew = result;
+        }
+        ForgetMemo(memo);
+    }
+
+    // Bytes of the chunk tables (records not counted), for the memory estimate.
+    size_t ChunkTableBytes() const { return m_Chunks.capacity() * sizeof(Chunk*); }
+
+private:
+    struct Node {
+        std::atomic<int32_t> refs{1};
+        T value;
+        Node() = default;
+        explicit Node(const T& v) : value(v) {}
+        explicit Node(T&& v) : value(std::move(v)) {}
+    };
+    struct Chunk {
+        std::atomic<int32_t> refs{1};
+        Node* cells[ChunkCells];
+    };
+    // The last shared record an update walk worked on and what replaced it.
+    struct Memo {
+        Node* from = nullptr;
+        Node* to = nullptr;
+    };
+
+    static bool Unique(const Node* n) { return n->refs.load(std::memory_order_acquire) == 1; }
+    static bool Unique(const Chunk* c) { return c->refs.load(std::memory_order_acquire) == 1; }
+    static void Retain(Node* n, int count = 1) { n->refs.fetch_add(count, std::memory_order_relaxed); }
+    static void Retain(Chunk* c, int count = 1) { c->refs.fetch_add(count, std::memory_order_relaxed); }
+    static void Release(Node* n)
+    {
+        if (n->refs.fetch_sub(1, std::memory_order_acq_rel) == 1)
+            delete n;
+    }
+    static void Release(Chunk* c)
+    {
+        if (c->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+            for (Node* n : c->cells)
+                Release(n);
+            delete c;
+        }
+    }
+
+    // Built on first use and never freed: layers of globals may outlive any
+    // order of static destruction.
+    static Node* EmptyNode()
+    {
+        static Node* node = new Node();
+        return node;
+    }
+    static Chunk* EmptyChunk()
+    {
+        static Chunk* chunk = [] {
+            Chunk* c = new Chunk();
+            for (Node*& n : c->cells)
+                n = EmptyNode();
+            Retain(EmptyNode(), ChunkCells);
+            return c;
+        }();
+        return chunk;
+    }
+
+    static Chunk* CloneChunk(const Chunk* c)
+    {
+        Chunk* copy = new Chunk();
+        for (int i = 0; i < ChunkCells; ++i) {
+            copy->cells[i] = c->cells[i];
+            Retain(copy->cells[i]);
+        }
+        return copy;
+    }
+
+    Node* NodeAt(int index) const
+    {
+        return m_Chunks[static_cast<size_t>(index >> ChunkShift)]->cells[index & (ChunkCells - 1)];
+    }
+
+    Chunk* OwnChunk(int k)
+    {
+        Chunk*& c = m_Chunks[static_cast<size_t>(k)];
+        if (!Unique(c)) {
+            Chunk* own = CloneChunk(c);
+            Release(c);
+            c = own;
+        }
+        return c;
+    }
+
+    // Stores a node (whose reference the caller hands over) in a cell.
+    void Put(int index, Node* node)
+    {
+        Chunk* c = OwnChunk(index >> ChunkShift);
+        Node*& slot = c->cells[index & (ChunkCells - 1)];
+        Release(slot);
+        slot = node;
+    }
+
+    template <class Fn, class Same>
+    static Node* UpdateShared(Node* node, Fn& fn, Same& same, Memo& memo)
+    {
+        if (node == memo.from)
+            return memo.to;
+        T copy(node->value);
+        fn(copy);
+        Node* result;
+        if (same(copy, node->value)) {
+            result = node;
+            Retain(result);
+        } else {
+            result = new Node(std::move(copy));
+        }
+        // The memo holds a reference to both records, so that neither address
+        // can be freed and reused while it is remembered.
+        Retain(node);
+        ForgetMemo(memo);
+        memo.from = node;
+        memo.to = result;
+        return result;
+    }
+    static void ForgetMemo(Memo& memo)
+    {
+        if (memo.from)
+            Release(memo.from);
+        if (memo.to)
+            Release(memo.to);
+        memo.from = memo.to = nullptr;
+    }
+
+    template <class Fn, class Same>
+    static Chunk* UpdateChunk(Chunk* c, int used, Fn& fn, Same& same, Memo& memo)
+    {
+        const bool own = Unique(c);
+        Chunk* result = c;
+        for (int i = 0; i < used; ++i) {
+            Node* node = result->cells[i];
+            if (own && Unique(node)) {
+                fn(node->value);
+                continue;
+            }
+            Node* updated = UpdateShared(node, fn, same, memo);
+            if (updated == node)
+                continue;
+            if (result == c && !own)
+                result = CloneChunk(c);
+            Retain(updated);
+            Release(result->cells[i]);
+            result->cells[i] = updated;
+        }
+        return result;
+    }
+
+    void ReleaseAll()
+    {
+        for (Chunk* c : m_Chunks)
+            Release(c);
+        m_Chunks.clear();
+        m_Count = 0;
+    }
+
+    std::vector<Chunk*> m_Chunks;
+    int m_Count = 0;
+};

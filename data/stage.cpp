@@ -1,0 +1,660 @@
+#include "data/stage.h"
+
+#include "app/log.h"
+#include "app/messagebox.h"
+#include "data/calcpitch.h"
+#include "data/palette.h"
+#include "data/prjoption.h"
+#include "data/setinherit.h"
+#include "data/stagerecovery.h"
+
+#include <algorithm>
+
+namespace {
+
+// The fewest bytes an entry takes in a file: the two record counts, the
+// cell, and the counts of its lists.
+template <class T>
+constexpr size_t MinEntryBytes = 20;
+template <>
+constexpr size_t MinEntryBytes<cEdChara> = 28;
+template <>
+constexpr size_t MinEntryBytes<cEdItem> = 24;
+
+// int32 count, the list emptied and filled with that many default entries,
+// then each entry read in order, so that an entry's source check sees the
+// list at its full length.
+template <class T>
+bool LoadEntryList(cInStream& stream, cVector<T>& list)
+{
+    int32_t count;
+    if (!stream.ReadCount(count, MinEntryBytes<T>))
+        return false;
+    list.Reset(count);
+    for (auto& entry : list)
+        if (!entry.Load(stream))
+            return false;
+    return true;
+}
+
+template <class T>
+const T* EntryAt(const cVector<T>& list, int index)
+{
+    return list.IsIndex(index) ? &list[index] : nullptr;
+}
+
+// Sameness of two records of a cell, including what a fill ignores: a
+// record changed by a check or by inheritance is told apart from its
+// original, so that only changed records stop being shared with the undo
+// snapshots.
+bool SameBlock(const cEdBlock& a, const cEdBlock& b)
+{
+    return a.cellX == b.cellX && a.cellY == b.cellY && cDataRecord::Equals(a, b) && cEdEntry::TailsEqual(a, b);
+}
+
+bool SameChara(const cEdChara& a, const cEdChara& b)
+{
+    if (a.cellX != b.cellX || a.cellY != b.cellY || a.heldItem != b.heldItem || !cDataRecord::Equals(a, b) ||
+        !cEdEntry::TailsEqual(a, b) || a.flows.Count() != b.flows.Count())
+        return false;
+    for (int i = 0; i < a.flows.Count(); ++i)
+        if (!cEdFlow::Equals(a.flows[i], b.flows[i]))
+            return false;
+    return true;
+}
+
+bool SameItem(const cEdItem& a, const cEdItem& b)
+{
+    if (a.cellX != b.cellX || a.cellY != b.cellY || !cDataRecord::Equals(a, b) || !cEdEntry::TailsEqual(a, b) ||
+        a.commands.Count() != b.commands.Count())
+        return false;
+    for (int i = 0; i < a.commands.Count(); ++i)
+        if (!cEdCommand::Equals(a.commands[i], b.commands[i]))
+            return false;
+    return true;
+}
+
+template <class T>
+bool Occupied(const T& entry)
+{
+    return entry.graphicNo != 0;
+}
+
+bool IsPlayer(const cEdChara& c)
+{
+    return Occupied(c) && c.control == PlayerControl;
+}
+
+// What checks and inheritance do to one entry of each kind.
+struct cBlockKind {
+    using Entry = cEdBlock;
+    static bool Same(const cEdBlock& a, const cEdBlock& b) { return SameBlock(a, b); }
+    static void CheckRefs(cEdBlock& e, const cDataContext& c) { e.CheckItemRef(c); }
+};
+struct cCharaKind {
+    using Entry = cEdChara;
+    static bool Same(const cEdChara& a, const cEdChara& b) { return SameChara(a, b); }
+    static void CheckRefs(cEdChara& e, const cDataContext& c) { e.CheckRefs(c); }
+};
+struct cItemKind {
+    using Entry = cEdItem;
+    static bool Same(const cEdItem& a, const cEdItem& b) { return SameItem(a, b); }
+    static void CheckRefs(cEdItem& e, const cDataContext& c) { e.CheckRefs(c); }
+};
+
+// Validation then the reference check, entry by entry.
+template <class Kind>
+void NormalizeEntry(typename Kind::Entry& e, const cDataContext& context)
+{
+    e.Validate(context);
+    Kind::CheckRefs(e, context);
+}
+
+template <class Kind>
+void NormalizeList(cVector<typename Kind::Entry>& list, const cDataContext& context)
+{
+    for (auto& entry : list)
+        NormalizeEntry<Kind>(entry, context);
+}
+
+template <class Kind>
+void NormalizeCells(cCellLayer<typename Kind::Entry>& layer, const cDataContext& context)
+{
+    layer.UpdateAll([&](typename Kind::Entry& e) { NormalizeEntry<Kind>(e, context); }, Kind::Same);
+}
+
+template <class Kind>
+void ValidateList(cVector<typename Kind::Entry>& list, const cDataContext& context)
+{
+    for (auto& entry : list)
+        entry.Validate(context);
+}
+
+template <class Kind>
+void ValidateCells(cCellLayer<typename Kind::Entry>& layer, const cDataContext& context)
+{
+    layer.UpdateAll([&](typename Kind::Entry& e) { e.Validate(context); }, Kind::Same);
+}
+
+template <class Kind>
+void CheckListRefs(cVector<typename Kind::Entry>& list, const cDataContext& context)
+{
+    for (auto& entry : list)
+        Kind::CheckRefs(entry, context);
+}
+
+template <class Kind>
+void CheckCellRefs(cCellLayer<typename Kind::Entry>& layer, const cDataContext& context)
+{
+    layer.UpdateAll([&](typename Kind::Entry& e) { Kind::CheckRefs(e, context); }, Kind::Same);
+}
+
+// Inheritance again of the occupied cells whose source is one of the kinds.
+template <class Kind>
+void ReinheritCells(cCellLayer<typename Kind::Entry>& layer, bool common, bool stage, const cDataContext& context)
+{
+    layer.UpdateAll(
+        [&](typename Kind::Entry& e) {
+            if (Occupied(e) && ((common && e.srcKind == PaletteCommon) || (stage && e.srcKind == PaletteStage)))
+                e.ApplyInherit(context);
+        },
+        Kind::Same);
+}
+
+// A stage-palette list shorter than two entries gets the default entry of
+// the project options as entry 1, inheriting as a new stage-palette entry.
+template <class T, class SetInherit>
+void FillPaletteList(cVector<T>& list, const T& defaultEntry, eEntryKind kind, const cPrjOption& options,
+                     SetInherit setInherit, const cDataContext& context)
+{
+    if (list.Count() >= 2)
+        return;
+    list.Resize(2);
+    list[1] = defaultEntry;
+    setInherit(list[1], kind, options.SrcKind(SituationStageEntry, kind), 1,
+               options.InheritCheck(SituationStageEntry, kind), context);
+}
+
+}
+
+void cStage::Reset()
+{
+    ResetSettings();
+    m_BlockLayer.Clear();
+    m_CharaLayer.Clear();
+    m_ItemLayer.Clear();
+    m_StgBlockList.Reset(1);
+    m_StgCharaList.Reset(1);
+    m_StgItemList.Reset(1);
+    m_BgList.Reset(1);
+    m_BgList[0].m_ColourOn = 1;
+    SetSize(ScreenCellsX, ScreenCellsY, 0, 0);
+    m_VarNameList.Reset(StageVarCount);
+}
+
+cDataContext cStage::Context() const
+{
+    cDataContext context = CurrentDataContext();
+    context.stagePalette = this;
+    return context;
+}
+
+int cStage::EntryCount(eEntryKind kind) const
+{
+    switch (kind) {
+    case EntryBlock:
+        return m_StgBlockList.Count();
+    case EntryChara:
+        return m_StgCharaList.Count();
+    case EntryItem:
+        return m_StgItemList.Count();
+    }
+    return 0;
+}
+
+const cEdBlock* cStage::BlockAt(int index) const
+{
+    return EntryAt(m_StgBlockList, index);
+}
+
+const cEdChara* cStage::CharaAt(int index) const
+{
+    return EntryAt(m_StgCharaList, index);
+}
+
+const cEdItem* cStage::ItemAt(int index) const
+{
+    return EntryAt(m_StgItemList, index);
+}
+
+// ---- Grid ----
+
+int32_t cStage::SetSize(int32_t width, int32_t height, int32_t anchorRight, int32_t anchorBottom)
+{
+    DebugLog("SetSize In");
+    if (width == 0 || height == 0) {
+        ShowDebugBox("SetSize()で 0 を指定しました！");
+        return 0;
+    }
+    if (width < MinStageSide || width > MaxStageSide || height < MinStageSide || height > MaxStageSide) {
+        DebugLogF("SetSize()で %d x %d を指定しました！", width, height);
+        return 0;
+    }
+
+    // The player's record, should its cell be cut.
+    int32_t px, py;
+    const bool hadPlayer = FindPlayer(px, py);
+    const cEdChara player = hadPlayer ? m_CharaLayer[CellIndex(px, py)] : cEdChara();
+
+    // The old layers share their records with the new ones; nothing is copied.
+    cCellLayer<cEdBlock> oldBlocks;
+    cCellLayer<cEdChara> oldCharas;
+    cCellLayer<cEdItem> oldItems;
+    oldBlocks.Swap(m_BlockLayer);
+    oldCharas.Swap(m_CharaLayer);
+    oldItems.Swap(m_ItemLayer);
+    const cGridShape old = Grid();
+
+    m_nWidth = width;
+    m_nHeight = height;
+    m_WidthPixels = width * CellPixels;
+    m_HeightPixels = height * CellPixels;
+    CalcPitch(width, m_nPitch, m_nPitchShift);
+    m_BlockLayer.Reset(m_nPitch * height);
+    m_CharaLayer.Reset(m_nPitch * height);
+    m_ItemLayer.Reset(m_nPitch * height);
+
+    if (!oldBlocks.Empty()) {
+        // Offsets of the first kept row (column) in the old and in the new grid.
+        auto offsets = [](int32_t oldSize, int32_t newSize, int32_t anchor, int32_t& src, int32_t& dst) {
+            src = dst = 0;
+            if (anchor == 1) {
+                if (newSize > oldSize)
+                    dst = newSize - oldSize;
+                else
+                    src = oldSize - newSize;
+            }
+        };
+        int32_t srcY, dstY, srcX, dstX;
+        offsets(old.height, height, anchorBottom, srcY, dstY);
+        offsets(old.width, width, anchorRight, srcX, dstX);
+        const int32_t rows = std::min(old.height, height);
+        const int32_t columns = std::min(old.width, width);
+        for (int32_t i = 0; i < rows; ++i) {
+            for (int32_t j = 0; j < columns; ++j) {
+                const int32_t from = old.Index(j + srcX, i + srcY);
+                const int32_t to = CellIndex(j + dstX, i + dstY);
+                m_BlockLayer.Share(to, oldBlocks, from);
+                m_CharaLayer.Share(to, oldCharas, from);
+                m_ItemLayer.Share(to, oldItems, from);
+            }
+        }
+    }
+    if (hadPlayer && !HasPlayer())
+        KeepPlayer(player);
+
+    LowerScrollLimits();
+    return 1;
+}
+
+void cStage::KeepPlayer(const cEdChara& player)
+{
+    int32_t target = 0;
+    bool found = false;
+    ForEachCell(Grid(), [&](int32_t index, int32_t, int32_t) {
+        if (!found && !Occupied(m_CharaLayer[index])) {
+            target = index;
+            found = true;
+        }
+    });
+    m_CharaLayer.Set(target, player);
+}
+
+bool cStage::FindPlayer(int32_t& x, int32_t& y) const
+{
+    x = y = -1;
+    if (m_CharaLayer.Empty())
+        return false;
+    for (int32_t row = 0; row < m_nHeight; ++row)
+        for (int32_t column = 0; column < m_nWidth; ++column)
+            if (IsPlayer(m_CharaLayer[CellIndex(column, row)])) {
+                x = column;
+                y = row;
+                return true;
+            }
+    return false;
+}
+
+bool cStage::HasPlayer() const
+{
+    int32_t x, y;
+    return FindPlayer(x, y);
+}
+
+void cStage::PlaceChara(int32_t index, cEdChara& entry)
+{
+    // A placed character keeps the control it is placed with.
+    if (entry.m_bbInherit.Count() > 1)
+        entry.m_bbInherit[1] = 0;
+    const bool currentIsPlayer = m_CharaLayer.IsIndex(index) && IsPlayer(m_CharaLayer[index]);
+    const bool newIsPlayer = IsPlayer(entry);
+    if (currentIsPlayer && newIsPlayer) {
+        m_CharaLayer.Set(index, entry);
+        return;
+    }
+    if (currentIsPlayer) {
+        // The player moves out of the way, to the first free cell.
+        int32_t target = -1;
+        ForEachCell(Grid(), [&](int32_t i, int32_t, int32_t) {
+            if (target < 0 && i != index && !Occupied(m_CharaLayer[i]))
+                target = i;
+        });
+        m_CharaLayer.Share(target < 0 ? 0 : target, m_CharaLayer, index);
+    }
+    if (newIsPlayer) {
+        // The earlier player becomes the empty entry.
+        int32_t x, y;
+        if (FindPlayer(x, y))
+            m_CharaLayer.Set(CellIndex(x, y), m_StgCharaList.empty() ? cEdChara() : m_StgCharaList[0]);
+    }
+    m_CharaLayer.Set(index, entry);
+}
+
+void cStage::KeepOnePlayer()
+{
+    std::vector<int32_t> players;
+    ForEachCell(Grid(), [&](int32_t index, int32_t, int32_t) {
+        if (IsPlayer(m_CharaLayer[index]))
+            players.push_back(index);
+    });
+    for (size_t i = 0; i + 1 < players.size(); ++i) {
+        cEdChara& c = m_CharaLayer.Edit(players[i]);
+        c.SetDefaults();
+        c.graphicNo = 0;
+    }
+}
+
+// ---- Checks ----
+
+void cStage::Normalize()
+{
+    const cDataContext context = Context();
+    NormalizeIn(context);
+}
+
+void cStage::NormalizeIn(const cDataContext& context)
+{
+    LowerScrollLimits();
+    SetHitLevel(m_HitLevel);
+    if (context.OutsideDb(DbBgm, m_Music))
+        m_Music = 0;
+
+    const cPrjOption& options = context.options ? *context.options : BuiltInPrjOption();
+    FillPaletteList(m_StgBlockList, options.defBlock, EntryBlock, options, SetBlockInherit, context);
+    FillPaletteList(m_StgCharaList, options.defChara, EntryChara, options, SetCharaInherit, context);
+    FillPaletteList(m_StgItemList, options.defItem, EntryItem, options, SetItemInherit, context);
+
+    // The palette's entries, then the cells, each validated and then checked.
+    NormalizeList<cBlockKind>(m_StgBlockList, context);
+    NormalizeList<cCharaKind>(m_StgCharaList, context);
+    NormalizeList<cItemKind>(m_StgItemList, context);
+    NormalizeCells<cBlockKind>(m_BlockLayer, context);
+    NormalizeCells<cCharaKind>(m_CharaLayer, context);
+    NormalizeCells<cItemKind>(m_ItemLayer, context);
+}
+
+void cStage::CheckAll(int32_t withRefs)
+{
+    // The palette's lists, then the layers: every validation first, then
+    // every reference check.
+    const cDataContext context = Context();
+    ValidateList<cBlockKind>(m_StgBlockList, context);
+    ValidateList<cCharaKind>(m_StgCharaList, context);
+    ValidateList<cItemKind>(m_StgItemList, context);
+    ValidateCells<cBlockKind>(m_BlockLayer, context);
+    ValidateCells<cCharaKind>(m_CharaLayer, context);
+    ValidateCells<cItemKind>(m_ItemLayer, context);
+    if (!withRefs)
+        return;
+    CheckListRefs<cBlockKind>(m_StgBlockList, context);
+    CheckListRefs<cCharaKind>(m_StgCharaList, context);
+    CheckListRefs<cItemKind>(m_StgItemList, context);
+    CheckCellRefs<cBlockKind>(m_BlockLayer, context);
+    CheckCellRefs<cCharaKind>(m_CharaLayer, context);
+    CheckCellRefs<cItemKind>(m_ItemLayer, context);
+}
+
+namespace {
+
+// The stage palette's entries that follow the common palette, then every
+// cell that follows either palette (a cell depends on the palettes only, so
+// one walk does both kinds).
+template <class Kind>
+void CheckRefsOf(cVector<typename Kind::Entry>& list, cCellLayer<typename Kind::Entry>& layer,
+                 const cDataContext& context)
+{
+    for (auto& entry : list)
+        if (Occupied(entry) && entry.srcKind == PaletteCommon)
+            entry.ApplyInherit(context);
+    ReinheritCells<Kind>(layer, true, true, context);
+}
+
+}
+
+void cStage::CheckBlockRefs()
+{
+    CheckRefsOf<cBlockKind>(m_StgBlockList, m_BlockLayer, Context());
+}
+
+void cStage::CheckCharaRefs()
+{
+    CheckRefsOf<cCharaKind>(m_StgCharaList, m_CharaLayer, Context());
+}
+
+void cStage::CheckItemRefs()
+{
+    CheckRefsOf<cItemKind>(m_StgItemList, m_ItemLayer, Context());
+}
+
+void cStage::ReinheritBlocks()
+{
+    ReinheritCells<cBlockKind>(m_BlockLayer, false, true, Context());
+}
+
+void cStage::ReinheritCharas()
+{
+    ReinheritCells<cCharaKind>(m_CharaLayer, false, true, Context());
+}
+
+void cStage::ReinheritItems()
+{
+    ReinheritCells<cItemKind>(m_ItemLayer, false, true, Context());
+}
+
+// ---- File ----
+
+bool cStage::ReadPaletteLists(cInStream& stream)
+{
+    return LoadEntryList(stream, m_StgBlockList) && LoadEntryList(stream, m_StgCharaList) &&
+           LoadEntryList(stream, m_StgItemList);
+}
+
+void cStage::WritePaletteLists(cOutStream& stream)
+{
+    SaveRecordVec(stream, m_StgBlockList);
+    SaveRecordVec(stream, m_StgCharaList);
+    SaveRecordVec(stream, m_StgItemList);
+}
+
+bool cStage::Load(cInStream& stream)
+{
+    const uint32_t version = static_cast<uint32_t>(LoadDataVersion);
+    // The entries of the file check and inherit against the palette being read.
+    const cDataContext context = Context();
+    cDataContextScope scope(context);
+    if (!LoadPayload(stream, version)) {
+        stream.Fail();
+        return false;
+    }
+    UpgradeSettings(version);
+    NormalizeIn(context);
+    return true;
+}
+
+bool cStage::LoadPayload(cInStream& stream, uint32_t version)
+{
+    if (!LoadSettings(stream))
+        return false;
+    // A size no stage can have is a damaged file, not a size to refuse later.
+    if (m_nWidth < MinStageSide || m_nWidth > MaxStageSide || m_nHeight < MinStageSide || m_nHeight > MaxStageSide)
+        return false;
+    if (!ReadPaletteLists(stream))
+        return false;
+    // Entry 0 is the empty entry whatever the file held (a list the file
+    // left empty is filled by the normalisation).
+    if (!m_StgBlockList.empty())
+        m_StgBlockList[0].SetDefaults();
+    if (!m_StgCharaList.empty())
+        m_StgCharaList[0].SetDefaults();
+    if (!m_StgItemList.empty())
+        m_StgItemList[0].SetDefaults();
+
+    m_BlockLayer.Clear();
+    m_CharaLayer.Clear();
+    m_ItemLayer.Clear();
+    SetSize(m_nWidth, m_nHeight, 0, 0);
+    const cGridShape grid = Grid();
+    if (!LoadSparseLayer(stream, m_BlockLayer, grid) || !LoadSparseLayer(stream, m_CharaLayer, grid) ||
+        !LoadSparseLayer(stream, m_ItemLayer, grid))
+        return false;
+
+    if (!LoadRecordVec(stream, m_BgList) || !LoadRecordVec(stream, m_VarNameList))
+        return false;
+    // The marker is read but not examined: a missing one was dealt with before
+    // the load (the recovery), and a file whose data is complete without it
+    // is read as it is.
+    int32_t marker;
+    if (version >= 173 && stream.Remaining() >= 4)
+        stream.ReadInt32(marker);
+    return true;
+}
+
+bool cStage::Save(cOutStream& stream)
+{
+    const cDataContext context = Context();
+    cDataContextScope scope(context);
+    NormalizeIn(context);
+    SavePayload(stream, context);
+    return true;
+}
+
+void cStage::SavePayload(cOutStream& stream, const cDataContext& context)
+{
+    SaveSettings(stream);
+    WritePaletteLists(stream);
+
+    // Inheritance first on all three layers, so that what is counted, what
+    // is written and which item a character holds all see the same cells.
+    ReinheritCells<cBlockKind>(m_BlockLayer, true, true, context);
+    ReinheritCells<cCharaKind>(m_CharaLayer, true, true, context);
+    ReinheritCells<cItemKind>(m_ItemLayer, true, true, context);
+
+    // Room for the cells at the size an entry without lists takes, so that a
+    // large stage is not copied over and over as the stream grows.
+    const cGridShape grid = Grid();
+    constexpr size_t BlockBytes = 64, CharaBytes = 160, ItemBytes = 64;
+    stream.Bytes().reserve(stream.Bytes().size() +
+                           BlockBytes * static_cast<size_t>(CountOccupied(m_BlockLayer, grid, Occupied<cEdBlock>)) +
+                           CharaBytes * static_cast<size_t>(CountOccupied(m_CharaLayer, grid, Occupied<cEdChara>)) +
+                           ItemBytes * static_cast<size_t>(CountOccupied(m_ItemLayer, grid, Occupied<cEdItem>)) +
+                           4096);
+    SaveSparseLayer(stream, m_BlockLayer, grid, Occupied<cEdBlock>, [&](int32_t index, int32_t x, int32_t y) {
+        m_BlockLayer.Update(index, [&](cEdBlock& e) {
+            e.cellX = static_cast<int16_t>(x);
+            e.cellY = static_cast<int16_t>(y);
+            e.Save(stream);
+        }, SameBlock);
+    });
+
+    // The held item of a character is the position of the item in its cell
+    // among the item cells written below: the item cells in row order are
+    // counted once, alongside the character cells.
+    int32_t itemCursor = 0;   // position in the row-order walk of the item cells
+    int32_t itemsBefore = 0;  // occupied item cells before the cursor
+    auto itemsBelow = [&](int32_t x, int32_t y) {
+        const int32_t position = x + y * grid.width;
+        for (; itemCursor < position; ++itemCursor)
+            if (Occupied(m_ItemLayer[grid.Index(itemCursor % grid.width, itemCursor / grid.width)]))
+                ++itemsBefore;
+        return itemsBefore;
+    };
+    SaveSparseLayer(stream, m_CharaLayer, grid, Occupied<cEdChara>, [&](int32_t index, int32_t x, int32_t y) {
+        const int32_t before = itemsBelow(x, y);
+        m_CharaLayer.Update(index, [&](cEdChara& e) {
+            e.cellX = static_cast<int16_t>(x);
+            e.cellY = static_cast<int16_t>(y);
+            const bool holds = e.control == 1 && e.holdsItem && Occupied(m_ItemLayer[index]);
+            e.heldItem = holds ? before : -1;
+            e.Save(stream);
+        }, SameChara);
+    });
+
+    SaveSparseLayer(stream, m_ItemLayer, grid, Occupied<cEdItem>, [&](int32_t index, int32_t x, int32_t y) {
+        m_ItemLayer.Update(index, [&](cEdItem& e) {
+            e.cellX = static_cast<int16_t>(x);
+            e.cellY = static_cast<int16_t>(y);
+            e.Save(stream);
+        }, SameItem);
+    });
+
+    SaveRecordVec(stream, m_BgList);
+    SaveRecordVec(stream, m_VarNameList);
+    stream.WriteInt32(StageEndMarker);
+}
+
+int32_t cStage::ImportPalette(const char* path)
+{
+    cInStream* stream = OpenDataFileRead(path);
+    if (!stream)
+        return 0;
+    const bool ok = !stream->Failed() && ImportPaletteFrom(*stream);
+    CloseDataFile(stream);
+    return ok ? 1 : 0;
+}
+
+bool cStage::ImportPaletteFrom(cInStream& stream)
+{
+    // Read aside, so that a damaged file changes nothing; its entries check
+    // against the palette being read.
+    cPalette read;
+    cDataContext context = Context();
+    context.stagePalette = &read;
+    {
+        cDataContextScope scope(context);
+        if (!read.ReadLists(stream))
+            return false;
+    }
+    m_StgBlockList.swap(read.blocks);
+    m_StgCharaList.swap(read.charas);
+    m_StgItemList.swap(read.items);
+    ReinheritBlocks();
+    ReinheritCharas();
+    ReinheritItems();
+    return true;
+}
+
+int32_t cStage::ExportPalette(const char* path)
+{
+    cDataFileWriter* stream = OpenDataFileWrite(path);
+    if (!stream)
+        return 0;
+    ExportPaletteTo(*stream);
+    return CloseDataFile(stream) ? 1 : 0;
+}
+
+void cStage::ExportPaletteTo(cOutStream& stream)
+{
+    const cDataContext context = Context();
+    cDataContextScope scope(context);
+    WritePaletteLists(stream);
+}

@@ -1,0 +1,84 @@
+#include "data/stagerecovery.h"
+
+#include "app/messagebox.h"
+#include "app/pathutil.h"
+#include "app/platform.h"
+#include "app/projectfolder.h"
+#include "app/strutil.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+const char* const DamagedStageSuffix = ".damaged";
+
+namespace {
+
+const char* const RecoveredText =
+    "破損ファイル %s を復旧しました！\n※ただし、前回の更新内容が保存されていない可能性があります…";
+const char* const RecoveredCaption = "ファイルの復旧";
+const char* const DeleteFailedText = "破損ファイルの削除に失敗しました！";
+const char* const RestoreFailedText = "破損ファイル %s の復旧に失敗しました！";
+
+enum class eMarker { Present, Missing, NotChecked };
+
+// Looks at the version and the last four bytes without reading the whole file.
+eMarker CheckEndMarker(const char* path)
+{
+    FILE* f = Platform().OpenFile(path, "rb");
+    if (!f)
+        return eMarker::NotChecked;
+    eMarker result = eMarker::Missing;
+    int32_t version = 0, marker = 0;
+    // A file too short for a version and a marker is the remains of a write
+    // that stopped at once; it can only be damaged.
+    if (fread(&version, 4, 1, f) == 1) {
+        if (static_cast<uint32_t>(version) < FirstCheckedStageVersion)
+            result = eMarker::NotChecked;
+        else if (fseek(f, -4, SEEK_END) == 0 && ftell(f) >= 4 && fread(&marker, 4, 1, f) == 1 &&
+                 marker == StageEndMarker)
+            result = eMarker::Present;
+    }
+    fclose(f);
+    return result;
+}
+
+}
+
+eStageRecovery RecoverStageFile(const char* path)
+{
+    if (!path || !*path)
+        return eStageRecovery::Intact;
+    if (CheckEndMarker(path) != eMarker::Missing)
+        return eStageRecovery::Intact;
+
+    std::string name = path;
+    StrStripDir(name);
+    const std::string backup = std::string(ProjectPath(PathWorkDir)) + name;
+    const std::string aside = backup + DamagedStageSuffix;
+    // Stage paths are relative and usually begin with the current folder.
+    const char* target = strncmp(path, ".\\", 2) == 0 ? path + 2 : path;
+
+    if (!Platform().FileExists(backup.c_str()))
+        return eStageRecovery::NoBackup;
+
+    // The damaged file goes aside first, so that nothing is lost should the
+    // copy fail to come in.
+    if ((Platform().FileExists(aside.c_str()) && !Platform().RemoveFile(aside.c_str())) ||
+        !Platform().MoveFileTo(target, aside.c_str())) {
+        ShowErrorBox(DeleteFailedText);
+        return eStageRecovery::Failed;
+    }
+    if (!Platform().MoveFileTo(backup.c_str(), target)) {
+        Platform().MoveFileTo(aside.c_str(), target);
+        std::string text;
+        FormatString(text, RestoreFailedText, path);
+        ShowErrorBox(text);
+        return eStageRecovery::Failed;
+    }
+
+    std::string text;
+    FormatString(text, RecoveredText, path);
+    Platform().ShowMessage(text, RecoveredCaption);
+    return eStageRecovery::Recovered;
+}

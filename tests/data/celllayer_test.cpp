@@ -1,0 +1,251 @@
+#include "data/celllayer.h"
+#include "data/stagelayerio.h"
+
+#include "data/recordio.h"
+#include "support/recorder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A small entry: a value, a name that lives on the heap, and a default that
+// is not all zeros, as the real entries have.
+class cTestCell : public cDataRecord {
+public:
+    int32_t value = 0;
+    int16_t graphic = 0;
+    std::string name;
+
+    cTestCell() { SetDefaults(); }
+    void SetDefaults() override
+    {
+        Clear();
+        value = 7;
+    }
+    bool Occupied() const { return graphic != 0; }
+
+protected:
+    void RegisterFields(uint32_t) override
+    {
+        ClearFields();
+        RegisterIntField(&value);
+        RegisterShortField(&graphic);
+        RegisterStringField(&name);
+    }
+};
+
+bool SameCell(const cTestCell& a, const cTestCell& b)
+{
+    return a.value == b.value && a.graphic == b.graphic && a.name == b.name;
+}
+
+using cLayer = cCellLayer<cTestCell>;
+
+}
+
+TEST(CellLayer, FreshCellsShareOneDefaultRecord)
+{
+    cLayer layer(1000);
+    EXPECT_EQ(layer.Count(), 1000);
+    EXPECT_EQ(layer[0].value, 7);
+    EXPECT_TRUE(layer.IsSharedEmpty(0));
+    EXPECT_TRUE(layer.IsSharedEmpty(999));
+    EXPECT_TRUE(layer.SharesRecord(3, layer, 998));
+    cLayer other(5);
+    EXPECT_TRUE(layer.SharesRecord(0, other, 4));
+}
+
+TEST(CellLayer, AWrittenCellGetsARecordOfItsOwn)
+{
+    cLayer layer(600);
+    layer.Edit(300).name = "written";
+    EXPECT_EQ(layer[300].name, "written");
+    EXPECT_FALSE(layer.IsSharedEmpty(300));
+    EXPECT_TRUE(layer.CellUnique(300));
+    // Neighbours in the same chunk and the shared default stay as they were.
+    EXPECT_TRUE(layer.IsSharedEmpty(299));
+    EXPECT_EQ(layer[299].name, "");
+    EXPECT_EQ(cLayer(1)[0].name, "");
+
+    cTestCell cell;
+    cell.graphic = 5;
+    layer.Set(10, cell);
+    EXPECT_EQ(layer[10].graphic, 5);
+    layer.SetEmpty(10);
+    EXPECT_TRUE(layer.IsSharedEmpty(10));
+}
+
+TEST(CellLayer, ACopySharesEveryRecordUntilEitherSideWrites)
+{
+    cLayer live(2000);
+    for (int i = 0; i < 2000; i += 3)
+        live.Edit(i).value = i;
+    cLayer snapshot = live;
+    for (int i = 0; i < 2000; ++i)
+        ASSERT_TRUE(live.SharesRecord(i, snapshot, i)) << i;
+
+    live.Edit(3).value = -1;
+    snapshot.Edit(6).value = -2;
+    EXPECT_EQ(live[3].value, -1);
+    EXPECT_EQ(snapshot[3].value, 3);
+    EXPECT_EQ(live[6].value, 6);
+    EXPECT_EQ(snapshot[6].value, -2);
+    // Everything else is still shared.
+    EXPECT_TRUE(live.SharesRecord(9, snapshot, 9));
+    EXPECT_TRUE(live.SharesRecord(1999, snapshot, 1999));
+
+    // Assignment and moves keep the values.
+    cLayer assigned;
+    assigned = snapshot;
+    cLayer moved = std::move(assigned);
+    EXPECT_EQ(moved[6].value, -2);
+    EXPECT_EQ(assigned.Count(), 0);
+}
+
+TEST(CellLayer, ShareMakesTwoCellsHoldOneRecordUntilOneIsWritten)
+{
+    cLayer a(10), b(10);
+    a.Edit(1).name = "shared";
+    b.Share(4, a, 1);
+    EXPECT_TRUE(b.SharesRecord(4, a, 1));
+    EXPECT_FALSE(a.CellUnique(1));
+    b.Edit(4).name = "changed";
+    EXPECT_EQ(a[1].name, "shared");
+    EXPECT_EQ(b[4].name, "changed");
+}
+
+TEST(CellLayer, UpdateKeepsSharingWhatItLeavesUnchanged)
+{
+    cLayer live(700);
+    live.Edit(1).graphic = 1;
+    live.Edit(600).graphic = 2;
+    cLayer snapshot = live;
+
+    // Doubles the value of occupied cells only: the default cells and the
+    // snapshot keep their records.
+    auto doubleOccupied = [](cTestCell& c) {
+        if (c.Occupied())
+            c.value *= 2;
+    };
+    live.UpdateAll(doubleOccupied, SameCell);
+    EXPECT_EQ(live[1].value, 14);
+    EXPECT_EQ(live[600].value, 14);
+    EXPECT_EQ(snapshot[1].value, 7);
+    EXPECT_TRUE(live.SharesRecord(0, snapshot, 0));
+    EXPECT_TRUE(live.IsSharedEmpty(699));
+
+    // A change of the default record gives every default cell one new record.
+    live.UpdateAll([](cTestCell& c) { c.name = "seen"; }, SameCell);
+    for (int i : {0, 2, 255, 256, 699})
+        EXPECT_EQ(live[i].name, "seen") << i;
+    EXPECT_TRUE(live.SharesRecord(0, live, 699));
+    EXPECT_FALSE(live.IsSharedEmpty(0));
+    EXPECT_EQ(snapshot[0].name, "");
+    EXPECT_EQ(cLayer(1)[0].name, "");
+
+    // One cell: in place when unique, a copy when shared.
+    cLayer copy = live;
+    live.Update(600, [](cTestCell& c) { c.value = 1; }, SameCell);
+    EXPECT_EQ(live[600].value, 1);
+    EXPECT_EQ(copy[600].value, 14);
+    live.Update(5, [](cTestCell&) {}, SameCell);
+    EXPECT_TRUE(live.SharesRecord(5, copy, 5));
+}
+
+TEST(CellLayer, ABadIndexIsReportedAndReachesNoCell)
+{
+    cLayer layer(4);
+    Recorder().expectedErrors = 4;
+    EXPECT_EQ(layer[4].value, 7);
+    EXPECT_EQ(layer.At(-1).value, 7);
+    layer.Edit(4).value = 99;
+    layer.Set(100, cTestCell());
+    EXPECT_EQ(Recorder().endCount, 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(layer.IsSharedEmpty(i));
+    EXPECT_EQ(cLayer(1)[0].value, 7);
+}
+
+TEST(StageLayerIo, OccupiedCellsRoundTripInRowOrder)
+{
+    const cGridShape grid{20, 15, 5};
+    cLayer layer(grid.Pitch() * grid.height);
+    layer.Edit(grid.Index(3, 2)).graphic = 3;
+    layer.Edit(grid.Index(19, 14)).graphic = 4;
+    layer.Edit(grid.Index(0, 1)).graphic = 5;
+    // Unoccupied cells are never written, whatever they hold.
+    layer.Edit(grid.Index(5, 5)).name = "not written";
+
+    cOutStream out;
+    auto occupied = [](const cTestCell& c) { return c.Occupied(); };
+    SaveSparseLayer(out, layer, grid, occupied,
+                    [&](int32_t index, int32_t, int32_t) { layer.Edit(index).Save(out); });
+    cInStream peek(out.Bytes());
+    int32_t count = 0, first = 0;
+    peek.ReadInt32(count);
+    peek.ReadInt32(first);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(first, 32);   // column 0, row 1
+    EXPECT_EQ(grid.Index(3, 2), 67);
+
+    cLayer back(grid.Pitch() * grid.height);
+    cInStream in(out.Bytes());
+    ASSERT_TRUE(LoadSparseLayer(in, back, grid));
+    EXPECT_EQ(in.Remaining(), 0u);
+    EXPECT_EQ(back[67].graphic, 3);
+    EXPECT_EQ(back[grid.Index(19, 14)].graphic, 4);
+    EXPECT_TRUE(back.IsSharedEmpty(grid.Index(5, 5)));
+}
+
+TEST(StageLayerIo, HostileCellsAreRejected)
+{
+    const cGridShape grid{20, 15, 5};
+    cTestCell cell;
+    cell.graphic = 1;
+    cOutStream record;
+    cell.Save(record);
+    auto layerBytes = [&](int32_t count, std::vector<int32_t> indexes) {
+        cOutStream out;
+        out.WriteInt32(count);
+        for (int32_t index : indexes) {
+            out.WriteInt32(index);
+            out.Write(record.Bytes().data(), record.Bytes().size());
+        }
+        return out.Bytes();
+    };
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"two good cells", layerBytes(2, {0, 32 * 14 + 19}), true},
+        {"index past the layer", layerBytes(1, {32 * 15}), false},
+        {"negative index", layerBytes(1, {-1}), false},
+        {"a column beyond the width", layerBytes(1, {20}), false},
+        {"count beyond the bytes", layerBytes(3, {0, 1}), false},
+        {"huge count", layerBytes(0x7FFFFFFF, {0}), false},
+        {"negative count", layerBytes(-1, {}), false},
+    };
+    for (const auto& c : cases) {
+        cLayer layer(grid.Pitch() * grid.height);
+        cInStream in(c.bytes);
+        EXPECT_EQ(LoadSparseLayer(in, layer, grid), c.ok) << c.what;
+    }
+    EXPECT_EQ(Recorder().endCount, 0);
+}
+
+TEST(StageLayerIo, AStopRequestOfTheWorkerEndsTheRead)
+{
+    const cGridShape grid{4, 4, 2};
+    cTestCell cell;
+    cOutStream out;
+    out.WriteInt32(1);
+    out.WriteInt32(0);
+    cell.Save(out);
+    cLayer layer(16);
+    RequestWorkerCancel();
+    cInStream in(out.Bytes());
+    EXPECT_FALSE(LoadSparseLayer(in, layer, grid));
+    ClearWorkerCancel();
+}
