@@ -1,5 +1,6 @@
 #include "app/appobjects_win.h"
 
+#include "app/programstage.h"
 #include "data/datacontext.h"
 
 namespace {
@@ -25,6 +26,7 @@ cGValInfo CommonVarNames;
 cWorldMapEdit WorldMapEdit;
 cWindowManager WindowManager;
 cAppWindow AppWindow;
+cStage Stage;
 cWorldMap WorldMap;
 cPalette CommonPalette;
 cSystemData SystemData;
@@ -41,6 +43,10 @@ cBgmManager BgmManager;
 int LoadProgramProject()
 {
     cSystemData::SetMusicCountSource(MusicCount);
+    // The stage is the program's stage palette; its own loads and checks
+    // also put themselves in front while they run.
+    SetProgramStage(&Stage);
+    ProgramDataContext().stagePalette = &Stage;
     static cProjectSheets<cSurface> sheets(TileSurfaces, CharaExcSurfaces);
     cProjectLoadTargets targets{CommonVarNames, Database, SystemData,     CommonPalette, PrjOption,
                                 WorldMap,       StageEdit, sheets,        TileSheetTable, SecondPalette,

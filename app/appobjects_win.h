@@ -19,6 +19,7 @@
 #include "data/database.h"
 #include "data/gvalinfo.h"
 #include "data/palette.h"
+#include "data/stage.h"
 #include "data/prjoption.h"
 #include "data/databaselists.h"
 #include "data/systemdata.h"
@@ -40,7 +41,7 @@ extern cAppWindow AppWindow;
 // Here: the worker thread holder. It is WorkerThread (app/thread_win.h), a
 // constant-initialised object of its own file; the application window stops
 // the thread before any object is destroyed.
-// Here: the stage document (cStage).
+extern cStage Stage;
 extern cWorldMap WorldMap;
 extern cPalette CommonPalette;
 extern cSystemData SystemData;

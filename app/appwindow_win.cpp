@@ -3,7 +3,7 @@
 #include "app/appglobals_win.h"
 #include "app/appobjects_win.h"
 #include "app/commondlg_win.h"
-#include "app/pendingparts.h"
+#include "app/programstage.h"
 #include "app/thread_win.h"
 #include "editor/project/worldmapwnd_win.h"
 #include "editor/stage/mainwnd_win.h"

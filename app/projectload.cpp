@@ -2,7 +2,7 @@
 
 #include "app/editorpalette.h"
 #include "app/pathutil.h"
-#include "app/pendingparts.h"
+#include "app/programstage.h"
 #include "app/platform.h"
 #include "app/projectfolder.h"
 #include "data/database.h"

@@ -1,4 +1,6 @@
 #include "app/projectload.h"
+#include "app/programstage.h"
+#include "data/stage.h"
 
 #include "app/editorpalette.h"
 #include "app/projectfolder.h"
@@ -435,11 +437,18 @@ TEST_F(ProjectLoad, WithoutAnyDefaultStageTheLoadGoesOn)
 
 TEST_F(ProjectLoad, RememberedStageIsReopened)
 {
-    WriteText("data\\stg4\\a.stg4_693", "x");
+    cStage saved;
+    ASSERT_EQ(saved.SetSize(40, 20, 0, 0), 1);
+    ASSERT_EQ(saved.SaveFile("data\\stg4\\a.stg4_693"), 1);
+    // Undo buffers follow the stage: the one read, or the empty 32 by 32
+    // stage that takes the place of one that cannot be read.
     struct sCase {
         const char* path;
         bool opened;
-    } cases[] = {{"data\\stg4\\a.stg4_693", true}, {"data\\stg4\\gone.stg4_693", false}, {"", false}};
+        int pitch, height;
+    } cases[] = {{"data\\stg4\\a.stg4_693", true, 64, 20},
+                 {"data\\stg4\\gone.stg4_693", false, 32, 32},
+                 {"", false, 32, 32}};
     for (const sCase& c : cases) {
         SCOPED_TRACE(c.path);
         cStageEdit edit;
@@ -447,11 +456,11 @@ TEST_F(ProjectLoad, RememberedStageIsReopened)
         EXPECT_EQ(AfterProjectLoad(edit, c.path), c.opened);
         EXPECT_EQ(edit.m_StageOpen, c.opened ? 1 : 0);
         EXPECT_EQ(edit.m_StagePath, c.opened ? c.path : "");
-        // Undo buffers for the 32 by 32 stage in every case.
-        EXPECT_EQ(edit.m_UndoPitch, 32);
-        EXPECT_EQ(edit.m_UndoHeight, 32);
+        EXPECT_EQ(edit.m_UndoPitch, c.pitch);
+        EXPECT_EQ(edit.m_UndoHeight, c.height);
         EXPECT_GT(edit.m_UndoSlots, 0);
     }
+    EXPECT_EQ(ProgramStage().m_nWidth, 32);
 }
 
 }
