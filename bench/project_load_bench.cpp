@@ -7,6 +7,7 @@
 #include "app/editorpalette.h"
 #include "app/pixelimage.h"
 #include "app/projectfolder.h"
+#include "app/projectload.h"
 #include "app/sampleproject.h"
 #include "data/database.h"
 #include "data/systemdata.h"
@@ -24,31 +25,19 @@ namespace {
 
 std::string g_Project;  // the generated project, with a trailing separator
 
-// The tile sheets the load reads: path, mask, mirror cell width.
-struct Sheet {
-    const char* path;
-    int32_t mask;
-    int32_t mirror;
-};
-const Sheet Sheets[] = {
-    {"bmp\\Block.bmp", 0, 0},
-    {"bmp\\Character1.bmp", 1, 0}, {"bmp\\Character1.bmp", 1, 32},
-    {"bmp\\Character2.bmp", 1, 0}, {"bmp\\Character2.bmp", 1, 32},
-    {"bmp\\Character3.bmp", 1, 0}, {"bmp\\Character3.bmp", 1, 32},
-    {"bmp\\Character4.bmp", 1, 0}, {"bmp\\Character4.bmp", 1, 32},
-    {"bmp\\Character5.bmp", 1, 0}, {"bmp\\Character5.bmp", 1, 32},
-    {"bmp\\Character6.bmp", 1, 0}, {"bmp\\Character6.bmp", 1, 32},
-    {"bmp\\Character7.bmp", 1, 0}, {"bmp\\Character7.bmp", 1, 32},
-    {"bmp\\Character8.bmp", 1, 0}, {"bmp\\Character8.bmp", 1, 32},
-    {"bmp\\Item.bmp", 1, 0},
-    {"bmp\\Item_Mini.bmp", 1, 0},
-    {"bmp\\Shot.bmp", 1, 0}, {"bmp\\Shot.bmp", 1, 16},
-    {"bmp\\Mark.bmp", 1, 0},
-    {"bmp\\WorldMapChip.bmp", 1, 0},
-    {"bmp\\WorldEvent.bmp", 1, 0},
-    {"bmp\\Symbol.bmp", 1, 0},
-    {"bmp\\Accessory.bmp", 1, 0},
-};
+// The tile sheets the load reads from files: the program's table without
+// the empty composition rows and the two background rows (the sample has no
+// background files).
+std::vector<SurfaceDesc> Sheets()
+{
+    SurfaceDesc table[TileSheetCount];
+    MakeTileSheetTable(table);
+    std::vector<SurfaceDesc> sheets;
+    for (int row = 0; row < TileSheetCount; ++row)
+        if (row != 0 && row != 23 && std::string(table[row].path) != "E")
+            sheets.push_back(table[row]);
+    return sheets;
+}
 const char* const PaletteFiles[] = {"bmp\\plt\\Palette.bmp", "bmp\\plt\\Palette2.bmp"};
 
 std::vector<std::string> DataFilePaths()
@@ -66,7 +55,7 @@ std::vector<std::string> PicturePaths()
     std::vector<std::string> paths;
     for (const char* file : PaletteFiles)
         paths.push_back(g_Project + file);
-    for (const Sheet& sheet : Sheets)
+    for (const SurfaceDesc& sheet : Sheets())
         paths.push_back(g_Project + sheet.path);
     return paths;
 }
@@ -106,9 +95,10 @@ bool LoadPictures()
     PaletteEntry second[BmpPaletteSize];
     if (!ReadBmpPalette(second, (g_Project + PaletteFiles[1]).c_str()))
         return false;
-    std::vector<cPixelImage> surfaces(std::size(Sheets));
-    for (size_t i = 0; i < std::size(Sheets); ++i)
-        if (!surfaces[i].Load(MakeSurfaceDesc((g_Project + Sheets[i].path).c_str(), 8, Sheets[i].mask, Sheets[i].mirror)))
+    const std::vector<SurfaceDesc> sheets = Sheets();
+    std::vector<cPixelImage> surfaces(sheets.size());
+    for (size_t i = 0; i < sheets.size(); ++i)
+        if (!surfaces[i].Load(MakeSurfaceDesc((g_Project + sheets[i].path).c_str(), 8, sheets[i].mask, sheets[i].mirrorWidth)))
             return false;
     return true;
 }

@@ -1,34 +1,10 @@
 #include "data/palette.h"
 
 #include "app/projectfolder.h"
+#include "data/entrylist.h"
 #include "data/prjoption.h"
 
 namespace {
-
-// The fewest bytes an entry takes in a file: the two record counts, the
-// cell, and the counts of its lists.
-template <class T>
-constexpr size_t MinEntryBytes = 20;
-template <>
-constexpr size_t MinEntryBytes<cEdChara> = 28;
-template <>
-constexpr size_t MinEntryBytes<cEdItem> = 24;
-
-// int32 count, the list emptied and filled with that many default entries,
-// then each entry read in order, so that an entry's source check sees the
-// list at its full length.
-template <class T>
-bool LoadEntries(cInStream& stream, cVector<T>& list)
-{
-    int32_t count;
-    if (!stream.ReadCount(count, MinEntryBytes<T>))
-        return false;
-    list.Reset(count);
-    for (auto& entry : list)
-        if (!entry.Load(stream))
-            return false;
-    return true;
-}
 
 // Entry 0 is the empty entry whatever the file held; its cell and lists stay.
 template <class T>
@@ -45,12 +21,6 @@ void FillToTwo(cVector<T>& list, const T& defaultEntry)
         return;
     list.Resize(2);
     list[1] = defaultEntry;
-}
-
-template <class T>
-const T* EntryAt(const cVector<T>& list, int index)
-{
-    return list.IsIndex(index) ? &list[index] : nullptr;
 }
 
 }
@@ -70,7 +40,7 @@ void cPalette::SetDefaults()
 
 bool cPalette::ReadLists(cInStream& stream)
 {
-    return LoadEntries(stream, blocks) && LoadEntries(stream, charas) && LoadEntries(stream, items);
+    return LoadEntryList(stream, blocks) && LoadEntryList(stream, charas) && LoadEntryList(stream, items);
 }
 
 void cPalette::WriteLists(cOutStream& stream)

@@ -3,6 +3,7 @@
 #include "app/log.h"
 #include "app/messagebox.h"
 #include "data/calcpitch.h"
+#include "data/entrylist.h"
 #include "data/palette.h"
 #include "data/prjoption.h"
 #include "data/setinherit.h"
@@ -11,37 +12,6 @@
 #include <algorithm>
 
 namespace {
-
-// The fewest bytes an entry takes in a file: the two record counts, the
-// cell, and the counts of its lists.
-template <class T>
-constexpr size_t MinEntryBytes = 20;
-template <>
-constexpr size_t MinEntryBytes<cEdChara> = 28;
-template <>
-constexpr size_t MinEntryBytes<cEdItem> = 24;
-
-// int32 count, the list emptied and filled with that many default entries,
-// then each entry read in order, so that an entry's source check sees the
-// list at its full length.
-template <class T>
-bool LoadEntryList(cInStream& stream, cVector<T>& list)
-{
-    int32_t count;
-    if (!stream.ReadCount(count, MinEntryBytes<T>))
-        return false;
-    list.Reset(count);
-    for (auto& entry : list)
-        if (!entry.Load(stream))
-            return false;
-    return true;
-}
-
-template <class T>
-const T* EntryAt(const cVector<T>& list, int index)
-{
-    return list.IsIndex(index) ? &list[index] : nullptr;
-}
 
 // Sameness of two records of a cell, including what a fill ignores: a
 // record changed by a check or by inheritance is told apart from its
