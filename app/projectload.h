@@ -178,7 +178,7 @@ bool LoadTileSheetsInto(Surface* sheets, SurfaceDesc* table, const std::string& 
     return true;
 }
 
-// Two surfaces per special character bitmap: the sheet and its mirrored copy
+// Two surfaces for each special character bitmap: the sheet and its mirrored copy
 // (cells of 32 pixels, a giant's size times 32). Entry 0 and entries without
 // a file keep both empty. 1, or 0 after the first sheet that cannot be read
 // was shown.
