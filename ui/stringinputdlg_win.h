@@ -4,23 +4,22 @@
 #include "ui/ctrltext_win.h"
 #include "ui/ctrlarray.h"
 #include "ui/ctrlregistry.h"
-#include "ui/dialog_win.h"
+#include "ui/inputdlg_win.h"
 
 #include <string>
 
-class cStringInputDlg : public cDialog {
+class cStringInputDlg : public cInputDlg {
 public:
     cStringInputDlg(cWindow* owner, cWindowManager* manager, std::string* text, int maxLength, int doubleByte,
                     const char* caption, cCtrl* centreOn, int centre);
     ~cStringInputDlg() override { Destroy(); }
 
-    int ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
-    void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
-    void OnCommand(WPARAM wParam, LPARAM lParam) override;
 
     std::string* m_lpText = nullptr;
-    std::string m_Caption;
     cCtrlArray<cCtrlElem<cCtrlText, CtrlTextParam>> m_Edit{ 1 };
+
+protected:
+    void RegisterEdit() override { RegisterCtrlsText(this, m_Edit); }
 };
 
 // Runs the dialog modally on the string: 1 when the author confirmed (the

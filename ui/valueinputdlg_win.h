@@ -2,12 +2,13 @@
 // The value-input dialog (resource 101): one integer within a range, with an
 // up-down control. The variable is written only on "OK".
 #include "ui/ctrleditval_win.h"
-#include "ui/dialog_win.h"
+#include "ui/ctrlregistry.h"
+#include "ui/inputdlg_win.h"
 
 #include <cstdint>
 #include <string>
 
-class cValueInputDlg : public cDialog {
+class cValueInputDlg : public cInputDlg {
 public:
     // Centred over a control (or at its corner without the centre flag).
     cValueInputDlg(cWindow* owner, cWindowManager* manager, int32_t* value, int32_t minimum, int32_t maximum,
@@ -17,13 +18,12 @@ public:
                    const char* caption, int x, int y);
     ~cValueInputDlg() override { Destroy(); }
 
-    int ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
-    void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
-    void OnCommand(WPARAM wParam, LPARAM lParam) override;
 
     int32_t* m_lpValue = nullptr;
-    std::string m_Caption;
     cCtrlEditValArray<int32_t> m_Edit{ 1 };
+
+protected:
+    void RegisterEdit() override { RegisterCtrlsEditVal(this, m_Edit); }
 
 private:
     void Bind(int32_t* value, int32_t minimum, int32_t maximum, const char* caption);
