@@ -5,6 +5,7 @@
 // version and save to the same bytes.
 #include "app/datarecord.h"
 #include "app/platform.h"
+#include "tests/fuzz/smalldb.h"
 #include "tests/support/forwardingplatform.h"
 #include "data/datacontext.h"
 #include "data/edflow.h"
@@ -15,13 +16,6 @@
 #include <vector>
 
 namespace {
-
-// Small lists, so that validation and reference checks have work to do.
-class cSmallDb : public iDbLists {
-public:
-    int ListCount(eDbList list) const override { return 3 + static_cast<int>(list) % 4; }
-    int16_t SwordTime(int32_t swordType) const override { return static_cast<int16_t>(swordType * 7); }
-};
 
 class cSmallPalette : public iPaletteLists {
 public:

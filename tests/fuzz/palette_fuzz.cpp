@@ -6,6 +6,7 @@
 // must save, load again at the current version and save to the same bytes.
 #include "app/datarecord.h"
 #include "app/platform.h"
+#include "tests/fuzz/smalldb.h"
 #include "tests/support/forwardingplatform.h"
 #include "data/datacontext.h"
 #include "data/gvalinfo.h"
@@ -24,13 +25,6 @@ namespace {
 class cNoScreenTrap : public cTrapPlatform {
 public:
     void GetFullScreenSize(int&, int&) override { abort(); }
-};
-
-// Small lists, so that validation and reference checks have work to do.
-class cSmallDb : public iDbLists {
-public:
-    int ListCount(eDbList list) const override { return 3 + static_cast<int>(list) % 4; }
-    int16_t SwordTime(int32_t swordType) const override { return static_cast<int16_t>(swordType * 7); }
 };
 
 // Source palettes with entries worth inheriting from.

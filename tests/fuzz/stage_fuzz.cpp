@@ -6,6 +6,7 @@
 #include "data/datacontext.h"
 #include "data/palette.h"
 #include "data/stage.h"
+#include "tests/fuzz/smalldb.h"
 #include "tests/support/forwardingplatform.h"
 
 #include <cstdint>
@@ -14,12 +15,6 @@
 #include <vector>
 
 namespace {
-
-class cSmallDb : public iDbLists {
-public:
-    int ListCount(eDbList list) const override { return 3 + static_cast<int>(list) % 4; }
-    int16_t SwordTime(int32_t swordType) const override { return static_cast<int16_t>(swordType * 7); }
-};
 
 // A common palette with entries worth inheriting from.
 cPalette MakeCommonPalette()
