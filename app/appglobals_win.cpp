@@ -1,7 +1,5 @@
 #include "app/appglobals_win.h"
 
-HWND AppHwnd = nullptr;
-HINSTANCE AppInstance = nullptr;
 int AppActive = 0;
 uint8_t AppStarted = 0;
 int RefocusPending = 0;

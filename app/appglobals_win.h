@@ -1,13 +1,13 @@
 #pragma once
 // Process-wide values of the application that only the Win32 layer sees.
+#include "base/apphandles_win.h"
+
 #include <windows.h>
 
 #include <cstdint>
 
 class cMainWnd;
 
-extern HWND AppHwnd;                // the application window; destroying it ends the program
-extern HINSTANCE AppInstance;
 extern int AppActive;               // wParam of the last WM_ACTIVATEAPP
 extern uint8_t AppStarted;          // 1 once start-up completed; shut-down then stores the configuration
 extern int RefocusPending;          // the next idle tick gives the focus to the editor in front

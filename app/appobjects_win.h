@@ -8,14 +8,14 @@
 //
 // Objects of parts not built yet have their place marked below; until they
 // exist app/pendingparts stands in for what start-up asks of them.
-#include "app/animplayer.h"
+#include "media/animplayer.h"
 #include "app/appwindow_win.h"
-#include "app/bgmmanager.h"
+#include "media/bgmmanager.h"
 #include "app/cursorstack.h"
 #include "app/editconfig.h"
-#include "app/mcisound.h"
+#include "media/mcisound.h"
 #include "app/projectload.h"
-#include "app/surface_win.h"
+#include "media/surface_win.h"
 #include "data/database.h"
 #include "data/gvalinfo.h"
 #include "data/palette.h"
@@ -29,7 +29,7 @@
 #include "ui/windowmanager_win.h"
 
 // The path table, the file-kind table and the colour names come first; they
-// are constant tables (app/projectfolder.h).
+// are constant tables (data/projectfolder.h).
 extern cCursorStack CursorStack;
 extern cStageEdit StageEdit;
 extern cEditConfig EditConfig;
@@ -38,7 +38,7 @@ extern cGValInfo CommonVarNames;
 extern cWorldMapEdit WorldMapEdit;
 extern cWindowManager WindowManager;
 extern cAppWindow AppWindow;
-// Here: the worker thread holder. It is WorkerThread (app/thread_win.h), a
+// Here: the worker thread holder. It is WorkerThread (base/thread_win.h), a
 // constant-initialised object of its own file; the application window stops
 // the thread before any object is destroyed.
 extern cStage Stage;

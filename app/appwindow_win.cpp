@@ -2,9 +2,9 @@
 
 #include "app/appglobals_win.h"
 #include "app/appobjects_win.h"
-#include "app/commondlg_win.h"
+#include "ui/commondlg_win.h"
 #include "app/programstage.h"
-#include "app/thread_win.h"
+#include "base/thread_win.h"
 #include "editor/project/worldmapwnd_win.h"
 #include "editor/stage/mainwnd_win.h"
 

@@ -2,7 +2,7 @@
 // The stack of cursor positions on the map windows. The top record is the
 // live position of the mouse; a window pushes a copy before it opens a popup
 // menu, so that the menu's commands act on the cell where it was opened.
-#include "app/containers.h"
+#include "base/containers.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #include "app/defaultdata_win.h"
 
-#include "app/platform.h"
-#include "app/projectfolder.h"
+#include "base/platform.h"
+#include "data/projectfolder.h"
 
 #include <shellapi.h>
 

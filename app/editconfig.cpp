@@ -1,6 +1,6 @@
 #include "app/editconfig.h"
 
-#include "app/projectfolder.h"
+#include "data/projectfolder.h"
 
 void cEditConfig::RegisterFields(uint32_t version)
 {

@@ -3,8 +3,8 @@
 // the stage open at exit, layout sizes, the last inputs of a few dialogs, the
 // page each entry window showed last, and the placement of eleven tool windows.
 // The fields are read and written directly by the windows that own them.
-#include "app/datarecord.h"
-#include "app/windowpos.h"
+#include "base/datarecord.h"
+#include "data/windowpos.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #include "app/frametimer.h"
 
-#include "app/platform.h"
+#include "base/platform.h"
 
 bool cFrameTimer::IsDue(int rate)
 {

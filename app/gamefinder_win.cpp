@@ -1,9 +1,9 @@
 #include "app/gamefinder_win.h"
 
 #include "app/gamefinder.h"
-#include "app/pathutil.h"
-#include "app/platform.h"
-#include "app/strutil.h"
+#include "base/pathutil.h"
+#include "base/platform.h"
+#include "base/strutil.h"
 
 int FindGameProgram(char* out, int32_t autoFindGame, const std::string& gamePath)
 {

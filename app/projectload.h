@@ -10,11 +10,11 @@
 // iProjectSheets: the program's GDI surfaces, or recording surfaces in
 // tests, filled by the templates below for any surface type that has the
 // operations of cSurface used here.
-#include "app/bmpfile.h"
-#include "app/containers.h"
-#include "app/messagebox.h"
-#include "app/strutil.h"
-#include "app/surfaceloader.h"
+#include "media/bmpfile.h"
+#include "base/containers.h"
+#include "base/messagebox.h"
+#include "base/strutil.h"
+#include "media/surfaceloader.h"
 #include "data/dbcharaexc.h"
 
 #include <string>

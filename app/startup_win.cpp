@@ -2,10 +2,10 @@
 
 #include "app/appglobals_win.h"
 #include "app/appobjects_win.h"
-#include "app/datarecord.h"
+#include "base/datarecord.h"
 #include "app/defaultdata_win.h"
 #include "app/frametimer.h"
-#include "app/projectfolder.h"
+#include "data/projectfolder.h"
 #include "app/startupsteps.h"
 #include "editor/project/databasewnd_win.h"
 #include "editor/project/worldmapwnd_win.h"

@@ -1,9 +1,9 @@
 #include "app/startupsteps.h"
 
 #include "app/editconfig.h"
-#include "app/log.h"
-#include "app/messagebox.h"
-#include "app/projectfolder.h"
+#include "base/log.h"
+#include "base/messagebox.h"
+#include "data/projectfolder.h"
 #include "data/gvalinfo.h"
 #include "editor/stage/stageedit.h"
 #include "ui/windowlayout.h"

@@ -1,11 +1,11 @@
 // Entry point of the editor.
 #include "app/appglobals_win.h"
-#include "app/log.h"
-#include "app/msgboxseam_win.h"
-#include "app/pathutil.h"
+#include "base/log.h"
+#include "base/msgboxseam_win.h"
+#include "base/pathutil.h"
 #include "app/startup_win.h"
-#include "app/strutil.h"
-#include "app/sysinfo_win.h"
+#include "base/strutil.h"
+#include "base/sysinfo_win.h"
 #include "ui/dialog_win.h"
 
 #include <windows.h>

@@ -1,8 +1,8 @@
-#include "app/containers.h"
+#include "base/containers.h"
 
-#include "app/log.h"
-#include "app/platform.h"
-#include "app/strutil.h"
+#include "base/log.h"
+#include "base/platform.h"
+#include "base/strutil.h"
 
 void ReportBadIndex(char kind, int index, int size, int elementSize, eErrorPolicy policy)
 {

@@ -1,6 +1,6 @@
-#include "app/datarecord.h"
+#include "base/datarecord.h"
 
-#include "app/pathutil.h"
+#include "base/pathutil.h"
 
 #include <cstring>
 #include <memory>

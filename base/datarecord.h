@@ -8,8 +8,8 @@
 // the layout it is bound to. This keeps every record small (a stage holds
 // hundreds of thousands of them, several times over for undo) and makes
 // binding a record to a layout a pointer compare on the hot path.
-#include "app/containers.h"
-#include "app/datastream.h"
+#include "base/containers.h"
+#include "base/datastream.h"
 
 #include <cstddef>
 #include <cstdint>

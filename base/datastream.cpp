@@ -1,8 +1,8 @@
-#include "app/datastream.h"
+#include "base/datastream.h"
 
-#include "app/datarecord.h"
-#include "app/platform.h"
-#include "app/strutil.h"
+#include "base/datarecord.h"
+#include "base/platform.h"
+#include "base/strutil.h"
 
 bool cInStream::ReadString(std::string& s)
 {

@@ -1,6 +1,6 @@
 // The native build loads no libraries: the editor's optional ones are missing.
 #ifndef _WIN32
-#include "app/libraryloader.h"
+#include "base/libraryloader.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/libraryloader.h"
+#include "base/libraryloader.h"
 
 #include <windows.h>
 

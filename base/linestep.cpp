@@ -1,4 +1,4 @@
-#include "app/linestep.h"
+#include "base/linestep.h"
 
 bool StepLinePoint(double& x, double& y, int targetX, int targetY, double speed)
 {

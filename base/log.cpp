@@ -1,8 +1,8 @@
-#include "app/log.h"
+#include "base/log.h"
 
-#include "app/datarecord.h"
-#include "app/platform.h"
-#include "app/strutil.h"
+#include "base/datarecord.h"
+#include "base/platform.h"
+#include "base/strutil.h"
 
 #include <cstdarg>
 #include <cstdio>

@@ -1,7 +1,7 @@
-#include "app/messagebox.h"
+#include "base/messagebox.h"
 
-#include "app/log.h"
-#include "app/platform.h"
+#include "base/log.h"
+#include "base/platform.h"
 
 const char* const ErrorCaption = "エラー";
 const char* const WarningCaption = "警告";

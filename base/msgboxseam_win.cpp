@@ -1,4 +1,4 @@
-#include "app/msgboxseam_win.h"
+#include "base/msgboxseam_win.h"
 
 #include <cstdio>
 #include <string>

@@ -1,8 +1,8 @@
-#include "app/pathutil.h"
+#include "base/pathutil.h"
 
-#include "app/platform.h"
-#include "app/sjis.h"
-#include "app/strutil.h"
+#include "base/platform.h"
+#include "base/sjis.h"
+#include "base/strutil.h"
 
 #include <cstring>
 

@@ -1,9 +1,9 @@
 // The built-in platform of the native build: POSIX calls, with the project's
 // backslash paths turned into slash paths.
 #ifndef _WIN32
-#include "app/platform.h"
-#include "app/sjis.h"
-#include "app/worker.h"
+#include "base/platform.h"
+#include "base/sjis.h"
+#include "base/worker.h"
 
 #include <dirent.h>
 #include <fnmatch.h>

@@ -1,9 +1,9 @@
 // The platform of the Windows build: Win32 calls behind the core's seam.
-#include "app/platform.h"
-#include "app/appglobals_win.h"
-#include "app/msgboxseam_win.h"
-#include "app/sysinfo_win.h"
-#include "app/thread_win.h"
+#include "base/platform.h"
+#include "base/apphandles_win.h"
+#include "base/msgboxseam_win.h"
+#include "base/sysinfo_win.h"
+#include "base/thread_win.h"
 
 #include <windows.h>
 #include <mmsystem.h>

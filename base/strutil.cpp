@@ -1,4 +1,4 @@
-#include "app/strutil.h"
+#include "base/strutil.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,6 +1,6 @@
-#include "app/sysinfo.h"
+#include "base/sysinfo.h"
 
-#include "app/strutil.h"
+#include "base/strutil.h"
 
 #include <cstring>
 

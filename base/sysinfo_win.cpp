@@ -1,7 +1,7 @@
-#include "app/sysinfo_win.h"
+#include "base/sysinfo_win.h"
 
-#include "app/log.h"
-#include "app/platform.h"
+#include "base/log.h"
+#include "base/platform.h"
 
 #include <windows.h>
 // GCC's own processor intrinsics; mingw's <intrin.h> declares same-named

@@ -1,6 +1,6 @@
 #pragma once
 // Queries behind the system-information block of the report log.
-#include "app/sysinfo.h"
+#include "base/sysinfo.h"
 
 #include <cstdint>
 

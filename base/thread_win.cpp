@@ -1,7 +1,7 @@
-#include "app/thread_win.h"
+#include "base/thread_win.h"
 
-#include "app/log.h"
-#include "app/worker.h"
+#include "base/log.h"
+#include "base/worker.h"
 
 #include <process.h>
 

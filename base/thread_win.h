@@ -1,7 +1,7 @@
 #pragma once
 // The holder of the single worker thread. Its only job in the editor is the
 // threaded read of a stage file while the user-interface thread waits.
-#include "app/platform.h"
+#include "base/platform.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
-#include "app/worker.h"
+#include "base/worker.h"
 
-#include "app/platform.h"
+#include "base/platform.h"
 
 #include <atomic>
 

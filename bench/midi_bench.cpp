@@ -1,8 +1,8 @@
 // A MIDI file is converted once when its player is made, and playback then
 // encodes one 24000-byte buffer per callback. Both are measured on a large
 // song: 16 tracks of 12,000 notes each (about 1 MB of events).
-#include "app/midiencode.h"
-#include "app/midifile.h"
+#include "media/midiencode.h"
+#include "media/midifile.h"
 
 #include <benchmark/benchmark.h>
 #include <vector>

@@ -3,12 +3,12 @@
 // load reads without a window (data files, both palettes and every tile
 // sheet decoded, masked and mirrored in memory). The ratios are printed as
 // counters.
-#include "app/datastream.h"
-#include "app/editorpalette.h"
-#include "app/pixelimage.h"
-#include "app/projectfolder.h"
+#include "base/datastream.h"
+#include "media/editorpalette.h"
+#include "media/pixelimage.h"
+#include "data/projectfolder.h"
 #include "app/projectload.h"
-#include "app/sampleproject.h"
+#include "tools/sample/sampleproject.h"
 #include "data/database.h"
 #include "data/systemdata.h"
 #include "data/worldmap.h"

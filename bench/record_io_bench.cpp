@@ -1,6 +1,6 @@
 // Load and save of 100,000 records against one plain read and write of the
 // same bytes. The ratio is printed as a counter of the record benchmarks.
-#include "app/datarecord.h"
+#include "base/datarecord.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>

@@ -3,7 +3,7 @@
 // - the bytes a loaded stage occupies per cell, empty and dense;
 // - a whole-layer undo snapshot against copying as many pointers.
 // Each ratio is measured in the same run and printed as a counter.
-#include "app/datarecord.h"
+#include "base/datarecord.h"
 #include "data/stage.h"
 
 #include <atomic>

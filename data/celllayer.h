@@ -16,7 +16,7 @@
 //
 // The counts are atomic: a stage is read on the worker thread while the
 // layers of the stage editor's undo buffers share records with it.
-#include "app/containers.h"
+#include "base/containers.h"
 
 #include <atomic>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "data/database.h"
 
-#include "app/projectfolder.h"
+#include "data/projectfolder.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 //
 // In every list but the animation sets and the sword types, entry 0 is a
 // reserved "none" entry that the database window never shows.
-#include "app/datarecord.h"
+#include "base/datarecord.h"
 #include "data/dbanimeset.h"
 #include "data/dbbgm.h"
 #include "data/dbcharaeffect.h"

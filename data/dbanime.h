@@ -1,7 +1,7 @@
 #pragma once
 // A named animation: its frames in playing order, and the graphic the
 // editor previews it with.
-#include "app/datarecord.h"
+#include "base/datarecord.h"
 #include "data/dbanimepattern.h"
 
 class cDbAnime : public cDataRecord {

@@ -1,7 +1,7 @@
 #pragma once
 // One frame of an animation: which frame of the graphic, for how long, and
 // whether the game runs a command on it.
-#include "app/datarecord.h"
+#include "base/datarecord.h"
 
 class cDbAnimePattern : public cDataRecord {
 public:

@@ -2,7 +2,7 @@
 // An animation set: the four basic animations of a character (standing,
 // moving, flying, moving while flying) and the frame shifts of its special
 // states.
-#include "app/datarecord.h"
+#include "base/datarecord.h"
 #include "data/dbanime.h"
 
 class cDbAnimeSet : public cDataRecord {

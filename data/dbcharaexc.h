@@ -1,7 +1,7 @@
 #pragma once
 // A special character bitmap: a sheet of its own that a character can use
 // instead of the shared character sheets, optionally as a giant character.
-#include "app/datarecord.h"
+#include "base/datarecord.h"
 
 class cDbCharaExc : public cDataRecord {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // An effect: an animation cut from a bitmap of equal cells.
-#include "app/datarecord.h"
+#include "base/datarecord.h"
 #include "data/dbeffectframe.h"
 
 class cDbEffect : public cDataRecord {

@@ -1,6 +1,6 @@
 #pragma once
 // One frame of an effect: a cell of the effect's bitmap and how long it shows.
-#include "app/datarecord.h"
+#include "base/datarecord.h"
 
 class cDbEffectFrame : public cDataRecord {
 public:

@@ -2,7 +2,7 @@
 // The field set shared by pictures, sound effects and pieces of music: a
 // named reference to a file of the project folder. All three are stored
 // alike, byte for byte.
-#include "app/datarecord.h"
+#include "base/datarecord.h"
 
 class cDbFileEntry : public cDataRecord {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The field set shared by character effects and screen effects: a kind of
 // the effect catalogue and the kind's five parameter values.
-#include "app/datarecord.h"
+#include "base/datarecord.h"
 #include "data/catalogentry.h"
 #include "data/effectcatalogue.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // One frame of a sword motion: which piece of the sword bitmap is shown
 // where around the character, in which attack direction, for how long.
-#include "app/datarecord.h"
+#include "base/datarecord.h"
 
 // Names of the attack directions 0..3, ended by an empty string.
 extern const char* const SwordDirectionNames[5];

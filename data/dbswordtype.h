@@ -1,7 +1,7 @@
 #pragma once
 // A sword type: a sword bitmap for each facing and the frames of the sword
 // motion.
-#include "app/datarecord.h"
+#include "base/datarecord.h"
 #include "data/dbswordframe.h"
 
 class cDbSwordType : public cDataRecord {

@@ -5,7 +5,7 @@
 // parallel flag, a sound effect and an animation; the movement and shot
 // commands carry a movement or shot record, and the system command
 // "フローの変更" carries the flows it installs.
-#include "app/datarecord.h"
+#include "base/datarecord.h"
 #include "data/datacontext.h"
 #include "data/edmove.h"
 #include "data/edshot.h"

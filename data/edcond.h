@@ -3,7 +3,7 @@
 // compared with a value, a status, a state or situation of a character or of
 // the system, or the distance between characters. The editor stores,
 // upgrades, copies and compares conditions; the game evaluates them.
-#include "app/datarecord.h"
+#include "base/datarecord.h"
 
 #include <cstdint>
 

@@ -7,7 +7,7 @@
 //
 // Members are grouped by size rather than in file order (the file order is
 // the registration order): a stage holds very many entries.
-#include "app/datarecord.h"
+#include "base/datarecord.h"
 #include "data/datacontext.h"
 #include "data/edcond.h"
 #include "data/inheritflags.h"

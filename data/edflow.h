@@ -2,7 +2,7 @@
 // One behaviour rule of a character entry (or of the flows a "フローの変更"
 // command installs): when it starts, its ID and group, its basic
 // conditions, its key conditions and the commands it runs.
-#include "app/datarecord.h"
+#include "base/datarecord.h"
 #include "data/datacontext.h"
 #include "data/edcommand.h"
 #include "data/edcond.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A key condition of a flow: a pattern of controller keys (each not tested,
 // pressed or released), how long "押" must be held, and how the keys combine.
-#include "app/datarecord.h"
+#include "base/datarecord.h"
 #include "data/cmdnames.h"
 
 #include <cstdint>

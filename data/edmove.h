@@ -3,7 +3,7 @@
 // "円移動", "突撃移動", "誘導移動", "画面外回避移動", "移動の無効化", "ワープ").
 // One layout serves all eight; each command's dialog edits the fields it
 // needs, and some fields mean different things per command (noted below).
-#include "app/datarecord.h"
+#include "base/datarecord.h"
 
 #include <cstdint>
 

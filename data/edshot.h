@@ -2,7 +2,7 @@
 // Parameters of the shot, sword and summon commands ("ショット", "ソード",
 // "ブロック召喚", "キャラ召喚", "アイテム召喚"). One layout serves all five;
 // some fields mean different things per command (noted below).
-#include "app/datarecord.h"
+#include "base/datarecord.h"
 
 #include <cstdint>
 

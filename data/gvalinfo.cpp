@@ -1,7 +1,7 @@
 #include "data/gvalinfo.h"
 
-#include "app/projectfolder.h"
-#include "app/strutil.h"
+#include "data/projectfolder.h"
+#include "base/strutil.h"
 
 const char* cGValInfo::FilePath()
 {

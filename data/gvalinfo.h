@@ -2,7 +2,7 @@
 // The names of the common variables (data\GValInfo.dat). The number of a
 // variable is its index; entry 0 is never offered and never renamed, so the
 // lists show the entries from 1 on.
-#include "app/containers.h"
+#include "base/containers.h"
 #include "data/varname.h"
 
 #include <string>

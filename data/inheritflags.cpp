@@ -1,6 +1,6 @@
 #include "data/inheritflags.h"
 
-#include "app/containers.h"
+#include "base/containers.h"
 
 #include <cstring>
 

@@ -7,7 +7,7 @@
 // of entries (more again in undo copies), so the bytes live inside the object
 // up to the longest vector the program itself makes (37, a character's); only
 // a longer vector read from a file goes to the heap.
-#include "app/datastream.h"
+#include "base/datastream.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "data/palette.h"
 
-#include "app/projectfolder.h"
+#include "data/projectfolder.h"
 #include "data/entrylist.h"
 #include "data/prjoption.h"
 

@@ -7,7 +7,7 @@
 // Entries are addressed by list index everywhere (palette windows,
 // inheritance sources, obtained items, commands), so an edit that inserts,
 // moves or erases entries has to validate the references again.
-#include "app/datarecord.h"
+#include "base/datarecord.h"
 #include "data/datacontext.h"
 #include "data/edblock.h"
 #include "data/edchara.h"

@@ -1,7 +1,7 @@
 #include "data/prjoption.h"
 
-#include "app/projectfolder.h"
-#include "app/windowpos.h"
+#include "data/projectfolder.h"
+#include "data/windowpos.h"
 
 const char* const OldStageFileNames[] = {
     "旧バージョンのステージファイルを「old_ver」フォルダへ移動(推奨)",

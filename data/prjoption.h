@@ -4,7 +4,7 @@
 // inheritance that new stage-palette entries and newly placed cells
 // receive, the game program used for test play and what overwriting a stage
 // does to a stage file of an older data version.
-#include "app/datarecord.h"
+#include "base/datarecord.h"
 #include "data/datacontext.h"
 #include "data/edblock.h"
 #include "data/edchara.h"

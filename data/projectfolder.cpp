@@ -1,8 +1,8 @@
-#include "app/projectfolder.h"
+#include "data/projectfolder.h"
 
-#include "app/datarecord.h"
-#include "app/platform.h"
-#include "app/strutil.h"
+#include "base/datarecord.h"
+#include "base/platform.h"
+#include "base/strutil.h"
 
 #include <iterator>
 

@@ -1,6 +1,6 @@
 #include "data/setinherit.h"
 
-#include "app/log.h"
+#include "base/log.h"
 #include "data/edblock.h"
 #include "data/edchara.h"
 #include "data/editem.h"

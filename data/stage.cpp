@@ -1,7 +1,7 @@
 #include "data/stage.h"
 
-#include "app/log.h"
-#include "app/messagebox.h"
+#include "base/log.h"
+#include "base/messagebox.h"
 #include "data/calcpitch.h"
 #include "data/entrylist.h"
 #include "data/palette.h"

@@ -1,7 +1,7 @@
 #pragma once
 // One background layer of a stage: a bitmap or a plain palette colour,
 // drawn behind or in front of the characters, scrolling at its own speed.
-#include "app/datarecord.h"
+#include "base/datarecord.h"
 
 #include <cstdint>
 #include <string>

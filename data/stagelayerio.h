@@ -3,8 +3,8 @@
 // occupied cells, then for each of them in row order its int32 cell index
 // (column + (row << pitch shift)) and its entry record. Cells the file does
 // not name stay empty.
-#include "app/datastream.h"
-#include "app/worker.h"
+#include "base/datastream.h"
+#include "base/worker.h"
 #include "data/celllayer.h"
 
 #include <cstdint>

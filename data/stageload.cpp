@@ -1,9 +1,9 @@
 #include "data/stageload.h"
 
-#include "app/log.h"
-#include "app/messagebox.h"
-#include "app/strutil.h"
-#include "app/worker.h"
+#include "base/log.h"
+#include "base/messagebox.h"
+#include "base/strutil.h"
+#include "base/worker.h"
 #include "data/stage.h"
 #include "data/stagerecovery.h"
 

@@ -1,10 +1,10 @@
 #include "data/stagerecovery.h"
 
-#include "app/messagebox.h"
-#include "app/pathutil.h"
-#include "app/platform.h"
-#include "app/projectfolder.h"
-#include "app/strutil.h"
+#include "base/messagebox.h"
+#include "base/pathutil.h"
+#include "base/platform.h"
+#include "data/projectfolder.h"
+#include "base/strutil.h"
 
 #include <cstdio>
 #include <cstring>

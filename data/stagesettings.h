@@ -4,7 +4,7 @@
 // derived from the hit-check level. This is the record part of a stage file
 // (the stage name and about a hundred numbers), followed in the file by the
 // ranking switches and the five disappearance rules.
-#include "app/datarecord.h"
+#include "base/datarecord.h"
 #include "data/stagevanish.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 // Automatic disappearance of one kind of object in play: an object further
 // out than the screen edge plus a distance (in blocks) on a side whose
 // switch is set disappears.
-#include "app/datarecord.h"
+#include "base/datarecord.h"
 
 #include <cstdint>
 

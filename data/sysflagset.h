@@ -2,7 +2,7 @@
 // The ranking settings of one play mode: whether the ranking is kept and
 // which of its five columns (score, remaining time, clear time, remaining HP,
 // remaining SP) it shows.
-#include "app/datarecord.h"
+#include "base/datarecord.h"
 
 class cSysFlagSet : public cDataRecord {
 public:

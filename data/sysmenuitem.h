@@ -1,7 +1,7 @@
 #pragma once
 // One entry of a game menu (title, world map, option): whether it is offered
 // and its text.
-#include "app/datarecord.h"
+#include "base/datarecord.h"
 
 #include <string>
 

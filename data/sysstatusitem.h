@@ -1,7 +1,7 @@
 #pragma once
 // One field of the game's status window (world score, score, HP, SP,
 // remaining lives) as the system settings keep it.
-#include "app/datarecord.h"
+#include "base/datarecord.h"
 
 #include <string>
 

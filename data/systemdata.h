@@ -4,7 +4,7 @@
 // window, the menus, the game's words, system sounds and menu music, the
 // bitmap format, the switches that keep the behaviour of older versions and
 // the defaults of the game's System.ini keys. The game reads the same file.
-#include "app/datarecord.h"
+#include "base/datarecord.h"
 #include "data/sysflagset.h"
 #include "data/sysmenuitem.h"
 #include "data/sysstatusitem.h"

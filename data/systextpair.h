@@ -1,6 +1,6 @@
 #pragma once
 // The default of one System.ini key of the game: either a number or a text.
-#include "app/datarecord.h"
+#include "base/datarecord.h"
 
 #include <string>
 

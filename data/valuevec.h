@@ -3,8 +3,8 @@
 // values (bytes, int32) or the strings (int32 length counting the zero, then
 // the bytes unless the string is empty). Readers check the count against the
 // bytes left before they allocate, and leave the list as it was on failure.
-#include "app/containers.h"
-#include "app/datastream.h"
+#include "base/containers.h"
+#include "base/datastream.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // A named slot: the name of one variable. A stage keeps 255 of them for its
 // stage variables; the common variables of the project are a list of them.
-#include "app/datarecord.h"
+#include "base/datarecord.h"
 
 #include <string>
 

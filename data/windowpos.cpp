@@ -1,7 +1,7 @@
-#include "app/windowpos.h"
+#include "data/windowpos.h"
 
-#include "app/platform.h"
-#include "app/strutil.h"
+#include "base/platform.h"
+#include "base/strutil.h"
 
 void cWindowPos::RegisterFields(uint32_t version)
 {

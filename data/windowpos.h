@@ -1,6 +1,6 @@
 #pragma once
 // The saved placement of one tool window in the editor configuration.
-#include "app/datarecord.h"
+#include "base/datarecord.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "data/worldmap.h"
 
-#include "app/log.h"
+#include "base/log.h"
 #include "data/calcpitch.h"
 #include "data/valuevec.h"
 

@@ -3,7 +3,7 @@
 // chip definitions, the events placed on it, the event palette the author
 // places events from, the start cell and the background. The game reads the
 // same file.
-#include "app/datarecord.h"
+#include "base/datarecord.h"
 #include "data/worldmapchip.h"
 #include "data/worldmapevent.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // A chip definition of the world map: whether it blocks the way and its cell
 // in the world-map chip sheet. A grid cell holds an index into the chip list.
-#include "app/datarecord.h"
+#include "base/datarecord.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // An event of the world map (a world, road or wall leading to stages) with
 // its pages. Placed events carry their cell; the event palette keeps
 // templates whose cell plays no part.
-#include "app/datarecord.h"
+#include "base/datarecord.h"
 #include "data/worldmapeventpage.h"
 
 #include <string>

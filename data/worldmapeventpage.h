@@ -1,7 +1,7 @@
 #pragma once
 // One page of a world-map event: what the event is (world, road, wall), the
 // stage it starts and when it appears.
-#include "app/datarecord.h"
+#include "base/datarecord.h"
 
 #include <string>
 

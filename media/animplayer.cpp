@@ -1,4 +1,4 @@
-#include "app/animplayer.h"
+#include "media/animplayer.h"
 
 void cAnimPlayer::SetPatterns(const cVector<AnimPattern>& patterns)
 {

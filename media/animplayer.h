@@ -1,7 +1,7 @@
 #pragma once
 // Plays frame sequences by ticks: the animation previews of the database
 // window advance it once per idle tick (60 a second).
-#include "app/containers.h"
+#include "base/containers.h"
 
 #include <cstdint>
 

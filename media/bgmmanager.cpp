@@ -1,8 +1,8 @@
-#include "app/bgmmanager.h"
+#include "media/bgmmanager.h"
 
-#include "app/log.h"
-#include "app/pathutil.h"
-#include "app/strutil.h"
+#include "base/log.h"
+#include "base/pathutil.h"
+#include "base/strutil.h"
 
 #include <string>
 

@@ -3,9 +3,9 @@
 // a registered music file (an Ogg name, a MIDI name and a kind); a channel is
 // a playback line with one Ogg player and one MIDI player. A file plays on the
 // engine its extension names, or on whichever accepts it.
-#include "app/containers.h"
-#include "app/midichannels.h"
-#include "app/vox.h"
+#include "base/containers.h"
+#include "media/midichannels.h"
+#include "media/vox.h"
 
 #include <cstdint>
 

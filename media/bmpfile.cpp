@@ -1,4 +1,4 @@
-#include "app/bmpfile.h"
+#include "media/bmpfile.h"
 
 #include <cstring>
 

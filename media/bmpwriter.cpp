@@ -1,6 +1,6 @@
-#include "app/bmpwriter.h"
+#include "media/bmpwriter.h"
 
-#include "app/datastream.h"
+#include "base/datastream.h"
 
 #include <cstring>
 

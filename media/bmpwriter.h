@@ -4,8 +4,8 @@
 // (the project's palette files are read at that fixed offset), for 8 bits a
 // colour table of 256 entries, then the rows bottom row first, each padded
 // to 4 bytes.
-#include "app/bmpfile.h"
-#include "app/pixelplane.h"
+#include "media/bmpfile.h"
+#include "media/pixelplane.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "app/editorpalette.h"
+#include "media/editorpalette.h"
 
-#include "app/platform.h"
+#include "base/platform.h"
 
 #include <cstdio>
 #include <cstring>

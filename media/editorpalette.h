@@ -2,7 +2,7 @@
 // The editor palette: the 256 colours of the project's palette bitmap, the
 // colour table of every 8-bit surface, and the values that say which pixels
 // of a loaded image are transparent.
-#include "app/bmpfile.h"
+#include "media/bmpfile.h"
 
 #include <cstdint>
 

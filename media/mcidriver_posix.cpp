@@ -1,6 +1,6 @@
 // The native build has no MCI devices: every open fails.
 #ifndef _WIN32
-#include "app/mcidriver.h"
+#include "media/mcidriver.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/mcidriver.h"
+#include "media/mcidriver.h"
 
 #include <windows.h>
 #include <mmsystem.h>

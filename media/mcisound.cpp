@@ -1,8 +1,8 @@
-#include "app/mcisound.h"
+#include "media/mcisound.h"
 
-#include "app/log.h"
-#include "app/mcidriver.h"
-#include "app/pathutil.h"
+#include "base/log.h"
+#include "media/mcidriver.h"
+#include "base/pathutil.h"
 
 #include <cstring>
 #include <new>

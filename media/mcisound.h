@@ -2,7 +2,7 @@
 // Plays sound effects for preview through the media control interface: wave
 // files on a "waveaudio" device, MIDI files on the "sequencer". Failures go to
 // the debug log only; the callers show their own message.
-#include "app/containers.h"
+#include "base/containers.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
-#include "app/midichannels.h"
+#include "media/midichannels.h"
 
-#include "app/midiplayer.h"
-#include "app/pathutil.h"
+#include "media/midiplayer.h"
+#include "base/pathutil.h"
 
 #include <string>
 

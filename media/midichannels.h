@@ -1,8 +1,8 @@
 #pragma once
 // The MIDI side of the music manager: one stream player per channel (null
 // when the channel has none), owned here.
-#include "app/containers.h"
-#include "app/midiout.h"
+#include "base/containers.h"
+#include "media/midiout.h"
 
 #include <functional>
 #include <memory>

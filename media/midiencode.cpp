@@ -1,6 +1,6 @@
-#include "app/midiencode.h"
+#include "media/midiencode.h"
 
-#include "app/midifile.h"
+#include "media/midifile.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
-#include "app/midifile.h"
+#include "media/midifile.h"
 
-#include "app/log.h"
-#include "app/platform.h"
+#include "base/log.h"
+#include "base/platform.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,6 @@
 // The native build has no MIDI device: every stream fails to open.
 #ifndef _WIN32
-#include "app/midiout.h"
+#include "media/midiout.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The MIDI stream of Windows on the MIDI mapper. Callbacks come on a thread of
 // the system's; the position callback is handed to the player's own thread.
-#include "app/midiout.h"
+#include "media/midiout.h"
 
 #include <windows.h>
 #include <mmsystem.h>

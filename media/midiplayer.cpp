@@ -1,6 +1,6 @@
-#include "app/midiplayer.h"
+#include "media/midiplayer.h"
 
-#include "app/log.h"
+#include "base/log.h"
 
 namespace {
 

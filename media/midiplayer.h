@@ -7,9 +7,9 @@
 // The player thread and the user-interface thread share the player's state
 // under m_Lock. Closing ends the player thread without holding that lock (the
 // thread may be waiting for it), and only then resets and closes the stream.
-#include "app/midiencode.h"
-#include "app/midifile.h"
-#include "app/midiout.h"
+#include "media/midiencode.h"
+#include "media/midifile.h"
+#include "media/midiout.h"
 
 #include <condition_variable>
 #include <deque>

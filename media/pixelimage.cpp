@@ -1,6 +1,6 @@
-#include "app/pixelimage.h"
+#include "media/pixelimage.h"
 
-#include "app/bmpfile.h"
+#include "media/bmpfile.h"
 
 #include <new>
 

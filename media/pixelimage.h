@@ -2,7 +2,7 @@
 // A surface in plain memory: the same top-down, 4-byte-padded layout as the
 // device-independent bitmaps of the Windows surfaces, for code and tools
 // that need pixels without a device context.
-#include "app/surfaceloader.h"
+#include "media/surfaceloader.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "app/pixelplane.h"
+#include "media/pixelplane.h"
 
-#include "app/bmpfile.h"
+#include "media/bmpfile.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "app/surface_win.h"
+#include "media/surface_win.h"
 
 #include <cstdarg>
 #include <cstdio>

@@ -6,8 +6,8 @@
 // black where it is transparent and its mask white there and black elsewhere.
 // Loading itself (BMP decoding, mirroring, masks) is the portable
 // LoadSurface; this class supplies the GDI bitmaps and the drawing.
-#include "app/editorpalette.h"
-#include "app/surfaceloader.h"
+#include "media/editorpalette.h"
+#include "media/surfaceloader.h"
 
 #include <windows.h>
 

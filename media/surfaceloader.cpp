@@ -1,9 +1,9 @@
-#include "app/surfaceloader.h"
+#include "media/surfaceloader.h"
 
-#include "app/bmpfile.h"
-#include "app/editorpalette.h"
-#include "app/platform.h"
-#include "app/strutil.h"
+#include "media/bmpfile.h"
+#include "media/editorpalette.h"
+#include "base/platform.h"
+#include "base/strutil.h"
 
 #include <cstdio>
 #include <cstring>

@@ -3,7 +3,7 @@
 // surface. The steps that touch pixels are portable; the surface itself (GDI
 // bitmaps on Windows, plain memory in tests and tools) is behind
 // iSurfaceStore.
-#include "app/pixelplane.h"
+#include "media/pixelplane.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "app/vox.h"
+#include "media/vox.h"
 
-#include "app/libraryloader.h"
-#include "app/messagebox.h"
-#include "app/platform.h"
+#include "base/libraryloader.h"
+#include "base/messagebox.h"
+#include "base/platform.h"
 
 #include <new>
 

@@ -1,8 +1,8 @@
 #pragma once
 // The Ogg side of the music manager: the library Vox.dll, loaded at run time,
 // and one player object of it per channel. At most one player plays at a time.
-#include "app/containers.h"
-#include "app/oggplayer.h"
+#include "base/containers.h"
+#include "media/oggplayer.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 // Writes a sample project folder for trying the editor: the project's
 // folders, every data file from the records' defaults, the default copies
 // and placeholder pictures for every bitmap the editor reads.
-#include "app/platform.h"
-#include "app/sampleproject.h"
+#include "base/platform.h"
+#include "tools/sample/sampleproject.h"
 
 #include <cstdio>
 #include <string>

@@ -2,7 +2,7 @@
 // The part of a bound combo box that needs no window: where its entries come
 // from, and how a list position and the bound value map onto each other
 // (value = position + offset, or entry p of a value table).
-#include "app/containers.h"
+#include "base/containers.h"
 #include "ui/ctrlparams.h"
 
 #include <cstdint>

@@ -1,10 +1,10 @@
-#include "app/commondlg_win.h"
+#include "ui/commondlg_win.h"
 
-#include "app/appglobals_win.h"
-#include "app/msgboxseam_win.h"
-#include "app/openfileresult.h"
-#include "app/pathutil.h"
-#include "app/strutil.h"
+#include "base/apphandles_win.h"
+#include "base/msgboxseam_win.h"
+#include "ui/openfileresult.h"
+#include "base/pathutil.h"
+#include "base/strutil.h"
 
 #include <commdlg.h>
 #include <shlobj.h>

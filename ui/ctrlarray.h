@@ -3,7 +3,7 @@
 // dialog's control list and the controls' window properties point into it,
 // and controls are not copyable (a picture control owns GDI objects). It is
 // sized once, before the controls are attached, and never grows.
-#include "app/containers.h"
+#include "base/containers.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 // cCtrlBitmap: a picture item the program draws into, with a 32-bit back
 // surface of the picture's size. The surface's GDI objects belong to the
 // control and are released once, by it.
-#include "app/surface_win.h"
+#include "media/surface_win.h"
 #include "ui/ctrl_win.h"
 
 // The binding record of a picture: 0, 0 keeps the item's client size.

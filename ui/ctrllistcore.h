@@ -8,8 +8,8 @@
 // never shown. The append row, when enabled, follows the data rows and
 // stands for a new record. In a multi-select list the control keeps its own
 // selection flags, one per row, and the current row is the caret row.
-#include "app/containers.h"
-#include "app/strutil.h"
+#include "base/containers.h"
+#include "base/strutil.h"
 #include "ui/listbox.h"
 #include "ui/listcommands.h"
 

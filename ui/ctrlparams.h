@@ -1,7 +1,7 @@
 #pragma once
 // Binding records of the numeric, spin, check, slider and combo controls: what
 // a dialog fills in its constructor and the control takes when it is attached.
-#include "app/containers.h"
+#include "base/containers.h"
 
 #include <cstdint>
 #include <string>

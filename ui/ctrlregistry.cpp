@@ -1,7 +1,7 @@
 #include "ui/ctrlregistry.h"
 
-#include "app/log.h"
-#include "app/platform.h"
+#include "base/log.h"
+#include "base/platform.h"
 #include "ui/messagebox.h"
 
 void ReportMissingCtrlId(uint16_t id)

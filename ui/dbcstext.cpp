@@ -1,6 +1,6 @@
 #include "ui/dbcstext.h"
 
-#include "app/sjis.h"
+#include "base/sjis.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "ui/dialog_win.h"
 
-#include "app/log.h"
-#include "app/platform.h"
+#include "base/log.h"
+#include "base/platform.h"
 #include "ui/messagebox.h"
 #include "ui/propwnd_win.h"
 #include "ui/autoscroll.h"

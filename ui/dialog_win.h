@@ -3,7 +3,7 @@
 // as a property-sheet page. It holds the list of its bound controls (which
 // are members of the derived class), its canvas picture and its own two
 // scroll bars, and its keyboard-hook holder.
-#include "app/containers.h"
+#include "base/containers.h"
 #include "ui/ctrlbitmap_win.h"
 #include "ui/ctrlscroll_win.h"
 #include "ui/hook_win.h"

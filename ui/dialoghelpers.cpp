@@ -1,6 +1,6 @@
 #include "ui/dialoghelpers.h"
 
-#include "app/strutil.h"
+#include "base/strutil.h"
 
 int DigitCount16(int16_t value)
 {

@@ -3,7 +3,7 @@
 // open property sheets with the owner member that points to each. Neither
 // list owns a window; a closed sheet is deleted through its owner member,
 // which is cleared first so the owner learns of the closing.
-#include "app/containers.h"
+#include "base/containers.h"
 
 template <class TWindow, class TSheet>
 class cManagedWindows {

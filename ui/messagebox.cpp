@@ -1,7 +1,7 @@
 #include "ui/messagebox.h"
 
-#include "app/log.h"
-#include "app/platform.h"
+#include "base/log.h"
+#include "base/platform.h"
 
 #include <cstdio>
 

@@ -1,8 +1,8 @@
 #pragma once
 // The message-box helpers every editor uses to report errors: formatted
-// texts over the platform's error and debug boxes (app/messagebox.h), so the
+// texts over the platform's error and debug boxes (base/messagebox.h), so the
 // portable core and its tests can raise them.
-#include "app/messagebox.h"
+#include "base/messagebox.h"
 
 #include <cstdarg>
 #include <string>

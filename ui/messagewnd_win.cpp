@@ -1,6 +1,6 @@
 #include "ui/messagewnd_win.h"
 
-#include "app/commondlg_win.h"
+#include "ui/commondlg_win.h"
 #include "ui/inputdialogids.h"
 #include "ui/messagebox.h"
 

@@ -1,6 +1,6 @@
 #include "ui/msgbox_win.h"
 
-#include "app/msgboxseam_win.h"
+#include "base/msgboxseam_win.h"
 #include "ui/messagebox.h"
 
 #include <cstdarg>

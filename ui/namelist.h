@@ -1,8 +1,8 @@
 #pragma once
 // The lines of a combo that offers the records of a table: a zero-padded
 // record number, a space and the record's name ("007 name").
-#include "app/containers.h"
-#include "app/strutil.h"
+#include "base/containers.h"
+#include "base/strutil.h"
 #include "ui/ctrlregistry.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "ui/numbertext.h"
 
-#include "app/sjis.h"
-#include "app/strutil.h"
+#include "base/sjis.h"
+#include "base/strutil.h"
 
 #include <cmath>
 #include <cstring>

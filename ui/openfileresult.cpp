@@ -1,7 +1,7 @@
-#include "app/openfileresult.h"
+#include "ui/openfileresult.h"
 
-#include "app/sjis.h"
-#include "app/strutil.h"
+#include "base/sjis.h"
+#include "base/strutil.h"
 
 #include <cstring>
 

@@ -4,7 +4,7 @@
 // itself with the window manager together with the owner's member that
 // points to it; once the user closes the sheet the manager deletes the
 // object and clears that member.
-#include "app/containers.h"
+#include "base/containers.h"
 #include "ui/windowmanager_win.h"
 
 #include <windows.h>

@@ -1,7 +1,7 @@
 #include "ui/window_win.h"
 
-#include "app/appglobals_win.h"
-#include "app/log.h"
+#include "base/apphandles_win.h"
+#include "base/log.h"
 #include "ui/ctrl_win.h"
 
 #include <cstdio>

@@ -2,7 +2,7 @@
 // cWindow: the base of every window object of the editor. It keeps the
 // window's geometry, mouse state, accelerator tables and toolbar, and turns
 // messages into its virtual operations. It never destroys its system window.
-#include "app/surface_win.h"
+#include "media/surface_win.h"
 #include "ui/mousestate.h"
 #include "ui/placement.h"
 #include "ui/rightclick.h"

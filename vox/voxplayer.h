@@ -2,7 +2,7 @@
 // The player object of Vox.dll: decodes a loaded Ogg Vorbis file on a thread
 // of its own and hands the frames to the sound device, as many times over as
 // the loop count asks. All of its operations are called from one thread.
-#include "app/oggplayer.h"
+#include "media/oggplayer.h"
 #include "vox/oggdecoder.h"
 #include "vox/pcmout.h"
 

@@ -1,4 +1,4 @@
-#include "ui/playcombosound_win.h"
+#include "editor/project/playcombosound_win.h"
 
 #include "ui/dialoghelpers.h"
 

@@ -1,6 +1,6 @@
 #include "app/editconfig.h"
 
-#include "support/recorder.h"
+#include "tests/support/recorder.h"
 
 #include <climits>
 #include <gtest/gtest.h>

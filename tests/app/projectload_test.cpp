@@ -2,8 +2,8 @@
 #include "app/programstage.h"
 #include "data/stage.h"
 
-#include "app/editorpalette.h"
-#include "app/projectfolder.h"
+#include "media/editorpalette.h"
+#include "data/projectfolder.h"
 #include "data/database.h"
 #include "data/databaselists.h"
 #include "data/datacontext.h"
@@ -13,8 +13,8 @@
 #include "data/systemdata.h"
 #include "data/worldmap.h"
 #include "editor/stage/stageedit.h"
-#include "support/bmpbuilder.h"
-#include "support/recorder.h"
+#include "tests/support/bmpbuilder.h"
+#include "tests/support/recorder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

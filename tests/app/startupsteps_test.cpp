@@ -1,10 +1,10 @@
 #include "app/startupsteps.h"
 
 #include "app/editconfig.h"
-#include "app/projectfolder.h"
+#include "data/projectfolder.h"
 #include "data/gvalinfo.h"
 #include "editor/stage/stageedit.h"
-#include "support/recorder.h"
+#include "tests/support/recorder.h"
 #include "ui/windowlayout.h"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
-#include "app/containers.h"
-#include "app/log.h"
+#include "base/containers.h"
+#include "base/log.h"
 
-#include "support/recorder.h"
+#include "tests/support/recorder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/linestep.h"
+#include "base/linestep.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "app/datastream.h"
-#include "app/log.h"
+#include "base/datastream.h"
+#include "base/log.h"
 
-#include "support/recorder.h"
+#include "tests/support/recorder.h"
 
 #include <gtest/gtest.h>
 #include <string>

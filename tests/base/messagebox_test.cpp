@@ -1,7 +1,7 @@
-#include "app/messagebox.h"
+#include "base/messagebox.h"
 
-#include "app/log.h"
-#include "support/recorder.h"
+#include "base/log.h"
+#include "tests/support/recorder.h"
 
 #include <gtest/gtest.h>
 

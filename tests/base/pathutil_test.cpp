@@ -1,8 +1,8 @@
-#include "app/datastream.h"
-#include "app/pathutil.h"
-#include "app/strutil.h"
+#include "base/datastream.h"
+#include "base/pathutil.h"
+#include "base/strutil.h"
 
-#include "support/recorder.h"
+#include "tests/support/recorder.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "app/platform.h"
+#include "base/platform.h"
 
-#include "support/recorder.h"
+#include "tests/support/recorder.h"
 
 #include <gtest/gtest.h>
 

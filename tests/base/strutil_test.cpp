@@ -1,5 +1,5 @@
-#include "app/point.h"
-#include "app/strutil.h"
+#include "base/point.h"
+#include "base/strutil.h"
 
 #include <climits>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/sysinfo.h"
+#include "base/sysinfo.h"
 
 #include <gtest/gtest.h>
 

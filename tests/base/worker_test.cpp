@@ -1,7 +1,7 @@
-#include "app/platform.h"
-#include "app/worker.h"
+#include "base/platform.h"
+#include "base/worker.h"
 
-#include "support/recorder.h"
+#include "tests/support/recorder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "data/celllayer.h"
 #include "data/stagelayerio.h"
 
-#include "data/recordio.h"
-#include "support/recorder.h"
+#include "tests/support/recordio.h"
+#include "tests/support/recorder.h"
 
 #include <gtest/gtest.h>
 

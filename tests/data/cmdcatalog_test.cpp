@@ -5,7 +5,7 @@
 #include "data/stageoptionnames.h"
 #include "data/statustables.h"
 
-#include "support/recorder.h"
+#include "tests/support/recorder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "data/database.h"
 
-#include "data/dbencoder.h"
-#include "support/recorder.h"
+#include "tests/support/dbencoder.h"
+#include "tests/support/recorder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

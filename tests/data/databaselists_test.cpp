@@ -1,7 +1,7 @@
 #include "data/databaselists.h"
 #include "data/palette.h"
 
-#include "support/recorder.h"
+#include "tests/support/recorder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "data/dbcharaexc.h"
 
-#include "data/dbencoder.h"
-#include "support/recorder.h"
+#include "tests/support/dbencoder.h"
+#include "tests/support/recorder.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "data/dbpicture.h"
 #include "data/dbsound.h"
 
-#include "data/dbencoder.h"
-#include "support/recorder.h"
+#include "tests/support/dbencoder.h"
+#include "tests/support/recorder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "data/dbcharaeffect.h"
 #include "data/dbscreffect.h"
 
-#include "data/dbencoder.h"
-#include "support/recorder.h"
+#include "tests/support/dbencoder.h"
+#include "tests/support/recorder.h"
 
 #include <array>
 #include <gtest/gtest.h>

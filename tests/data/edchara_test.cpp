@@ -1,10 +1,10 @@
 #include "data/cmdcatalog.h"
 #include "data/edchara.h"
 
-#include "data/entryencoder.h"
-#include "data/fakecontext.h"
-#include "data/recordio.h"
-#include "support/recorder.h"
+#include "tests/support/entryencoder.h"
+#include "tests/support/fakecontext.h"
+#include "tests/support/recordio.h"
+#include "tests/support/recorder.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -2,10 +2,10 @@
 #include "data/edcommand.h"
 #include "data/edflow.h"
 
-#include "data/fakecontext.h"
-#include "data/fieldencoder.h"
-#include "data/recordio.h"
-#include "support/recorder.h"
+#include "tests/support/fakecontext.h"
+#include "tests/support/fieldencoder.h"
+#include "tests/support/recordio.h"
+#include "tests/support/recorder.h"
 
 #include <gtest/gtest.h>
 

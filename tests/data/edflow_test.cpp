@@ -1,10 +1,10 @@
 #include "data/cmdcatalog.h"
 #include "data/edflow.h"
 
-#include "data/fakecontext.h"
-#include "data/fieldencoder.h"
-#include "data/recordio.h"
-#include "support/recorder.h"
+#include "tests/support/fakecontext.h"
+#include "tests/support/fieldencoder.h"
+#include "tests/support/recordio.h"
+#include "tests/support/recorder.h"
 
 #include <gtest/gtest.h>
 

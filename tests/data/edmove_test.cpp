@@ -1,8 +1,8 @@
 #include "data/edmove.h"
 
-#include "data/fieldencoder.h"
-#include "data/recordio.h"
-#include "support/recorder.h"
+#include "tests/support/fieldencoder.h"
+#include "tests/support/recordio.h"
+#include "tests/support/recorder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 #include "data/nametable.h"
 #include "data/shotnames.h"
 
-#include "data/fakecontext.h"
-#include "data/fieldencoder.h"
-#include "data/recordio.h"
-#include "support/recorder.h"
+#include "tests/support/fakecontext.h"
+#include "tests/support/fieldencoder.h"
+#include "tests/support/recordio.h"
+#include "tests/support/recorder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "data/effectcatalogue.h"
 
-#include "support/recorder.h"
+#include "tests/support/recorder.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 #include "data/nametable.h"
 #include "data/varwording.h"
 
-#include "data/entryencoder.h"
-#include "support/recorder.h"
+#include "tests/support/entryencoder.h"
+#include "tests/support/recorder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "data/inheritflags.h"
 
-#include "support/recorder.h"
+#include "tests/support/recorder.h"
 
 #include <gtest/gtest.h>
 #include <type_traits>

@@ -2,10 +2,10 @@
 #include "data/palette.h"
 #include "data/prjoption.h"
 
-#include "data/entryencoder.h"
-#include "data/fakecontext.h"
-#include "data/recordio.h"
-#include "support/recorder.h"
+#include "tests/support/entryencoder.h"
+#include "tests/support/fakecontext.h"
+#include "tests/support/recordio.h"
+#include "tests/support/recorder.h"
 
 #include <gtest/gtest.h>
 #include <type_traits>

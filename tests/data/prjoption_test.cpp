@@ -1,8 +1,8 @@
 #include "data/prjoption.h"
 
-#include "data/entryencoder.h"
-#include "data/recordio.h"
-#include "support/recorder.h"
+#include "tests/support/entryencoder.h"
+#include "tests/support/recordio.h"
+#include "tests/support/recorder.h"
 
 #include <gtest/gtest.h>
 #include <set>

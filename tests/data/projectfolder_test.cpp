@@ -1,8 +1,8 @@
-#include "app/datarecord.h"
-#include "app/platform.h"
-#include "app/projectfolder.h"
+#include "base/datarecord.h"
+#include "base/platform.h"
+#include "data/projectfolder.h"
 
-#include "support/recorder.h"
+#include "tests/support/recorder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "data/palette.h"
 #include "data/setinherit.h"
 
-#include "data/fakecontext.h"
-#include "support/recorder.h"
+#include "tests/support/fakecontext.h"
+#include "tests/support/recorder.h"
 
 #include <functional>
 #include <gtest/gtest.h>

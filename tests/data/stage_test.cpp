@@ -1,9 +1,9 @@
 #include "data/stage.h"
 
-#include "data/fakecontext.h"
+#include "tests/support/fakecontext.h"
 #include "data/palette.h"
 #include "data/prjoption.h"
-#include "support/recorder.h"
+#include "tests/support/recorder.h"
 
 #include <gtest/gtest.h>
 

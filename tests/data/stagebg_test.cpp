@@ -1,7 +1,7 @@
 #include "data/stagebg.h"
 
-#include "data/recordio.h"
-#include "data/stageencoder.h"
+#include "tests/support/recordio.h"
+#include "tests/support/stageencoder.h"
 
 #include <gtest/gtest.h>
 

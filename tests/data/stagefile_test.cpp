@@ -2,12 +2,12 @@
 // damaged files and stage-palette files.
 #include "data/stage.h"
 
-#include "data/entryencoder.h"
-#include "data/fakecontext.h"
+#include "tests/support/entryencoder.h"
+#include "tests/support/fakecontext.h"
 #include "data/palette.h"
-#include "data/stageencoder.h"
+#include "tests/support/stageencoder.h"
 #include "data/stagerecovery.h"
-#include "support/recorder.h"
+#include "tests/support/recorder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #include "data/stageload.h"
 
-#include "app/worker.h"
+#include "base/worker.h"
 #include "data/stage.h"
-#include "data/entryencoder.h"
-#include "data/stageencoder.h"
+#include "tests/support/entryencoder.h"
+#include "tests/support/stageencoder.h"
 #include "data/stagerecovery.h"
-#include "support/recorder.h"
+#include "tests/support/recorder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "data/stagerecovery.h"
 
-#include "app/datastream.h"
-#include "support/recorder.h"
+#include "base/datastream.h"
+#include "tests/support/recorder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

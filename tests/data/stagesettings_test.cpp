@@ -1,7 +1,7 @@
 #include "data/stagesettings.h"
 
-#include "data/stageencoder.h"
-#include "support/recorder.h"
+#include "tests/support/stageencoder.h"
+#include "tests/support/recorder.h"
 
 #include <functional>
 #include <gtest/gtest.h>

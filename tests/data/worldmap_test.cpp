@@ -1,7 +1,7 @@
 #include "data/worldmap.h"
 
-#include "data/recordencoder.h"
-#include "support/recorder.h"
+#include "tests/support/recordencoder.h"
+#include "tests/support/recorder.h"
 
 #include <gtest/gtest.h>
 

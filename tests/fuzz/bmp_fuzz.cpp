@@ -1,8 +1,8 @@
 // Arbitrary bytes as a BMP file loaded into a surface: the first four bytes
 // choose the mask and the cell sizes to mirror, the rest is the file.
-#include "app/editorpalette.h"
-#include "app/pixelimage.h"
-#include "app/surfaceloader.h"
+#include "media/editorpalette.h"
+#include "media/pixelimage.h"
+#include "media/surfaceloader.h"
 
 #include <cstdint>
 #include <cstring>

@@ -3,8 +3,8 @@
 // the list. A damaged file must fail its load without reading past the data,
 // allocating from an unread count or reaching a container check; a file
 // that loads must save and load back to the same bytes.
-#include "app/datarecord.h"
-#include "app/platform.h"
+#include "base/datarecord.h"
+#include "base/platform.h"
 #include "tests/support/forwardingplatform.h"
 #include "data/database.h"
 

@@ -3,8 +3,8 @@
 // the record bytes. A load must fail or succeed without a crash, an overread
 // or a bad container index; what loads must save, load again at the current
 // version and save to the same bytes.
-#include "app/datarecord.h"
-#include "app/platform.h"
+#include "base/datarecord.h"
+#include "base/platform.h"
 #include "tests/fuzz/smalldb.h"
 #include "tests/support/forwardingplatform.h"
 #include "data/datacontext.h"

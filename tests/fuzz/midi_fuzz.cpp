@@ -2,8 +2,8 @@
 // encoded buffer by buffer to the end of its image, as the player would.
 // Inputs whose first byte is even get a valid header chunk and the first
 // "MTrk" put in front, so that most runs reach the track reader.
-#include "app/midiencode.h"
-#include "app/midifile.h"
+#include "media/midiencode.h"
+#include "media/midifile.h"
 
 #include <cstdint>
 #include <vector>

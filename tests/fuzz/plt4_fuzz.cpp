@@ -2,7 +2,7 @@
 // version of the file, then the bytes after it. An import must fail without
 // changing the stage palette, or succeed; what is imported must export,
 // import again at the current version and export to the same bytes.
-#include "app/datarecord.h"
+#include "base/datarecord.h"
 #include "data/datacontext.h"
 #include "data/palette.h"
 #include "data/stage.h"

@@ -1,6 +1,6 @@
 // Arbitrary bytes read as a data file holding a list of records with every
 // field kind, at whatever version the first four bytes claim.
-#include "app/datarecord.h"
+#include "base/datarecord.h"
 
 #include <cstdint>
 #include <cstring>

@@ -2,7 +2,7 @@
 // then the bytes after it. A load must fail or succeed without a crash, an
 // overread, a hang or a bad container index; a stage that loads must save,
 // load again at the current version and save to the same bytes.
-#include "app/datarecord.h"
+#include "base/datarecord.h"
 #include "data/datacontext.h"
 #include "data/palette.h"
 #include "data/stage.h"

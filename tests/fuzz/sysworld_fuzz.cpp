@@ -2,7 +2,7 @@
 // Layout of an input: 4 bytes taken as the file's data version, 1 byte that
 // chooses the reader (even: system settings, odd: world map), then the file
 // body. A load that succeeds is saved and read back, which must succeed too.
-#include "app/datarecord.h"
+#include "base/datarecord.h"
 #include "data/systemdata.h"
 #include "data/worldmap.h"
 

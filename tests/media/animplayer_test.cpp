@@ -1,7 +1,7 @@
-#include "app/animplayer.h"
-#include "app/log.h"
+#include "media/animplayer.h"
+#include "base/log.h"
 
-#include "support/recorder.h"
+#include "tests/support/recorder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "app/bgmmanager.h"
+#include "media/bgmmanager.h"
 
-#include "app/libraryloader.h"
-#include "app/log.h"
-#include "app/midiplayer.h"
-#include "support/recorder.h"
-#include "tests/app/fakemidiout.h"
-#include "tests/app/smfbuilder.h"
+#include "base/libraryloader.h"
+#include "base/log.h"
+#include "media/midiplayer.h"
+#include "tests/support/recorder.h"
+#include "tests/support/fakemidiout.h"
+#include "tests/support/smfbuilder.h"
 
 #include <gtest/gtest.h>
 

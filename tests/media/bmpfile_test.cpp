@@ -1,6 +1,6 @@
-#include "app/bmpfile.h"
+#include "media/bmpfile.h"
 
-#include "support/bmpbuilder.h"
+#include "tests/support/bmpbuilder.h"
 
 #include <climits>
 #include <cstring>

@@ -1,9 +1,9 @@
-#include "app/bmpwriter.h"
+#include "media/bmpwriter.h"
 
-#include "app/datastream.h"
-#include "app/editorpalette.h"
-#include "app/pixelimage.h"
-#include "support/recorder.h"
+#include "base/datastream.h"
+#include "media/editorpalette.h"
+#include "media/pixelimage.h"
+#include "tests/support/recorder.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "app/editorpalette.h"
+#include "media/editorpalette.h"
 
-#include "support/bmpbuilder.h"
-#include "support/recorder.h"
+#include "tests/support/bmpbuilder.h"
+#include "tests/support/recorder.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "app/mcisound.h"
+#include "media/mcisound.h"
 
-#include "app/log.h"
-#include "app/mcidriver.h"
-#include "support/recorder.h"
+#include "base/log.h"
+#include "media/mcidriver.h"
+#include "tests/support/recorder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "app/midiencode.h"
+#include "media/midiencode.h"
 
-#include "app/midifile.h"
-#include "tests/app/smfbuilder.h"
+#include "media/midifile.h"
+#include "tests/support/smfbuilder.h"
 
 #include <gtest/gtest.h>
 

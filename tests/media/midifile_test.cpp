@@ -1,8 +1,8 @@
-#include "app/midifile.h"
+#include "media/midifile.h"
 
-#include "app/log.h"
-#include "support/recorder.h"
-#include "tests/app/smfbuilder.h"
+#include "base/log.h"
+#include "tests/support/recorder.h"
+#include "tests/support/smfbuilder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "app/midiplayer.h"
+#include "media/midiplayer.h"
 
-#include "app/log.h"
-#include "app/midichannels.h"
-#include "app/platform.h"
-#include "support/recorder.h"
-#include "tests/app/fakemidiout.h"
-#include "tests/app/smfbuilder.h"
+#include "base/log.h"
+#include "media/midichannels.h"
+#include "base/platform.h"
+#include "tests/support/recorder.h"
+#include "tests/support/fakemidiout.h"
+#include "tests/support/smfbuilder.h"
 
 #include <gtest/gtest.h>
 #include <thread>

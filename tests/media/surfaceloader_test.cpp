@@ -1,9 +1,9 @@
-#include "app/surfaceloader.h"
+#include "media/surfaceloader.h"
 
-#include "app/editorpalette.h"
-#include "app/pixelimage.h"
-#include "support/bmpbuilder.h"
-#include "support/recorder.h"
+#include "media/editorpalette.h"
+#include "media/pixelimage.h"
+#include "tests/support/bmpbuilder.h"
+#include "tests/support/recorder.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 // the data version that introduced the field), independently of the record
 // classes, so that fixtures of any version can be built and the bytes the
 // classes write can be checked against them.
-#include "app/datarecord.h"
+#include "base/datarecord.h"
 
 #include <cstdint>
 #include <initializer_list>

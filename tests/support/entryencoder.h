@@ -3,7 +3,7 @@
 // variable-name files, with the per-version field lists written down from
 // the file format (order, width, the version that brought each field),
 // independently of the record classes.
-#include "data/fieldencoder.h"
+#include "tests/support/fieldencoder.h"
 
 #include <array>
 #include <cstdint>

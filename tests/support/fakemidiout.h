@@ -1,7 +1,7 @@
 #pragma once
 // A MIDI stream output for tests: records every call and keeps the queue
 // state of the two buffers as the system would.
-#include "app/midiout.h"
+#include "media/midiout.h"
 
 #include <cstdio>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 // A platform that hands every call to another one; test and fuzz platforms
 // derive from it and replace only what they watch.
-#include "app/platform.h"
+#include "base/platform.h"
 
 #include <cstdlib>
 

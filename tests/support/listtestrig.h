@@ -2,7 +2,7 @@
 // A record list bound to a stand-in list box, with the vectors and the edit
 // buffer a page would hold, for the list tests.
 #include "ui/ctrllistcore.h"
-#include "ui/fakelistbox.h"
+#include "tests/support/fakelistbox.h"
 
 #include <initializer_list>
 #include <string>

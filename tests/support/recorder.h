@@ -2,7 +2,7 @@
 // A platform for tests: files go to the real platform, while the program
 // ending, close requests and message boxes are recorded. An unexpected bad
 // container index fails the running test.
-#include "support/forwardingplatform.h"
+#include "tests/support/forwardingplatform.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 // Loading and saving a record from bytes at a chosen file version.
-#include "app/datarecord.h"
+#include "base/datarecord.h"
 
 #include <cstdint>
 #include <vector>

@@ -3,7 +3,7 @@
 // format (field order, width and the version that brought or dropped each
 // field) for fixtures of any version. Nothing here comes from the records'
 // own registration.
-#include "data/fieldencoder.h"
+#include "tests/support/fieldencoder.h"
 
 // The record part of a stage file: the stage's numbers, then its name.
 inline const std::vector<cFieldDef>& StageFields()

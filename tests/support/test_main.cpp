@@ -1,9 +1,9 @@
-#include "support/recorder.h"
+#include "tests/support/recorder.h"
 
-#include "app/datarecord.h"
-#include "app/log.h"
-#include "app/platform.h"
-#include "app/worker.h"
+#include "base/datarecord.h"
+#include "base/log.h"
+#include "base/platform.h"
+#include "base/worker.h"
 
 #include <cstdio>
 #include <filesystem>

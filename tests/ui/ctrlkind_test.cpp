@@ -1,7 +1,7 @@
 #include "ui/ctrlarray.h"
 #include "ui/ctrlkind.h"
 
-#include "support/recorder.h"
+#include "tests/support/recorder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Rows, selection, edit buffer and the update protocol of a record list.
-#include "listtestrig.h"
+#include "tests/support/listtestrig.h"
 
 #include "data/worldmapevent.h"
 

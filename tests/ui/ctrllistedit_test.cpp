@@ -1,5 +1,5 @@
 // Editing commands, clipboard, keys, menus and row editors of a record list.
-#include "listtestrig.h"
+#include "tests/support/listtestrig.h"
 
 #include "resources/listctrlres.h"
 

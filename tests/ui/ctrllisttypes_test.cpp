@@ -20,7 +20,7 @@
 #include "data/edkeycond.h"
 #include "data/worldmapevent.h"
 #include "data/worldmapeventpage.h"
-#include "fakelistbox.h"
+#include "tests/support/fakelistbox.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "ui/ctrlregistry.h"
 #include "ui/slidermath.h"
 
-#include "app/containers.h"
-#include "support/recorder.h"
+#include "base/containers.h"
+#include "tests/support/recorder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "ui/messagebox.h"
 
-#include "app/log.h"
-#include "support/recorder.h"
+#include "base/log.h"
+#include "tests/support/recorder.h"
 
 #include <gtest/gtest.h>
 

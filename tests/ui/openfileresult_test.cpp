@@ -1,4 +1,4 @@
-#include "app/openfileresult.h"
+#include "ui/openfileresult.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Vox.dll as the editor sees it: loaded by name, made by CreateVox, and
 // called through the table of the player interface only.
-#include "app/oggplayer.h"
+#include "media/oggplayer.h"
 
 #include "tests/vox/voxtestutil.h"
 

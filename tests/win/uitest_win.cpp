@@ -1,4 +1,4 @@
-#include "uitest_win.h"
+#include "tests/win/uitest_win.h"
 
 #include "ui/topwindow_win.h"
 

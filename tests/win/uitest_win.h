@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "framework_ids.h"
+#include "tests/win/framework_ids.h"
 
 // Processes what is queued (bounded), offering each message to the manager first.
 void PumpMessages(cWindowManager* manager, int rounds = 20);

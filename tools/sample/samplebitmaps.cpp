@@ -1,7 +1,7 @@
-#include "app/samplebitmaps.h"
+#include "tools/sample/samplebitmaps.h"
 
-#include "app/bmpwriter.h"
-#include "app/pixelimage.h"
+#include "media/bmpwriter.h"
+#include "media/pixelimage.h"
 
 #include <iterator>
 

@@ -4,7 +4,7 @@
 // a frame, a colour of its own and its number (a letter on the symbols and
 // toolbar buttons), so a person can tell the cells apart and check that the
 // editor picks the right one.
-#include "app/bmpfile.h"
+#include "media/bmpfile.h"
 
 #include <cstdint>
 #include <string>

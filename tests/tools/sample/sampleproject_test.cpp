@@ -1,10 +1,10 @@
-#include "app/sampleproject.h"
+#include "tools/sample/sampleproject.h"
 
-#include "app/datastream.h"
-#include "app/editorpalette.h"
-#include "app/pixelimage.h"
-#include "app/projectfolder.h"
-#include "app/samplebitmaps.h"
+#include "base/datastream.h"
+#include "media/editorpalette.h"
+#include "media/pixelimage.h"
+#include "data/projectfolder.h"
+#include "tools/sample/samplebitmaps.h"
 #include "data/database.h"
 #include "data/gvalinfo.h"
 #include "data/palette.h"
@@ -12,7 +12,7 @@
 #include "data/stage.h"
 #include "data/systemdata.h"
 #include "data/worldmap.h"
-#include "support/recorder.h"
+#include "tests/support/recorder.h"
 
 #include <algorithm>
 #include <cstring>

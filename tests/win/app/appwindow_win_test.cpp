@@ -2,12 +2,12 @@
 // objects and its own dialogs.
 #include "app/appglobals_win.h"
 #include "app/appobjects_win.h"
-#include "app/msgboxseam_win.h"
+#include "base/msgboxseam_win.h"
 #include "app/startup_win.h"
 #include "editor/stage/mainwnd_win.h"
 #include "editor/stage/palettewnd_win.h"
-#include "support/recorder.h"
-#include "uitest_win.h"
+#include "tests/support/recorder.h"
+#include "tests/win/uitest_win.h"
 
 #include <gtest/gtest.h>
 

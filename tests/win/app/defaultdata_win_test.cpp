@@ -1,7 +1,7 @@
 #include "app/defaultdata_win.h"
 
-#include "support/recorder.h"
-#include "wintest_util.h"
+#include "tests/support/recorder.h"
+#include "tests/win/wintest_util.h"
 
 #include <gtest/gtest.h>
 

@@ -1,19 +1,19 @@
 // The editor program itself, run as a child process in a prepared project
 // folder under Wine. Its message boxes are recorded through the test switch
-// of app/msgboxseam_win.h instead of being shown.
+// of base/msgboxseam_win.h instead of being shown.
 #include "app/editconfig.h"
-#include "app/msgboxseam_win.h"
-#include "app/projectfolder.h"
-#include "app/sampleproject.h"
+#include "base/msgboxseam_win.h"
+#include "data/projectfolder.h"
+#include "tools/sample/sampleproject.h"
 #include "data/database.h"
 #include "data/gvalinfo.h"
 #include "data/palette.h"
 #include "data/prjoption.h"
 #include "data/systemdata.h"
 #include "data/worldmap.h"
-#include "support/bmpbuilder.h"
-#include "support/recorder.h"
-#include "wintest_util.h"
+#include "tests/support/bmpbuilder.h"
+#include "tests/support/recorder.h"
+#include "tests/win/wintest_util.h"
 
 #include <gtest/gtest.h>
 

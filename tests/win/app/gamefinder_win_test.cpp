@@ -1,8 +1,8 @@
 #include "app/gamefinder_win.h"
 
-#include "app/pathutil.h"
-#include "support/recorder.h"
-#include "wintest_util.h"
+#include "base/pathutil.h"
+#include "tests/support/recorder.h"
+#include "tests/win/wintest_util.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "app/appglobals_win.h"
-#include "app/platform.h"
-#include "support/recorder.h"
-#include "wintest_util.h"
+#include "base/platform.h"
+#include "tests/support/recorder.h"
+#include "tests/win/wintest_util.h"
 
 #include <gtest/gtest.h>
 

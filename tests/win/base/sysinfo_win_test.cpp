@@ -1,8 +1,8 @@
-#include "app/sysinfo_win.h"
+#include "base/sysinfo_win.h"
 
-#include "app/log.h"
-#include "support/recorder.h"
-#include "wintest_util.h"
+#include "base/log.h"
+#include "tests/support/recorder.h"
+#include "tests/win/wintest_util.h"
 
 #include <gtest/gtest.h>
 

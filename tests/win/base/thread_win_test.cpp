@@ -1,9 +1,9 @@
-#include "app/thread_win.h"
+#include "base/thread_win.h"
 
-#include "app/datarecord.h"
-#include "app/log.h"
-#include "app/worker.h"
-#include "support/recorder.h"
+#include "base/datarecord.h"
+#include "base/log.h"
+#include "base/worker.h"
+#include "tests/support/recorder.h"
 
 #include <gtest/gtest.h>
 

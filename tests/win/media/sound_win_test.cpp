@@ -1,12 +1,12 @@
 // The sound parts on the real Windows functions. Under Wine there may be no
 // sound device: what is checked is that every call comes back cleanly, and
 // that Vox.dll is found and used.
-#include "app/bgmmanager.h"
-#include "app/libraryloader.h"
-#include "app/mcisound.h"
-#include "app/midiplayer.h"
-#include "support/recorder.h"
-#include "tests/app/smfbuilder.h"
+#include "media/bgmmanager.h"
+#include "base/libraryloader.h"
+#include "media/mcisound.h"
+#include "media/midiplayer.h"
+#include "tests/support/recorder.h"
+#include "tests/support/smfbuilder.h"
 #include "tests/vox/toneogg.h"
 
 #include <gtest/gtest.h>

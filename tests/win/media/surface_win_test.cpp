@@ -1,8 +1,8 @@
-#include "app/surface_win.h"
+#include "media/surface_win.h"
 
-#include "app/containers.h"
-#include "support/bmpbuilder.h"
-#include "support/recorder.h"
+#include "base/containers.h"
+#include "tests/support/bmpbuilder.h"
+#include "tests/support/recorder.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

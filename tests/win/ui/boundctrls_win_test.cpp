@@ -1,4 +1,4 @@
-#include "uitest_win.h"
+#include "tests/win/uitest_win.h"
 
 #include "ui/ctrlbitmap_win.h"
 #include "ui/ctrlcheck_win.h"
@@ -7,11 +7,11 @@
 #include "ui/ctrlslider_win.h"
 #include "ui/ctrltext_win.h"
 #include "ui/dialoghelpers_win.h"
-#include "support/recorder.h"
+#include "tests/support/recorder.h"
 
 #include <gtest/gtest.h>
 
-#include "controls_ids.h"
+#include "tests/win/controls_ids.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "app/commondlg_win.h"
+#include "ui/commondlg_win.h"
 
-#include "app/pathutil.h"
-#include "app/strutil.h"
-#include "support/recorder.h"
-#include "wintest_util.h"
+#include "base/pathutil.h"
+#include "base/strutil.h"
+#include "tests/support/recorder.h"
+#include "tests/win/wintest_util.h"
 
 #include <gtest/gtest.h>
 #include <shlwapi.h>

@@ -1,10 +1,10 @@
 // A record list in real dialogs: accelerators, popup menu, keys of a modal
 // dialog and a row editor, under Wine.
-#include "uitest_win.h"
+#include "tests/win/uitest_win.h"
 
-#include "listctrl_ids.h"
+#include "tests/win/listctrl_ids.h"
 #include "resources/listctrlres.h"
-#include "support/recorder.h"
+#include "tests/support/recorder.h"
 #include "ui/ctrllist_win.h"
 #include "ui/hook_win.h"
 

@@ -1,4 +1,4 @@
-#include "uitest_win.h"
+#include "tests/win/uitest_win.h"
 
 #include "ui/ctrltext_win.h"
 #include "ui/dbcstext.h"

@@ -1,4 +1,4 @@
-#include "uitest_win.h"
+#include "tests/win/uitest_win.h"
 
 #include "ui/inputdialogids.h"
 #include "ui/messagewnd_win.h"

@@ -2,7 +2,7 @@
 // a two-page sheet and keeps them on screen, for a person to look at:
 //   SHOT_SECONDS=9 tools/screenshot.sh shot.png tools/wine-run build/windows/tests/win_tests.exe
 //     --gtest_also_run_disabled_tests --gtest_filter=Showcase.*
-#include "uitest_win.h"
+#include "tests/win/uitest_win.h"
 
 #include "ui/propwnd_win.h"
 

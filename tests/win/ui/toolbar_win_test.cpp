@@ -1,6 +1,6 @@
-#include "uitest_win.h"
+#include "tests/win/uitest_win.h"
 
-#include "support/recorder.h"
+#include "tests/support/recorder.h"
 #include "ui/topwindow_win.h"
 
 #include <commctrl.h>

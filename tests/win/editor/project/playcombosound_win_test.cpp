@@ -1,6 +1,6 @@
-#include "ui/playcombosound_win.h"
+#include "editor/project/playcombosound_win.h"
 
-#include "support/recorder.h"
+#include "tests/support/recorder.h"
 
 #include <gtest/gtest.h>
 

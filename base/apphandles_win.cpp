@@ -1,0 +1,4 @@
+#include "base/apphandles_win.h"
+
+HWND AppHwnd = nullptr;
+HINSTANCE AppInstance = nullptr;
