@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         StageEdit.Clear();
-        StageEdit.FreeUndo();
+        StageEdit.ResetUndo();
         CursorStack.Reset();
         AppActive = 0;
         RefocusPending = 0;
@@ -84,7 +84,7 @@ TEST_F(AppWindowTest, CopyDataWithoutItsBlockDoesNothing)
     StageEdit.m_StagePath = "data\\stg4\\a.stg4_693";
     EXPECT_EQ(Send(WM_COPYDATA, 0, 0), 0);
     EXPECT_EQ(TestPlayRunning, 1);
-    EXPECT_EQ(StageEdit.m_UndoSlots, 0);
+    EXPECT_EQ(StageEdit.m_UndoBlocks.Count(), 0);
 }
 
 TEST_F(AppWindowTest, EndOfTestPlayReallocatesTheUndoBuffersOfAnOpenStage)
@@ -98,11 +98,11 @@ TEST_F(AppWindowTest, EndOfTestPlayReallocatesTheUndoBuffersOfAnOpenStage)
     for (const sCase& c : cases) {
         SCOPED_TRACE(c.kind);
         TestPlayRunning = 1;
-        StageEdit.FreeUndo();
+        StageEdit.ResetUndo();
         StageEdit.m_StagePath = c.path;
         SendCopyData(c.kind);
         EXPECT_EQ(TestPlayRunning, c.running);
-        EXPECT_EQ(StageEdit.m_UndoSlots > 0, c.undo);
+        EXPECT_EQ(StageEdit.m_UndoBlocks.Count() > 0, c.undo);
     }
 }
 
