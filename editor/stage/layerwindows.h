@@ -3,7 +3,7 @@
 // palette window of each layer and the character group window) the main
 // editor window shows, by the edit layer and the visibility flags of the
 // editor configuration, and what the three view toggles change.
-#include "app/editconfig.h"
+#include "data/editconfig.h"
 
 // The windows in the order the main window creates them.
 enum eLayerWindow : int {

@@ -80,3 +80,29 @@ void ScrollLimitLines(const cStageSettings& stage, int originX, int originY, std
         out.push_back({0, y, right, y});
     }
 }
+
+bool CursorFromMouse(int px, int py, int canvasW, int canvasH, int originX, int originY, int mapW, int mapH,
+                     sCursorCell& cursor)
+{
+    const bool inside = px >= 0 && py >= 0 && px < canvasW && py < canvasH;
+    if (!inside) {
+        px = px < 0 ? 0 : (px > canvasW - 1 ? canvasW - 1 : px);
+        py = py < 0 ? 0 : (py > canvasH - 1 ? canvasH - 1 : py);
+    }
+    const int cx = px / MapCellPixels;
+    const int cy = py / MapCellPixels;
+    int x = originX + cx;
+    int y = originY + cy;
+    if (inside) {
+        if (x >= mapW || y >= mapH)
+            return false;
+    } else {
+        x = x > mapW - 1 ? mapW - 1 : x;
+        y = y > mapH - 1 ? mapH - 1 : y;
+    }
+    cursor.x = x;
+    cursor.y = y;
+    cursor.pixelX = cx * MapCellPixels;
+    cursor.pixelY = cy * MapCellPixels;
+    return true;
+}

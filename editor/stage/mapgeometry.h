@@ -49,3 +49,14 @@ void CentreGuideLines(std::vector<sViewLine>& out);
 // The lines of the scroll limits that are switched on: the left and top ones
 // a pixel before their cell, the right and bottom ones a pixel past it.
 void ScrollLimitLines(const cStageSettings& stage, int originX, int originY, std::vector<sViewLine>& out);
+
+// The cursor cell under the mouse (canvas pixels px, py) and the canvas
+// position of that cell. Inside the canvas over a cell outside the map the
+// cursor stays where it was (false). Outside the canvas the mouse is taken
+// at the nearest canvas pixel and the cell kept inside the map.
+struct sCursorCell {
+    int x = 0, y = 0;
+    int pixelX = 0, pixelY = 0;
+};
+bool CursorFromMouse(int px, int py, int canvasW, int canvasH, int originX, int originY, int mapW, int mapH,
+                     sCursorCell& cursor);

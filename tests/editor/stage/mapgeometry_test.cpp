@@ -74,3 +74,27 @@ TEST(MapGeometry, CentreGuideIsABandOfOneCellEachWay)
     EXPECT_EQ(lines, (std::vector<sViewLine>{{304, 0, 304, 479}, {336, 0, 336, 479}, {0, 224, 639, 224},
                                              {0, 256, 639, 256}}));
 }
+
+TEST(MapGeometry, CursorFollowsTheMouseWithinTheMap)
+{
+    sCursorCell c;
+    ASSERT_TRUE(CursorFromMouse(70, 40, 640, 480, 3, 1, 50, 40, c));
+    EXPECT_EQ(c.x, 5);
+    EXPECT_EQ(c.y, 2);
+    EXPECT_EQ(c.pixelX, 64);
+    EXPECT_EQ(c.pixelY, 32);
+
+    // Over the black beyond a small map the cursor stays.
+    sCursorCell kept = c;
+    EXPECT_FALSE(CursorFromMouse(400, 40, 640, 480, 0, 0, 10, 8, kept));
+    EXPECT_EQ(kept.x, 5);
+
+    // Outside the canvas: the nearest edge cell, inside the map.
+    ASSERT_TRUE(CursorFromMouse(-50, 900, 640, 480, 2, 0, 50, 40, c));
+    EXPECT_EQ(c.x, 2);
+    EXPECT_EQ(c.y, 14);
+    EXPECT_EQ(c.pixelY, 14 * 32);
+    ASSERT_TRUE(CursorFromMouse(900, 10, 640, 480, 0, 0, 10, 8, c));
+    EXPECT_EQ(c.x, 9);
+    EXPECT_EQ(c.pixelX, 19 * 32);
+}
