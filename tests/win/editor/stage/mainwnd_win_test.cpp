@@ -8,11 +8,14 @@
 #include "base/msgboxseam_win.h"
 #include "data/projectfolder.h"
 #include "editor/project/databasewnd_win.h"
+#include "editor/project/prjoptionwnd_win.h"
+#include "editor/project/systemwnd_win.h"
 #include "editor/project/worldmapwnd_win.h"
 #include "editor/stage/charagroupwnd_win.h"
 #include "editor/stage/mainwnd_win.h"
 #include "editor/stage/mainwndrules.h"
 #include "editor/stage/palettewnd_win.h"
+#include "editor/stage/stagesettingswnd_win.h"
 #include "tests/support/recorder.h"
 #include "tests/win/uitest_win.h"
 #include "tests/win/wintest_util.h"
@@ -453,27 +456,104 @@ TEST_F(MainWndTest, WorldMapHidesTheEditorAndHandsItBackWhenClosed)
     EXPECT_FALSE(Visible(MainWnd->m_lpCommonItem)) << "only the windows of the edit layer";
 }
 
-TEST_F(MainWndTest, DatabaseSheetHidesTheEditorAndItsClosingRefreshes)
+TEST_F(MainWndTest, SheetsHideTheEditorAndTheirClosingHandsItBack)
+{
+    MakeStage(20, 15, 1, 1);
+    Stage.m_UndoCount = 2;
+    OpenWindows();
+    struct sCase {
+        unsigned command;
+        cPropWnd* (*sheet)();
+        const char* title;
+    } cases[] = {
+        {CmdStageSettings, [] { return static_cast<cPropWnd*>(MainWnd->m_lpStageSettingsWnd); }, "ステージの設定"},
+        {CmdDatabase, [] { return static_cast<cPropWnd*>(MainWnd->m_lpDatabaseWnd); }, "データベース"},
+        {CmdSystem, [] { return static_cast<cPropWnd*>(MainWnd->m_lpSystemWnd); }, "システムの設定"},
+        {CmdPrjOption, [] { return static_cast<cPropWnd*>(MainWnd->m_lpPrjOptionWnd); }, "プロジェクトオプション"},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.title);
+        StageEdit.ResetUndo();
+        Command(c.command);
+        ASSERT_TRUE(c.sheet());
+        HWND sheet = c.sheet()->m_hSheet;
+        ASSERT_TRUE(sheet);
+        char title[64] = {};
+        GetWindowTextA(sheet, title, sizeof title);
+        EXPECT_STREQ(title, c.title);
+        EXPECT_FALSE(Visible(MainWnd));
+        EXPECT_FALSE(IsWindowEnabled(MainWnd->m_hWnd));
+
+        SendMessageA(sheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+        PostMessageA(MainWnd->m_hWnd, WM_NULL, 0, 0);
+        Pump();
+        EXPECT_EQ(c.sheet(), nullptr);
+        EXPECT_FALSE(IsWindow(sheet));
+        EXPECT_TRUE(Visible(MainWnd));
+        EXPECT_TRUE(IsWindowEnabled(MainWnd->m_hWnd));
+        EXPECT_TRUE(Visible(MainWnd->m_lpStageBlock));
+        EXPECT_FALSE(Visible(MainWnd->m_lpStageItem));
+    }
+    // Only the stage settings give the undo buffers back.
+    StageEdit.ResetUndo();
+    Command(CmdStageSettings);
+    SendMessageA(MainWnd->m_lpStageSettingsWnd->m_hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+    PostMessageA(MainWnd->m_hWnd, WM_NULL, 0, 0);
+    Pump();
+    EXPECT_EQ(StageEdit.m_UndoBlocks.Count(), 2);
+}
+
+TEST_F(MainWndTest, ModalDialogsOfTheCommandsCloseWithoutChangingTheStage)
 {
     MakeStage(20, 15, 1, 1);
     OpenWindows();
-    Command(CmdDatabase);
-    ASSERT_TRUE(MainWnd->m_lpDatabaseWnd);
-    HWND sheet = MainWnd->m_lpDatabaseWnd->m_hSheet;
-    ASSERT_TRUE(sheet);
-    char title[64] = {};
-    GetWindowTextA(sheet, title, sizeof title);
-    EXPECT_STREQ(title, "データベース");
-    EXPECT_FALSE(Visible(MainWnd));
+    for (unsigned command : {CmdNewStage, CmdStageOption, CmdBitmapConv}) {
+        cMainWnd* before = MainWnd;
+        // The dialog is closed from inside its own loop.
+        SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
+            KillTimer(nullptr, id);
+            if (HWND dlg = GetActiveWindow(); dlg && dlg != MainWnd->m_hWnd)
+                PostMessageA(dlg, WM_CLOSE, 0, 0);
+        });
+        Command(command);
+        Pump();
+        EXPECT_EQ(MainWnd, before) << command;
+        EXPECT_EQ(StageEdit.m_StageOpen, 1);
+        EXPECT_TRUE(IsWindowEnabled(MainWnd->m_hWnd)) << command;
+    }
+}
 
-    SendMessageA(sheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
-    PostMessageA(MainWnd->m_hWnd, WM_NULL, 0, 0);
-    Pump();
-    EXPECT_EQ(MainWnd->m_lpDatabaseWnd, nullptr);
-    EXPECT_FALSE(IsWindow(sheet));
-    EXPECT_TRUE(Visible(MainWnd));
-    EXPECT_TRUE(IsWindowEnabled(MainWnd->m_hWnd));
-    EXPECT_TRUE(Visible(MainWnd->m_lpStageBlock));
+TEST_F(MainWndTest, ClosedEntryWindowReturnsToItsLayerAndHandsThePaletteEntryOn)
+{
+    MakeStage(20, 15, 1, 1);
+    const cVector<cEdBlock> commonBlocks = CommonPalette.blocks;
+    CommonPalette.blocks.Reset(3);
+    CommonPalette.blocks[2].graphicNo = 7;
+    CommonPalette.blocks[2].name = "岩";
+    OpenWindows();
+    // From a map cell of another layer: back to the layer edited before.
+    StageEdit.SetLayerKeepPrevious(1);
+    ASSERT_EQ(StageEdit.m_PrevLayer, 0);
+    StageEdit.m_EditSource = EditSourceMapCell;
+    MainWnd->OnCharaEntryClosed();
+    EXPECT_EQ(StageEdit.m_EditLayer, 0);
+    EXPECT_TRUE(Visible(MainWnd->m_lpCommonBlock));
+    EXPECT_FALSE(Visible(MainWnd->m_lpCommonChara));
+
+    // From the common palette window: its chosen entry becomes the pattern.
+    StageEdit.m_EditSource = EditSourceCommonPalette;
+    StageEdit.m_ChosenIndex = 2;
+    MainWnd->OnBlockEntryClosed();
+    ASSERT_FALSE(StageEdit.m_HeldBlocks.empty());
+    EXPECT_EQ(StageEdit.m_HeldBlocks[0].graphicNo, 7);
+    EXPECT_EQ(StageEdit.m_HeldBlocks[0].srcKind, PrjOption.SrcKind(SituationCommonPlaced, EntryBlock));
+
+    // Opened for a default entry of the project options: no layer windows.
+    StageEdit.m_EditSource = EditSourceDefaultEntry;
+    MainWnd->m_lpCommonBlock->Show(0);
+    MainWnd->OnItemEntryClosed();
+    EXPECT_FALSE(Visible(MainWnd->m_lpCommonBlock));
+    CommonPalette.blocks = commonBlocks;
 }
 
 TEST_F(MainWndTest, ClosingTheMainWindowWithNothingToSaveEndsTheProgram)
