@@ -37,6 +37,8 @@ protected:
         InitCommonControlsEx(&icc);
         RegisterAppWindowClass(GetModuleHandleA(nullptr));
     }
+    // Other suites register a window of the class themselves.
+    static void TearDownTestSuite() { UnregisterClassA(AppWindowClass, GetModuleHandleA(nullptr)); }
 
     void SetUp() override
     {
