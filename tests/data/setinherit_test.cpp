@@ -139,8 +139,8 @@ struct cPalettes {
 template <class Entry>
 using cGroupCheck = std::function<bool(const Entry& e, const Entry& s)>;
 
-// Whether each group holds the source's values, in flag order, written down
-// from the table of groups.
+// Whether each group holds the source's values, in flag order; kept apart
+// from the copy table under test.
 const std::vector<cGroupCheck<cEdBlock>> BlockGroups = {
     [](auto& e, auto& s) { return e.name == s.name; },
     [](auto& e, auto& s) {
