@@ -1,4 +1,5 @@
 #include "data/palette.h"
+#include "base/log.h"
 #include "data/setinherit.h"
 
 #include "tests/support/fakecontext.h"
@@ -454,4 +455,21 @@ TEST(SetInherit, IndexIsTakenAsSixteenBitsAndFlagsTakeTheGivenLength)
     EXPECT_EQ(item.srcIndex, 1);
     EXPECT_EQ(item.m_bbInherit.Count(), 5);
     EXPECT_EQ(item.name, "源");
+}
+
+TEST(SetInherit, FlagsOfAnotherLengthAreReportedInTheDebugBoxWhileTheSwitchIsOn)
+{
+    cPalettes p;
+    const std::string report = "エラー: lpData->m_bbInherit.size() != DefInheritCheck.size()\nデフォルトの継承設定がおかしい？";
+    cInheritFlags five(5);
+    cInheritFlags full(ItemInheritCount);
+    cEdItem item;
+    SetItemInherit(item, EntryItem, PaletteCommon, 1, five, p.context);
+    EXPECT_TRUE(Recorder().messages.empty());
+    SetDebugLog(1, (TestDir() + "EC_Editor.txt").c_str());
+    SetItemInherit(item, EntryItem, PaletteCommon, 1, full, p.context);
+    EXPECT_EQ(Recorder().messages, std::vector<std::string>{report});
+    // Flags of the entry's own length say nothing.
+    SetItemInherit(item, EntryItem, PaletteCommon, 1, full, p.context);
+    EXPECT_EQ(Recorder().messages.size(), 1u);
 }

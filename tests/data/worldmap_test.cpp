@@ -1,5 +1,6 @@
 #include "data/worldmap.h"
 
+#include "base/log.h"
 #include "tests/support/recordencoder.h"
 #include "tests/support/recorder.h"
 
@@ -143,6 +144,20 @@ TEST(WorldMap, SetSizeRefusesSidesBelowOne)
         EXPECT_EQ(map.m_Grid.Count(), 480);
         EXPECT_EQ(map.ChipIndexAt(3, 3), 7);
     }
+}
+
+TEST(WorldMap, SizeChangesAreReportedInTheDebugBoxWhileTheSwitchIsOn)
+{
+    cWorldMap map;
+    EXPECT_EQ(map.SetSize(0, 15), 0);
+    EXPECT_EQ(map.SetSize(30, 15), 1);
+    EXPECT_TRUE(Recorder().messages.empty());
+    SetDebugLog(1, (TestDir() + "EC_Editor.txt").c_str());
+    EXPECT_EQ(map.SetSize(20, 0), 0);
+    EXPECT_EQ(map.SetSize(40, 15), 1);
+    EXPECT_EQ(Recorder().messages,
+              (std::vector<std::string>{"エラー: SetSize()で 0 を指定しました！",
+                                        "エラー: nBeforeWidth = 30,nBeforePitch = 32,nBeforePitch_Shift = 5"}));
 }
 
 TEST(WorldMap, SetSizeKeepsTheSharedCells)
