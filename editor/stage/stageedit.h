@@ -112,7 +112,8 @@ public:
     void ResetUndo();
     // Buffers of count slots for layers of that row pitch and height. With
     // too little free memory for them the count is lowered, down to 0 (undo
-    // off), and stored as the stage's undo count.
+    // off), and stored as the stage's undo count; so is an allocation that
+    // fails all the same.
     void AllocUndo(int32_t count, int32_t rowPitch, int32_t height);
     // The current layers of the mask become the newest undo snapshot; the
     // oldest is dropped from a full buffer. Nothing while undo is off.
