@@ -1,6 +1,7 @@
 #include "app/appobjects_win.h"
 
 #include "app/programstage.h"
+#include "app/programstageedithost_win.h"
 #include "data/datacontext.h"
 
 namespace {
@@ -19,7 +20,7 @@ int32_t MusicCount()
 
 // In construction order; see the header.
 cCursorStack CursorStack;
-cStageEdit StageEdit;
+cStageEdit StageEdit(ProgramStageEditHost());
 cEditConfig EditConfig;
 cPrjOption PrjOption;
 cGValInfo CommonVarNames;

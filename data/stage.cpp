@@ -441,6 +441,32 @@ void cStage::ReinheritItems()
     ReinheritCells<cItemKind>(m_ItemLayer, false, true, Context());
 }
 
+namespace {
+
+template <class Kind>
+void ReinheritSourced(cCellLayer<typename Kind::Entry>& layer, const cGridShape& grid, const cDataContext& context)
+{
+    ForEachCell(grid, [&](int32_t index, int32_t, int32_t) {
+        const typename Kind::Entry& e = layer[index];
+        if (Occupied(e) && e.srcKind != PaletteNone && e.srcIndex != 0)
+            layer.Update(index, [&](typename Kind::Entry& cell) { cell.ApplyInherit(context); }, Kind::Same);
+    });
+}
+
+}
+
+void cStage::ReinheritLayers(int32_t layerMask)
+{
+    const cDataContext context = Context();
+    const cGridShape grid = Grid();
+    if (layerMask & 1)
+        ReinheritSourced<cBlockKind>(m_BlockLayer, grid, context);
+    if (layerMask & 2)
+        ReinheritSourced<cCharaKind>(m_CharaLayer, grid, context);
+    if (layerMask & 4)
+        ReinheritSourced<cItemKind>(m_ItemLayer, grid, context);
+}
+
 // ---- File ----
 
 bool cStage::ReadPaletteLists(cInStream& stream)

@@ -84,6 +84,11 @@ public:
     void ReinheritBlocks();
     void ReinheritCharas();
     void ReinheritItems();
+    // Inheritance again of every occupied cell that follows a palette, in
+    // the layers of the mask (1 blocks, 2 characters, 4 items). A cell
+    // without a source is only read, so a layer that shares its records
+    // with undo snapshots keeps sharing them.
+    void ReinheritLayers(int32_t layerMask);
 
     bool Load(cInStream& stream) override;
     bool Save(cOutStream& stream) override;

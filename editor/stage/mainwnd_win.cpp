@@ -129,6 +129,17 @@ void cMainWnd::HideAll()
 void cMainWnd::ShowAll()
 {
     cWindow::Show(1);
+    ShowPalettes();
+}
+
+void cMainWnd::ShowLayerPalettes()
+{
+    if (StageEdit.m_StageOpen)
+        ShowPalettes();
+}
+
+void cMainWnd::ShowPalettes()
+{
     for (const sPaletteOrder& o : CreationOrder)
         if (cPaletteWnd* w = *PaletteSlot(o.stage, o.kind))
             w->Show(PaletteShown(o.stage, o.kind) ? 1 : 0);

@@ -29,6 +29,9 @@ public:
     // Shows this window and the palette windows and the character group
     // window that the edit layer and the configuration call for.
     void ShowAll();
+    // Shows and hides the palette windows and the character group window by
+    // the edit layer and the configuration; nothing while no stage is open.
+    void ShowLayerPalettes();
     // The window's own minimise: everything is hidden and the application
     // window minimised in its place.
     void Minimise();
@@ -50,6 +53,7 @@ public:
 
 private:
     cPaletteWnd** PaletteSlot(int stage, int kind);
+    void ShowPalettes();
     void DeletePaletteWindows();
 };
 

@@ -477,6 +477,7 @@ TEST_F(ProjectLoad, RememberedStageIsReopened)
     } cases[] = {{"data\\stg4\\a.stg4_693", true, 64, 20},
                  {"data\\stg4\\gone.stg4_693", false, 32, 32},
                  {"", false, 32, 32}};
+    Recorder().fakeFreeMemory = 1ull << 32;
     for (const sCase& c : cases) {
         SCOPED_TRACE(c.path);
         cStageEdit edit;
@@ -484,9 +485,8 @@ TEST_F(ProjectLoad, RememberedStageIsReopened)
         EXPECT_EQ(AfterProjectLoad(edit, c.path), c.opened);
         EXPECT_EQ(edit.m_StageOpen, c.opened ? 1 : 0);
         EXPECT_EQ(edit.m_StagePath, c.opened ? c.path : "");
-        EXPECT_EQ(edit.m_UndoPitch, c.pitch);
-        EXPECT_EQ(edit.m_UndoHeight, c.height);
-        EXPECT_GT(edit.m_UndoSlots, 0);
+        ASSERT_GT(edit.m_UndoBlocks.Count(), 0);
+        EXPECT_EQ(edit.m_UndoBlocks[0].Count(), c.pitch * c.height);
     }
     EXPECT_EQ(ProgramStage().m_nWidth, 32);
 }
