@@ -444,6 +444,8 @@ void MidiSeeds()
     const Bytes format1 = ThreeTrackSong();
     Seed("midi_fuzz", "format0", Cat({{0x01}, format0}));
     Seed("midi_fuzz", "format1", Cat({{0x01}, format1}));
+    // The reader takes only files that begin with the header chunk: the
+    // RIFF form is refused.
     Seed("midi_fuzz", "riff", Cat({{0x01}, {'R', 'I', 'F', 'F'}, LE32(static_cast<uint32_t>(format0.size() + 12)),
                                   {'R', 'M', 'I', 'D', 'd', 'a', 't', 'a'},
                                   LE32(static_cast<uint32_t>(format0.size())), format0}));
