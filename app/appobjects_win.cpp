@@ -1,7 +1,7 @@
 #include "app/appobjects_win.h"
 
 #include "app/programstage.h"
-#include "app/stageedithost_win.h"
+#include "app/programstageedithost_win.h"
 #include "data/datacontext.h"
 
 namespace {

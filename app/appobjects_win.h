@@ -5,9 +5,6 @@
 // so they are built in that order and destroyed in the reverse order after
 // the entry point returned. No constructor opens a file, creates a window
 // or shows a message; start-up and the project load fill them.
-//
-// Objects of parts not built yet have their place marked below; until they
-// exist app/pendingparts stands in for what start-up asks of them.
 #include "media/animplayer.h"
 #include "app/appwindow_win.h"
 #include "media/bgmmanager.h"

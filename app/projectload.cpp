@@ -20,6 +20,8 @@
 const char* const LoadFailureText =
     "%s の読み込みに失敗しました！\nこのファイルが存在しない場合は「default」フォルダから「data」フォルダへ同名のファイルをコピーして下さい。";
 const char* const PaletteMissingText = "パレットの生成に失敗！\n%s が見つかりません！";
+const char* const PaletteUnusableText =
+    "パレットの生成に失敗！\n%s を使用できません！\n256色（8ビット）のビットマップである必要があります。";
 const char* const SheetUnreadableText = "%s が読み込めません！";
 const char* const CharaExcUnreadableText = "%s の読み込みに失敗！";
 
@@ -126,16 +128,30 @@ int StepDefaultStage(cProjectLoadTargets&)
     return 1;
 }
 
+// Reads a palette bitmap's colour table; a file that is there but cannot be
+// used is told apart from a missing one.
+bool ReadPaletteOrReport(PaletteEntry* dst, const char* path)
+{
+    switch (ReadPaletteFile(dst, path)) {
+    case ePaletteFile::Read:
+        return true;
+    case ePaletteFile::Missing:
+        ShowErrorBox(Format(PaletteMissingText, path));
+        return false;
+    case ePaletteFile::Unusable:
+        ShowErrorBox(Format(PaletteUnusableText, path));
+        return false;
+    }
+    return false;
+}
+
 int StepPalettes(cProjectLoadTargets& t)
 {
-    if (!LoadEditorPalette(EditorPalettePath)) {
-        ShowErrorBox(Format(PaletteMissingText, EditorPalettePath));
+    if (!ReadPaletteOrReport(EditorPalette, EditorPalettePath))
         return 0;
-    }
     SetKeyIndexFromColour(EditorPalette[0]);
     SetMaskIndexFromColour(EditorPalette[15]);
-    if (!ReadBmpPalette(t.secondPalette, SecondPalettePath)) {
-        ShowErrorBox(Format(PaletteMissingText, SecondPalettePath));
+    if (!ReadPaletteOrReport(t.secondPalette, SecondPalettePath)) {
         Platform().EndProgram();
         return 0;
     }

@@ -136,6 +136,7 @@ bool AfterProjectLoad(cStageEdit& edit, const std::string& stagePath);
 // Texts of the load's messages.
 extern const char* const LoadFailureText;
 extern const char* const PaletteMissingText;
+extern const char* const PaletteUnusableText;
 extern const char* const SheetUnreadableText;
 extern const char* const CharaExcUnreadableText;
 

@@ -1,6 +1,6 @@
 #include "data/setinherit.h"
 
-#include "base/log.h"
+#include "base/messagebox.h"
 #include "data/edblock.h"
 #include "data/edchara.h"
 #include "data/editem.h"
@@ -34,7 +34,7 @@ void SetInherit(Entry& entry, int32_t entryKind, int32_t paletteKind, int32_t in
         entry.srcKind = static_cast<int8_t>(paletteKind);
         entry.srcIndex = sourceIndex;
         if (entry.m_bbInherit.size() != flags.size())
-            DebugLog("lpData->m_bbInherit.size() != DefInheritCheck.size()\nデフォルトの継承設定がおかしい？");
+            ShowDebugBox("lpData->m_bbInherit.size() != DefInheritCheck.size()\nデフォルトの継承設定がおかしい？");
         entry.m_bbInherit = flags;
     }
     entry.ApplyInherit(context);

@@ -1,6 +1,8 @@
 #include "data/worldmap.h"
 
 #include "base/log.h"
+#include "base/messagebox.h"
+#include "base/strutil.h"
 #include "data/calcpitch.h"
 #include "data/valuevec.h"
 
@@ -67,7 +69,7 @@ void cWorldMap::CalcPitch()
 int cWorldMap::SetSize(int32_t width, int32_t height)
 {
     if (width == 0 || height == 0) {
-        DebugLog("SetSize()で 0 を指定しました！");
+        ShowDebugBox("SetSize()で 0 を指定しました！");
         return 0;
     }
     if (!IsSide(width) || !IsSide(height)) {
@@ -78,7 +80,9 @@ int cWorldMap::SetSize(int32_t width, int32_t height)
     cVector<int32_t> old;
     const int32_t oldWidth = m_nWidth, oldHeight = m_nHeight, oldShift = m_nPitchShift;
     if (!m_Grid.empty()) {
-        DebugLogF("nBeforeWidth = %d,nBeforePitch = %d,nBeforePitch_Shift = %d", m_nWidth, m_nPitch, m_nPitchShift);
+        if (DebugLogOn())
+            ShowDebugBox(Format("nBeforeWidth = %d,nBeforePitch = %d,nBeforePitch_Shift = %d", m_nWidth, m_nPitch,
+                                m_nPitchShift));
         old.swap(m_Grid);
     }
 

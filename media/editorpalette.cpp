@@ -29,15 +29,20 @@ bool FindIndex(const PaletteEntry& colour, uint8_t& index)
 
 }
 
-int ReadBmpPalette(PaletteEntry dst[BmpPaletteSize], const char* path)
+ePaletteFile ReadPaletteFile(PaletteEntry dst[BmpPaletteSize], const char* path)
 {
     FILE* f = Platform().OpenFile(path, "rb");
     if (!f)
-        return 0;
+        return ePaletteFile::Missing;
     uint8_t bytes[PaletteReadBytes];
     size_t n = fread(bytes, 1, sizeof bytes, f);
     fclose(f);
-    return ReadBmpColourTable(bytes, n, dst) ? 1 : 0;
+    return ReadBmpColourTable(bytes, n, dst) ? ePaletteFile::Read : ePaletteFile::Unusable;
+}
+
+int ReadBmpPalette(PaletteEntry dst[BmpPaletteSize], const char* path)
+{
+    return ReadPaletteFile(dst, path) == ePaletteFile::Read ? 1 : 0;
 }
 
 bool LoadEditorPalette(const char* path)

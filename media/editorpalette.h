@@ -15,8 +15,14 @@ extern uint8_t MaskIndex8;
 // order the pixels store them.
 extern uint32_t KeyColour24;
 
-// Reads the 256-entry colour table of a BMP file into dst. Returns 0, with
-// dst unchanged, when the file cannot be opened or holds no whole colour table.
+// What a read of a palette bitmap found: its colour table, no file, or a
+// file without a whole colour table (a 24-bit bitmap, a cut or foreign file).
+enum class ePaletteFile { Read, Missing, Unusable };
+
+// Reads the 256-entry colour table of a BMP file into dst; dst is unchanged
+// unless the result is Read.
+ePaletteFile ReadPaletteFile(PaletteEntry dst[BmpPaletteSize], const char* path);
+// As ReadPaletteFile: 1 when the table was read, else 0.
 int ReadBmpPalette(PaletteEntry dst[BmpPaletteSize], const char* path);
 bool LoadEditorPalette(const char* path);
 

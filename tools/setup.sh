@@ -6,7 +6,9 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev
   googletest libgtest-dev libbenchmark-dev libboost-dev libstb-dev
   g++-mingw-w64-x86-64-posix mingw-w64-tools
-  wine wine64 xvfb xauth locales fonts-noto-cjk imagemagick
+  wine wine64 xvfb xauth locales fonts-noto-cjk imagemagick xdotool
+  # Only recommended by Wine, but it holds the Marlett font of the caption buttons.
+  fonts-wine
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -336,6 +336,8 @@ public:
         if (m_Multi) {
             m_Box->SetAnchorIndex(row);
             m_Box->SetCaretIndex(row);
+            // Kept here as well: the next refill puts this anchor back into
+            // the box, and a shift-click must extend from the clicked row.
             m_AnchorRow = row;
             const int n = m_Box->GetCount();
             m_Flags.Resize(n, 0);

@@ -20,13 +20,13 @@
 #include "data/edflow.h"
 #include "data/edkeycond.h"
 #include "data/editem.h"
+#include "editor/stage/stageedithost.h"
 
 #include <boost/shared_ptr.hpp>
 
 #include <cstdint>
 #include <string>
 
-class cStage;
 class cBlockDataWnd;
 class cCharaDataWnd;
 class cItemDataWnd;
@@ -60,21 +60,6 @@ struct ToolState {
 struct EditCell {
     int32_t layer = -1;   // 0 block, 1 character, 2 item; -1 none
     int32_t index = -1;
-};
-
-// What the editing state needs of the program around it.
-class iStageEditHost {
-public:
-    virtual ~iStageEditHost() = default;
-    // The stage whose layers are edited, undone and redone.
-    virtual cStage& EditedStage() = 0;
-    // While the game program plays the stage, no snapshot is taken.
-    virtual bool TestPlayRunning() { return false; }
-    // The main window's layer menu, layer buttons and palette windows
-    // follow a new edit layer.
-    virtual void ShowLayer(int32_t layer) {}
-    // The two palette windows of the layer show the tool.
-    virtual void ShowTool(int32_t layer, int32_t tool) {}
 };
 
 class cStageEdit {
@@ -112,7 +97,8 @@ public:
     void ResetUndo();
     // Buffers of count slots for layers of that row pitch and height. With
     // too little free memory for them the count is lowered, down to 0 (undo
-    // off), and stored as the stage's undo count.
+    // off), and stored as the stage's undo count; so is an allocation that
+    // fails all the same.
     void AllocUndo(int32_t count, int32_t rowPitch, int32_t height);
     // The current layers of the mask become the newest undo snapshot; the
     // oldest is dropped from a full buffer. Nothing while undo is off.

@@ -263,6 +263,34 @@ TEST_F(ProjectLoad, SecondPaletteMissingEndsTheProgram)
     EXPECT_EQ(Recorder().endCount, 1);
 }
 
+TEST_F(ProjectLoad, APaletteThatIsThereButUnusableIsNamedAsSuch)
+{
+    const std::vector<uint8_t> good = cBmpBuilder(1, 1, 8).Build();
+    struct Case {
+        const char* what;
+        const char* path;
+        std::vector<uint8_t> bytes;
+    };
+    const Case cases[] = {
+        {"24-bit", "bmp\\plt\\Palette.bmp", cBmpBuilder(4, 4, 24).Build()},
+        {"cut in its colour table", "bmp\\plt\\Palette.bmp", std::vector<uint8_t>(good.begin(), good.begin() + 14 + 40 + 500)},
+        {"empty", "bmp\\plt\\Palette.bmp", {}},
+        {"24-bit second palette", "bmp\\plt\\Palette2.bmp", cBmpBuilder(4, 4, 24).Build()},
+    };
+    for (const Case& c : cases) {
+        Recorder().Reset();
+        const bool second = std::string(c.path).find("Palette2") != std::string::npos;
+        Recorder().expectedErrors = second ? 1 : 0;
+        WriteText(c.path, std::string(c.bytes.begin(), c.bytes.end()));
+        EXPECT_EQ(Load(), 0) << c.what;
+        EXPECT_EQ(Recorder().messages, std::vector<std::string>{"エラー: パレットの生成に失敗！\n" + std::string(c.path) +
+                                                                " を使用できません！\n256色（8ビット）のビットマップである必要があります。"})
+            << c.what;
+        EXPECT_EQ(Recorder().endCount, second ? 1 : 0) << c.what;
+        ASSERT_TRUE(WritePaletteBmp(c.path, second ? 7 : 0));
+    }
+}
+
 TEST_F(ProjectLoad, UnreadableSheetStopsTheLoadButBackgroundsDoNot)
 {
     // A world background that cannot be read is passed over.

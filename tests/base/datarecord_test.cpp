@@ -198,10 +198,17 @@ TEST(DataRecord, MalformedDataFailsTheLoadWithoutReadingPastTheEnd)
     struct Case {
         const char* what;
         std::vector<uint8_t> bytes;
+        int32_t version = 693;
     };
     std::vector<Case> cases;
     for (size_t cut : std::vector<size_t>{0, 3, 4, 10, 31, 35, 40, good.size() - 1})
         cases.push_back({"truncated", std::vector<uint8_t>(good.begin(), good.begin() + cut)});
+    // An old file is read with the old layout; failing half-way must not leave
+    // the record bound to it.
+    cEncoder old;
+    old.I32(5).Num<int8_t>(5).Num<int16_t>(-1).Num<int16_t>(300).I32(10).I32(20).I32(30).Num(1.5).I32(2).Str("old");
+    for (size_t cut : std::vector<size_t>{4, 20, old.bytes.size()})
+        cases.push_back({"truncated old file", std::vector<uint8_t>(old.bytes.begin(), old.bytes.begin() + cut), 99});
     cases.push_back({"N above the layout", cEncoder().I32(6).bytes});
     cases.push_back({"negative N", cEncoder().I32(-1).bytes});
     cases.push_back({"S above the layout", cEncoder(Current693(1, 2, 3, 4, 5, 6, 7, "", "")).bytes});
@@ -212,9 +219,9 @@ TEST(DataRecord, MalformedDataFailsTheLoadWithoutReadingPastTheEnd)
     cases.back().bytes[38] = 0x80;
     for (const auto& c : cases) {
         cSample r;
-        EXPECT_FALSE(LoadBytes(r, c.bytes, 693)) << c.what << " (" << c.bytes.size() << " bytes)";
-        // The record is bound to the current layout again and saves cleanly.
-        EXPECT_EQ(SaveBytes(r).size() >= 43u, true);
+        EXPECT_FALSE(LoadBytes(r, c.bytes, c.version)) << c.what << " (" << c.bytes.size() << " bytes)";
+        // The record is bound to the current layout again.
+        EXPECT_EQ(r.Layout().version, static_cast<uint32_t>(CurrentDataVersion)) << c.what;
     }
 }
 

@@ -7,8 +7,8 @@
 
 namespace {
 
-// The configuration's fields with the versions that stored them, written
-// down from the file format independently of the record's registration.
+// The configuration's fields with the versions that stored them, kept by
+// hand apart from the record's registration.
 // Numbers and strings each keep their own order in the file.
 struct FieldRow {
     const char* name;

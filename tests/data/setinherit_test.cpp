@@ -1,4 +1,5 @@
 #include "data/palette.h"
+#include "base/log.h"
 #include "data/setinherit.h"
 
 #include "tests/support/fakecontext.h"
@@ -139,8 +140,8 @@ struct cPalettes {
 template <class Entry>
 using cGroupCheck = std::function<bool(const Entry& e, const Entry& s)>;
 
-// Whether each group holds the source's values, in flag order, written down
-// from the table of groups.
+// Whether each group holds the source's values, in flag order; kept apart
+// from the copy table under test.
 const std::vector<cGroupCheck<cEdBlock>> BlockGroups = {
     [](auto& e, auto& s) { return e.name == s.name; },
     [](auto& e, auto& s) {
@@ -454,4 +455,21 @@ TEST(SetInherit, IndexIsTakenAsSixteenBitsAndFlagsTakeTheGivenLength)
     EXPECT_EQ(item.srcIndex, 1);
     EXPECT_EQ(item.m_bbInherit.Count(), 5);
     EXPECT_EQ(item.name, "源");
+}
+
+TEST(SetInherit, FlagsOfAnotherLengthAreReportedInTheDebugBoxWhileTheSwitchIsOn)
+{
+    cPalettes p;
+    const std::string report = "エラー: lpData->m_bbInherit.size() != DefInheritCheck.size()\nデフォルトの継承設定がおかしい？";
+    cInheritFlags five(5);
+    cInheritFlags full(ItemInheritCount);
+    cEdItem item;
+    SetItemInherit(item, EntryItem, PaletteCommon, 1, five, p.context);
+    EXPECT_TRUE(Recorder().messages.empty());
+    SetDebugLog(1, (TestDir() + "EC_Editor.txt").c_str());
+    SetItemInherit(item, EntryItem, PaletteCommon, 1, full, p.context);
+    EXPECT_EQ(Recorder().messages, std::vector<std::string>{report});
+    // Flags of the entry's own length say nothing.
+    SetItemInherit(item, EntryItem, PaletteCommon, 1, full, p.context);
+    EXPECT_EQ(Recorder().messages.size(), 1u);
 }

@@ -1,5 +1,6 @@
 #include "data/stage.h"
 
+#include "base/log.h"
 #include "tests/support/fakecontext.h"
 #include "data/palette.h"
 #include "data/prjoption.h"
@@ -91,6 +92,16 @@ TEST(Stage, SizesOutsideTheRangeAreRefused)
     cStage s;
     EXPECT_EQ(s.SetSize(512, 512, 1, 1), 1);
     EXPECT_EQ(s.SetSize(1, 1, 0, 0), 1);
+}
+
+TEST(Stage, AZeroSideIsReportedInTheDebugBoxWhileTheSwitchIsOn)
+{
+    cStage s;
+    EXPECT_EQ(s.SetSize(0, 15, 0, 0), 0);
+    EXPECT_TRUE(Recorder().messages.empty());
+    SetDebugLog(1, (TestDir() + "EC_Editor.txt").c_str());
+    EXPECT_EQ(s.SetSize(20, 0, 0, 0), 0);
+    EXPECT_EQ(Recorder().messages, (std::vector<std::string>{"エラー: SetSize()で 0 を指定しました！"}));
 }
 
 TEST(Stage, SizeChangesKeepTheAnchoredEdge)

@@ -22,15 +22,19 @@ std::vector<uint8_t> SaveStage(cStage& s)
     return out.Bytes();
 }
 
-// Loads a whole file image (version first) as the record base would.
-bool LoadStage(cStage& s, const std::vector<uint8_t>& file)
+// Loads a whole file image (version first) as the record base would; `left`
+// receives the bytes the load did not read.
+bool LoadStage(cStage& s, const std::vector<uint8_t>& file, size_t* left = nullptr)
 {
     cInStream in(file);
     int32_t version = 0;
     if (!in.ReadInt32(version))
         return false;
     LoadDataVersion = version;
-    return s.Load(in);
+    const bool ok = s.Load(in);
+    if (left)
+        *left = in.Remaining();
+    return ok;
 }
 
 template <class T>
@@ -278,16 +282,30 @@ TEST(StageFile, TheEndMarkerIsReadFromVersion173)
     for (uint32_t version : {172u, 173u, 174u, 693u}) {
         auto bytes = file(version, true);
         cStage s;
-        ASSERT_TRUE(LoadStage(s, bytes)) << version;
+        size_t left = 99;
+        ASSERT_TRUE(LoadStage(s, bytes, &left)) << version;
+        // From 173 on the marker is consumed with the rest of the file.
+        EXPECT_EQ(left, 0u) << version;
         // Whatever follows the marker is not read.
         bytes.push_back(1);
         cStage t;
-        EXPECT_TRUE(LoadStage(t, bytes)) << version;
+        EXPECT_TRUE(LoadStage(t, bytes, &left)) << version;
+        EXPECT_EQ(left, 1u) << version;
         // Without its marker the file of 172 is complete; a later one still
         // loads when nothing but the marker is missing.
         cStage u;
         EXPECT_TRUE(LoadStage(u, file(version, false))) << version;
     }
+    // A file of 172 has no marker to read: four bytes where a later file
+    // holds it are left alone.
+    auto bytes = file(172, false);
+    cOutStream marker;
+    marker.WriteInt32(StageEndMarker);
+    bytes.insert(bytes.end(), marker.Bytes().begin(), marker.Bytes().end());
+    cStage s;
+    size_t left = 0;
+    ASSERT_TRUE(LoadStage(s, bytes, &left));
+    EXPECT_EQ(left, 4u);
 }
 
 TEST(StageFile, DamagedFilesAreRejectedWithoutHarm)

@@ -9,8 +9,8 @@
 
 namespace {
 
-// ---- Test-only encoder of System.dat, field lists written from the file
-// format description, independent of the registration code.
+// ---- Test-only encoder of System.dat; its field lists are kept by hand,
+// apart from the registration code.
 
 struct cNumField {
     const char* name;

@@ -1,5 +1,6 @@
 #include "data/worldmap.h"
 
+#include "base/log.h"
 #include "tests/support/recordencoder.h"
 #include "tests/support/recorder.h"
 
@@ -7,8 +8,7 @@
 
 namespace {
 
-// ---- Test-only encoder of WorldMap.dat, written from the file format
-// description.
+// ---- Test-only encoder of WorldMap.dat, kept apart from the record classes.
 
 struct cPageFx {
     int32_t nums[11] = {};
@@ -58,8 +58,9 @@ std::vector<uint8_t> EncodeMap(uint32_t v, const cMapFx& m)
     return e.bytes;
 }
 
-// The map of a new project, as its defaults are described.
-cMapFx TableDefaults()
+// The map of a new project: the chip table, an empty grid and the one default
+// event of the palette.
+cMapFx NewMapFx()
 {
     cMapFx m;
     for (int32_t i = 0; i < 10; ++i)
@@ -103,13 +104,13 @@ cWorldMapEvent WorldEvent(std::initializer_list<int32_t> numbers, int32_t type =
 
 }
 
-TEST(WorldMap, NewMapSavesAsItsDefaultsAreDescribed)
+TEST(WorldMap, NewMapSavesItsDefaults)
 {
     cWorldMap map;
     EXPECT_EQ(map.m_nWidth, 20);
     EXPECT_EQ(map.m_nHeight, 15);
     const auto saved = SaveBody(map);
-    EXPECT_EQ(saved, EncodeMap(DataVersion, TableDefaults()));
+    EXPECT_EQ(saved, EncodeMap(DataVersion, NewMapFx()));
 
     cWorldMap loaded;
     loaded.m_sName = "other";
@@ -145,6 +146,20 @@ TEST(WorldMap, SetSizeRefusesSidesBelowOne)
     }
 }
 
+TEST(WorldMap, SizeChangesAreReportedInTheDebugBoxWhileTheSwitchIsOn)
+{
+    cWorldMap map;
+    EXPECT_EQ(map.SetSize(0, 15), 0);
+    EXPECT_EQ(map.SetSize(30, 15), 1);
+    EXPECT_TRUE(Recorder().messages.empty());
+    SetDebugLog(1, (TestDir() + "EC_Editor.txt").c_str());
+    EXPECT_EQ(map.SetSize(20, 0), 0);
+    EXPECT_EQ(map.SetSize(40, 15), 1);
+    EXPECT_EQ(Recorder().messages,
+              (std::vector<std::string>{"エラー: SetSize()で 0 を指定しました！",
+                                        "エラー: nBeforeWidth = 30,nBeforePitch = 32,nBeforePitch_Shift = 5"}));
+}
+
 TEST(WorldMap, SetSizeKeepsTheSharedCells)
 {
     cWorldMap map;
@@ -170,7 +185,7 @@ TEST(WorldMap, SetSizeKeepsTheSharedCells)
 
 TEST(WorldMap, LoadDropsEventsOutsideAndClampsTheStart)
 {
-    cMapFx m = TableDefaults();
+    cMapFx m = NewMapFx();
     m.width = 30;
     m.startX = 50;
     m.startY = 15;
@@ -204,7 +219,7 @@ TEST(WorldMap, NormalizeOfAMapWithoutCellsKeepsTheStartAtZero)
 
 TEST(WorldMap, PageMinimumScoreOnBothSidesOf209)
 {
-    cMapFx m = TableDefaults();
+    cMapFx m = NewMapFx();
     cEventFx ev;
     ev.x = 1;
     ev.y = 2;
@@ -250,7 +265,7 @@ TEST(WorldMap, GridThatDoesNotFitTheSizeIsRefused)
         {"width beyond any map", MaxWorldMapSide + 1, 1, 8192, 13, 8192, false},
     };
     for (const auto& c : cases) {
-        cMapFx m = TableDefaults();
+        cMapFx m = NewMapFx();
         m.width = c.width;
         m.height = c.height;
         m.pitch = c.pitch;
@@ -271,7 +286,7 @@ TEST(WorldMap, GridThatDoesNotFitTheSizeIsRefused)
 
 TEST(WorldMap, GridValuesReachTheChipListOnlyWhenTheyAreChips)
 {
-    cMapFx m = TableDefaults();
+    cMapFx m = NewMapFx();
     m.grid[0] = 99;
     m.grid[1] = -2;
     m.grid[2] = 9;
@@ -357,7 +372,7 @@ TEST(WorldMap, PlacedEventOperations)
 
 TEST(WorldMap, DamagedFileFailsAndLeavesTheMapAsItWas)
 {
-    cMapFx m = TableDefaults();
+    cMapFx m = NewMapFx();
     cEventFx ev;
     ev.pages.resize(2);
     m.events = {ev};

@@ -80,13 +80,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     context.database = &db;
     context.commonPalette = &common;
     cDataContextScope scope(context);
+    // The stage and its export cost more than a small input: both are made
+    // once and the stage is copied for each import.
+    static const cStage prepared = MakeStage();
+    static const std::vector<uint8_t> before = [] {
+        cStage copy = prepared;
+        return Export(copy);
+    }();
 
     int32_t version;
     memcpy(&version, data, 4);
     LoadDataVersion = version;
     cInStream in(data + 4, size - 4);
-    cStage stage = MakeStage();
-    const std::vector<uint8_t> before = Export(stage);
+    cStage stage = prepared;
     if (!stage.ImportPaletteFrom(in)) {
         if (Export(stage) != before)
             abort();
@@ -96,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     LoadDataVersion = DataVersion;
     cInStream again(first);
-    cStage reread = MakeStage();
+    cStage reread = prepared;
     if (!reread.ImportPaletteFrom(again) || again.Remaining() != 0)
         abort();
     if (Export(reread) != first)

@@ -47,6 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static cSmallDb db;
     static const cPalette common = MakeCommonPalette();
     SetPlatform(&platform);
+    // A default stage takes longer to build than a small input takes to
+    // read: it is built once and copied for each load.
+    static const cStage fresh;
     if (size < 4)
         return 0;
 
@@ -59,14 +62,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     memcpy(&version, data, 4);
     LoadDataVersion = version;
     cInStream in(data + 4, size - 4);
-    cStage stage;
+    cStage stage = fresh;
     if (!stage.Load(in))
         return 0;
     const std::vector<uint8_t> first = SaveStage(stage);
 
     LoadDataVersion = DataVersion;
     cInStream again(first);
-    cStage reread;
+    cStage reread = fresh;
     if (!reread.Load(again) || again.Remaining() != 0)
         abort();
     if (SaveStage(reread) != first)

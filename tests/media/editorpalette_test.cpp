@@ -61,6 +61,34 @@ TEST_F(EditorPaletteTest, MissingOrShortPaletteFailsAndKeepsTheTable)
     EXPECT_EQ(EditorPalette[3].red, 99);
 }
 
+TEST_F(EditorPaletteTest, AFileWithoutAWholeColourTableIsUnusableNotMissing)
+{
+    std::vector<uint8_t> cut = PaletteFile().Build();
+    cut.resize(14 + 40 + 1000);
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        ePaletteFile expect;
+    } cases[] = {
+        {"8-bit", PaletteFile().Build(), ePaletteFile::Read},
+        {"24-bit", cBmpBuilder(4, 4, 24).Build(), ePaletteFile::Unusable},
+        {"cut", cut, ePaletteFile::Unusable},
+        {"empty", {}, ePaletteFile::Unusable},
+    };
+    for (const Case& c : cases) {
+        const std::string path = TestDir() + "Palette.bmp";
+        FILE* f = fopen(path.c_str(), "wb");
+        ASSERT_TRUE(f);
+        if (!c.bytes.empty())
+            fwrite(c.bytes.data(), 1, c.bytes.size(), f);
+        fclose(f);
+        PaletteEntry table[BmpPaletteSize] = {};
+        EXPECT_EQ(ReadPaletteFile(table, path.c_str()), c.expect) << c.what;
+    }
+    PaletteEntry table[BmpPaletteSize] = {};
+    EXPECT_EQ(ReadPaletteFile(table, (TestDir() + "none.bmp").c_str()), ePaletteFile::Missing);
+}
+
 TEST_F(EditorPaletteTest, TransparencyIndicesAreFirstMatchesOfTheColour)
 {
     EditorPalette[4] = {10, 20, 30, 0};

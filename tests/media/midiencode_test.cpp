@@ -123,6 +123,42 @@ TEST(MidiEncode, ASysExLargerThanAnyBufferIsSkippedNotRepeatedForEver)
     EXPECT_TRUE(e.result.endWritten);
 }
 
+// Sixteen dropped events, each after the largest delta time a file can hold
+// (0x0FFFFFFF): their waits add up to more than the encoder keeps pending,
+// as one more could overflow the 32-bit delta of the next event.
+Bytes LongWaitImage()
+{
+    Bytes image = {0x00, 0x90, 0x3C, 0x40};
+    for (int i = 0; i < 16; ++i)
+        image = Cat({image, {0xFF, 0xFF, 0xFF, 0x7F, 0xFF, 0x01, 0x01, 'w'}});
+    return Cat({image, {0x05, 0x80, 0x3C, 0x00}, EndOfTrack});
+}
+
+TEST(MidiEncode, AWaitPastTheLargestDeltaGoesOutOnANoOperationEvent)
+{
+    Bytes image = LongWaitImage();
+    cEncoded e = Encode(image, 0);
+    EXPECT_EQ(e.bytes, Cat({StreamEvent(0, 0x00403C90), StreamEvent(16 * 0x0FFFFFFFu, MidiEventNop),
+                           StreamEvent(5, 0x00003C80), StreamEvent(0, 0x40002FFF)}));
+    EXPECT_TRUE(e.result.endWritten);
+    EXPECT_EQ(e.result.consumed, image.size());
+}
+
+TEST(MidiEncode, ANoOperationEventThatDoesNotFitLeavesTheWaitsToTheNextBuffer)
+{
+    Bytes image = LongWaitImage();
+    cEncoded first = Encode(image, 0, MidiStreamEventSize);
+    EXPECT_EQ(first.bytes, StreamEvent(0, 0x40403C90));
+    EXPECT_EQ(first.result.consumed, 4u);
+    // The dropped events are read again, so no wait is lost.
+    cEncoded second = Encode(image, first.result.consumed, 2 * MidiStreamEventSize);
+    EXPECT_EQ(second.bytes, Cat({StreamEvent(16 * 0x0FFFFFFFu, MidiEventNop), StreamEvent(5, 0x40003C80)}));
+    EXPECT_FALSE(second.result.endWritten);
+    cEncoded third = Encode(image, first.result.consumed + second.result.consumed);
+    EXPECT_EQ(third.bytes, StreamEvent(0, 0x40002FFF));
+    EXPECT_TRUE(third.result.endWritten);
+}
+
 TEST(MidiEncode, DamagedImageBytesEndTheImageWithoutReadingPastIt)
 {
     Bytes cases[] = {

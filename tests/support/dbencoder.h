@@ -1,7 +1,7 @@
 #pragma once
-// A test-only encoder of database records. The field lists below are
-// written down from the file format of each record (field order, width and
-// the data version that introduced the field), independently of the record
+// A test-only encoder of database records. The field lists below hold the
+// file layout of each record (field order, width and the data version that
+// introduced the field), kept by hand independently of the record
 // classes, so that fixtures of any version can be built and the bytes the
 // classes write can be checked against them.
 #include "base/datarecord.h"

@@ -1,8 +1,8 @@
 #pragma once
 // Test-only writer of palette entries, palettes, project options and
-// variable-name files, with the per-version field lists written down from
-// the file format (order, width, the version that brought each field),
-// independently of the record classes.
+// variable-name files, with per-version field lists (order, width, the
+// version that brought each field) kept by hand, independently of the record
+// classes.
 #include "tests/support/fieldencoder.h"
 
 #include <array>

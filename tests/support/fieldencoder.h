@@ -1,7 +1,7 @@
 #pragma once
 // Test-only writer of record bytes as the file format lays them out, driven
-// by per-version field lists transcribed by hand from the format
-// description, never from the records' own registration. A record is: int32
+// by per-version field lists kept by hand, never taken from the records' own
+// registration, so that a registration slip shows. A record is: int32
 // numeric field count, the fields present at the version, int32 string
 // count, the strings (int32 length with the zero, then the bytes and the
 // zero; length 1 alone for the empty string).

@@ -1,8 +1,7 @@
 #pragma once
-// Field lists of the stage file's records, written down from the file
-// format (field order, width and the version that brought or dropped each
-// field) for fixtures of any version. Nothing here comes from the records'
-// own registration.
+// Field lists of the stage file's records (field order, width and the
+// version that brought or dropped each field) for fixtures of any version.
+// Nothing here comes from the records' own registration.
 #include "tests/support/fieldencoder.h"
 
 // The record part of a stage file: the stage's numbers, then its name.

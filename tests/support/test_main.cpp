@@ -7,12 +7,26 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <gtest/gtest.h>
 
 namespace {
 
 cRecordingPlatform* g_Recorder = nullptr;
 std::string g_TestDir;
+
+// Test runs of several checkouts may share the temporary folder: each process
+// works below a folder of its own.
+const std::string& RunTag()
+{
+    static const std::string tag = [] {
+        std::random_device random;
+        char text[20];
+        std::snprintf(text, sizeof text, "%08x", random());
+        return std::string(text);
+    }();
+    return tag;
+}
 
 class cRecorderReset : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo& info) override
@@ -22,7 +36,7 @@ class cRecorderReset : public testing::EmptyTestEventListener {
         SetDataVersion(DataVersion);
         SetDebugLog(0, "EC_Editor.txt");
         std::filesystem::path dir = std::filesystem::temp_directory_path() /
-            ("torvane_" + std::string(info.test_suite_name()) + "_" + info.name());
+            ("torvane_" + RunTag() + "_" + std::string(info.test_suite_name()) + "_" + info.name());
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
         std::filesystem::create_directories(dir, ec);

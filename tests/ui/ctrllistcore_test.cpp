@@ -182,6 +182,22 @@ TEST(CtrlListSelection, RightClickInsideAMultiSelectionKeepsIt)
     EXPECT_EQ(rig.list.SelFlags(), (cVector<int>{1, 0, 0, 0, 0}));
 }
 
+TEST(CtrlListSelection, ShiftClickAfterARightClickExtendsFromTheRightClickedRow)
+{
+    cListRig rig(MakeRecs({"a", "b", "c", "d", "e"}));
+    rig.Click(0);
+    EXPECT_EQ(rig.list.OnClick(0, 13 * 2 + 4), 1);
+    EXPECT_EQ(rig.list.AnchorRow(), 2);
+    // A popup command, then the page thaws its lists: the refill must put
+    // back the anchor of the right click, not the one before it.
+    rig.list.CopySel();
+    rig.list.EndUpdate();
+    EXPECT_EQ(rig.box.anchor, 2);
+    rig.ShiftClick(4);
+    EXPECT_EQ(rig.box.Selected(), (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(rig.list.SelFlags(), (cVector<int>{0, 0, 1, 1, 1, 0}));
+}
+
 TEST(CtrlListUpdate, DataToCtrlAfterTheBoundVectorShrank)
 {
     cListRig rig(MakeRecs({"a", "b", "c", "d"}));

@@ -2,6 +2,7 @@
 // objects and its own dialogs.
 #include "app/appglobals_win.h"
 #include "app/appobjects_win.h"
+#include "app/programstage.h"
 #include "base/msgboxseam_win.h"
 #include "app/startup_win.h"
 #include "editor/stage/mainwnd_win.h"
@@ -128,6 +129,27 @@ TEST_F(AppWindowTest, RecreatedMainWindowKeepsTheOpenStage)
     cMainWnd* now = MainWnd;
     Send(WM_USER, 2, 0);
     EXPECT_EQ(MainWnd, now);
+}
+
+TEST_F(AppWindowTest, StageEditSeesTheProgramsWindowsAndTestPlay)
+{
+    // A new layer shows its palette windows once a stage is open.
+    StageEdit.SetLayer(2);
+    EXPECT_FALSE(IsWindowVisible(MainWnd->m_lpCommonItem->m_hWnd));
+    StageEdit.m_StageOpen = 1;
+    StageEdit.SetLayer(2);
+    EXPECT_TRUE(IsWindowVisible(MainWnd->m_lpCommonItem->m_hWnd));
+    EXPECT_FALSE(IsWindowVisible(MainWnd->m_lpCommonBlock->m_hWnd));
+
+    cStage& stage = ProgramStage();
+    stage.m_UndoCount = 2;
+    StageEdit.AllocUndo(2, stage.m_nPitch, stage.m_nHeight);
+    TestPlayRunning = 1;
+    StageEdit.PushSnapshot(LayerMaskAll);
+    EXPECT_EQ(StageEdit.m_UndoCount, 0);
+    TestPlayRunning = 0;
+    StageEdit.PushSnapshot(LayerMaskAll);
+    EXPECT_EQ(StageEdit.m_UndoCount, 1);
 }
 
 TEST_F(AppWindowTest, PositionChangesMarkTheApplicationActiveOnly)

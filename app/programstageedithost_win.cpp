@@ -1,4 +1,4 @@
-#include "app/stageedithost_win.h"
+#include "app/programstageedithost_win.h"
 
 #include "app/appglobals_win.h"
 #include "app/programstage.h"

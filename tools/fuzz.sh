@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Runs every fuzz target of a built fuzz tree for a bounded time, starting
+# from its seed inputs (BUILD/seeds/TARGET, written by the build) with its
+# dictionary (tests/fuzz/TARGET.dict) when it has one. New inputs go to a
+# throwaway folder. A run fails when the target fails or when its log holds
+# a sanitizer report: the log's end is printed and the script exits non-zero.
+#
+#   tools/fuzz.sh [BUILD [SECONDS]]     (defaults: build/fuzz, $FUZZ_SECONDS or 15)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/fuzz}
+seconds=${2:-${FUZZ_SECONDS:-15}}
+
+# A report that does not end the process still fails the run.
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+report='runtime error:|ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|SUMMARY: [A-Za-z]*Sanitizer'
+
+mkdir -p "$build/fuzz-artifacts"
+found=0
+for target in "$build"/tests/fuzz/*_fuzz; do
+  [ -x "$target" ] || continue
+  found=1
+  name=$(basename "$target")
+  seeds="$build/seeds/$name"
+  log="$build/$name.log"
+  if [ ! -d "$seeds" ] || [ -z "$(ls -A "$seeds")" ]; then
+    echo "no seed inputs for $name in $seeds" >&2
+    exit 1
+  fi
+  # Room for the largest seed; no less than a plain 4 KiB.
+  max_len=$(find "$seeds" -type f -printf '%s\n' | sort -n | tail -1)
+  [ "$max_len" -ge 4096 ] || max_len=4096
+  options=(-max_total_time="$seconds" -max_len="$max_len" -rss_limit_mb=2048 -print_final_stats=1
+    -artifact_prefix="$build/fuzz-artifacts/$name-")
+  [ -f "tests/fuzz/$name.dict" ] && options+=(-dict="tests/fuzz/$name.dict")
+  corpus=$(mktemp -d)
+  echo "-- $name"
+  status=0
+  "$target" "${options[@]}" "$corpus" "$seeds" >"$log" 2>&1 || status=$?
+  rm -rf "$corpus"
+  if [ "$status" -ne 0 ] || grep -qE "$report" "$log"; then
+    tail -50 "$log"
+    if [ "$status" -ne 0 ]; then
+      echo "$name failed (exit $status); log: $log; the failing input is in $build/fuzz-artifacts/" >&2
+    else
+      echo "$name: a sanitizer report in $log" >&2
+    fi
+    exit 1
+  fi
+  grep -m1 -E '^#[0-9]+[[:space:]]+INITED' "$log" || true
+  grep -m1 -E '^#[0-9]+[[:space:]]+DONE' "$log" || true
+done
+if [ "$found" -eq 0 ]; then
+  echo "no fuzz targets in $build/tests/fuzz" >&2
+  exit 1
+fi
