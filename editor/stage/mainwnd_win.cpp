@@ -7,9 +7,6 @@
 #include "app/programstage.h"
 #include "data/projectfolder.h"
 #include "data/setinherit.h"
-#include "editor/project/databasewnd_win.h"
-#include "editor/project/prjoptionwnd_win.h"
-#include "editor/project/systemwnd_win.h"
 #include "editor/project/worldmapwnd_win.h"
 #include "editor/stage/bitmapconvdlg_win.h"
 #include "editor/stage/charagroupwnd_win.h"
@@ -17,8 +14,6 @@
 #include "editor/stage/mapgeometry.h"
 #include "editor/stage/newstagedlg_win.h"
 #include "editor/stage/palettewnd_win.h"
-#include "editor/stage/stageoptiondlg_win.h"
-#include "editor/stage/stagesettingswnd_win.h"
 #include "ui/messagebox.h"
 
 #include <algorithm>
