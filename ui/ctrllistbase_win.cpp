@@ -61,10 +61,6 @@ LRESULT CALLBACK cCtrlListBase::CtrlListProc(HWND hWnd, UINT msg, WPARAM wParam,
         self->m_lpPrevProc = nullptr;
         return CallWindowProcA(prev, hWnd, msg, wParam, lParam);
     }
-    // A list box that accepts dropped files hands them to its dialog, which
-    // knows what the list holds.
-    if (msg == WM_DROPFILES && self->m_hOwner)
-        return SendMessageA(self->m_hOwner, msg, wParam, lParam);
     const LRESULT result = CallWindowProcA(prev, hWnd, msg, wParam, lParam);
     // Refills scroll the box back to the top; the scrolled row is put back after them.
     if (msg == WM_VSCROLL || msg == WM_MOUSEWHEEL)

@@ -65,10 +65,12 @@ void cBitmapConvDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {
     cDialog::OnInitDialog(wParam, lParam);
     ShowWindow(GetDlgItem(m_hWnd, StageToolCanvasId), SW_HIDE);
-    AddCtrl(this, m_FileList, m_FileListParam);
+    ::AddCtrl(this, m_FileList, m_FileListParam);
     RegisterCtrlsEditVal(this, m_Values);
     RegisterCtrlsText(this, m_Texts);
     RegisterCtrlsCheck(this, m_Checks);
+    // The list box takes the drops and, as list boxes do, hands WM_DROPFILES
+    // on to its dialog.
     DragAcceptFiles(m_FileList.m_hWnd, TRUE);
     UpdateCtrls();
     UpdateEnable();
