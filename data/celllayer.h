@@ -171,6 +171,75 @@ public:
         Put(index, empty);
     }
 
+    // A record that many cells can hold at once: made once from a value, or
+    // taken from a cell, and written into cells that then all share it. It
+    // stays alive while a handle or a cell holds it.
+private:
+    struct Node;
+
+public:
+    class Record {
+    public:
+        Record() = default;
+        explicit Record(const T& value) : m_Node(new Node(value)) {}
+        Record(const Record& other) : m_Node(other.m_Node)
+        {
+            if (m_Node)
+                Retain(m_Node);
+        }
+        Record(Record&& other) noexcept : m_Node(other.m_Node) { other.m_Node = nullptr; }
+        Record& operator=(Record other) noexcept
+        {
+            std::swap(m_Node, other.m_Node);
+            return *this;
+        }
+        ~Record()
+        {
+            if (m_Node)
+                Release(m_Node);
+        }
+
+        bool Held() const { return m_Node != nullptr; }
+        // The value of a held record; never changed while shared.
+        const T& Value() const { return m_Node->value; }
+
+    private:
+        friend class cCellLayer;
+        Node* m_Node = nullptr;
+    };
+
+    // The record of a cell, shared (an empty handle for a bad index).
+    Record RecordAt(int index) const
+    {
+        Record r;
+        if (IsIndex(index)) {
+            r.m_Node = NodeAt(index);
+            Retain(r.m_Node);
+        }
+        return r;
+    }
+    // The cell shares the record; an empty handle empties the cell.
+    void SetRecord(int index, const Record& record)
+    {
+        if (!record.m_Node) {
+            SetEmpty(index);
+            return;
+        }
+        if (!IsIndex(index)) {
+            Edit(index);
+            return;
+        }
+        if (NodeAt(index) == record.m_Node)
+            return;
+        Retain(record.m_Node);
+        Put(index, record.m_Node);
+    }
+    // True when the cell holds that very record.
+    bool HoldsRecord(int index, const Record& record) const
+    {
+        return record.m_Node && IsIndex(index) && NodeAt(index) == record.m_Node;
+    }
+
     // True when writing the cell in place changes nothing that another layer
     // or another cell sees.
     bool CellUnique(int index) const
