@@ -36,6 +36,11 @@ public:
     // window minimised in its place.
     void Minimise();
 
+    // An entry window opened from a map cell or a palette window closed.
+    void OnBlockEntryClosed() {}
+    void OnCharaEntryClosed() {}
+    void OnItemEntryClosed() {}
+
     // Whether a palette window of the stage flag and kind is shown now.
     bool PaletteShown(int stage, int kind) const;
     bool CharaGroupShown() const;
