@@ -141,7 +141,7 @@ void cMapEdit::StampPattern(int32_t x, int32_t y)
     const int32_t h = m_Edit.m_PatternHeight;
     for (int32_t i = 0; i < h && y + i < m_Stage.m_nHeight; ++i)
         for (int32_t j = 0; j < w && x + j < m_Stage.m_nWidth; ++j)
-            stamp.Place(m_Stage, m_Stage.CellIndex(x + j, y + i), j + i * w);
+            stamp.PlaceCell(m_Stage, m_Stage.CellIndex(x + j, y + i), j + i * w);
     m_Host.RedrawPaletteWindows();
 }
 
@@ -158,7 +158,7 @@ void cMapEdit::DrawLine(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY)
         const int32_t cx = static_cast<int32_t>(px);
         const int32_t cy = static_cast<int32_t>(py);
         if (Inside(cx, cy))
-            stamp.Place(m_Stage, m_Stage.CellIndex(cx, cy), column);
+            stamp.PlaceCell(m_Stage, m_Stage.CellIndex(cx, cy), column);
         // The target cell is written in the step after it was reached.
         if (reached)
             break;
@@ -181,7 +181,7 @@ void cMapEdit::DrawRect()
         int column = 0;
         for (int32_t j = 0; j < m_Edit.m_RectWidth && left + j < m_Stage.m_nWidth; ++j) {
             if (Inside(left + j, top + i))
-                stamp.Place(m_Stage, m_Stage.CellIndex(left + j, top + i), row * w + column);
+                stamp.PlaceCell(m_Stage, m_Stage.CellIndex(left + j, top + i), row * w + column);
             AddWrap(&column, 1, 0, w - 1);
         }
         AddWrap(&row, 1, 0, m_Edit.m_PatternHeight - 1);

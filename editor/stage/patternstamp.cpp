@@ -32,7 +32,7 @@ cPatternStamp::cPatternStamp(cStageEdit& edit, int32_t layerMask, bool placingRu
 {
 }
 
-void cPatternStamp::Place(cStage& stage, int32_t cell, int32_t index)
+void cPatternStamp::PlaceCell(cStage& stage, int32_t cell, int32_t index)
 {
     for (int32_t layer = 0; layer < 3; ++layer)
         if (m_Mask & (1 << layer))

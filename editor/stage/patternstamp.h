@@ -25,7 +25,7 @@ public:
 
     // Held entry index of each layer into the cell of that layer; a layer
     // whose held vector has no such entry is left alone.
-    void Place(cStage& stage, int32_t cell, int32_t index);
+    void PlaceCell(cStage& stage, int32_t cell, int32_t index);
     // The same for one layer (0 block, 1 character, 2 item).
     void PlaceLayer(cStage& stage, int32_t layer, int32_t cell, int32_t index);
 
