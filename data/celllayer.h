@@ -18,6 +18,7 @@
 // layers of the stage editor's undo buffers share records with it.
 #include "base/containers.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <utility>
@@ -338,17 +339,31 @@ private:
     static bool Unique(const Chunk* c) { return c->refs.load(std::memory_order_acquire) == 1; }
     static void Retain(Node* n, int count = 1) { n->refs.fetch_add(count, std::memory_order_relaxed); }
     static void Retain(Chunk* c, int count = 1) { c->refs.fetch_add(count, std::memory_order_relaxed); }
-    static void Release(Node* n)
+    static void Release(Node* n, int count = 1)
     {
-        if (n->refs.fetch_sub(1, std::memory_order_acq_rel) == 1)
+        if (n->refs.fetch_sub(count, std::memory_order_acq_rel) == count)
             delete n;
     }
     static void Release(Chunk* c)
     {
         if (c->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-            for (Node* n : c->cells)
-                Release(n);
+            ForEachRun(c, [](Node* n, int run) { Release(n, run); });
             delete c;
+        }
+    }
+    // Calls fn(node, run) for each run of cells of the chunk that hold the
+    // same record: counting a run at once spares the many cells that share
+    // one record (the empty cells, a fill) an atomic operation each.
+    template <class Fn>
+    static void ForEachRun(const Chunk* c, Fn&& fn)
+    {
+        for (int i = 0; i < ChunkCells;) {
+            Node* n = c->cells[i];
+            int run = 1;
+            while (i + run < ChunkCells && c->cells[i + run] == n)
+                ++run;
+            fn(n, run);
+            i += run;
         }
     }
 
@@ -374,10 +389,8 @@ private:
     static Chunk* CloneChunk(const Chunk* c)
     {
         Chunk* copy = new Chunk();
-        for (int i = 0; i < ChunkCells; ++i) {
-            copy->cells[i] = c->cells[i];
-            Retain(copy->cells[i]);
-        }
+        std::copy(c->cells, c->cells + ChunkCells, copy->cells);
+        ForEachRun(copy, [](Node* n, int run) { Retain(n, run); });
         return copy;
     }
 
