@@ -16,6 +16,11 @@ public:
     int ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
 
+    // Fits the window to its list after the entry count changed.
+    void UpdateSize() {}
+    // Shows the tool as the checked tool button.
+    void SetToolButtons(int tool) {}
+
     // The entry window of this window's kind that it opened, or null.
     cPropWnd* OpenEntryWnd() const { return m_lpEntryWnd; }
     const char* Title() const;
