@@ -49,7 +49,7 @@ __attribute__((noinline)) void operator delete(void* p, size_t) noexcept { opera
 namespace {
 
 constexpr int32_t Side = 512;
-constexpr int32_t LineCells = 200;
+constexpr int32_t LineLength = 200;
 // One frame at 60 frames a second.
 constexpr double FrameMs = 1000.0 / 60.0;
 
@@ -167,11 +167,11 @@ void BM_FillEmptyLayer(benchmark::State& state)
 void BM_Line200(benchmark::State& state)
 {
     cToolRig rig(0);
-    std::vector<cEdBlock> blocks(LineCells);
+    std::vector<cEdBlock> blocks(LineLength);
     double line = 0, copy = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
-        rig.map.DrawLine(0, 10, Side - 1, 10 + LineCells / 3);
+        rig.map.DrawLine(0, 10, Side - 1, 10 + LineLength / 3);
         line += Seconds(t0);
         copy += CopyRecords(rig.host.edit.m_HeldBlocks[0], blocks);
     }

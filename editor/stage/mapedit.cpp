@@ -1,7 +1,7 @@
 #include "editor/stage/mapedit.h"
 
-#include "base/linestep.h"
 #include "data/stage.h"
+#include "editor/stage/mappreview.h"
 #include "editor/stage/maptoolhost.h"
 #include "editor/stage/patternstamp.h"
 #include "editor/stage/stageedit.h"
@@ -150,21 +150,11 @@ void cMapEdit::DrawLine(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY)
     cBusy busy(m_Host);
     PushUndoForEdit();
     cPatternStamp stamp(m_Edit, EditMask());
-    double px = fromX + 0.5;
-    double py = fromY + 0.5;
-    int column = 0;
-    bool reached = false;
-    for (int32_t step = 0; step < LineCellLimit; ++step) {
-        const int32_t cx = static_cast<int32_t>(px);
-        const int32_t cy = static_cast<int32_t>(py);
-        if (Inside(cx, cy))
-            stamp.PlaceCell(m_Stage, m_Stage.CellIndex(cx, cy), column);
-        // The target cell is written in the step after it was reached.
-        if (reached)
-            break;
-        reached = StepLinePoint(px, py, toX, toY, 1.0);
-        AddWrap(&column, 1, 0, m_Edit.m_PatternWidth - 1);
-    }
+    // The walk the map view previews.
+    std::vector<sLineCell> cells;
+    LineCells(fromX, fromY, toX, toY, m_Edit.m_PatternWidth, m_Stage.m_nWidth, m_Stage.m_nHeight, cells);
+    for (const sLineCell& c : cells)
+        stamp.PlaceCell(m_Stage, m_Stage.CellIndex(c.x, c.y), c.column);
     m_Host.RedrawPaletteWindows();
 }
 

@@ -13,9 +13,6 @@ class cStage;
 class cStageEdit;
 class iMapToolHost;
 
-// Cells a line writes at most.
-constexpr int32_t LineCellLimit = 200;
-
 class cMapEdit {
 public:
     cMapEdit(cStage& stage, cStageEdit& edit, iMapToolHost& host);
@@ -36,7 +33,7 @@ public:
     // right and bottom edges. No snapshot: the pen takes one per press.
     void StampPattern(int32_t x, int32_t y);
     // The line from one cell to another with pattern row 0, its column
-    // advancing (and wrapping) cell by cell; at most LineCellLimit cells.
+    // advancing (and wrapping) cell by cell; at most LineStepLimit cells.
     void DrawLine(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY);
     // The rectangle of the editing state (top-left corner and size), the
     // pattern tiled from that corner.

@@ -1,4 +1,5 @@
 #include "editor/stage/mapedit.h"
+#include "editor/stage/mappreview.h"
 
 #include "tests/support/maptoolrig.h"
 
@@ -110,9 +111,9 @@ TEST_F(MapEditTest, LineStopsAfterTwoHundredCells)
     edit.SetTool(1);
     Press(0, 1);
     Release(400, 1);
-    EXPECT_EQ(CountBlocks(), LineCellLimit);
-    EXPECT_EQ(Block(LineCellLimit - 1, 1), 7);
-    EXPECT_EQ(Block(LineCellLimit, 1), 0);
+    EXPECT_EQ(CountBlocks(), LineStepLimit);
+    EXPECT_EQ(Block(LineStepLimit - 1, 1), 7);
+    EXPECT_EQ(Block(LineStepLimit, 1), 0);
 }
 
 TEST_F(MapEditTest, LineColumnsBeyondAShortHeldVectorWriteNothing)
