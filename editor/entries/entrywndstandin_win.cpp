@@ -36,10 +36,13 @@ cEntryWndStandIn::cEntryWndStandIn(cWindow* owner, cWindowManager* manager, uint
 
 cEntryWndStandIn::~cEntryWndStandIn()
 {
+    // The window manager destroys the sheet of a closed window before it
+    // deletes the object.
+    const bool closed = m_Created && !m_hSheet;
     DestroySheet();
     delete m_lpPage;
     m_lpPage = nullptr;
-    if (MainWnd && m_Closed)
+    if (closed && MainWnd && m_Closed)
         (MainWnd->*m_Closed)();
 }
 
@@ -53,6 +56,7 @@ int cEntryWndStandIn::Create()
     m_Pages.push_back(m_lpPage);
     if (!cPropWnd::Create())
         return 0;
+    m_Created = true;
     SetWindowTextA(m_hSheet, m_Title);
     return 1;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The common body of the block, character and item data windows until their
 // pages are built: a property sheet of one page that says so, titled as the
-// finished window. When the window goes (the window manager deletes it once
-// the author closed it), the main editor window takes over as it will from
-// the finished window.
+// finished window. When the author closed it (the window manager then
+// deletes it), the main editor window takes over as it will from the
+// finished window; a window its holder deletes while it is open (the holder
+// going away, or a new window taking its place) hands nothing back.
 #include "ui/propwnd_win.h"
 
 #include <cstdint>
@@ -27,4 +28,5 @@ private:
     const char* m_Title;
     ClosedHandler m_Closed;
     cDialog* m_lpPage = nullptr;
+    bool m_Created = false;
 };

@@ -54,6 +54,8 @@ protected:
     void TearDown() override
     {
         Send(MOUSEEVENTF_LEFTUP | MOUSEEVENTF_RIGHTUP);
+        // Away from where the next test's windows open.
+        SetCursorPos(0, 0);
         if (AppHwnd && IsWindow(AppHwnd))
             DestroyWindow(AppHwnd);
         Pump();
@@ -238,4 +240,30 @@ TEST_F(MapToolsWinTest, ALineDraggedOutOfTheCanvasScrollsTheViewAndEndsWhereTheB
     for (int x = 1; x <= end; ++x)
         EXPECT_EQ(Block(x, 1), 5) << x;
     EXPECT_EQ(CountBlocks(), end);
+}
+
+TEST_F(MapToolsWinTest, AnOpenDataWindowGoesWithThePaletteWindowThatHoldsIt)
+{
+    OpenStage();
+    cEdItem item;
+    item.graphicNo = 2;
+    Stage.m_ItemLayer.Set(Stage.CellIndex(3, 2), item);
+    StageEdit.SetLayer(2);
+    OpenWindows();
+    MoveTo(3, 2);
+    PostMessageA(MainWnd->m_hWnd, WM_RBUTTONDBLCLK, MK_RBUTTON, 0);
+    Pump();
+    ASSERT_TRUE(MainWnd->m_lpStageItem->m_lpEntryWnd);
+    HWND sheet = MainWnd->m_lpStageItem->m_lpEntryWnd->m_hSheet;
+    char title[64] = {};
+    GetWindowTextA(sheet, title, sizeof title);
+    EXPECT_STREQ(title, "アイテムデータ");
+    const int sheets = WindowManager.SheetCount();
+
+    delete MainWnd->m_lpStageItem;
+    MainWnd->m_lpStageItem = nullptr;
+    EXPECT_FALSE(IsWindow(sheet));
+    EXPECT_EQ(WindowManager.SheetCount(), sheets - 1);
+    // Nothing was handed back: the windows stay as the data window left them.
+    EXPECT_FALSE(IsWindowEnabled(MainWnd->m_hWnd));
 }
