@@ -89,6 +89,8 @@ void cDataRecord::RegisterAt(uint32_t version)
     RegisterFields(version);
     t_Building = savedBuilding;
     t_Builder = savedBuilder;
+    for (const auto& d : layout->nums)
+        layout->numBytes += static_cast<size_t>(d.count) * d.size;
 
     std::lock_guard<std::mutex> lock(g_LayoutLock);
     auto& slot = Layouts()[LayoutKey{type, version}];
@@ -269,22 +271,28 @@ void cDataRecord::SaveFields(cOutStream& stream)
 {
     RegisterAt(static_cast<uint32_t>(CurrentDataVersion));
     const cRecordLayout& layout = *m_Layout;
-    stream.WriteInt32(static_cast<int32_t>(layout.nums.size()));
-    // The numbers go into the stream in one piece: a stage writes hundreds
-    // of thousands of records, and a stream append per field costs more than
-    // the copy itself.
-    size_t total = 0;
-    for (const auto& d : layout.nums)
-        total += static_cast<size_t>(d.count) * d.size;
-    std::vector<uint8_t>& out = stream.Bytes();
-    size_t at = out.size();
-    // A field never registered at the current version stays zero.
-    out.resize(at + total, 0);
+    // The count and the numbers go into the stream in one piece: a stage
+    // writes hundreds of thousands of records, and a stream append per field
+    // costs more than the copy itself.
+    uint8_t* out = stream.Append(4 + layout.numBytes);
+    const int32_t count = static_cast<int32_t>(layout.nums.size());
+    memcpy(out, &count, 4);
+    out += 4;
     for (const auto& d : layout.nums) {
         const size_t bytes = static_cast<size_t>(d.count) * d.size;
-        if (!d.discarded)
-            memcpy(out.data() + at, FieldAt(this, d.offset), bytes);
-        at += bytes;
+        const char* field = FieldAt(this, d.offset);
+        // A field never registered at the current version stays zero.
+        if (d.discarded)
+            memset(out, 0, bytes);
+        else if (bytes == 1)
+            *out = static_cast<uint8_t>(*field);
+        else if (bytes == 2)
+            memcpy(out, field, 2);
+        else if (bytes == 4)
+            memcpy(out, field, 4);
+        else
+            memcpy(out, field, bytes);
+        out += bytes;
     }
     stream.WriteInt32(static_cast<int32_t>(layout.strs.size()));
     for (const auto& d : layout.strs)
@@ -314,11 +322,7 @@ int cDataRecord::LoadFile(const char* path)
 
 int cDataRecord::SaveFile(const char* path)
 {
-    cDataFileWriter* stream = OpenDataFileWrite(path);
-    if (!stream)
-        return 0;
-    bool ok = Save(*stream);
-    return CloseDataFile(stream) && ok ? 1 : 0;
+    return SaveDataFile(path, [&](cOutStream& stream) { return Save(stream); }) ? 1 : 0;
 }
 
 int cDataRecord::LoadLastNumbered(const char* path, const char* extension)

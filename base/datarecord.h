@@ -43,6 +43,7 @@ struct cRecordLayout {
     uint32_t version = 0;
     std::vector<cNumFieldDesc> nums;
     std::vector<cStrFieldDesc> strs;
+    size_t numBytes = 0;   // all numeric fields together
 };
 
 class cDataRecord {
@@ -151,9 +152,8 @@ int LoadVecFromFile(cVector<T>& vec, const char* path)
 template <class T>
 int SaveVecToFile(cVector<T>& vec, const char* path)
 {
-    cDataFileWriter* stream = OpenDataFileWrite(path);
-    if (!stream)
-        return 0;
-    SaveRecordVec(*stream, vec);
-    return CloseDataFile(stream) ? 1 : 0;
+    return SaveDataFile(path, [&](cOutStream& stream) {
+        SaveRecordVec(stream, vec);
+        return true;
+    }) ? 1 : 0;
 }

@@ -2,6 +2,7 @@
 
 #include "base/datarecord.h"
 #include "base/platform.h"
+#include "base/savereplacing.h"
 #include "base/strutil.h"
 
 bool cInStream::ReadString(std::string& s)
@@ -32,9 +33,124 @@ void cOutStream::WriteString(const std::string& s)
         n = FormatBufferSize - 1;
     WriteInt32(static_cast<int32_t>(n + 1));
     if (n) {
-        Write(s.data(), n);
-        m_Bytes.push_back(0);
+        uint8_t* at = Append(n + 1);
+        memcpy(at, s.data(), n);
+        at[n] = 0;
     }
+}
+
+cOutStream::cOutStream(FILE* file, size_t blockSize) : m_File(file)
+{
+    m_Block.resize(blockSize < 16 ? 16 : blockSize);
+    m_End = m_Block.data();
+    m_Limit = m_End + m_Block.size();
+}
+
+void cOutStream::WriteSlow(const void* src, size_t n)
+{
+    const uint8_t* p = static_cast<const uint8_t*>(src);
+    if (m_File) {
+        // A file stream fills and sends whole blocks.
+        while (n) {
+            if (m_End == m_Limit)
+                Send();
+            size_t part = static_cast<size_t>(m_Limit - m_End);
+            if (part > n)
+                part = n;
+            memcpy(m_End, p, part);
+            m_End += part;
+            p += part;
+            n -= part;
+        }
+        return;
+    }
+    MakeRoom(n);
+    memcpy(m_End, p, n);
+    m_End += n;
+}
+
+void cOutStream::MakeRoom(size_t n)
+{
+    const size_t used = static_cast<size_t>(m_End - m_Block.data());
+    if (m_File) {
+        Send();
+        // Only a single piece larger than a block grows the block.
+        if (n > m_Block.size()) {
+            m_Block.resize(n);
+            m_End = m_Block.data();
+        }
+        m_Limit = m_Block.data() + m_Block.size();
+        return;
+    }
+    size_t capacity = m_Block.size() < 256 ? 256 : m_Block.size() * 2;
+    if (capacity < used + n)
+        capacity = used + n;
+    m_Block.resize(capacity);
+    m_End = m_Block.data() + used;
+    m_Limit = m_Block.data() + m_Block.size();
+}
+
+void cOutStream::Send()
+{
+    const size_t used = static_cast<size_t>(m_End - m_Block.data());
+    if (used && !m_Failed && fwrite(m_Block.data(), 1, used, m_File) != used)
+        m_Failed = true;
+    m_Sent += used;
+    m_End = m_Block.data();
+}
+
+void cOutStream::PatchInt32(size_t position, int32_t value)
+{
+    if (position + 4 > Position())
+        return;
+    if (position >= m_Sent) {
+        memcpy(m_Block.data() + (position - m_Sent), &value, 4);
+        return;
+    }
+    m_Patches.push_back(cPatch{position, value});
+}
+
+const std::vector<uint8_t>& cOutStream::Bytes() const
+{
+    static const std::vector<uint8_t> none;
+    if (m_File)
+        return none;
+    // The used part becomes the vector's size; the next write grows it again.
+    m_Block.resize(static_cast<size_t>(m_End - m_Block.data()));
+    m_Limit = m_End;
+    return m_Block;
+}
+
+std::vector<uint8_t> cOutStream::TakeBytes()
+{
+    if (m_File)
+        return {};
+    Bytes();
+    std::vector<uint8_t> bytes;
+    bytes.swap(m_Block);
+    m_End = m_Limit = nullptr;
+    m_Sent = 0;
+    return bytes;
+}
+
+bool cOutStream::Finish()
+{
+    if (!m_File)
+        return !m_Failed;
+    Send();
+    for (const cPatch& patch : m_Patches) {
+        if (m_Failed)
+            break;
+        // Data files stay far below the 2 GB that a long reaches on Windows.
+        if (fseek(m_File, static_cast<long>(patch.position), SEEK_SET) != 0 || fwrite(&patch.value, 1, 4, m_File) != 4)
+            m_Failed = true;
+    }
+    m_Patches.clear();
+    if (!m_Failed && fseek(m_File, 0, SEEK_END) != 0)
+        m_Failed = true;
+    if (fflush(m_File) != 0 || ferror(m_File))
+        m_Failed = true;
+    return !m_Failed;
 }
 
 bool ReadWholeFile(const char* path, std::vector<uint8_t>& bytes)
@@ -62,11 +178,10 @@ bool ReadWholeFile(const char* path, std::vector<uint8_t>& bytes)
 
 bool WriteWholeFile(const char* path, const void* data, size_t size)
 {
-    FILE* f = Platform().OpenFile(path, "wb");
-    if (!f)
-        return false;
-    bool ok = size == 0 || fwrite(data, 1, size, f) == size;
-    return (fclose(f) == 0) && ok;
+    return SaveReplacing(path, [&](cOutStream& out) {
+        out.Write(data, size);
+        return true;
+    });
 }
 
 cInStream* OpenDataFileRead(const char* path)
@@ -93,40 +208,10 @@ void CloseDataFile(cInStream* stream)
     delete stream;
 }
 
-cDataFileWriter::~cDataFileWriter()
+bool SaveDataFile(const char* path, const std::function<bool(cOutStream&)>& write)
 {
-    if (m_File)
-        fclose(m_File);
-}
-
-bool cDataFileWriter::Close()
-{
-    if (!m_File)
-        return false;
-    const auto& bytes = Bytes();
-    bool ok = bytes.empty() || fwrite(bytes.data(), 1, bytes.size(), m_File) == bytes.size();
-    ok = (fclose(m_File) == 0) && ok;
-    m_File = nullptr;
-    return ok;
-}
-
-cDataFileWriter* OpenDataFileWrite(const char* path)
-{
-    if (!path || !*path)
-        return nullptr;
-    FILE* f = Platform().OpenFile(path, "wb");
-    if (!f)
-        return nullptr;
-    cDataFileWriter* stream = new cDataFileWriter(f);
-    stream->WriteInt32(CurrentDataVersion);
-    return stream;
-}
-
-bool CloseDataFile(cDataFileWriter* stream)
-{
-    if (!stream)
-        return false;
-    bool ok = stream->Close();
-    delete stream;
-    return ok;
+    return SaveReplacing(path, [&](cOutStream& out) {
+        out.WriteInt32(CurrentDataVersion);
+        return write(out);
+    });
 }

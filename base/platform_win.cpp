@@ -67,6 +67,10 @@ public:
     {
         return MoveFileExA(from, to, MOVEFILE_COPY_ALLOWED) != 0;
     }
+    bool ReplaceFile(const char* from, const char* to) override
+    {
+        return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    }
     uint64_t FreePhysMemory() override { return GetFreePhysMemory(); }
     eWorkerRun RunOnWorker(const std::function<void()>& work) override { return RunOnWorkerThread(work); }
 

@@ -244,6 +244,87 @@ public:
         ForgetMemo(memo);
     }
 
+private:
+    struct Node;
+
+public:
+    // What a walk over the cells remembers of the shared records it has
+    // worked on: a few of them, each with the record that replaced it, found
+    // by address. Every remembered record is held, so that no address is
+    // freed and reused while it is remembered.
+    class cWalkMemo {
+    public:
+        cWalkMemo() = default;
+        cWalkMemo(const cWalkMemo&) = delete;
+        cWalkMemo& operator=(const cWalkMemo&) = delete;
+        ~cWalkMemo()
+        {
+            for (Slot& slot : m_Slots)
+                Forget(slot);
+        }
+
+    private:
+        friend class cCellLayer;
+        struct Slot {
+            Node* from = nullptr;
+            Node* to = nullptr;
+        };
+        static constexpr int SlotShift = 6;
+        static void Forget(Slot& slot)
+        {
+            if (slot.from)
+                Release(slot.from);
+            if (slot.to)
+                Release(slot.to);
+            slot.from = slot.to = nullptr;
+        }
+        Slot& At(const Node* node)
+        {
+            const uint64_t key = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(node)) * 0x9E3779B97F4A7C15ull;
+            return m_Slots[key >> (64 - SlotShift)];
+        }
+        Slot m_Slots[1 << SlotShift];
+        // The copy a shared record is worked on in, kept for its storage.
+        T m_Scratch;
+    };
+
+    // Runs fn on the record of a cell for a walk that visits many cells, and
+    // gives the record as it now is. fn must not depend on the cell: a
+    // record that several cells share is worked on once while the memo
+    // remembers it, and every cell that shares it gets the same result. A
+    // record that anything else shares is worked on as a copy, which replaces
+    // it only when same says that fn changed it.
+    template <class Fn, class Same>
+    const T& UpdateOnce(int index, Fn&& fn, Same&& same, cWalkMemo& memo)
+    {
+        if (!IsIndex(index))
+            return At(index);
+        Chunk* c = m_Chunks[static_cast<size_t>(index >> ChunkShift)];
+        Node* node = c->cells[index & (ChunkCells - 1)];
+        if (Unique(c) && Unique(node)) {
+            fn(node->value);
+            return node->value;
+        }
+        typename cWalkMemo::Slot& slot = memo.At(node);
+        if (slot.from != node) {
+            T& copy = memo.m_Scratch;
+            copy = node->value;
+            fn(copy);
+            Node* result = same(copy, node->value) ? node : new Node(std::move(copy));
+            cWalkMemo::Forget(slot);
+            Retain(node);
+            if (result == node)
+                Retain(node);
+            slot.from = node;
+            slot.to = result;
+        }
+        if (slot.to != node) {
+            Retain(slot.to);
+            Put(index, slot.to);
+        }
+        return slot.to->value;
+    }
+
     // Bytes of the chunk tables (records not counted), for the memory estimate.
     size_t ChunkTableBytes() const { return m_Chunks.capacity() * sizeof(Chunk*); }
 

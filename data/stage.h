@@ -108,6 +108,9 @@ public:
 
 private:
     void NormalizeIn(const cDataContext& context);
+    // The settings and the stage palette's lists: the part of the
+    // normalisation that comes before the cells.
+    void NormalizeHead(const cDataContext& context);
     bool LoadPayload(cInStream& stream, uint32_t version);
     void SavePayload(cOutStream& stream, const cDataContext& context);
     bool ReadPaletteLists(cInStream& stream);
