@@ -89,8 +89,17 @@ void cDataRecord::RegisterAt(uint32_t version)
     RegisterFields(version);
     t_Building = savedBuilding;
     t_Builder = savedBuilder;
-    for (const auto& d : layout->nums)
-        layout->numBytes += static_cast<size_t>(d.count) * d.size;
+    for (const auto& d : layout->nums) {
+        const size_t bytes = static_cast<size_t>(d.count) * d.size;
+        const ptrdiff_t offset = d.discarded ? -1 : d.offset;
+        cByteRun* last = layout->runs.empty() ? nullptr : &layout->runs.back();
+        if (last && ((offset < 0 && last->offset < 0) ||
+                     (offset >= 0 && last->offset >= 0 && last->offset + static_cast<ptrdiff_t>(last->size) == offset)))
+            last->size += bytes;
+        else
+            layout->runs.push_back(cByteRun{offset, bytes});
+        layout->numBytes += bytes;
+    }
 
     std::lock_guard<std::mutex> lock(g_LayoutLock);
     auto& slot = Layouts()[LayoutKey{type, version}];
@@ -246,6 +255,36 @@ bool cDataRecord::LoadFields(cInStream& stream)
     int32_t n = 0;
     if (!stream.ReadInt32(n) || n < 0 || static_cast<size_t>(n) > layout.nums.size())
         ok = false;
+    // A record that holds every field of its version is copied in the pieces
+    // the save writes; one with fewer fields field by field.
+    if (ok && static_cast<size_t>(n) == layout.nums.size()) {
+        const uint8_t* in = stream.Take(layout.numBytes);
+        ok = in != nullptr;
+        for (size_t r = 0; ok && r < layout.runs.size(); ++r) {
+            const cByteRun& run = layout.runs[r];
+            if (run.offset >= 0) {
+                char* field = FieldAt(this, run.offset);
+                switch (run.size) {
+                case 1:
+                    *field = static_cast<char>(*in);
+                    break;
+                case 2:
+                    memcpy(field, in, 2);
+                    break;
+                case 4:
+                    memcpy(field, in, 4);
+                    break;
+                case 8:
+                    memcpy(field, in, 8);
+                    break;
+                default:
+                    memcpy(field, in, run.size);
+                }
+            }
+            in += run.size;
+        }
+        n = 0;
+    }
     for (int32_t i = 0; ok && i < n; ++i) {
         const cNumFieldDesc& d = layout.nums[static_cast<size_t>(i)];
         const size_t bytes = static_cast<size_t>(d.count) * d.size;
@@ -278,21 +317,30 @@ void cDataRecord::SaveFields(cOutStream& stream)
     const int32_t count = static_cast<int32_t>(layout.nums.size());
     memcpy(out, &count, 4);
     out += 4;
-    for (const auto& d : layout.nums) {
-        const size_t bytes = static_cast<size_t>(d.count) * d.size;
-        const char* field = FieldAt(this, d.offset);
+    for (const cByteRun& run : layout.runs) {
         // A field never registered at the current version stays zero.
-        if (d.discarded)
-            memset(out, 0, bytes);
-        else if (bytes == 1)
-            *out = static_cast<uint8_t>(*field);
-        else if (bytes == 2)
-            memcpy(out, field, 2);
-        else if (bytes == 4)
-            memcpy(out, field, 4);
-        else
-            memcpy(out, field, bytes);
-        out += bytes;
+        if (run.offset < 0) {
+            memset(out, 0, run.size);
+        } else {
+            const char* field = FieldAt(this, run.offset);
+            switch (run.size) {
+            case 1:
+                *out = static_cast<uint8_t>(*field);
+                break;
+            case 2:
+                memcpy(out, field, 2);
+                break;
+            case 4:
+                memcpy(out, field, 4);
+                break;
+            case 8:
+                memcpy(out, field, 8);
+                break;
+            default:
+                memcpy(out, field, run.size);
+            }
+        }
+        out += run.size;
     }
     stream.WriteInt32(static_cast<int32_t>(layout.strs.size()));
     for (const auto& d : layout.strs)

@@ -33,6 +33,18 @@ public:
         m_Pos += n;
         return true;
     }
+    // The next n bytes to read in place, or null (and the stream failed)
+    // when fewer remain.
+    const uint8_t* Take(size_t n)
+    {
+        if (m_Failed || n > Remaining()) {
+            m_Failed = true;
+            return nullptr;
+        }
+        const uint8_t* at = m_Bytes.data() + m_Pos;
+        m_Pos += n;
+        return at;
+    }
     bool Skip(size_t n)
     {
         if (m_Failed || n > Remaining()) {

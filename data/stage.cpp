@@ -467,16 +467,24 @@ bool cStage::Load(cInStream& stream)
     // The entries of the file check and inherit against the palette being read.
     const cDataContext context = Context();
     cDataContextScope scope(context);
-    if (!LoadPayload(stream, version)) {
+    bool normalizedCells = false;
+    if (!LoadPayload(stream, version, context, normalizedCells)) {
         stream.Fail();
         return false;
     }
     UpgradeSettings(version);
-    NormalizeIn(context);
+    if (!normalizedCells) {
+        NormalizeIn(context);
+        return true;
+    }
+    NormalizeHead(context);
+    m_BlockLayer.UpdateEmpty([&](cEdBlock& e) { NormalizeEntry<cBlockKind>(e, context); }, SameBlock);
+    m_CharaLayer.UpdateEmpty([&](cEdChara& e) { NormalizeEntry<cCharaKind>(e, context); }, SameChara);
+    m_ItemLayer.UpdateEmpty([&](cEdItem& e) { NormalizeEntry<cItemKind>(e, context); }, SameItem);
     return true;
 }
 
-bool cStage::LoadPayload(cInStream& stream, uint32_t version)
+bool cStage::LoadPayload(cInStream& stream, uint32_t version, const cDataContext& context, bool& normalizedCells)
 {
     if (!LoadSettings(stream))
         return false;
@@ -498,9 +506,27 @@ bool cStage::LoadPayload(cInStream& stream, uint32_t version)
     m_CharaLayer.Clear();
     m_ItemLayer.Clear();
     SetSize(m_nWidth, m_nHeight, 0, 0);
+    // The normalisation after the load checks every cell against the lists
+    // as they are then. Unless it is to fill a list (which changes what lies
+    // outside it), a record is checked as soon as it is read, while it is at
+    // hand, and only the empty cells are left for afterwards.
+    normalizedCells = m_StgBlockList.Count() >= 2 && m_StgCharaList.Count() >= 2 && m_StgItemList.Count() >= 2;
+    const bool check = normalizedCells;
     const cGridShape grid = Grid();
-    if (!LoadSparseLayer(stream, m_BlockLayer, grid) || !LoadSparseLayer(stream, m_CharaLayer, grid) ||
-        !LoadSparseLayer(stream, m_ItemLayer, grid))
+    if (!LoadSparseLayer(stream, m_BlockLayer, grid,
+                         [&](cEdBlock& e) {
+                             if (check)
+                                 NormalizeEntry<cBlockKind>(e, context);
+                         }) ||
+        !LoadSparseLayer(stream, m_CharaLayer, grid,
+                         [&](cEdChara& e) {
+                             if (check)
+                                 NormalizeEntry<cCharaKind>(e, context);
+                         }) ||
+        !LoadSparseLayer(stream, m_ItemLayer, grid, [&](cEdItem& e) {
+            if (check)
+                NormalizeEntry<cItemKind>(e, context);
+        }))
         return false;
 
     if (!LoadRecordVec(stream, m_BgList) || !LoadRecordVec(stream, m_VarNameList))
@@ -608,7 +634,7 @@ void cStage::SavePayload(cOutStream& stream, const cDataContext& context)
     prepareItemsThrough(m_ItemLayer.Count() - 1);
 
     SaveSparseLayer(
-        stream, m_ItemLayer, grid, [&](int32_t index) -> const cEdItem& { return m_ItemLayer[index]; },
+        stream, m_ItemLayer, grid, [&](int32_t index) -> const cEdItem& { return m_ItemLayer.ReadAhead(index); },
         Occupied<cEdItem>,
         [&](const cEdItem& e, int32_t, int32_t x, int32_t y) {
             ForWriting(e).SaveAt(stream, static_cast<int16_t>(x), static_cast<int16_t>(y));

@@ -67,9 +67,9 @@ void SaveSparseLayer(cOutStream& out, const cCellLayer<T>& layer, const cGridSha
 // A record whose bytes repeat those of the record read before it, but for
 // the cell it notes (see cInStream::Note), is not read again: its cell shares
 // the record read before, so that a large area painted with one entry takes
-// one record.
-template <class T>
-bool LoadSparseLayer(cInStream& in, cCellLayer<T>& layer, const cGridShape& grid)
+// one record. Each record that is read is handed to afterRead.
+template <class T, class AfterRead>
+bool LoadSparseLayer(cInStream& in, cCellLayer<T>& layer, const cGridShape& grid, AfterRead&& afterRead)
 {
     int32_t count;
     // An index and the two counts of a record at least.
@@ -95,12 +95,20 @@ bool LoadSparseLayer(cInStream& in, cCellLayer<T>& layer, const cGridShape& grid
             continue;
         }
         in.ForgetNote();
-        if (!layer.Edit(index).Load(in))
+        T& record = layer.Edit(index);
+        if (!record.Load(in))
             return false;
+        afterRead(record);
         last = index;
         lastStart = start;
         lastSize = in.Position() - start;
         lastCell = in.Noted() >= start && in.Noted() != SIZE_MAX ? in.Noted() - start : SIZE_MAX;
     }
     return true;
+}
+
+template <class T>
+bool LoadSparseLayer(cInStream& in, cCellLayer<T>& layer, const cGridShape& grid)
+{
+    return LoadSparseLayer(in, layer, grid, [](T&) {});
 }
