@@ -106,7 +106,7 @@ public:
         return errno == EXDEV && CopyFileTo(from, to) && RemoveFile(from);
     }
 
-    bool ReplaceFile(const char* from, const char* to) override
+    bool MoveFileOver(const char* from, const char* to) override
     {
         // A target without write permission stands for the read-only
         // attribute, which rename alone would not respect; only a regular

@@ -67,7 +67,7 @@ public:
     {
         return MoveFileExA(from, to, MOVEFILE_COPY_ALLOWED) != 0;
     }
-    bool ReplaceFile(const char* from, const char* to) override
+    bool MoveFileOver(const char* from, const char* to) override
     {
         return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
     }

@@ -35,7 +35,7 @@ bool SaveReplacing(const char* path, const std::function<bool(cOutStream&)>& wri
         ok = out.Finish() && ok;
     }
     ok = (fclose(f) == 0) && ok;
-    if (ok && platform.ReplaceFile(temp.c_str(), path))
+    if (ok && platform.MoveFileOver(temp.c_str(), path))
         return true;
     platform.RemoveFile(temp.c_str());
     return false;

@@ -12,6 +12,12 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 std::vector<uint8_t> SaveStage(cStage& s)
@@ -541,3 +547,52 @@ TEST(StageFile, TheWrittenBytesStayAsTheyWere)
     ASSERT_EQ(back.LoadFile(path.c_str()), 1);
     EXPECT_EQ(SaveStage(back), bytes);
 }
+
+#ifndef _WIN32
+// A save killed at any moment leaves the old file or the new one, never a
+// mix and never a cut file, and the file loads; the next save clears away
+// the temporary file the killed one left.
+TEST(StageFile, ASaveKilledMidWriteLeavesTheOldFileOrTheNew)
+{
+    auto stage = [](int16_t graphic) {
+        auto s = std::make_unique<cStage>();
+        s->SetSize(160, 120, 0, 0);
+        ForEachCell(s->Grid(), [&](int32_t index, int32_t x, int32_t y) {
+            cEdBlock b = Block(static_cast<int16_t>(graphic + (x + y) % 50));
+            b.actionValue = x * y;
+            s->m_BlockLayer.Set(index, std::move(b));
+            s->m_ItemLayer.Set(index, Item(static_cast<int16_t>(1 + x % 9)));
+        });
+        return s;
+    };
+    auto a = stage(1), b = stage(100);
+    const auto bytesA = SaveStage(*a), bytesB = SaveStage(*b);
+    ASSERT_NE(bytesA, bytesB);
+    const std::string path = TestDir() + "killed.stg4_693";
+    const std::string temp = path + "~tmp";
+    ASSERT_EQ(a->SaveFile(path.c_str()), 1);
+
+    for (int delayMs : {3, 15, 40, 90, 160}) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (;;) {
+                b->SaveFile(path.c_str());
+                a->SaveFile(path.c_str());
+            }
+        }
+        usleep(static_cast<useconds_t>(delayMs) * 1000);
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+
+        std::vector<uint8_t> file;
+        ASSERT_TRUE(ReadWholeFile(path.c_str(), file));
+        EXPECT_TRUE(file == bytesA || file == bytesB) << delayMs << " ms: " << file.size() << " bytes";
+        cStage back;
+        EXPECT_EQ(back.LoadFile(path.c_str()), 1) << delayMs;
+    }
+    ASSERT_EQ(a->SaveFile(path.c_str()), 1);
+    EXPECT_FALSE(Platform().FileExists(temp.c_str()));
+}
+#endif

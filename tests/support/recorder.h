@@ -37,10 +37,10 @@ public:
     void EndProgram() override;
     void RequestClose() override;
     bool GetCurrentDir(std::string& out) override;
-    bool ReplaceFile(const char* from, const char* to) override
+    bool MoveFileOver(const char* from, const char* to) override
     {
         replaced.push_back(std::string(from) + " -> " + to);
-        return !failReplace && m_Real.ReplaceFile(from, to);
+        return !failReplace && m_Real.MoveFileOver(from, to);
     }
     uint64_t FreePhysMemory() override { return fakeFreeMemory ? fakeFreeMemory : m_Real.FreePhysMemory(); }
     eWorkerRun RunOnWorker(const std::function<void()>& work) override;
