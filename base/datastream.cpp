@@ -5,6 +5,77 @@
 #include "base/savereplacing.h"
 #include "base/strutil.h"
 
+cInStream::cInStream(FILE* file, size_t size, size_t blockSize) : m_Size(size), m_File(file)
+{
+    m_Bytes.resize(blockSize < 16 ? 16 : blockSize);
+}
+
+cInStream::~cInStream()
+{
+    if (m_File)
+        fclose(m_File);
+}
+
+bool cInStream::Fetch(size_t n)
+{
+    if (m_Failed || n > Remaining()) {
+        m_Failed = true;
+        return false;
+    }
+    if (!m_File) {
+        m_Failed = true;
+        return false;
+    }
+    // The bytes still wanted (from the kept position, else the next one)
+    // move to the front of the buffer, and the rest of it is read.
+    const size_t from = m_Keep < m_Pos && m_Keep >= m_Start ? m_Keep : m_Pos;
+    const size_t kept = m_End - from;
+    if (kept)
+        memmove(m_Bytes.data(), m_Bytes.data() + (from - m_Start), kept);
+    m_Start = from;
+    const size_t wanted = (m_Pos - from) + n;
+    if (wanted > m_Bytes.size())
+        m_Bytes.resize(wanted);
+    size_t room = m_Bytes.size() - kept;
+    if (room > m_Size - m_End)
+        room = m_Size - m_End;
+    const size_t got = room ? fread(m_Bytes.data() + kept, 1, room, m_File) : 0;
+    m_End += got;
+    if (n > m_End - m_Pos) {
+        // The file ended early or could not be read.
+        m_Failed = true;
+        return false;
+    }
+    return true;
+}
+
+bool cInStream::Skip(size_t n)
+{
+    if (m_Failed || n > Remaining()) {
+        m_Failed = true;
+        return false;
+    }
+    if (n <= m_End - m_Pos || !m_File) {
+        m_Pos += n;
+        return true;
+    }
+    // Past what is at hand: the file goes on from the new position.
+    m_Pos += n;
+    if (fseek(m_File, static_cast<long>(m_Pos), SEEK_SET) != 0) {
+        m_Failed = true;
+        return false;
+    }
+    m_Start = m_End = m_Pos;
+    return true;
+}
+
+bool cInStream::Ahead(size_t n)
+{
+    if (m_Failed || n > Remaining())
+        return false;
+    return n <= m_End - m_Pos || Fetch(n);
+}
+
 bool cInStream::ReadString(std::string& s)
 {
     int32_t length;
@@ -19,9 +90,10 @@ bool cInStream::ReadString(std::string& s)
         s.clear();
         return true;
     }
-    const char* p = reinterpret_cast<const char*>(m_Bytes.data() + m_Pos);
+    const char* p = reinterpret_cast<const char*>(Take(static_cast<size_t>(length)));
+    if (!p)
+        return false;
     s.assign(p, strnlen(p, static_cast<size_t>(length)));
-    m_Pos += static_cast<size_t>(length);
     return true;
 }
 
@@ -189,17 +261,26 @@ cInStream* OpenDataFileRead(const char* path)
     // A null or empty path is looked up as "err", which never exists.
     if (!path || !*path)
         path = "err";
-    std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(path, bytes))
+    FILE* f = Platform().OpenFile(path, "rb");
+    if (!f)
         return nullptr;
-    cInStream* stream = new cInStream(std::move(bytes));
-    int32_t version;
-    if (stream->Remaining() >= 4) {
-        stream->ReadInt32(version);
-        LoadDataVersion = version;
+    cInStream* stream;
+    const long size = (fseek(f, 0, SEEK_END) == 0) ? ftell(f) : -1;
+    if (size >= 0 && fseek(f, 0, SEEK_SET) == 0) {
+        stream = new cInStream(f, static_cast<size_t>(size));
     } else {
-        stream->Fail();
+        // No size to go by: the file is read whole.
+        fclose(f);
+        std::vector<uint8_t> bytes;
+        if (!ReadWholeFile(path, bytes))
+            return nullptr;
+        stream = new cInStream(std::move(bytes));
     }
+    int32_t version;
+    if (stream->Remaining() >= 4 && stream->ReadInt32(version))
+        LoadDataVersion = version;
+    else
+        stream->Fail();
     return stream;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// Byte streams of the data files. A read stream holds the whole file and
-// never reads past its end: a short read marks the stream failed, and counts
-// taken from the file are checked against the bytes that remain before
-// anything is allocated from them.
+// Byte streams of the data files. A read stream never reads past the end of
+// its data: a short read marks the stream failed, and counts taken from the
+// data are checked against the bytes that remain before anything is
+// allocated from them. It holds its data in memory, or reads an open file in
+// blocks, so that a large file never has to fit in memory at once.
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -12,48 +13,51 @@
 
 class cInStream {
 public:
-    cInStream() = default;
-    explicit cInStream(std::vector<uint8_t> bytes) : m_Bytes(std::move(bytes)) {}
-    cInStream(const void* data, size_t size)
-        : m_Bytes(static_cast<const uint8_t*>(data), static_cast<const uint8_t*>(data) + size) {}
+    static constexpr size_t FileBlockSize = size_t{1} << 20;
 
-    size_t Remaining() const { return m_Bytes.size() - m_Pos; }
+    cInStream() = default;
+    explicit cInStream(std::vector<uint8_t> bytes) : m_Bytes(std::move(bytes)) { m_End = m_Size = m_Bytes.size(); }
+    cInStream(const void* data, size_t size)
+        : m_Bytes(static_cast<const uint8_t*>(data), static_cast<const uint8_t*>(data) + size)
+    {
+        m_End = m_Size = size;
+    }
+    // Reads size bytes of an open file from its current position; the
+    // stream closes the file.
+    cInStream(FILE* file, size_t size, size_t blockSize = FileBlockSize);
+    ~cInStream();
+    cInStream(const cInStream&) = delete;
+    cInStream& operator=(const cInStream&) = delete;
+
+    size_t Remaining() const { return m_Size - m_Pos; }
     size_t Position() const { return m_Pos; }
     bool Failed() const { return m_Failed; }
     void Fail() { m_Failed = true; }
 
     bool Read(void* dst, size_t n)
     {
-        if (m_Failed || n > Remaining()) {
-            m_Failed = true;
-            return false;
+        if (m_Failed || n > m_End - m_Pos) {
+            if (!Fetch(n))
+                return false;
         }
         if (n)
-            memcpy(dst, m_Bytes.data() + m_Pos, n);
+            memcpy(dst, Here(), n);
         m_Pos += n;
         return true;
     }
     // The next n bytes to read in place, or null (and the stream failed)
-    // when fewer remain.
+    // when fewer remain. They stay valid until the next read.
     const uint8_t* Take(size_t n)
     {
-        if (m_Failed || n > Remaining()) {
-            m_Failed = true;
-            return nullptr;
+        if (m_Failed || n > m_End - m_Pos) {
+            if (!Fetch(n))
+                return nullptr;
         }
-        const uint8_t* at = m_Bytes.data() + m_Pos;
+        const uint8_t* at = Here();
         m_Pos += n;
         return at;
     }
-    bool Skip(size_t n)
-    {
-        if (m_Failed || n > Remaining()) {
-            m_Failed = true;
-            return false;
-        }
-        m_Pos += n;
-        return true;
-    }
+    bool Skip(size_t n);
     template <class T>
     bool ReadValue(T& value)
     {
@@ -80,12 +84,17 @@ public:
     void Note() { m_Noted = m_Pos; }
     void ForgetNote() { m_Noted = SIZE_MAX; }
     size_t Noted() const { return m_Noted; }
-    // True when the n bytes at the two positions are the same.
+    // Keeps the bytes from a position already read at hand (for BytesEqual)
+    // until Keep is asked again; SIZE_MAX keeps nothing.
+    void Keep(size_t position) { m_Keep = position; }
+    // True when the next n bytes are at hand for BytesEqual; false, without
+    // failing the stream, when fewer remain.
+    bool Ahead(size_t n);
+    // True when the n bytes at the two positions are at hand and the same.
     bool BytesEqual(size_t a, size_t b, size_t n) const
     {
-        const size_t size = m_Bytes.size();
-        return a <= size && b <= size && n <= size - a && n <= size - b &&
-               (n == 0 || memcmp(m_Bytes.data() + a, m_Bytes.data() + b, n) == 0);
+        return a >= m_Start && b >= m_Start && a <= m_End && b <= m_End && n <= m_End - a && n <= m_End - b &&
+               (n == 0 || memcmp(m_Bytes.data() + (a - m_Start), m_Bytes.data() + (b - m_Start), n) == 0);
     }
 
     // A string as the record format stores it: int32 length counting the
@@ -93,9 +102,20 @@ public:
     bool ReadString(std::string& s);
 
 private:
+    const uint8_t* Here() const { return m_Bytes.data() + (m_Pos - m_Start); }
+    // Makes the next n bytes available; false (and the stream failed) when
+    // fewer remain or the file cannot be read.
+    bool Fetch(size_t n);
+
+    // The bytes from position m_Start up to m_End; in memory, all of them.
     std::vector<uint8_t> m_Bytes;
+    size_t m_Start = 0;
+    size_t m_End = 0;
+    size_t m_Size = 0;
     size_t m_Pos = 0;
     size_t m_Noted = SIZE_MAX;
+    size_t m_Keep = SIZE_MAX;
+    FILE* m_File = nullptr;
     bool m_Failed = false;
 };
 

@@ -75,8 +75,12 @@ bool LoadSparseLayer(cInStream& in, cCellLayer<T>& layer, const cGridShape& grid
     // An index and the two counts of a record at least.
     if (!in.ReadCount(count, 12))
         return false;
-    // The record read last: its cell, where its bytes lie and where its cell
-    // lies among them.
+    // The record read last: its cell, where its bytes lie (kept at hand in
+    // the stream) and where its cell lies among them.
+    struct cKeepGuard {
+        cInStream& in;
+        ~cKeepGuard() { in.Keep(SIZE_MAX); }
+    } keepGuard{in};
     int32_t last = -1;
     size_t lastStart = 0, lastSize = 0, lastCell = SIZE_MAX;
     constexpr size_t CellBytes = 4;
@@ -87,11 +91,15 @@ bool LoadSparseLayer(cInStream& in, cCellLayer<T>& layer, const cGridShape& grid
         if (!in.ReadInt32(index) || !grid.IsCell(index) || !layer.IsIndex(index))
             return false;
         const size_t start = in.Position();
-        if (last >= 0 && lastSize >= CellBytes && lastCell <= lastSize - CellBytes && in.BytesEqual(start, lastStart, lastCell) &&
+        if (last >= 0 && lastSize >= CellBytes && lastCell <= lastSize - CellBytes && in.Ahead(lastSize) &&
+            in.BytesEqual(start, lastStart, lastCell) &&
             in.BytesEqual(start + lastCell + CellBytes, lastStart + lastCell + CellBytes,
                           lastSize - lastCell - CellBytes)) {
             layer.Share(index, layer, last);
             in.Skip(lastSize);
+            // The same bytes, nearer: only they need to stay at hand.
+            lastStart = start;
+            in.Keep(start);
             continue;
         }
         in.ForgetNote();
@@ -103,6 +111,7 @@ bool LoadSparseLayer(cInStream& in, cCellLayer<T>& layer, const cGridShape& grid
         lastStart = start;
         lastSize = in.Position() - start;
         lastCell = in.Noted() >= start && in.Noted() != SIZE_MAX ? in.Noted() - start : SIZE_MAX;
+        in.Keep(start);
     }
     return true;
 }

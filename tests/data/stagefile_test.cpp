@@ -542,10 +542,21 @@ TEST(StageFile, TheWrittenBytesStayAsTheyWere)
         EXPECT_EQ(streamed, bytes) << block;
     }
 
-    // Read back, the stage writes the same bytes again.
+    // Read back, the stage writes the same bytes again; also when it is read
+    // in blocks so small that records and runs of shared records cross them.
     cStage back;
     ASSERT_EQ(back.LoadFile(path.c_str()), 1);
     EXPECT_EQ(SaveStage(back), bytes);
+    cInStream small(fopen(path.c_str(), "rb"), file.size(), 64);
+    int32_t version = 0;
+    ASSERT_TRUE(small.ReadInt32(version));
+    LoadDataVersion = version;
+    cStage again;
+    ASSERT_TRUE(again.Load(small));
+    EXPECT_EQ(SaveStage(again), bytes);
+    const int32_t row = again.CellIndex(0, 8);
+    for (int32_t x = 1; x < again.m_nWidth; ++x)
+        EXPECT_TRUE(again.m_BlockLayer.SharesRecord(row + x, again.m_BlockLayer, row)) << x;
 }
 
 #ifndef _WIN32
