@@ -62,18 +62,29 @@ void cDataRecord::RegisterAt(uint32_t version)
     if (m_Layout && m_Layout->version == version && m_Layout->type == type)
         return;
 
-    thread_local const cRecordLayout* lastHit = nullptr;
-    if (lastHit && lastHit->version == version && lastHit->type == type) {
-        m_Layout = lastHit;
-        return;
+    // The layouts this thread used last: records of a few classes are made
+    // in turn (an entry, its conditions, flows and commands), and the cache
+    // behind them takes a lock.
+    constexpr int Recent = 8;
+    thread_local const cRecordLayout* recent[Recent] = {};
+    thread_local int next = 0;
+    for (const cRecordLayout* layout : recent) {
+        if (layout && layout->version == version && layout->type == type) {
+            m_Layout = layout;
+            return;
+        }
     }
+    auto remember = [&](const cRecordLayout* layout) {
+        recent[next] = layout;
+        next = (next + 1) % Recent;
+    };
 
     {
         std::lock_guard<std::mutex> lock(g_LayoutLock);
         auto it = Layouts().find(LayoutKey{type, version});
         if (it != Layouts().end()) {
             m_Layout = it->second.get();
-            lastHit = m_Layout;
+            remember(m_Layout);
             return;
         }
     }
@@ -106,7 +117,7 @@ void cDataRecord::RegisterAt(uint32_t version)
     if (!slot)
         slot = std::move(layout);
     m_Layout = slot.get();
-    lastHit = m_Layout;
+    remember(m_Layout);
 }
 
 const cRecordLayout& cDataRecord::Layout()

@@ -5,6 +5,11 @@
 #include "base/savereplacing.h"
 #include "base/strutil.h"
 
+#include <condition_variable>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
 cInStream::cInStream(FILE* file, size_t size, size_t blockSize) : m_Size(size), m_File(file)
 {
     m_Bytes.resize(blockSize < 16 ? 16 : blockSize);
@@ -111,11 +116,81 @@ void cOutStream::WriteString(const std::string& s)
     }
 }
 
+struct cOutStream::cSender {
+    FILE* file = nullptr;
+    std::vector<uint8_t> block;   // the half being written
+    size_t size = 0;              // its bytes to write
+    bool busy = false;
+    bool quit = false;
+    bool failed = false;
+    std::mutex lock;
+    std::condition_variable changed;
+    std::thread thread;
+
+    void Run()
+    {
+        std::unique_lock<std::mutex> guard(lock);
+        for (;;) {
+            changed.wait(guard, [&] { return busy || quit; });
+            if (!busy)
+                return;
+            const size_t n = size;
+            guard.unlock();
+            const bool ok = fwrite(block.data(), 1, n, file) == n;
+            guard.lock();
+            failed = failed || !ok;
+            busy = false;
+            changed.notify_all();
+        }
+    }
+};
+
+cOutStream::cOutStream() = default;
+
 cOutStream::cOutStream(FILE* file, size_t blockSize) : m_File(file)
 {
-    m_Block.resize(blockSize < 16 ? 16 : blockSize);
+    const size_t half = blockSize / 2 < 16 ? 16 : blockSize / 2;
+    m_Block.resize(half);
     m_End = m_Block.data();
     m_Limit = m_End + m_Block.size();
+    auto sender = std::make_unique<cSender>();
+    sender->file = file;
+    sender->block.resize(half);
+    try {
+        sender->thread = std::thread([s = sender.get()] { s->Run(); });
+        m_Sender = std::move(sender);
+    } catch (const std::system_error&) {
+        // No thread to be had: the stream writes its blocks itself.
+    }
+}
+
+cOutStream::~cOutStream()
+{
+    StopSender();
+}
+
+void cOutStream::WaitForSender()
+{
+    if (!m_Sender)
+        return;
+    std::unique_lock<std::mutex> guard(m_Sender->lock);
+    m_Sender->changed.wait(guard, [&] { return !m_Sender->busy; });
+    if (m_Sender->failed)
+        m_Failed = true;
+}
+
+void cOutStream::StopSender()
+{
+    if (!m_Sender)
+        return;
+    WaitForSender();
+    {
+        std::lock_guard<std::mutex> guard(m_Sender->lock);
+        m_Sender->quit = true;
+    }
+    m_Sender->changed.notify_all();
+    m_Sender->thread.join();
+    m_Sender.reset();
 }
 
 void cOutStream::WriteSlow(const void* src, size_t n)
@@ -165,10 +240,23 @@ void cOutStream::MakeRoom(size_t n)
 void cOutStream::Send()
 {
     const size_t used = static_cast<size_t>(m_End - m_Block.data());
-    if (used && !m_Failed && fwrite(m_Block.data(), 1, used, m_File) != used)
-        m_Failed = true;
+    if (used && !m_Failed) {
+        if (m_Sender) {
+            // The full half goes to the writing thread once it has written
+            // the one before; the stream goes on in that one.
+            WaitForSender();
+            std::lock_guard<std::mutex> guard(m_Sender->lock);
+            m_Block.swap(m_Sender->block);
+            m_Sender->size = used;
+            m_Sender->busy = true;
+            m_Sender->changed.notify_all();
+        } else if (fwrite(m_Block.data(), 1, used, m_File) != used) {
+            m_Failed = true;
+        }
+    }
     m_Sent += used;
     m_End = m_Block.data();
+    m_Limit = m_End + m_Block.size();
 }
 
 void cOutStream::PatchInt32(size_t position, int32_t value)
@@ -210,6 +298,7 @@ bool cOutStream::Finish()
     if (!m_File)
         return !m_Failed;
     Send();
+    StopSender();
     for (const cPatch& patch : m_Patches) {
         if (m_Failed)
             break;

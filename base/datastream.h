@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -121,14 +122,17 @@ private:
 
 // A write stream collects its bytes in memory, or streams them to an open
 // file in blocks so that a large file never has to fit in memory at once.
-// A failed file write is remembered and reported by Finish; the writes after
+// A file stream fills one half of its block while a thread of its own
+// writes the other, so that making the bytes and writing them overlap. A
+// failed file write is remembered and reported by Finish; the writes after
 // it are dropped.
 class cOutStream {
 public:
     static constexpr size_t FileBlockSize = size_t{1} << 20;
 
-    cOutStream() = default;
+    cOutStream();
     explicit cOutStream(FILE* file, size_t blockSize = FileBlockSize);
+    ~cOutStream();
     cOutStream(const cOutStream&) = delete;
     cOutStream& operator=(const cOutStream&) = delete;
 
@@ -182,6 +186,12 @@ private:
     void MakeRoom(size_t n);
     // Sends the block to the file and starts it again.
     void Send();
+    // Waits until the writing thread has written what it was given.
+    void WaitForSender();
+    void StopSender();
+
+    struct cSender;
+    std::unique_ptr<cSender> m_Sender;
 
     // Memory: the bytes, sized to their capacity while written (the used
     // part ends at m_End). File: the block being filled.

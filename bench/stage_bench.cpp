@@ -19,9 +19,19 @@
 
 // Every allocation of the process is counted, so that the memory a stage
 // takes, and the most a save adds to it, are measured rather than estimated.
+// The benchmarks run on one thread: the counts need no locked instructions,
+// which would slow every allocation of the code being timed.
 namespace {
 std::atomic<int64_t> g_LiveBytes{0};
 std::atomic<int64_t> g_PeakBytes{0};
+
+void Count(int64_t bytes)
+{
+    const int64_t live = g_LiveBytes.load(std::memory_order_relaxed) + bytes;
+    g_LiveBytes.store(live, std::memory_order_relaxed);
+    if (live > g_PeakBytes.load(std::memory_order_relaxed))
+        g_PeakBytes.store(live, std::memory_order_relaxed);
+}
 }
 
 void* operator new(size_t size)
@@ -30,10 +40,7 @@ void* operator new(size_t size)
     if (!p)
         throw std::bad_alloc();
     memcpy(p, &size, sizeof size);
-    const int64_t live = g_LiveBytes += static_cast<int64_t>(size);
-    int64_t peak = g_PeakBytes.load(std::memory_order_relaxed);
-    while (live > peak && !g_PeakBytes.compare_exchange_weak(peak, live, std::memory_order_relaxed)) {
-    }
+    Count(static_cast<int64_t>(size));
     return static_cast<char*>(p) + 16;
 }
 void operator delete(void* p) noexcept
@@ -43,7 +50,7 @@ void operator delete(void* p) noexcept
     char* base = static_cast<char*>(p) - 16;
     size_t size;
     memcpy(&size, base, sizeof size);
-    g_LiveBytes -= static_cast<int64_t>(size);
+    Count(-static_cast<int64_t>(size));
     free(base);
 }
 void operator delete(void* p, size_t) noexcept { operator delete(p); }
