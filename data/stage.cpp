@@ -509,23 +509,25 @@ bool cStage::LoadPayload(cInStream& stream, uint32_t version, const cDataContext
     // The normalisation after the load checks every cell against the lists
     // as they are then. Unless it is to fill a list (which changes what lies
     // outside it), a record is checked as soon as it is read, while it is at
-    // hand, and only the empty cells are left for afterwards.
+    // hand, and only the empty cells are left for afterwards. An entry's load
+    // ends in its validation, which a second time changes nothing: only the
+    // reference check is left to do.
     normalizedCells = m_StgBlockList.Count() >= 2 && m_StgCharaList.Count() >= 2 && m_StgItemList.Count() >= 2;
     const bool check = normalizedCells;
     const cGridShape grid = Grid();
     if (!LoadSparseLayer(stream, m_BlockLayer, grid,
                          [&](cEdBlock& e) {
                              if (check)
-                                 NormalizeEntry<cBlockKind>(e, context);
+                                 cBlockKind::CheckRefs(e, context);
                          }) ||
         !LoadSparseLayer(stream, m_CharaLayer, grid,
                          [&](cEdChara& e) {
                              if (check)
-                                 NormalizeEntry<cCharaKind>(e, context);
+                                 cCharaKind::CheckRefs(e, context);
                          }) ||
         !LoadSparseLayer(stream, m_ItemLayer, grid, [&](cEdItem& e) {
             if (check)
-                NormalizeEntry<cItemKind>(e, context);
+                cItemKind::CheckRefs(e, context);
         }))
         return false;
 
