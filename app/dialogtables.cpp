@@ -1,5 +1,6 @@
 #include "app/dialogtables.h"
 
+#include "editor/stage/paletteids.h"
 #include "editor/stage/stagetoolids.h"
 
 #include <iterator>
@@ -10,6 +11,8 @@ namespace {
 const sDlgItemTable* const EditorTables[] = {
     &GraphicPickerItems,
     &BitmapConvItems,
+    &PaletteWndItems,
+    &DataMoveItems,
 };
 
 constexpr int EditorTableCount = static_cast<int>(std::size(EditorTables));

@@ -5,6 +5,7 @@
 // re-applies inheritance, empties the palette clipboard and marks the palette
 // changed.
 #include "editor/stage/moveentries.h"
+#include "editor/stage/paletteids.h"
 #include "editor/stage/paletteops.h"
 #include "ui/ctrlcombo_win.h"
 #include "ui/ctrleditval_win.h"
@@ -12,17 +13,6 @@
 
 #include <cstdint>
 #include <string>
-
-constexpr uint16_t DataMoveDlgId = 138;
-constexpr uint16_t DataMoveStartId = 1038;
-constexpr uint16_t DataMoveStartSpinId = 1039;
-constexpr uint16_t DataMoveEndId = 1004;
-constexpr uint16_t DataMoveEndSpinId = 1012;
-constexpr uint16_t DataMoveDestId = 1005;
-constexpr uint16_t DataMoveDestSpinId = 1013;
-constexpr uint16_t DataMoveOperationId = 1040;
-constexpr uint16_t DataMoveOkId = 1000;
-constexpr uint16_t DataMoveCancelId = 1001;
 
 class cDataMoveDlg : public cDialog {
 public:

@@ -10,6 +10,7 @@
 // layer; a palette window cannot be closed by the user. It reopens where it
 // was and with the height it had.
 #include "base/containers.h"
+#include "editor/stage/paletteids.h"
 #include "editor/stage/paletteops.h"
 #include "ui/dialog_win.h"
 
@@ -25,14 +26,6 @@ class cItemDataWnd;
 class cMainWnd;
 class cPropWnd;
 class cWindowPos;
-
-constexpr uint16_t PaletteWndDialog = 103;
-constexpr uint16_t PaletteWndMenu = 168;
-constexpr uint16_t PaletteWndPopupMenu = 179;
-constexpr uint16_t PaletteWndAccelerators = 105;
-constexpr uint16_t PaletteWndToolbarId = 122;
-constexpr uint16_t PaletteWndStatusId = 1;
-constexpr uint16_t PaletteWndCanvas = 1006;
 
 class cPaletteWnd : public cDialog {
 public:

@@ -168,13 +168,11 @@ protected:
 std::map<unsigned, bool> g_MenuStates;
 HMENU g_Menu = nullptr;
 
-int g_MenuWaits = 0;
-
 // Ticks until the popup menu is up, then reads it and closes it.
 void CALLBACK ReadMenuAndClose(HWND, UINT, UINT_PTR id, DWORD)
 {
     HWND popup = FindWindowA("#32768", nullptr);
-    if ((!popup || !IsWindowVisible(popup)) && ++g_MenuWaits < 100)
+    if (!popup || !IsWindowVisible(popup))
         return;
     KillTimer(nullptr, id);
     for (unsigned item : {PltCmdEdit, PltCmdCut, PltCmdCopy, PltCmdPaste, PltCmdInsertCopied, PltCmdInsertNew,
@@ -188,13 +186,14 @@ void CALLBACK ReadMenuAndClose(HWND, UINT, UINT_PTR id, DWORD)
 void PaletteWndTest::RightClickWithMenu(cPaletteWnd* w, int index)
 {
     g_MenuStates.clear();
-    g_MenuWaits = 0;
     MoveTo(w, index);
     Send(MOUSEEVENTF_RIGHTDOWN);
     Pump();
-    SetTimer(nullptr, 0, 20, ReadMenuAndClose);
+    const UINT_PTR timer = SetTimer(nullptr, 0, 20, ReadMenuAndClose);
     Send(MOUSEEVENTF_RIGHTUP);
     Pump();
+    // The menu ran inside the pump; a menu that never opened leaves no timer behind.
+    KillTimer(nullptr, timer);
 }
 
 TEST_F(PaletteWndTest, WindowsOpenBesideTheMainWindowWithTitlesBarsAndTheirButtons)
