@@ -511,14 +511,20 @@ TEST_F(MainWndTest, ModalDialogsOfTheCommandsCloseWithoutChangingTheStage)
     OpenWindows();
     for (unsigned command : {CmdNewStage, CmdStageOption, CmdBitmapConv}) {
         cMainWnd* before = MainWnd;
-        // The dialog is closed from inside its own loop.
-        SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
+        // The dialog is closed from inside its own loop, once it is up.
+        const UINT_PTR timer = SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
+            HWND dlg = GetActiveWindow();
+            if (!dlg || dlg == MainWnd->m_hWnd)
+                return;
+            for (int w = 0; w < LayerWindowCount; ++w)
+                if (cDialog* layer = MainWnd->LayerWindow(static_cast<eLayerWindow>(w)); layer && layer->m_hWnd == dlg)
+                    return;
             KillTimer(nullptr, id);
-            if (HWND dlg = GetActiveWindow(); dlg && dlg != MainWnd->m_hWnd)
-                PostMessageA(dlg, WM_CLOSE, 0, 0);
+            PostMessageA(dlg, WM_CLOSE, 0, 0);
         });
         Command(command);
         Pump();
+        KillTimer(nullptr, timer);
         EXPECT_EQ(MainWnd, before) << command;
         EXPECT_EQ(StageEdit.m_StageOpen, 1);
         EXPECT_TRUE(IsWindowEnabled(MainWnd->m_hWnd)) << command;
