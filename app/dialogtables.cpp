@@ -1,38 +1,35 @@
 #include "app/dialogtables.h"
 
 #include "editor/project/databaseids.h"
+#include "editor/stage/stagetoolids.h"
+
+#include <iterator>
 
 namespace {
 
-// The editors' tables after the framework's, in the order of this list.
-struct sEditorTables {
-    const sDlgItemTable* tables;
-    const int* count;
+// One line per dialog class of the editors.
+const sDlgItemTable* const EditorTables[] = {
+    &GraphicPickerItems,
+    &BitmapConvItems,
+    // The database window's pages, in tab order.
+    &DbPageItems[0], &DbPageItems[1], &DbPageItems[2], &DbPageItems[3], &DbPageItems[4],
+    &DbPageItems[5], &DbPageItems[6], &DbPageItems[7], &DbPageItems[8], &DbPageItems[9],
 };
 
-const sEditorTables EditorTables[] = {
-    { DbPageItems, &DbPageItemTableCount },
-};
+constexpr int EditorTableCount = static_cast<int>(std::size(EditorTables));
 
 }
 
 int ProgramDialogTableCount()
 {
-    int n = DialogItemTableCount();
-    for (const sEditorTables& e : EditorTables)
-        n += *e.count;
-    return n;
+    return DialogItemTableCount() + EditorTableCount;
 }
 
 const sDlgItemTable& ProgramDialogTableAt(int index)
 {
-    if (index < DialogItemTableCount())
+    const int framework = DialogItemTableCount();
+    if (index < framework)
         return DialogItemTableAt(index);
-    index -= DialogItemTableCount();
-    for (const sEditorTables& e : EditorTables) {
-        if (index < *e.count)
-            return e.tables[index];
-        index -= *e.count;
-    }
-    return DialogItemTableAt(0);
+    const int i = index - framework;
+    return *EditorTables[i < EditorTableCount ? i : 0];
 }

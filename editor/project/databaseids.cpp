@@ -39,7 +39,7 @@ constexpr sDlgItemTable Table(int tab, const char* name, const sDlgItem (&rows)[
 
 }
 
-const sDlgItemTable DbPageItems[] = {
+const sDlgItemTable DbPageItems[10] = {
     Table(DbTabAnimeSet, "cDbPageOf<cDbAnimeSet>", AnimeSetRows),
     Table(DbTabAnime, "cDbPageOf<cDbAnime>", AnimeRows),
     Table(DbTabCharaExc, "cDbPageCharaExc", CharaExcRows),
@@ -51,4 +51,4 @@ const sDlgItemTable DbPageItems[] = {
     Table(DbTabSound, "cDbPageSound", SoundRows),
     Table(DbTabBgm, "cDbPageBgm", BgmRows),
 };
-const int DbPageItemTableCount = static_cast<int>(std::size(DbPageItems));
+static_assert(std::size(DbPageItems) == DbTabCount, "one table per tab");

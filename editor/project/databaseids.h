@@ -23,5 +23,4 @@ constexpr uint16_t DbGiantScaleId = 1266;
 constexpr uint16_t DbPlayId = 1309;
 
 // One per tab, in tab order.
-extern const sDlgItemTable DbPageItems[];
-extern const int DbPageItemTableCount;
+extern const sDlgItemTable DbPageItems[10];

@@ -91,9 +91,7 @@ void ShowWnd(cWindow* w, bool show)
 }
 
 cMainWnd::cMainWnd(uint16_t resId, cWindow* parent, int kind, cWindowManager* manager)
-    : cDialog(resId, parent, kind, manager, MainPlacement().x, MainPlacement().y),
-      m_ToolHandlers{&cMainWnd::PenTool, &cMainWnd::LineTool, &cMainWnd::RectTool, &cMainWnd::FloodFill,
-                     &cMainWnd::EditTool}
+    : cDialog(resId, parent, kind, manager, MainPlacement().x, MainPlacement().y)
 {
     EditorMode = 0;
     const sPlacement p = MainPlacement();
@@ -113,8 +111,6 @@ cMainWnd::~cMainWnd()
     delete m_lpBitmapConvDlg;
     m_lpBitmapConvDlg = nullptr;
     Destroy();
-    delete[] m_pFillMap;
-    m_pFillMap = nullptr;
 }
 
 void cMainWnd::LayOut(int canvasW, int canvasH)
@@ -306,20 +302,7 @@ void cMainWnd::OnKey(WPARAM vk)
     case 'D':
     case 'Q':
     case 'R':
-        // Only while the right button holds a selection.
-        if (StageEdit.m_Mode != 5)
-            break;
-        StageEdit.m_StageModified = 1;
-        PushUndoForEdit();
-        if (vk == 'D') {
-            CopySelection();
-            ClearSelection();
-            StageEdit.SetTool(StageEdit.m_Tool);
-        } else if (vk == 'Q') {
-            ClearSelection();
-        } else {
-            ReverseSelection();
-        }
+        OnSelectionKey(static_cast<int>(vk));
         break;
     default:
         break;

@@ -8,10 +8,9 @@
 // The application window creates it anew after every command that replaces
 // the stage, so menu, toolbar and view state are set up once, at
 // initialisation.
-#include "data/edblock.h"
-#include "data/edchara.h"
-#include "data/editem.h"
 #include "editor/stage/layerwindows.h"
+#include "editor/stage/mainwndtoolhost_win.h"
+#include "editor/stage/maptool.h"
 #include "ui/dialog_win.h"
 
 #include <cstdint>
@@ -109,18 +108,12 @@ public:
     // Starts the game program on the stage (whole 0) or on the whole game.
     void TestPlay(int whole);
 
-    // Mouse editing on the canvas.
+    // Mouse editing on the canvas: a canvas message to the drawing tools
+    // and the selection (nothing without a stage).
     void OnMouse(UINT msg);
+    // The cursor cell under the mouse, inside the canvas or, during a drag,
+    // outside it.
     void UpdateCursor();
-    void PenTool(UINT msg);
-    void LineTool(UINT msg);
-    void RectTool(UINT msg);
-    void FloodFill(UINT msg);
-    void EditTool(UINT msg);
-    void PushUndoForEdit();
-    void CopySelection();
-    void ClearSelection();
-    void ReverseSelection();
 
     // The window of the seven layer windows, or null.
     cDialog* LayerWindow(eLayerWindow w) const;
@@ -144,16 +137,8 @@ public:
     cPrjOptionWnd* m_lpPrjOptionWnd = nullptr;
     cBitmapConvDlg* m_lpBitmapConvDlg = nullptr;
 
-    // Indexed by the tool of the editing state.
-    using ToolHandler = void (cMainWnd::*)(UINT msg);
-    ToolHandler m_ToolHandlers[5];
-
-    // The fill tool's reference cells and its visited map.
-    cEdBlock m_FillBlock;
-    cEdChara m_FillChara;
-    cEdItem m_FillItem;
-    int* m_pFillMap = nullptr;
-    int32_t m_FillDepth = 0;
+    // What the drawing tools need of this window.
+    cMainWndToolHost m_ToolHost{*this};
 
     // Set by MinimizeAll, cleared by the application window when it
     // restores the editor windows.
@@ -169,6 +154,10 @@ private:
     void OnScroll(UINT msg);
     void OnWheel(WPARAM wParam);
     void OnKey(WPARAM vk);
+    // D, Q and R: cut, delete and turn around the selection being dragged.
+    void OnSelectionKey(int key);
+    // The cursor cell and the buttons as the drawing tools take them.
+    sMapPointer MapPointer() const;
     void OnDestroyWindow(HWND hWnd);
     void ReadOrigin();
 

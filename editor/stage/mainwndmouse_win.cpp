@@ -1,25 +1,67 @@
-// Mouse editing on the canvas of the main editor window: the cursor, the
-// dispatch to the drawing tools and the selection keys' operations.
-//
-// Until the drawing tools are built the cursor follows the mouse and the
-// tools, the selection and the drags write nothing.
+// Mouse editing on the canvas of the main editor window: the cursor, and
+// the canvas messages, the selection keys and the drags outside the canvas
+// turned into calls of the drawing tools.
 #include "editor/stage/mainwnd_win.h"
 
 #include "app/appobjects_win.h"
 #include "app/programstage.h"
 #include "editor/stage/mapgeometry.h"
+#include "editor/stage/mapmouse.h"
+
+namespace {
+
+eMapMouse MapEvent(UINT msg)
+{
+    switch (msg) {
+    case WM_LBUTTONDOWN:
+        return MapLeftDown;
+    case WM_LBUTTONUP:
+        return MapLeftUp;
+    case WM_LBUTTONDBLCLK:
+        return MapLeftDouble;
+    case WM_RBUTTONDOWN:
+        return MapRightDown;
+    case WM_RBUTTONUP:
+        return MapRightUp;
+    case WM_RBUTTONDBLCLK:
+        return MapRightDouble;
+    default:
+        return MapMouseMove;
+    }
+}
+
+}
+
+sMapPointer cMainWnd::MapPointer() const
+{
+    const CursorPos& cursor = CursorStack.Current();
+    sMapPointer p;
+    p.x = cursor.x;
+    p.y = cursor.y;
+    p.leftHeld = m_Mouse.lHeld != 0;
+    p.rightHeld = m_Mouse.rHeld != 0;
+    p.leftPressed = m_Mouse.lPressed != 0;
+    p.rightPressed = m_Mouse.rPressed != 0;
+    p.leftReleased = m_Mouse.lReleased != 0;
+    p.rightReleased = m_Mouse.rReleased != 0;
+    return p;
+}
 
 void cMainWnd::OnMouse(UINT msg)
 {
     if (!StageEdit.m_StageOpen)
         return;
     UpdateCursor();
-    if (msg == WM_LBUTTONDOWN)
-        StageEdit.m_StageModified = 1;
-    if (StageEdit.m_Mode != 5 && StageEdit.m_Tool >= 0 && StageEdit.m_Tool < 5)
-        (this->*m_ToolHandlers[StageEdit.m_Tool])(msg);
+    cMapMouse mouse(ProgramStage(), StageEdit, m_ToolHost);
+    mouse.OnMouse(MapEvent(msg), MapPointer());
     if ((msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN) && m_hWnd)
         SetFocus(m_hWnd);
+}
+
+void cMainWnd::OnSelectionKey(int key)
+{
+    cMapMouse mouse(ProgramStage(), StageEdit, m_ToolHost);
+    mouse.OnKey(key, MapPointer());
 }
 
 void cMainWnd::UpdateCursor()
@@ -41,44 +83,19 @@ void cMainWnd::UpdateCursor()
 
 void cMainWnd::OnIdle()
 {
-}
-
-void cMainWnd::PenTool(UINT msg)
-{
-}
-
-void cMainWnd::LineTool(UINT msg)
-{
-}
-
-void cMainWnd::RectTool(UINT msg)
-{
-}
-
-void cMainWnd::FloodFill(UINT msg)
-{
-}
-
-void cMainWnd::EditTool(UINT msg)
-{
-}
-
-void cMainWnd::PushUndoForEdit()
-{
-    if (GetAsyncKeyState(VK_SHIFT) < 0)
-        PushUndo(LayerMaskAll);
-    else
-        PushUndoLayer();
-}
-
-void cMainWnd::CopySelection()
-{
-}
-
-void cMainWnd::ClearSelection()
-{
-}
-
-void cMainWnd::ReverseSelection()
-{
+    // The canvas gets no mouse messages while a drag is outside it.
+    TrackCursor(1, MouseAll);
+    const sCanvas& c = Canvas();
+    const bool inside = m_Mouse.x >= 0 && m_Mouse.y >= 0 && m_Mouse.x < c.width && m_Mouse.y < c.height;
+    if (inside || !StageEdit.m_Drag)
+        return;
+    UpdateCursor();
+    cMapMouse mouse(ProgramStage(), StageEdit, m_ToolHost);
+    if (!mouse.OnDragOutside(MapPointer()))
+        return;
+    if (m_Mouse.lHeld || m_Mouse.rHeld) {
+        AutoScroll(nullptr, nullptr);
+        ReadOrigin();
+    }
+    OnPaint();
 }

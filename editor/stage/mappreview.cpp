@@ -2,16 +2,12 @@
 
 #include "base/linestep.h"
 #include "editor/stage/mapgeometry.h"
+#include "ui/dialoghelpers.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 namespace {
-
-int Wrap(int value, int size)
-{
-    return value + 1 >= size ? 0 : value + 1;
-}
 
 int PixelX(const sCursorView& v, int cellX)
 {
@@ -51,9 +47,9 @@ void RectPreview(const sCursorView& v, sCursorDrawing& d)
         int column = 0;
         for (int j = 0; j < v.rectWidth && left + j < v.mapWidth; ++j) {
             d.cells.push_back({PixelX(v, left + j), PixelY(v, top + i), row * v.patternWidth + column});
-            column = Wrap(column, v.patternWidth);
+            AddWrap(&column, 1, 0, v.patternWidth - 1);
         }
-        row = Wrap(row, v.patternHeight);
+        AddWrap(&row, 1, 0, v.patternHeight - 1);
     }
     d.frames.push_back(
         {PixelX(v, left), PixelY(v, top), v.rectWidth * MapCellPixels, v.rectHeight * MapCellPixels});
@@ -77,7 +73,7 @@ void LineCells(int startX, int startY, int targetX, int targetY, int patternWidt
         if (reached)
             break;
         reached = StepLinePoint(x, y, targetX, targetY, 1.0);
-        column = Wrap(column, patternWidth);
+        AddWrap(&column, 1, 0, patternWidth - 1);
     }
 }
 

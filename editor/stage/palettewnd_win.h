@@ -11,7 +11,8 @@ class cPaletteWnd : public cDialog {
 public:
     // stage: 0 common palette, 1 stage palette; kind: 0 block, 1 character, 2 item.
     cPaletteWnd(cWindow* parent, cWindowManager* manager, int stage, int kind);
-    ~cPaletteWnd() override { Destroy(); }
+    // Deletes the entry window it holds, then its own window.
+    ~cPaletteWnd() override;
 
     int ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
