@@ -109,6 +109,38 @@ void WhenOpen(const char* caption, std::function<void(HWND)> action)
     SetTimer(nullptr, 0, 10, DriveModal);
 }
 
+// Once a popup menu shows, notes its items and answers it with keys: the
+// first item, or Escape.
+Strs g_MenuItems;
+int g_MenuTries = 0;
+bool g_MenuPick = true;
+
+void CALLBACK PickFirstMenuItem(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    HWND menuWnd = FindWindowA("#32768", nullptr);
+    if ((!menuWnd || !IsWindowVisible(menuWnd)) && ++g_MenuTries < 200)
+        return;
+    KillTimer(nullptr, timer);
+    if (!menuWnd)
+        return;
+    HMENU menu = reinterpret_cast<HMENU>(SendMessageA(menuWnd, MN_GETHMENU, 0, 0));
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        char text[64] = {};
+        if (GetMenuStringA(menu, i, text, sizeof text, MF_BYPOSITION) > 0)
+            g_MenuItems.push_back(text);
+    }
+    INPUT keys[4] = {};
+    const WORD pick[4] = {VK_DOWN, VK_DOWN, VK_RETURN, VK_RETURN};
+    const WORD escape[2] = {VK_ESCAPE, VK_ESCAPE};
+    const int n = g_MenuPick ? 4 : 2;
+    for (int i = 0; i < n; ++i) {
+        keys[i].type = INPUT_KEYBOARD;
+        keys[i].ki.wVk = g_MenuPick ? pick[i] : escape[i];
+        keys[i].ki.dwFlags = i % 2 ? KEYEVENTF_KEYUP : 0;
+    }
+    SendInput(n, keys, sizeof(INPUT));
+}
+
 class DatabaseWndTest : public testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -591,6 +623,67 @@ TEST_F(DatabaseWndTest, DataCountAsksForTheShownEntriesAndSetsThem)
     cDatabase saved;
     ASSERT_EQ(saved.LoadAll(nullptr), 1);
     EXPECT_EQ(saved.m_Sounds.Count(), 6);
+    Press(PSBTN_CANCEL);
+    Settle();
+}
+
+TEST_F(DatabaseWndTest, ARightClickOnARowMakesItCurrentAndOpensTheListMenu)
+{
+    Database.m_Sounds.Resize(4);
+    const char* const names[] = {"", "a", "b", "c"};
+    for (int i = 1; i < 4; ++i) {
+        Database.m_Sounds[i].m_Name = names[i];
+        Database.m_Sounds[i].m_File = std::string("wave\\") + names[i] + ".wav";
+    }
+    Open();
+    SetForegroundWindow(Sheet());
+    cDbPage* page = Tab(DbTabSound);
+    // A right click on a row, the menu answered with keys.
+    auto rightClick = [&](int row, bool pick) {
+        HWND list = Item(page, page->ListId());
+        RECT rc = {};
+        SendMessageA(list, LB_GETITEMRECT, row, reinterpret_cast<LPARAM>(&rc));
+        POINT at = {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+        ClientToScreen(list, &at);
+        SetCursorPos(at.x, at.y);
+        Pump();
+        g_MenuItems.clear();
+        g_MenuTries = 0;
+        g_MenuPick = pick;
+        SetTimer(nullptr, 0, 10, PickFirstMenuItem);
+        INPUT click[2] = {};
+        click[0].type = click[1].type = INPUT_MOUSE;
+        click[0].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
+        click[1].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
+        SendInput(1, &click[0], sizeof(INPUT));
+        Pump();
+        SendInput(1, &click[1], sizeof(INPUT));
+        for (int i = 0; i < 20; ++i) {
+            Pump();
+            Sleep(10);
+        }
+    };
+
+    // "切り取り" takes the clicked row, not the one current before.
+    rightClick(1, true);
+    EXPECT_EQ(g_MenuItems, (Strs{"切り取り", "コピー", "貼り付け", "データのクリア"}));
+    EXPECT_EQ(Text(page, DbNameId), "c");
+
+    // A menu closed without a choice leaves the clicked row current and shown,
+    // so an edit goes to that row alone.
+    SelectRow(page, 0);
+    rightClick(1, false);
+    EXPECT_EQ(g_MenuItems.size(), 4u);
+    EXPECT_EQ(Text(page, DbNameId), "c");
+    EXPECT_EQ(Text(page, DbPathId), "wave\\c.wav");
+    Type(page, DbNameId, "cc");
+
+    Press(PSBTN_APPLYNOW);
+    ASSERT_EQ(Database.m_Sounds.Count(), 3);
+    EXPECT_EQ(Database.m_Sounds[1].m_Name, "a");
+    EXPECT_EQ(Database.m_Sounds[1].m_File, "wave\\a.wav");
+    EXPECT_EQ(Database.m_Sounds[2].m_Name, "cc");
+    EXPECT_EQ(Database.m_Sounds[2].m_File, "wave\\c.wav");
     Press(PSBTN_CANCEL);
     Settle();
 }
