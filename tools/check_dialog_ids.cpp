@@ -1,10 +1,12 @@
-// Holds every dialog's item table (ui/dialogitems.h) against the dialog
-// templates of the given resource scripts: each dialog must exist once, each
-// item it binds must exist in it with a window class that fits, and no item id
-// may appear twice in one template. Prints one line per fault and exits 1 when
-// there is any.
+// Holds every dialog's item table (ui/dialogitems.h, and the stage settings'
+// tables of editor/stage/stagesettingsids.h) against the dialog templates of
+// the given resource scripts: each dialog must exist once, each item it binds
+// must exist in it with a window class that fits, and no item id may appear
+// twice in one template. Prints one line per fault and exits 1 when there is
+// any.
 //
 //   check_dialog_ids FILE.rc|FOLDER...
+#include "editor/stage/stagesettingsids.h"
 #include "ui/dialogitems.h"
 
 #include <algorithm>
@@ -514,8 +516,13 @@ void Check(const std::vector<sDialog>& dialogs)
                 Fault(d.file, item.line, "dialog " + std::to_string(d.id) + ": item " + std::to_string(item.id) +
                                              " appears twice");
     }
-    for (int t = 0; t < DialogItemTableCount(); ++t) {
-        const sDlgItemTable& table = DialogItemTableAt(t);
+    std::vector<const sDlgItemTable*> tables;
+    for (int t = 0; t < DialogItemTableCount(); ++t)
+        tables.push_back(&DialogItemTableAt(t));
+    for (int t = 0; t < StageSettingsItemTableCount(); ++t)
+        tables.push_back(&StageSettingsItemTableAt(t));
+    for (const sDlgItemTable* each : tables) {
+        const sDlgItemTable& table = *each;
         auto it = byId.find(table.dialog);
         if (it == byId.end()) {
             g_Faults.push_back(std::string("dialog ") + std::to_string(table.dialog) + " of " + table.name +
