@@ -2,6 +2,7 @@
 
 #include "app/appglobals_win.h"
 #include "app/appobjects_win.h"
+#include "app/programstage.h"
 #include "editor/project/databasewnd_win.h"
 #include "editor/project/worldmapwnd_win.h"
 #include "editor/stage/charagroupwnd_win.h"
@@ -153,4 +154,13 @@ void cMainWnd::Minimise()
     HideAll();
     if (AppHwnd)
         ShowWindow(AppHwnd, SW_MINIMIZE);
+}
+
+void cMainWnd::RefreshAfterStageSettings()
+{
+    ProgramStage().Normalize();
+    StageEdit.AllocUndo(ProgramStage().m_UndoCount, ProgramStage().m_nPitch, ProgramStage().m_nHeight);
+    ShowLayerPalettes();
+    if (m_lpWndMgr)
+        m_lpWndMgr->EnableAll(1);
 }

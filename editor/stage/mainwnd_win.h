@@ -10,6 +10,7 @@
 class cCharaGroupWnd;
 class cDatabaseWnd;
 class cPaletteWnd;
+class cStageSettingsWnd;
 class cWorldMapWnd;
 
 class cMainWnd : public cDialog {
@@ -40,6 +41,10 @@ public:
     bool PaletteShown(int stage, int kind) const;
     bool CharaGroupShown() const;
 
+    // After the stage settings window closed: the editor takes the stage's
+    // new size and settings and shows its windows again.
+    void RefreshAfterStageSettings();
+
     cPaletteWnd* m_lpCommonBlock = nullptr;
     cPaletteWnd* m_lpCommonChara = nullptr;
     cPaletteWnd* m_lpCommonItem = nullptr;
@@ -49,6 +54,7 @@ public:
     cCharaGroupWnd* m_lpCharaGroup = nullptr;
     cWorldMapWnd* m_lpWorldMapWnd = nullptr;
     cDatabaseWnd* m_lpDatabaseWnd = nullptr;
+    cStageSettingsWnd* m_lpStageSettingsWnd = nullptr;
     int32_t m_Minimised = 0;
 
 private:
