@@ -405,6 +405,26 @@ TEST_F(StageSettingsWnd, AColourLayerNotShownReadsItsNumber)
     EXPECT_EQ(Rows(Page(0), 1222), (std::vector<std::string>{"1 ‐ 色番号16", AppendRow}));
 }
 
+TEST_F(StageSettingsWnd, ADoubleClickEditsTheRowAndDeleteCanEmptyTheList)
+{
+    S().m_BgList.clear();
+    S().m_BgList.push_back(Layer(1, 0, 16, "a.bmp"));
+    Open();
+    HWND basic = Page(0);
+    WhenBackgroundOpens([](HWND d) {
+        SendDlgItemMessageA(d, 1182, BM_CLICK, 0, 0);
+        Click(d, 1000);
+    });
+    Command(basic, 1222, LBN_DBLCLK);
+    EXPECT_EQ(g_Opened, 1);
+    EXPECT_EQ(Rows(basic, 1222), (std::vector<std::string>{"1 ‐ a.bmp", AppendRow}));
+    Click(basic, 1221);
+    EXPECT_EQ(Rows(basic, 1222), std::vector<std::string>{AppendRow});
+    EXPECT_EQ(S().m_BgList.Count(), 1);
+    Press(PSBTN_APPLYNOW);
+    EXPECT_TRUE(S().m_BgList.empty());
+}
+
 TEST_F(StageSettingsWnd, ColourLayerSwitchGreysTheBitmapFieldsKeepingTheirValues)
 {
     S().m_BgList.clear();
