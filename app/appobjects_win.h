@@ -9,7 +9,7 @@
 #include "app/appwindow_win.h"
 #include "media/bgmmanager.h"
 #include "app/cursorstack.h"
-#include "app/editconfig.h"
+#include "data/editconfig.h"
 #include "media/mcisound.h"
 #include "app/projectload.h"
 #include "media/surface_win.h"

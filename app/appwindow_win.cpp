@@ -48,7 +48,7 @@ void cAppWindow::Restore()
     switch (EditorMode) {
     case 0:
         if (MainWnd && MainWnd->m_Initialised && MainWnd->m_Minimised) {
-            MainWnd->ShowAll();
+            MainWnd->ShowLayerWindows();
             MainWnd->m_Minimised = 0;
         }
         break;
@@ -78,7 +78,7 @@ void cAppWindow::OnActivateApp(WPARAM wParam, LPARAM lParam)
     switch (EditorMode) {
     case 0:
         if (MainWnd && MainWnd->m_Initialised && MainWnd->m_Minimised) {
-            MainWnd->HideAll();
+            MainWnd->HideAllWindows();
             MainWnd->m_Minimised = 1;
             ShowWindow(m_hWnd, SW_MINIMIZE);
         }

@@ -3,6 +3,7 @@
 #include "app/appglobals_win.h"
 #include "app/programstage.h"
 #include "editor/stage/mainwnd_win.h"
+#include "editor/stage/palettewnd_win.h"
 
 cStage& cProgramStageEditHost::EditedStage()
 {
@@ -14,10 +15,27 @@ bool cProgramStageEditHost::TestPlayRunning()
     return ::TestPlayRunning != 0;
 }
 
-void cProgramStageEditHost::ShowLayer(int32_t)
+void cProgramStageEditHost::ShowLayer(int32_t layer)
 {
-    if (MainWnd)
-        MainWnd->ShowLayerPalettes();
+    if (!MainWnd)
+        return;
+    MainWnd->UpdateLayerMenu();
+    MainWnd->UpdateLayerButtons();
+    switch (layer) {
+    case 0: MainWnd->ShowBlockWindows(); break;
+    case 1: MainWnd->ShowCharaWindows(); break;
+    case 2: MainWnd->ShowItemWindows(); break;
+    default: break;
+    }
+}
+
+void cProgramStageEditHost::ShowTool(int32_t layer, int32_t tool)
+{
+    if (!MainWnd)
+        return;
+    for (int stage = 0; stage < 2; ++stage)
+        if (cPaletteWnd* p = MainWnd->PaletteWindow(stage, layer))
+            p->SetToolButtons(tool);
 }
 
 iStageEditHost* ProgramStageEditHost()

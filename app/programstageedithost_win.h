@@ -8,6 +8,7 @@ public:
     cStage& EditedStage() override;
     bool TestPlayRunning() override;
     void ShowLayer(int32_t layer) override;
+    void ShowTool(int32_t layer, int32_t tool) override;
 };
 
 // The host of the global StageEdit, built on first use.

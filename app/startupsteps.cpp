@@ -1,6 +1,6 @@
 #include "app/startupsteps.h"
 
-#include "app/editconfig.h"
+#include "data/editconfig.h"
 #include "base/log.h"
 #include "base/messagebox.h"
 #include "data/projectfolder.h"

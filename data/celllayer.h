@@ -18,6 +18,7 @@
 // layers of the stage editor's undo buffers share records with it.
 #include "base/containers.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <utility>
@@ -171,6 +172,75 @@ public:
         Put(index, empty);
     }
 
+    // A record that many cells can hold at once: made once from a value, or
+    // taken from a cell, and written into cells that then all share it. It
+    // stays alive while a handle or a cell holds it.
+private:
+    struct Node;
+
+public:
+    class Record {
+    public:
+        Record() = default;
+        explicit Record(const T& value) : m_Node(new Node(value)) {}
+        Record(const Record& other) : m_Node(other.m_Node)
+        {
+            if (m_Node)
+                Retain(m_Node);
+        }
+        Record(Record&& other) noexcept : m_Node(other.m_Node) { other.m_Node = nullptr; }
+        Record& operator=(Record other) noexcept
+        {
+            std::swap(m_Node, other.m_Node);
+            return *this;
+        }
+        ~Record()
+        {
+            if (m_Node)
+                Release(m_Node);
+        }
+
+        bool Held() const { return m_Node != nullptr; }
+        // The value of a held record; never changed while shared.
+        const T& Value() const { return m_Node->value; }
+
+    private:
+        friend class cCellLayer;
+        Node* m_Node = nullptr;
+    };
+
+    // The record of a cell, shared (an empty handle for a bad index).
+    Record RecordAt(int index) const
+    {
+        Record r;
+        if (IsIndex(index)) {
+            r.m_Node = NodeAt(index);
+            Retain(r.m_Node);
+        }
+        return r;
+    }
+    // The cell shares the record; an empty handle empties the cell.
+    void SetRecord(int index, const Record& record)
+    {
+        if (!record.m_Node) {
+            SetEmpty(index);
+            return;
+        }
+        if (!IsIndex(index)) {
+            Edit(index);
+            return;
+        }
+        if (NodeAt(index) == record.m_Node)
+            return;
+        Retain(record.m_Node);
+        Put(index, record.m_Node);
+    }
+    // True when the cell holds that very record.
+    bool HoldsRecord(int index, const Record& record) const
+    {
+        return record.m_Node && IsIndex(index) && NodeAt(index) == record.m_Node;
+    }
+
     // True when writing the cell in place changes nothing that another layer
     // or another cell sees.
     bool CellUnique(int index) const
@@ -269,17 +339,31 @@ private:
     static bool Unique(const Chunk* c) { return c->refs.load(std::memory_order_acquire) == 1; }
     static void Retain(Node* n, int count = 1) { n->refs.fetch_add(count, std::memory_order_relaxed); }
     static void Retain(Chunk* c, int count = 1) { c->refs.fetch_add(count, std::memory_order_relaxed); }
-    static void Release(Node* n)
+    static void Release(Node* n, int count = 1)
     {
-        if (n->refs.fetch_sub(1, std::memory_order_acq_rel) == 1)
+        if (n->refs.fetch_sub(count, std::memory_order_acq_rel) == count)
             delete n;
     }
     static void Release(Chunk* c)
     {
         if (c->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-            for (Node* n : c->cells)
-                Release(n);
+            ForEachRun(c, [](Node* n, int run) { Release(n, run); });
             delete c;
+        }
+    }
+    // Calls fn(node, run) for each run of cells of the chunk that hold the
+    // same record: counting a run at once spares the many cells that share
+    // one record (the empty cells, a fill) an atomic operation each.
+    template <class Fn>
+    static void ForEachRun(const Chunk* c, Fn&& fn)
+    {
+        for (int i = 0; i < ChunkCells;) {
+            Node* n = c->cells[i];
+            int run = 1;
+            while (i + run < ChunkCells && c->cells[i + run] == n)
+                ++run;
+            fn(n, run);
+            i += run;
         }
     }
 
@@ -305,10 +389,8 @@ private:
     static Chunk* CloneChunk(const Chunk* c)
     {
         Chunk* copy = new Chunk();
-        for (int i = 0; i < ChunkCells; ++i) {
-            copy->cells[i] = c->cells[i];
-            Retain(copy->cells[i]);
-        }
+        std::copy(c->cells, c->cells + ChunkCells, copy->cells);
+        ForEachRun(copy, [](Node* n, int run) { Retain(n, run); });
         return copy;
     }
 

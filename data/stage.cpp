@@ -312,15 +312,26 @@ bool cStage::HasPlayer() const
     return FindPlayer(x, y);
 }
 
-void cStage::PlaceChara(int32_t index, cEdChara& entry)
+void cStage::ReadyToPlace(cEdChara& entry)
 {
-    // A placed character keeps the control it is placed with.
     if (entry.m_bbInherit.Count() > 1)
         entry.m_bbInherit[1] = 0;
+}
+
+void cStage::PlaceChara(int32_t index, cEdChara& entry)
+{
+    ReadyToPlace(entry);
+    PlaceChara(index, cCellLayer<cEdChara>::Record(entry));
+}
+
+void cStage::PlaceChara(int32_t index, const cCellLayer<cEdChara>::Record& record)
+{
+    if (!record.Held())
+        return;
     const bool currentIsPlayer = m_CharaLayer.IsIndex(index) && IsPlayer(m_CharaLayer[index]);
-    const bool newIsPlayer = IsPlayer(entry);
+    const bool newIsPlayer = IsPlayer(record.Value());
     if (currentIsPlayer && newIsPlayer) {
-        m_CharaLayer.Set(index, entry);
+        m_CharaLayer.SetRecord(index, record);
         return;
     }
     if (currentIsPlayer) {
@@ -338,7 +349,7 @@ void cStage::PlaceChara(int32_t index, cEdChara& entry)
         if (FindPlayer(x, y))
             m_CharaLayer.Set(CellIndex(x, y), m_StgCharaList.empty() ? cEdChara() : m_StgCharaList[0]);
     }
-    m_CharaLayer.Set(index, entry);
+    m_CharaLayer.SetRecord(index, record);
 }
 
 void cStage::KeepOnePlayer()

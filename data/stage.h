@@ -70,6 +70,12 @@ public:
     // Puts a character into a cell under the one-player rule. The entry's
     // flag for inheriting its control is cleared (on the caller's entry).
     void PlaceChara(int32_t index, cEdChara& entry);
+    // The same with a record that the cell then shares, made from an entry
+    // that ReadyToPlace has seen.
+    void PlaceChara(int32_t index, const cCellLayer<cEdChara>::Record& record);
+    // A placed character keeps the control it is placed with: the flag for
+    // inheriting its control is cleared.
+    static void ReadyToPlace(cEdChara& entry);
     // Of several players only the last in row order stays.
     void KeepOnePlayer();
 

@@ -27,8 +27,10 @@ if [ -n "${DISPLAY:-}" ]; then
   exec wine TorvaneEditor.exe
 fi
 
-# The caption of the main editor window (dialog 104 in resources/stageeditor.rc).
-export MAIN_TITLE="トーヴェイン4 ステージエディター"
+# The caption of the main editor window: the program name, two blanks and the
+# stage file, which the sample's configuration opens (the hidden application
+# window has the program name alone).
+export MAIN_TITLE="トーヴェイン4  data.stg4.Sample\\.stg4_[0-9]*"
 export SHOT=$root/build/screenshot.png WAIT_SECONDS=${WAIT_SECONDS:-120}
 rm -f "$SHOT"
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '

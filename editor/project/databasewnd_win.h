@@ -1,13 +1,25 @@
 #pragma once
-// The database window as far as the idle tick uses it. Nothing creates it
-// until the project editors are built, which replace this file.
+// The database window, a property sheet. Until its pages are built it has one
+// page that says so; closing it returns the editor to the main window as the
+// finished window will.
 #include "ui/propwnd_win.h"
+
+class cMainWnd;
 
 class cDatabaseWnd : public cPropWnd {
 public:
-    using cPropWnd::cPropWnd;
+    // Lists itself with the window manager together with the main window's
+    // pointer to it, which the manager clears when the sheet closes.
+    cDatabaseWnd(int key, cMainWnd* owner, cWindowManager* manager);
+    // The main editor window takes over again.
+    ~cDatabaseWnd() override;
 
-    // One frame: page 0 draws its animation preview, page 1 advances its
-    // preview, other pages are repainted.
+    // Builds the pages and the sheet; 1 on success.
+    int Create();
+
+    // One frame of the idle tick: the current page is repainted.
     void Tick(int frames) { PaintCurPage(); }
+
+private:
+    cDialog* m_lpPage = nullptr;
 };

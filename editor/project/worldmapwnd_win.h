@@ -1,13 +1,17 @@
 #pragma once
-// The world-map editor window as far as the application window and the idle
-// tick use it. Nothing creates it until the world-map editor is built, which
-// replaces this file.
+// The world-map editor window (dialog 152). Until the world-map editor is
+// built it is an empty modeless window; the main editor window opens it with
+// every other window hidden and disabled, and closing it hands the editor
+// back to the main window as the finished window will.
 #include "ui/dialog_win.h"
 
 class cWorldMapWnd : public cDialog {
 public:
-    using cDialog::cDialog;
+    cWorldMapWnd(uint16_t resId, cWindow* parent, int kind, cWindowManager* manager);
     ~cWorldMapWnd() override { Destroy(); }
+
+    int ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
+    void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
 
     // Shows or hides the world-map window with its two palette windows.
     void Show() { cWindow::Show(1); }
@@ -16,4 +20,11 @@ public:
     // The world-map window answers its own minimise without minimising, so
     // this stays 0.
     int32_t m_Minimised = 0;
+
+private:
+    // Set when the author closes the window; a window destroyed with the
+    // program hands nothing back.
+    int32_t m_Closing = 0;
 };
+
+constexpr uint16_t WorldMapWndDialog = 152;

@@ -1,5 +1,7 @@
 #include "editor/stage/palettewnd_win.h"
 
+#include "ui/propwnd_win.h"
+
 namespace {
 
 const char* const Titles[2][3] = {
@@ -13,6 +15,13 @@ cPaletteWnd::cPaletteWnd(cWindow* parent, cWindowManager* manager, int stage, in
     : cDialog(PaletteWndDialog, parent, WindowKindDialog, manager), m_Stage(stage ? 1 : 0),
       m_EntryKind(kind >= 0 && kind < 3 ? kind : 0)
 {
+}
+
+cPaletteWnd::~cPaletteWnd()
+{
+    delete m_lpEntryWnd;
+    m_lpEntryWnd = nullptr;
+    Destroy();
 }
 
 const char* cPaletteWnd::Title() const

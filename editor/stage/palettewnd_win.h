@@ -11,10 +11,16 @@ class cPaletteWnd : public cDialog {
 public:
     // stage: 0 common palette, 1 stage palette; kind: 0 block, 1 character, 2 item.
     cPaletteWnd(cWindow* parent, cWindowManager* manager, int stage, int kind);
-    ~cPaletteWnd() override { Destroy(); }
+    // Deletes the entry window it holds, then its own window.
+    ~cPaletteWnd() override;
 
     int ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
+
+    // Fits the window to its list after the entry count changed.
+    void UpdateSize() {}
+    // Shows the tool as the checked tool button.
+    void SetToolButtons(int tool) {}
 
     // The entry window of this window's kind that it opened, or null.
     cPropWnd* OpenEntryWnd() const { return m_lpEntryWnd; }

@@ -1,6 +1,6 @@
 #include "app/startupsteps.h"
 
-#include "app/editconfig.h"
+#include "data/editconfig.h"
 #include "data/projectfolder.h"
 #include "data/gvalinfo.h"
 #include "editor/stage/stageedit.h"

@@ -114,6 +114,35 @@ TEST(CellLayer, ShareMakesTwoCellsHoldOneRecordUntilOneIsWritten)
     EXPECT_EQ(b[4].name, "changed");
 }
 
+TEST(CellLayer, ARecordWrittenIntoManyCellsIsOneRecordThatOutlivesThem)
+{
+    cLayer layer(600);
+    cTestCell c;
+    c.graphic = 3;
+    c.name = "stamp";
+    {
+        cLayer::Record r(c);
+        for (int i : {0, 300, 599})
+            layer.SetRecord(i, r);
+        EXPECT_TRUE(layer.HoldsRecord(300, r));
+        EXPECT_FALSE(layer.HoldsRecord(1, r));
+    }
+    EXPECT_TRUE(layer.SharesRecord(0, layer, 599));
+    EXPECT_EQ(layer[300].name, "stamp");
+
+    // A record taken from a cell stays what it was while the cell changes.
+    const cLayer::Record taken = layer.RecordAt(300);
+    layer.Edit(300).graphic = 9;
+    EXPECT_EQ(taken.Value().graphic, 3);
+    EXPECT_FALSE(layer.HoldsRecord(300, taken));
+    EXPECT_EQ(layer[0].graphic, 3);
+
+    // An empty handle empties the cell.
+    layer.SetRecord(0, cLayer::Record());
+    EXPECT_TRUE(layer.IsSharedEmpty(0));
+    EXPECT_FALSE(layer.RecordAt(-1).Held());
+}
+
 TEST(CellLayer, UpdateKeepsSharingWhatItLeavesUnchanged)
 {
     cLayer live(700);

@@ -1,8 +1,9 @@
 #pragma once
 // A complete sample project: the folders the editor makes at start, every
 // data file written from the records' defaults, the default copies under
-// "default\" and placeholder pictures for every bitmap the project load
-// reads. The editor starts on it with no other file.
+// "default\", a small populated stage that the editor configuration names
+// and placeholder pictures for every bitmap the project load reads. The
+// editor starts on it with no other file.
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@ struct SampleDataStep {
 };
 extern const SampleDataStep SampleDataSteps[];
 extern const int SampleDataStepCount;
+
+// The populated stage of the sample, relative to the project folder; the
+// sample's editor configuration names it, so the editor opens on it.
+std::string SampleStagePath();
 
 // The folder with a separator at its end (unchanged when empty).
 std::string SampleFolderPrefix(const std::string& folder);

@@ -6,6 +6,7 @@
 #include "data/projectfolder.h"
 #include "tools/sample/samplebitmaps.h"
 #include "data/database.h"
+#include "data/editconfig.h"
 #include "data/gvalinfo.h"
 #include "data/palette.h"
 #include "data/prjoption.h"
@@ -159,6 +160,33 @@ TEST_F(SampleProject, DataFilesLoadBackIntoTheRecordsUnchanged)
     ASSERT_EQ(stage.SaveFile((again + "data\\stg4\\Default.stg4_693").c_str()), 1);
     for (const auto& file : DataFiles)
         EXPECT_EQ(Bytes(again + file[0]), Bytes(m_Dir + file[0])) << file[0];
+}
+
+TEST_F(SampleProject, ConfigurationOpensAPopulatedStageWithOnePlayer)
+{
+    cEditConfig config;
+    ASSERT_EQ(config.LoadFile((m_Dir + "e_data\\EditConfig.dat").c_str()), 1);
+    EXPECT_EQ(config.m_StagePath, "data\\stg4\\Sample.stg4_693");
+    cStage stage;
+    ASSERT_EQ(stage.LoadFile((m_Dir + config.m_StagePath).c_str()), 1);
+    EXPECT_EQ(stage.m_nWidth, 40);
+    EXPECT_EQ(stage.m_nHeight, 15);
+    int32_t x = -1, y = -1;
+    ASSERT_TRUE(stage.FindPlayer(x, y));
+    EXPECT_EQ(x, 3);
+    EXPECT_EQ(y, 12);
+    int players = 0, charas = 0, blocks = 0, items = 0;
+    for (int i = 0; i < stage.m_CharaLayer.Count(); ++i) {
+        const cEdChara& c = stage.m_CharaLayer[i];
+        charas += c.graphicNo != 0;
+        players += c.graphicNo != 0 && c.control == PlayerControl;
+        blocks += stage.m_BlockLayer[i].graphicNo != 0;
+        items += stage.m_ItemLayer[i].graphicNo != 0;
+    }
+    EXPECT_EQ(players, 1);
+    EXPECT_EQ(charas, 5);
+    EXPECT_GT(blocks, 80);
+    EXPECT_EQ(items, 5);
 }
 
 TEST_F(SampleProject, PaletteGivesTheTransparencyIndexesTheLoadExpects)

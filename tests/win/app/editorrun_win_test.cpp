@@ -1,7 +1,7 @@
 // The editor program itself, run as a child process in a prepared project
 // folder under Wine. Its message boxes are recorded through the test switch
 // of base/msgboxseam_win.h instead of being shown.
-#include "app/editconfig.h"
+#include "data/editconfig.h"
 #include "base/msgboxseam_win.h"
 #include "data/projectfolder.h"
 #include "tools/sample/sampleproject.h"
@@ -275,7 +275,7 @@ TEST(EditorRun, WithoutTheOggLibraryTheEditorStartsAllTheSame)
     EXPECT_EQ(run.Boxes(), (std::vector<std::string>{"エラー\toggの初期化に失敗！", ExitQuestionBox}));
 }
 
-TEST(EditorRun, ClosingTheMainWindowAsksAndNoKeepsItRunning)
+TEST(EditorRun, ClosingTheMainWindowWithNothingToSaveEndsTheProgram)
 {
     const std::string root = MakeProject("proj");
     cEditorRun run(root, "no");
@@ -291,9 +291,13 @@ TEST(EditorRun, ClosingTheMainWindowAsksAndNoKeepsItRunning)
     }
     ASSERT_TRUE(main);
     PostMessageA(main, WM_CLOSE, 0, 0);
-    EXPECT_EQ(run.WaitExit(3000), -1) << "answered NO, the editor goes on";
-    EXPECT_EQ(run.Boxes(), std::vector<std::string>{ExitQuestionBox});
-    EXPECT_TRUE(IsWindow(main));
+    EXPECT_EQ(run.WaitExit(), 0);
+    EXPECT_TRUE(run.Boxes().empty()) << "no question while nothing changed";
+    // The window left its place in the configuration.
+    const cEditConfig config = SavedConfig(root);
+    EXPECT_EQ(config.m_Windows[WndMain].m_Saved, 1);
+    EXPECT_EQ(config.m_Windows[WndMain].m_X, 50);
+    EXPECT_EQ(config.m_Windows[WndMain].m_Width, 640);
 }
 
 TEST(EditorRun, SecondInstanceIsRefused)

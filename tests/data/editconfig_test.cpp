@@ -1,4 +1,4 @@
-#include "app/editconfig.h"
+#include "data/editconfig.h"
 
 #include "tests/support/recorder.h"
 

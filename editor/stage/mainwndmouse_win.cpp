@@ -1,0 +1,101 @@
+// Mouse editing on the canvas of the main editor window: the cursor, and
+// the canvas messages, the selection keys and the drags outside the canvas
+// turned into calls of the drawing tools.
+#include "editor/stage/mainwnd_win.h"
+
+#include "app/appobjects_win.h"
+#include "app/programstage.h"
+#include "editor/stage/mapgeometry.h"
+#include "editor/stage/mapmouse.h"
+
+namespace {
+
+eMapMouse MapEvent(UINT msg)
+{
+    switch (msg) {
+    case WM_LBUTTONDOWN:
+        return MapLeftDown;
+    case WM_LBUTTONUP:
+        return MapLeftUp;
+    case WM_LBUTTONDBLCLK:
+        return MapLeftDouble;
+    case WM_RBUTTONDOWN:
+        return MapRightDown;
+    case WM_RBUTTONUP:
+        return MapRightUp;
+    case WM_RBUTTONDBLCLK:
+        return MapRightDouble;
+    default:
+        return MapMouseMove;
+    }
+}
+
+}
+
+sMapPointer cMainWnd::MapPointer() const
+{
+    const CursorPos& cursor = CursorStack.Current();
+    sMapPointer p;
+    p.x = cursor.x;
+    p.y = cursor.y;
+    p.leftHeld = m_Mouse.lHeld != 0;
+    p.rightHeld = m_Mouse.rHeld != 0;
+    p.leftPressed = m_Mouse.lPressed != 0;
+    p.rightPressed = m_Mouse.rPressed != 0;
+    p.leftReleased = m_Mouse.lReleased != 0;
+    p.rightReleased = m_Mouse.rReleased != 0;
+    return p;
+}
+
+void cMainWnd::OnMouse(UINT msg)
+{
+    if (!StageEdit.m_StageOpen)
+        return;
+    UpdateCursor();
+    cMapMouse mouse(ProgramStage(), StageEdit, m_ToolHost);
+    mouse.OnMouse(MapEvent(msg), MapPointer());
+    if ((msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN) && m_hWnd)
+        SetFocus(m_hWnd);
+}
+
+void cMainWnd::OnSelectionKey(int key)
+{
+    cMapMouse mouse(ProgramStage(), StageEdit, m_ToolHost);
+    mouse.OnKey(key, MapPointer());
+}
+
+void cMainWnd::UpdateCursor()
+{
+    const cStage& stage = ProgramStage();
+    const sCanvas& c = Canvas();
+    sCursorCell cell;
+    CursorPos& cursor = CursorStack.Current();
+    cell.x = cursor.x;
+    cell.y = cursor.y;
+    if (!CursorFromMouse(m_Mouse.x, m_Mouse.y, c.width, c.height, m_OriginX, m_OriginY, stage.m_nWidth,
+                         stage.m_nHeight, cell))
+        return;
+    cursor.x = cell.x;
+    cursor.y = cell.y;
+    cursor.viewX = cell.pixelX;
+    cursor.viewY = cell.pixelY;
+}
+
+void cMainWnd::OnIdle()
+{
+    // The canvas gets no mouse messages while a drag is outside it.
+    TrackCursor(1, MouseAll);
+    const sCanvas& c = Canvas();
+    const bool inside = m_Mouse.x >= 0 && m_Mouse.y >= 0 && m_Mouse.x < c.width && m_Mouse.y < c.height;
+    if (inside || !StageEdit.m_Drag)
+        return;
+    UpdateCursor();
+    cMapMouse mouse(ProgramStage(), StageEdit, m_ToolHost);
+    if (!mouse.OnDragOutside(MapPointer()))
+        return;
+    if (m_Mouse.lHeld || m_Mouse.rHeld) {
+        AutoScroll(nullptr, nullptr);
+        ReadOrigin();
+    }
+    OnPaint();
+}

@@ -1,0 +1,85 @@
+#include "editor/stage/mapmouse.h"
+
+#include "editor/stage/stageedit.h"
+
+cMapMouse::cMapMouse(cStage& stage, cStageEdit& edit, iMapToolHost& host)
+    : m_Edit(stage, edit, host), m_Pen(m_Edit), m_Line(m_Edit), m_Rect(m_Edit), m_Fill(m_Edit), m_EditTool(m_Edit),
+      m_Select(m_Edit)
+{
+}
+
+iMapTool* cMapMouse::Tool(int32_t tool)
+{
+    iMapTool* const tools[] = {&m_Pen, &m_Line, &m_Rect, &m_Fill, &m_EditTool};
+    return tool >= 0 && tool < 5 ? tools[tool] : nullptr;
+}
+
+void cMapMouse::OnMouse(eMapMouse event, const sMapPointer& p)
+{
+    cStageEdit& e = m_Edit.Edit();
+    if (!e.m_StageOpen)
+        return;
+    if (event == MapLeftDown)
+        e.m_StageModified = 1;
+    if (e.m_Mode != 5)
+        if (iMapTool* tool = Tool(e.m_Tool))
+            tool->OnMouse(event, p);
+    if (event == MapRightDouble)
+        m_Edit.OpenCellEntry(p.x, p.y);
+    else
+        m_Select.OnMouse(event, p);
+}
+
+bool cMapMouse::OnKey(int key, const sMapPointer& p)
+{
+    cStageEdit& e = m_Edit.Edit();
+    if (e.m_Mode != 5 || (key != 'D' && key != 'Q' && key != 'R'))
+        return false;
+    e.m_StageModified = 1;
+    m_Edit.PushUndoForEdit();
+    switch (key) {
+    case 'D':
+        m_Edit.CopySelection(p.x, p.y);
+        m_Edit.ClearSelection(p.x, p.y);
+        e.SetTool(e.m_Tool);
+        // The selection ended with the mode: a drag left on would scroll
+        // the view at the next button held outside the canvas.
+        e.m_Drag = 0;
+        break;
+    case 'Q':
+        m_Edit.ClearSelection(p.x, p.y);
+        break;
+    default:
+        m_Edit.ReverseSelection(p.x, p.y);
+        break;
+    }
+    return true;
+}
+
+bool cMapMouse::OnDragOutside(const sMapPointer& p)
+{
+    cStageEdit& e = m_Edit.Edit();
+    if (!e.m_Drag)
+        return false;
+    if (e.m_Mode == 5) {
+        if (p.rightPressed) {
+            e.m_Drag = 0;
+            return false;
+        }
+        if (p.rightHeld)
+            m_Select.OnMouse(MapMouseMove, p);
+        else if (p.rightReleased)
+            m_Select.OnMouse(MapRightUp, p);
+    } else if (e.m_Tool == 1 || e.m_Tool == 2) {
+        if (p.leftPressed) {
+            e.m_Drag = 0;
+            return false;
+        }
+        iMapTool* tool = Tool(e.m_Tool);
+        if (p.leftHeld)
+            tool->OnMouse(MapMouseMove, p);
+        else if (p.leftReleased)
+            tool->OnMouse(MapLeftUp, p);
+    }
+    return true;
+}

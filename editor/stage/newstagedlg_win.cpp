@@ -1,0 +1,29 @@
+#include "editor/stage/newstagedlg_win.h"
+
+cNewStageDlg::cNewStageDlg(cWindow* parent, cWindowManager* manager)
+    : cDialog(NewStageDlgDialog, parent, WindowKindDialog, manager, parent, 1)
+{
+}
+
+int cNewStageDlg::ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    const int result = DefProc(hWnd, msg, wParam, lParam);
+    if (msg == WM_CLOSE) {
+        Close(0);
+        return 1;
+    }
+    return result;
+}
+
+void cNewStageDlg::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    cDialog::OnCommand(wParam, lParam);
+    if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)
+        Close(0);
+}
+
+void cNewStageDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
+{
+    cDialog::OnInitDialog(wParam, lParam);
+    m_Initialised = 1;
+}

@@ -1,0 +1,30 @@
+#include "editor/stage/selecttool.h"
+
+#include "editor/stage/mapedit.h"
+#include "editor/stage/maptoolhost.h"
+#include "editor/stage/stageedit.h"
+
+#include <cstdlib>
+
+void cSelectTool::OnMouse(eMapMouse event, const sMapPointer& p)
+{
+    cStageEdit& e = m_Edit.Edit();
+    if (event == MapRightDown) {
+        e.m_SelStartX = p.x;
+        e.m_SelStartY = p.y;
+        e.m_Mode = 5;
+        e.m_ChosenIndex = -1;
+        e.m_Drag = 1;
+    }
+    if (e.m_Mode != 5 || e.m_Drag != 1)
+        return;
+    if (event == MapRightDown || event == MapMouseMove) {
+        e.m_PatternWidth = std::abs(p.x - e.m_SelStartX) + 1;
+        e.m_PatternHeight = std::abs(p.y - e.m_SelStartY) + 1;
+    } else if (event == MapRightUp) {
+        m_Edit.CopySelection(p.x, p.y);
+        e.SetTool(e.m_Tool);
+        m_Edit.Host().RedrawPaletteWindows();
+        e.m_Drag = 0;
+    }
+}

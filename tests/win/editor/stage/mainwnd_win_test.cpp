@@ -1,0 +1,569 @@
+// The main editor window in the test process, over the program's global
+// objects and its own resources: commands, menu and toolbar states, layout,
+// the map view and the windows it opens.
+#include "app/appglobals_win.h"
+#include "app/appobjects_win.h"
+#include "app/programstage.h"
+#include "app/startup_win.h"
+#include "base/msgboxseam_win.h"
+#include "data/projectfolder.h"
+#include "editor/project/databasewnd_win.h"
+#include "editor/project/prjoptionwnd_win.h"
+#include "editor/project/systemwnd_win.h"
+#include "editor/project/worldmapwnd_win.h"
+#include "editor/stage/charagroupwnd_win.h"
+#include "editor/stage/mainwnd_win.h"
+#include "editor/stage/mainwndrules.h"
+#include "editor/stage/palettewnd_win.h"
+#include "editor/stage/stagesettingswnd_win.h"
+#include "tests/support/recorder.h"
+#include "tests/win/uitest_win.h"
+#include "tests/win/wintest_util.h"
+#include "tools/sample/samplebitmaps.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+namespace {
+
+class MainWndTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
+        InitCommonControlsEx(&icc);
+        RegisterAppWindowClass(GetModuleHandleA(nullptr));
+    }
+    // Other suites register a window of the class themselves.
+    static void TearDownTestSuite() { UnregisterClassA(AppWindowClass, GetModuleHandleA(nullptr)); }
+
+    void SetUp() override
+    {
+        m_Dir = TestDir();
+        m_Cwd = std::make_unique<cCurrentDirScope>(m_Dir);
+        CreateDirectoryA("e_data", nullptr);
+        CreateDirectoryA("data", nullptr);
+        SetProgramStage(&Stage);
+        Stage.Reset();
+        EditConfig.SetDefaults();
+        StageEdit.Clear();
+        StageEdit.ResetUndo();
+        CursorStack.Reset();
+        AppActive = 0;
+        RefocusPending = 0;
+        EditorMode = 0;
+        TestPlayRunning = 0;
+        StatusBarHeight = EditConfig.m_StatusBarHeight;
+        ToolbarRowHeight = EditConfig.m_ToolbarRowHeight;
+    }
+    void TearDown() override
+    {
+        SetEnvironmentVariableA(TestMessageLogVariable, nullptr);
+        SetEnvironmentVariableA(TestMessageAnswerVariable, nullptr);
+        if (AppHwnd && IsWindow(AppHwnd))
+            DestroyWindow(AppHwnd);
+        Pump();
+        delete AppWindow.m_lpMainWnd;
+        AppWindow.m_lpMainWnd = nullptr;
+        MainWnd = nullptr;
+        AppHwnd = nullptr;
+        for (cSurface& s : TileSurfaces)
+            s.Release();
+        m_Cwd.reset();
+    }
+
+    // The toolbar strips and tile pictures of the sample project.
+    void WriteStrips()
+    {
+        std::vector<std::string> failed;
+        CreateDirectoryA("e_bmp", nullptr);
+        CreateDirectoryA("bmp", nullptr);
+        CreateDirectoryA("bmp\\plt", nullptr);
+        ASSERT_TRUE(WriteSampleBitmaps(m_Dir, failed));
+    }
+    // A stage of that size with a block in every cell and a player.
+    static void MakeStage(int width, int height, int playerX, int playerY)
+    {
+        Stage.SetSize(width, height, 0, 0);
+        cEdBlock block;
+        block.graphicNo = 1;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                Stage.m_BlockLayer.Set(Stage.CellIndex(x, y), block);
+        cEdChara player;
+        player.graphicNo = 1;
+        player.control = PlayerControl;
+        Stage.PlaceChara(Stage.CellIndex(playerX, playerY), player);
+        StageEdit.m_StageOpen = 1;
+        StageEdit.m_StagePath = "data\\stg4\\a.stg4_693";
+    }
+    void OpenWindows()
+    {
+        ASSERT_TRUE(CreateAppWindow());
+        CreateEditorWindows();
+        ASSERT_TRUE(MainWnd);
+        ASSERT_TRUE(MainWnd->m_hWnd);
+        Pump();
+    }
+    void Answer(const char* answer)
+    {
+        m_Boxes = m_Dir + "boxes.txt";
+        DeleteFileA(m_Boxes.c_str());
+        SetEnvironmentVariableA(TestMessageLogVariable, m_Boxes.c_str());
+        SetEnvironmentVariableA(TestMessageAnswerVariable, answer);
+    }
+    static void Pump() { PumpMessages(&WindowManager); }
+    static void Command(unsigned id) { SendMessageA(MainWnd->m_hWnd, WM_COMMAND, id, 0); }
+    static int ButtonState(unsigned id)
+    {
+        return static_cast<int>(SendMessageA(MainWnd->m_hToolbar, TB_GETSTATE, id, 0));
+    }
+    static bool MenuEnabled(unsigned id) { return !(GetMenuState(MainWnd->m_hMenu, id, MF_BYCOMMAND) & MF_GRAYED); }
+    static bool MenuChecked(unsigned id) { return GetMenuState(MainWnd->m_hMenu, id, MF_BYCOMMAND) & MF_CHECKED; }
+    static bool Visible(cWindow* w) { return w && w->m_hWnd && IsWindowVisible(w->m_hWnd); }
+    static RECT CanvasRect()
+    {
+        RECT rc = {};
+        HWND canvas = GetDlgItem(MainWnd->m_hWnd, MainWndCanvas);
+        GetWindowRect(canvas, &rc);
+        return rc;
+    }
+    // The simple-mode text; Wine reads it as part 0 only.
+    static void StatusText(char (&text)[64])
+    {
+        SendMessageA(MainWnd->m_hStatus, SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(text));
+    }
+    static COLORREF CanvasPixel(int x, int y) { return GetPixel(MainWnd->m_Canvas.Back().Dc(), x, y); }
+
+    std::string m_Dir;
+    std::string m_Boxes;
+    std::unique_ptr<cCurrentDirScope> m_Cwd;
+};
+
+}
+
+TEST_F(MainWndTest, WithoutAStageOnlyNewOpenAndWholeGameTestPlayAreEnabled)
+{
+    WriteStrips();
+    OpenWindows();
+    EXPECT_EQ(SendMessageA(MainWnd->m_hToolbar, TB_BUTTONCOUNT, 0, 0), 13);
+    std::set<unsigned> enabled;
+    for (unsigned id : {CmdNewStage, CmdOpenStage, CmdSaveStage, CmdUndo, CmdRedo, CmdBlockButton, CmdCharaButton,
+                        CmdItemButton, CmdTestPlayButton, CmdGameTestPlayButton})
+        if (ButtonState(id) & TBSTATE_ENABLED)
+            enabled.insert(id);
+    EXPECT_EQ(enabled, (std::set<unsigned>{CmdNewStage, CmdOpenStage, CmdGameTestPlayButton}));
+    EXPECT_FALSE(MenuEnabled(CmdSaveStage));
+    EXPECT_FALSE(MenuEnabled(CmdLayerChara));
+    EXPECT_TRUE(MenuEnabled(CmdGameTestPlay));
+    EXPECT_TRUE(MenuEnabled(CmdClearAll)) << "never greyed";
+    for (int w = 0; w < LayerWindowCount; ++w)
+        EXPECT_FALSE(Visible(MainWnd->LayerWindow(static_cast<eLayerWindow>(w)))) << w;
+
+    // Commands that need a stage do nothing, by menu id or accelerator.
+    Command(CmdLayerItem);
+    Command(CmdCharaButton);
+    EXPECT_EQ(StageEdit.m_EditLayer, 0);
+    Command(CmdViewCommon);
+    EXPECT_EQ(EditConfig.m_Windows[WndCommonBlock].m_Shown, 1);
+    Command(CmdKeySaveStage);
+    EXPECT_EQ(GetFileAttributesA("data\\CommonPalette.cplt4"), INVALID_FILE_ATTRIBUTES);
+
+    // The canvas is black and the status text stays empty.
+    MainWnd->OnPaint();
+    EXPECT_EQ(CanvasPixel(16, 16), 0u);
+    char status[64] = {};
+    StatusText(status);
+    EXPECT_STREQ(status, "");
+    char title[64] = {};
+    GetWindowTextA(MainWnd->m_hWnd, title, sizeof title);
+    EXPECT_STREQ(title, "トーヴェイン4");
+}
+
+TEST_F(MainWndTest, AToolbarStripThatCannotBeLoadedDropsItsButtons)
+{
+    OpenWindows();
+    // Seven standard buttons and the lone separator.
+    EXPECT_EQ(SendMessageA(MainWnd->m_hToolbar, TB_BUTTONCOUNT, 0, 0), 8);
+    EXPECT_EQ(ButtonState(CmdBlockButton), -1);
+}
+
+TEST_F(MainWndTest, UnsavedPlacementIsAFullCanvasAt50And50WithinItsLimits)
+{
+    OpenWindows();
+    RECT wr;
+    GetWindowRect(MainWnd->m_hWnd, &wr);
+    EXPECT_EQ(wr.left, 50);
+    EXPECT_EQ(wr.top, 50);
+    RECT canvas = CanvasRect();
+    EXPECT_EQ(canvas.right - canvas.left, 640);
+    EXPECT_EQ(canvas.bottom - canvas.top, 480);
+    EXPECT_EQ(MainWnd->m_Canvas.Width(), 640);
+
+    MINMAXINFO info = {};
+    SendMessageA(MainWnd->m_hWnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    struct sCase {
+        POINT outer;
+        int w, h;
+    } cases[] = {{info.ptMinTrackSize, 384, 160}, {info.ptMaxTrackSize, 640, 480}};
+    for (const sCase& c : cases) {
+        SetWindowPos(MainWnd->m_hWnd, nullptr, 0, 0, c.outer.x, c.outer.y, SWP_NOMOVE | SWP_NOZORDER);
+        canvas = CanvasRect();
+        EXPECT_EQ(canvas.right - canvas.left, c.w);
+        EXPECT_EQ(canvas.bottom - canvas.top, c.h);
+        EXPECT_EQ(MainWnd->m_Canvas.Width(), c.w) << "the drawing surface follows the canvas";
+    }
+
+    // Its place and canvas are kept for the next window.
+    SetWindowPos(MainWnd->m_hWnd, nullptr, 120, 90, info.ptMinTrackSize.x, info.ptMinTrackSize.y, SWP_NOZORDER);
+    SendMessageA(AppHwnd, WM_USER, RecreateMainWndRequest, 0);
+    const cWindowPos& saved = EditConfig.m_Windows[WndMain];
+    EXPECT_EQ(saved.m_Saved, 1);
+    EXPECT_EQ(saved.m_X, 120);
+    EXPECT_EQ(saved.m_Y, 90);
+    EXPECT_EQ(saved.m_Width, 384);
+    EXPECT_EQ(saved.m_Height, 160);
+    GetWindowRect(MainWnd->m_hWnd, &wr);
+    EXPECT_EQ(wr.left, 120);
+    canvas = CanvasRect();
+    EXPECT_EQ(canvas.right - canvas.left, 384);
+    EXPECT_NE(GetFileAttributesA("data\\PrjOption.dat"), INVALID_FILE_ATTRIBUTES) << "saved when the window went";
+}
+
+TEST_F(MainWndTest, SmallMapDrawsTopLeftAndCannotScroll)
+{
+    MakeStage(10, 8, 2, 2);
+    ASSERT_TRUE(TileSurfaces[SheetBlock].Create(256, 480, 32, 0));   // white blocks
+    OpenWindows();
+    EXPECT_EQ(MainWnd->OriginX(), 0);
+    MainWnd->OnPaint();
+    EXPECT_EQ(CanvasPixel(16, 16), 0xFFFFFFu);
+    EXPECT_EQ(CanvasPixel(9 * 32 + 20, 7 * 32 + 20), 0xFFFFFFu);
+    EXPECT_EQ(CanvasPixel(10 * 32 + 20, 20), 0u);
+    EXPECT_EQ(CanvasPixel(20, 8 * 32 + 20), 0u);
+    EXPECT_EQ(CanvasPixel(11 * 32 + 20, 8 * 32 + 20), 0u);
+    EXPECT_EQ(CanvasPixel(10 * 32, 16), 0xFFFFFFu) << "the grid covers the whole canvas";
+
+    SendMessageA(MainWnd->m_hWnd, WM_HSCROLL, SB_LINERIGHT, reinterpret_cast<LPARAM>(MainWnd->m_HScroll.m_hWnd));
+    SendMessageA(MainWnd->m_hWnd, WM_VSCROLL, SB_PAGEDOWN, reinterpret_cast<LPARAM>(MainWnd->m_VScroll.m_hWnd));
+    SendMessageA(MainWnd->m_hWnd, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-240)), 0);
+    EXPECT_EQ(MainWnd->OriginX(), 0);
+    EXPECT_EQ(MainWnd->OriginY(), 0);
+
+    char status[64] = {};
+    EXPECT_TRUE(SendMessageA(MainWnd->m_hStatus, SB_ISSIMPLE, 0, 0));
+    StatusText(status);
+    EXPECT_STREQ(status, "座標 (0,0)");
+}
+
+TEST_F(MainWndTest, ItemsAreHalfSizeMarksInTheTopRightQuarter)
+{
+    Stage.SetSize(20, 15, 0, 0);
+    cEdItem item;
+    item.graphicNo = 1;
+    Stage.m_ItemLayer.Set(Stage.CellIndex(1, 1), item);
+    StageEdit.m_StageOpen = 1;
+    ASSERT_TRUE(TileSurfaces[SheetItem].Create(512, 480, 32, 0));
+    ASSERT_TRUE(TileSurfaces[SheetItemMini].Create(256, 240, 32, 0));
+    OpenWindows();
+    MainWnd->OnPaint();
+    EXPECT_EQ(CanvasPixel(32 + 24, 32 + 8), 0xFFFFFFu);
+    EXPECT_EQ(CanvasPixel(32 + 8, 32 + 8), 0u);
+    EXPECT_EQ(CanvasPixel(32 + 24, 32 + 24), 0u);
+}
+
+TEST_F(MainWndTest, OriginStartsNearThePlayerAndTheWheelMovesOneCellPerNotch)
+{
+    MakeStage(60, 40, 55, 20);
+    OpenWindows();
+    EXPECT_EQ(MainWnd->OriginX(), 40);
+    EXPECT_EQ(MainWnd->OriginY(), 13);
+
+    const WPARAM back = MAKEWPARAM(0, static_cast<WORD>(-120));
+    const WPARAM forward = MAKEWPARAM(0, 120);
+    SendMessageA(MainWnd->m_hWnd, WM_MOUSEWHEEL, forward, 0);
+    EXPECT_EQ(MainWnd->OriginX(), 39);
+    SendMessageA(MainWnd->m_hWnd, WM_MOUSEWHEEL, back, 0);
+    SendMessageA(MainWnd->m_hWnd, WM_MOUSEWHEEL, back, 0);
+    EXPECT_EQ(MainWnd->OriginX(), 40) << "no further than the last column";
+    Stage.m_WheelDirection = 1;
+    SendMessageA(MainWnd->m_hWnd, WM_MOUSEWHEEL, MAKEWPARAM(0, 240), 0);
+    EXPECT_EQ(MainWnd->OriginY(), 11);
+    EXPECT_EQ(MainWnd->OriginX(), 40);
+    SendMessageA(MainWnd->m_hWnd, WM_MOUSEWHEEL, MAKEWPARAM(0, 100), 0);
+    EXPECT_EQ(MainWnd->OriginY(), 11) << "less than a notch";
+    Stage.m_WheelDirection = 2;
+    SendMessageA(MainWnd->m_hWnd, WM_MOUSEWHEEL, back, 0);
+    EXPECT_EQ(MainWnd->OriginY(), 11);
+    EXPECT_EQ(MainWnd->OriginX(), 40);
+    SendMessageA(MainWnd->m_hWnd, WM_HSCROLL, SB_LINELEFT, reinterpret_cast<LPARAM>(MainWnd->m_HScroll.m_hWnd));
+    EXPECT_EQ(MainWnd->OriginX(), 39);
+}
+
+TEST_F(MainWndTest, OpenStageShowsTitleLayersAndItsWindows)
+{
+    WriteStrips();
+    MakeStage(20, 15, 1, 1);
+    OpenWindows();
+    char title[128] = {};
+    GetWindowTextA(MainWnd->m_hWnd, title, sizeof title);
+    EXPECT_STREQ(title, "トーヴェイン4  data\\stg4\\a.stg4_693");
+    EXPECT_EQ(ButtonState(CmdBlockButton), TBSTATE_CHECKED | TBSTATE_ENABLED);
+    EXPECT_EQ(ButtonState(CmdItemButton), TBSTATE_ENABLED);
+    EXPECT_EQ(ButtonState(CmdUndo), 0) << "nothing to undo yet";
+    EXPECT_TRUE(MenuChecked(CmdLayerBlock));
+    EXPECT_TRUE(Visible(MainWnd->m_lpCommonBlock));
+    EXPECT_TRUE(Visible(MainWnd->m_lpStageBlock));
+    EXPECT_FALSE(Visible(MainWnd->m_lpCommonChara));
+    EXPECT_FALSE(Visible(MainWnd->m_lpCharaGroup));
+
+    Command(CmdLayerChara);
+    EXPECT_EQ(StageEdit.m_EditLayer, 1);
+    EXPECT_TRUE(MenuChecked(CmdLayerChara));
+    EXPECT_FALSE(MenuChecked(CmdLayerBlock));
+    EXPECT_EQ(ButtonState(CmdCharaButton), TBSTATE_CHECKED | TBSTATE_ENABLED);
+    EXPECT_FALSE(Visible(MainWnd->m_lpCommonBlock));
+    EXPECT_TRUE(Visible(MainWnd->m_lpStageChara));
+    EXPECT_TRUE(Visible(MainWnd->m_lpCharaGroup));
+
+    // Space goes on to the next layer.
+    SendMessageA(MainWnd->m_hWnd, WM_KEYDOWN, VK_SPACE, 0);
+    EXPECT_EQ(StageEdit.m_EditLayer, 2);
+    EXPECT_TRUE(Visible(MainWnd->m_lpCommonItem));
+    EXPECT_FALSE(Visible(MainWnd->m_lpCharaGroup));
+}
+
+TEST_F(MainWndTest, CommonViewToggleOnTheItemLayerMovesOnlyTheCommonItemWindowAndPersists)
+{
+    MakeStage(20, 15, 1, 1);
+    OpenWindows();
+    Command(CmdLayerItem);
+    ASSERT_TRUE(Visible(MainWnd->m_lpCommonItem));
+    EXPECT_TRUE(MenuChecked(CmdViewCommon));
+
+    Command(CmdViewCommon);
+    EXPECT_FALSE(MenuChecked(CmdViewCommon));
+    EXPECT_FALSE(Visible(MainWnd->m_lpCommonItem));
+    EXPECT_TRUE(Visible(MainWnd->m_lpStageItem));
+    EXPECT_FALSE(Visible(MainWnd->m_lpCommonBlock));
+    cEditConfig saved;
+    ASSERT_TRUE(saved.LoadFile(ProjectPath(PathEditConfig)));
+    EXPECT_EQ(saved.m_Windows[WndCommonBlock].m_Shown, 0);
+    EXPECT_EQ(saved.m_Windows[WndCommonItem].m_Shown, 0);
+    EXPECT_EQ(saved.m_Windows[WndStageItem].m_Shown, 1);
+
+    // The block layer shows its common window by the toggled flag.
+    Command(CmdLayerBlock);
+    EXPECT_FALSE(Visible(MainWnd->m_lpCommonBlock));
+    EXPECT_TRUE(Visible(MainWnd->m_lpStageBlock));
+
+    // The group toggle off the character layer only changes the flag.
+    Command(CmdViewGroup);
+    EXPECT_FALSE(MenuChecked(CmdViewGroup));
+    Command(CmdLayerChara);
+    EXPECT_FALSE(Visible(MainWnd->m_lpCharaGroup));
+    Command(CmdViewGroup);
+    EXPECT_TRUE(Visible(MainWnd->m_lpCharaGroup));
+}
+
+TEST_F(MainWndTest, ClearingALayerAsksFirstAndCanBeUndone)
+{
+    MakeStage(20, 15, 1, 1);
+    Stage.m_UndoCount = 3;
+    StageEdit.AllocUndo(Stage.m_UndoCount, Stage.m_nPitch, Stage.m_nHeight);
+    OpenWindows();
+    const int cell = Stage.CellIndex(5, 5);
+    const int cells = Stage.m_BlockLayer.Count();
+
+    Answer("no");
+    Command(CmdClearBlocks);
+    EXPECT_EQ(ReadFileText(m_Boxes), "データクリアの確認\t全てのブロックをクリアしますか？\n");
+    EXPECT_EQ(Stage.m_BlockLayer[cell].graphicNo, 1);
+    EXPECT_EQ(StageEdit.m_StageModified, 0);
+
+    Answer("yes");
+    Command(CmdClearBlocks);
+    EXPECT_EQ(Stage.m_BlockLayer[cell].graphicNo, 0);
+    EXPECT_EQ(Stage.m_BlockLayer.Count(), cells);
+    EXPECT_TRUE(Stage.HasPlayer()) << "only the block layer";
+    EXPECT_EQ(StageEdit.m_StageModified, 1);
+    EXPECT_EQ(ButtonState(CmdUndo), TBSTATE_ENABLED);
+    EXPECT_TRUE(MenuEnabled(CmdUndo));
+    EXPECT_FALSE(MenuEnabled(CmdRedo));
+
+    Command(CmdKeyUndo);
+    EXPECT_EQ(Stage.m_BlockLayer[cell].graphicNo, 1);
+    EXPECT_EQ(ButtonState(CmdUndo), 0);
+    EXPECT_EQ(ButtonState(CmdRedo), TBSTATE_ENABLED);
+    Command(CmdRedo);
+    EXPECT_EQ(Stage.m_BlockLayer[cell].graphicNo, 0);
+
+    // A new edit drops the redo history.
+    Command(CmdUndo);
+    Command(CmdClearAll);
+    EXPECT_EQ(ReadFileText(m_Boxes).find("全ての配置データ（ブロック・キャラ・アイテム）をクリアしますか？") !=
+                  std::string::npos,
+              true);
+    EXPECT_FALSE(Stage.HasPlayer());
+    EXPECT_EQ(ButtonState(CmdRedo), 0);
+}
+
+TEST_F(MainWndTest, ClearAllWithoutAStageClearsTheStageObject)
+{
+    Stage.SetSize(20, 15, 0, 0);
+    cEdItem item;
+    item.graphicNo = 2;
+    Stage.m_ItemLayer.Set(3, item);
+    OpenWindows();
+    Answer("yes");
+    Command(CmdClearAll);
+    EXPECT_EQ(Stage.m_ItemLayer[3].graphicNo, 0);
+}
+
+TEST_F(MainWndTest, CloseStageRecreatesTheWindowOnTheEmptyStage)
+{
+    MakeStage(30, 20, 1, 1);
+    OpenWindows();
+    cMainWnd* before = MainWnd;
+    Command(CmdCloseStage);
+    EXPECT_EQ(MainWnd, before) << "the command runs to its end on the old window";
+    Pump();
+    EXPECT_NE(MainWnd, nullptr);
+    EXPECT_EQ(StageEdit.m_StageOpen, 0);
+    EXPECT_EQ(StageEdit.m_StagePath, "");
+    EXPECT_EQ(Stage.m_nWidth, 20);
+    EXPECT_FALSE(Visible(MainWnd->m_lpCommonBlock));
+}
+
+TEST_F(MainWndTest, WorldMapHidesTheEditorAndHandsItBackWhenClosed)
+{
+    MakeStage(20, 15, 1, 1);
+    OpenWindows();
+    Command(CmdWorldMap);
+    ASSERT_TRUE(MainWnd->m_lpWorldMapWnd);
+    EXPECT_TRUE(Visible(MainWnd->m_lpWorldMapWnd));
+    EXPECT_EQ(EditorMode, 1);
+    EXPECT_FALSE(Visible(MainWnd));
+    EXPECT_FALSE(IsWindowEnabled(MainWnd->m_hWnd));
+
+    SendMessageA(MainWnd->m_lpWorldMapWnd->m_hWnd, WM_CLOSE, 0, 0);
+    Pump();
+    EXPECT_EQ(EditorMode, 0);
+    EXPECT_TRUE(Visible(MainWnd));
+    EXPECT_TRUE(IsWindowEnabled(MainWnd->m_hWnd));
+    EXPECT_TRUE(Visible(MainWnd->m_lpCommonBlock));
+    EXPECT_FALSE(Visible(MainWnd->m_lpCommonItem)) << "only the windows of the edit layer";
+}
+
+TEST_F(MainWndTest, SheetsHideTheEditorAndTheirClosingHandsItBack)
+{
+    MakeStage(20, 15, 1, 1);
+    Stage.m_UndoCount = 2;
+    OpenWindows();
+    struct sCase {
+        unsigned command;
+        cPropWnd* (*sheet)();
+        const char* title;
+    } cases[] = {
+        {CmdStageSettings, [] { return static_cast<cPropWnd*>(MainWnd->m_lpStageSettingsWnd); }, "ステージの設定"},
+        {CmdDatabase, [] { return static_cast<cPropWnd*>(MainWnd->m_lpDatabaseWnd); }, "データベース"},
+        {CmdSystem, [] { return static_cast<cPropWnd*>(MainWnd->m_lpSystemWnd); }, "システムの設定"},
+        {CmdPrjOption, [] { return static_cast<cPropWnd*>(MainWnd->m_lpPrjOptionWnd); }, "プロジェクトオプション"},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.title);
+        StageEdit.ResetUndo();
+        Command(c.command);
+        ASSERT_TRUE(c.sheet());
+        HWND sheet = c.sheet()->m_hSheet;
+        ASSERT_TRUE(sheet);
+        char title[64] = {};
+        GetWindowTextA(sheet, title, sizeof title);
+        EXPECT_STREQ(title, c.title);
+        EXPECT_FALSE(Visible(MainWnd));
+        EXPECT_FALSE(IsWindowEnabled(MainWnd->m_hWnd));
+
+        SendMessageA(sheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+        PostMessageA(MainWnd->m_hWnd, WM_NULL, 0, 0);
+        Pump();
+        EXPECT_EQ(c.sheet(), nullptr);
+        EXPECT_FALSE(IsWindow(sheet));
+        EXPECT_TRUE(Visible(MainWnd));
+        EXPECT_TRUE(IsWindowEnabled(MainWnd->m_hWnd));
+        EXPECT_TRUE(Visible(MainWnd->m_lpStageBlock));
+        EXPECT_FALSE(Visible(MainWnd->m_lpStageItem));
+    }
+    // Only the stage settings give the undo buffers back.
+    StageEdit.ResetUndo();
+    Command(CmdStageSettings);
+    SendMessageA(MainWnd->m_lpStageSettingsWnd->m_hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+    PostMessageA(MainWnd->m_hWnd, WM_NULL, 0, 0);
+    Pump();
+    EXPECT_EQ(StageEdit.m_UndoBlocks.Count(), 2);
+}
+
+TEST_F(MainWndTest, ModalDialogsOfTheCommandsCloseWithoutChangingTheStage)
+{
+    MakeStage(20, 15, 1, 1);
+    OpenWindows();
+    for (unsigned command : {CmdNewStage, CmdStageOption, CmdBitmapConv}) {
+        cMainWnd* before = MainWnd;
+        // The dialog is closed from inside its own loop.
+        SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
+            KillTimer(nullptr, id);
+            if (HWND dlg = GetActiveWindow(); dlg && dlg != MainWnd->m_hWnd)
+                PostMessageA(dlg, WM_CLOSE, 0, 0);
+        });
+        Command(command);
+        Pump();
+        EXPECT_EQ(MainWnd, before) << command;
+        EXPECT_EQ(StageEdit.m_StageOpen, 1);
+        EXPECT_TRUE(IsWindowEnabled(MainWnd->m_hWnd)) << command;
+    }
+}
+
+TEST_F(MainWndTest, ClosedEntryWindowReturnsToItsLayerAndHandsThePaletteEntryOn)
+{
+    MakeStage(20, 15, 1, 1);
+    const cVector<cEdBlock> commonBlocks = CommonPalette.blocks;
+    CommonPalette.blocks.Reset(3);
+    CommonPalette.blocks[2].graphicNo = 7;
+    CommonPalette.blocks[2].name = "岩";
+    OpenWindows();
+    // From a map cell of another layer: back to the layer edited before.
+    StageEdit.SetLayerKeepPrevious(1);
+    ASSERT_EQ(StageEdit.m_PrevLayer, 0);
+    StageEdit.m_EditSource = EditSourceMapCell;
+    MainWnd->OnCharaEntryClosed();
+    EXPECT_EQ(StageEdit.m_EditLayer, 0);
+    EXPECT_TRUE(Visible(MainWnd->m_lpCommonBlock));
+    EXPECT_FALSE(Visible(MainWnd->m_lpCommonChara));
+
+    // From the common palette window: its chosen entry becomes the pattern.
+    StageEdit.m_EditSource = EditSourceCommonPalette;
+    StageEdit.m_ChosenIndex = 2;
+    MainWnd->OnBlockEntryClosed();
+    ASSERT_FALSE(StageEdit.m_HeldBlocks.empty());
+    EXPECT_EQ(StageEdit.m_HeldBlocks[0].graphicNo, 7);
+    EXPECT_EQ(StageEdit.m_HeldBlocks[0].srcKind, PrjOption.SrcKind(SituationCommonPlaced, EntryBlock));
+
+    // Opened for a default entry of the project options: no layer windows.
+    StageEdit.m_EditSource = EditSourceDefaultEntry;
+    MainWnd->m_lpCommonBlock->Show(0);
+    MainWnd->OnItemEntryClosed();
+    EXPECT_FALSE(Visible(MainWnd->m_lpCommonBlock));
+    CommonPalette.blocks = commonBlocks;
+}
+
+TEST_F(MainWndTest, ClosingTheMainWindowWithNothingToSaveEndsTheProgram)
+{
+    OpenWindows();
+    SendMessageA(MainWnd->m_hWnd, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(IsWindow(AppHwnd));
+    MSG msg;
+    EXPECT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(MainWnd, nullptr);
+}

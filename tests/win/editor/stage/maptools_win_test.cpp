@@ -1,0 +1,269 @@
+// The drawing tools through the real main editor window: mouse input as the
+// user makes it (the cursor moved and the buttons pressed with SendInput, so
+// that the window reads the button states it reads in use), then the stage
+// and the editing state.
+#include "app/appglobals_win.h"
+#include "app/appobjects_win.h"
+#include "app/programstage.h"
+#include "app/startup_win.h"
+#include "editor/stage/mainwnd_win.h"
+#include "editor/stage/mainwndrules.h"
+#include "editor/stage/mapgeometry.h"
+#include "editor/stage/palettewnd_win.h"
+#include "ui/propwnd_win.h"
+#include "tests/support/recorder.h"
+#include "tests/win/uitest_win.h"
+#include "tests/win/wintest_util.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class MapToolsWinTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
+        InitCommonControlsEx(&icc);
+        RegisterAppWindowClass(GetModuleHandleA(nullptr));
+    }
+    static void TearDownTestSuite() { UnregisterClassA(AppWindowClass, GetModuleHandleA(nullptr)); }
+
+    void SetUp() override
+    {
+        m_Dir = TestDir();
+        m_Cwd = std::make_unique<cCurrentDirScope>(m_Dir);
+        CreateDirectoryA("e_data", nullptr);
+        CreateDirectoryA("data", nullptr);
+        SetProgramStage(&Stage);
+        Stage.Reset();
+        EditConfig.SetDefaults();
+        // No palette window may lie over the canvas the mouse works on.
+        for (int w = WndCommonBlock; w <= WndCharaGroup; ++w)
+            EditConfig.m_Windows[w].m_Shown = 0;
+        StageEdit.Clear();
+        StageEdit.ResetUndo();
+        CursorStack.Reset();
+        ResetMouseLatches();
+        EditorMode = 0;
+        TestPlayRunning = 0;
+    }
+    void TearDown() override
+    {
+        Send(MOUSEEVENTF_LEFTUP | MOUSEEVENTF_RIGHTUP);
+        // Away from where the next test's windows open.
+        SetCursorPos(0, 0);
+        if (AppHwnd && IsWindow(AppHwnd))
+            DestroyWindow(AppHwnd);
+        Pump();
+        delete AppWindow.m_lpMainWnd;
+        AppWindow.m_lpMainWnd = nullptr;
+        MainWnd = nullptr;
+        AppHwnd = nullptr;
+        m_Cwd.reset();
+    }
+
+    // An empty 20 x 15 stage being edited, with undo.
+    static void OpenStage()
+    {
+        StageEdit.m_StageOpen = 1;
+        StageEdit.m_StagePath = "data\\stg4\\a.stg4_693";
+        Stage.m_UndoCount = 3;
+        StageEdit.AllocUndo(3, Stage.m_nPitch, Stage.m_nHeight);
+    }
+    void OpenWindows()
+    {
+        ASSERT_TRUE(CreateAppWindow());
+        CreateEditorWindows();
+        ASSERT_TRUE(MainWnd);
+        ASSERT_TRUE(MainWnd->m_hWnd);
+        SetForegroundWindow(MainWnd->m_hWnd);
+        Pump();
+    }
+
+    // Input goes through the system's queue: a few rounds let it arrive.
+    static void Pump()
+    {
+        for (int i = 0; i < 5; ++i) {
+            PumpMessages(&WindowManager);
+            Sleep(10);
+        }
+        PumpMessages(&WindowManager);
+    }
+    static void Send(DWORD flags)
+    {
+        INPUT in = {};
+        in.type = INPUT_MOUSE;
+        in.mi.dwFlags = flags;
+        SendInput(1, &in, sizeof in);
+    }
+    // The screen point in the middle of a cell of the view (origin 0, 0).
+    static POINT CellPoint(int x, int y)
+    {
+        RECT rc = {};
+        GetWindowRect(GetDlgItem(MainWnd->m_hWnd, MainWndCanvas), &rc);
+        return POINT{rc.left + x * MapCellPixels + MapCellPixels / 2, rc.top + y * MapCellPixels + MapCellPixels / 2};
+    }
+    // Moves the mouse over a cell; the move reaches the window as the user's would.
+    static void MoveTo(int x, int y)
+    {
+        const POINT pt = CellPoint(x, y);
+        SetCursorPos(pt.x, pt.y);
+        Send(MOUSEEVENTF_MOVE);
+        Pump();
+        ASSERT_EQ(GetAncestor(WindowFromPoint(pt), GA_ROOT), MainWnd->m_hWnd) << "the canvas is covered";
+    }
+    static void Press(DWORD flags)
+    {
+        Send(flags);
+        Pump();
+    }
+    static int Block(int x, int y) { return Stage.m_BlockLayer[Stage.CellIndex(x, y)].graphicNo; }
+    static int CountBlocks()
+    {
+        int n = 0;
+        for (int y = 0; y < Stage.m_nHeight; ++y)
+            for (int x = 0; x < Stage.m_nWidth; ++x)
+                n += Block(x, y) != 0;
+        return n;
+    }
+    static void Command(unsigned id) { SendMessageA(MainWnd->m_hWnd, WM_COMMAND, id, 0); }
+
+    std::string m_Dir;
+    std::unique_ptr<cCurrentDirScope> m_Cwd;
+};
+
+}
+
+TEST_F(MapToolsWinTest, APenStrokeDrawsAndUndoTakesItBack)
+{
+    OpenStage();
+    OpenWindows();
+    StageEdit.m_HeldBlocks[0].graphicNo = 5;
+    MoveTo(2, 3);
+    Press(MOUSEEVENTF_LEFTDOWN);
+    EXPECT_EQ(Block(2, 3), 5);
+    MoveTo(4, 3);
+    Press(MOUSEEVENTF_LEFTUP);
+    EXPECT_EQ(Block(4, 3), 5);
+    EXPECT_EQ(CursorStack.Current().x, 4);
+    EXPECT_EQ(CursorStack.Current().y, 3);
+    EXPECT_EQ(StageEdit.m_StageModified, 1);
+    EXPECT_EQ(StageEdit.UndoSteps(), 1);
+    EXPECT_TRUE(SendMessageA(MainWnd->m_hToolbar, TB_GETSTATE, CmdUndo, 0) & TBSTATE_ENABLED);
+
+    Command(CmdUndo);
+    EXPECT_EQ(Block(2, 3), 0);
+    EXPECT_EQ(Block(4, 3), 0);
+    EXPECT_EQ(StageEdit.RedoSteps(), 1);
+}
+
+TEST_F(MapToolsWinTest, WithoutAStageALeftPressLeavesTheModifiedFlagAlone)
+{
+    OpenWindows();
+    StageEdit.m_HeldBlocks[0].graphicNo = 5;
+    MoveTo(2, 3);
+    Press(MOUSEEVENTF_LEFTDOWN);
+    Press(MOUSEEVENTF_LEFTUP);
+    EXPECT_EQ(StageEdit.m_StageModified, 0);
+    EXPECT_EQ(Block(2, 3), 0);
+}
+
+TEST_F(MapToolsWinTest, ARightDoubleClickOnAnEmptyBlockOverACharacterOpensItsWindowUntilItCloses)
+{
+    OpenStage();
+    cEdChara chara;
+    chara.graphicNo = 3;
+    chara.control = 1;
+    Stage.PlaceChara(Stage.CellIndex(5, 4), chara);
+    OpenWindows();
+    MoveTo(5, 4);
+    PostMessageA(MainWnd->m_hWnd, WM_RBUTTONDBLCLK, MK_RBUTTON, 0);
+    Pump();
+
+    EXPECT_EQ(StageEdit.m_EditLayer, 1);
+    EXPECT_EQ(StageEdit.m_PrevLayer, 0);
+    EXPECT_EQ(StageEdit.m_EditSource, EditSourceMapCell);
+    EXPECT_EQ(StageEdit.m_EditCell.layer, 1);
+    EXPECT_EQ(StageEdit.m_EditCell.index, Stage.CellIndex(5, 4));
+    cPaletteWnd* holder = MainWnd->m_lpStageChara;
+    ASSERT_TRUE(holder);
+    ASSERT_TRUE(holder->m_lpEntryWnd);
+    HWND sheet = holder->m_lpEntryWnd->m_hSheet;
+    ASSERT_TRUE(sheet);
+    char title[64] = {};
+    GetWindowTextA(sheet, title, sizeof title);
+    EXPECT_STREQ(title, "キャラデータ");
+    EXPECT_FALSE(IsWindowEnabled(MainWnd->m_hWnd));
+
+    SendMessageA(sheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+    PostMessageA(MainWnd->m_hWnd, WM_NULL, 0, 0);
+    Pump();
+    EXPECT_EQ(holder->m_lpEntryWnd, nullptr);
+    EXPECT_FALSE(IsWindow(sheet));
+    EXPECT_EQ(StageEdit.m_EditLayer, 0);
+    EXPECT_EQ(StageEdit.m_PrevLayer, 0);
+    EXPECT_TRUE(IsWindowEnabled(MainWnd->m_hWnd));
+}
+
+TEST_F(MapToolsWinTest, ALineDraggedOutOfTheCanvasScrollsTheViewAndEndsWhereTheButtonIsReleased)
+{
+    Stage.SetSize(60, 15, 0, 0);
+    OpenStage();
+    OpenWindows();
+    StageEdit.m_HeldBlocks[0].graphicNo = 5;
+    StageEdit.SetTool(1);
+    MoveTo(1, 1);
+    Press(MOUSEEVENTF_LEFTDOWN);
+    ASSERT_EQ(StageEdit.m_Drag, 1);
+
+    // Far beyond the right edge the view scrolls a column on every tick.
+    RECT canvas = {};
+    GetWindowRect(GetDlgItem(MainWnd->m_hWnd, MainWndCanvas), &canvas);
+    SetCursorPos(canvas.right + 100, CellPoint(0, 1).y);
+    for (int i = 0; i < 3; ++i)
+        MainWnd->OnIdle();
+    EXPECT_EQ(MainWnd->OriginX(), 3);
+    EXPECT_EQ(CountBlocks(), 0);
+
+    Send(MOUSEEVENTF_LEFTUP);
+    Sleep(20);
+    MainWnd->OnIdle();
+    EXPECT_EQ(StageEdit.m_Drag, 0);
+    // The cursor was held in the last column of the view, on the line's row.
+    const int end = CursorStack.Current().x;
+    EXPECT_EQ(end, MainWnd->OriginX() + MainWnd->Canvas().width / MapCellPixels - 1);
+    EXPECT_EQ(CursorStack.Current().y, 1);
+    for (int x = 1; x <= end; ++x)
+        EXPECT_EQ(Block(x, 1), 5) << x;
+    EXPECT_EQ(CountBlocks(), end);
+}
+
+TEST_F(MapToolsWinTest, AnOpenDataWindowGoesWithThePaletteWindowThatHoldsIt)
+{
+    OpenStage();
+    cEdItem item;
+    item.graphicNo = 2;
+    Stage.m_ItemLayer.Set(Stage.CellIndex(3, 2), item);
+    StageEdit.SetLayer(2);
+    OpenWindows();
+    MoveTo(3, 2);
+    PostMessageA(MainWnd->m_hWnd, WM_RBUTTONDBLCLK, MK_RBUTTON, 0);
+    Pump();
+    ASSERT_TRUE(MainWnd->m_lpStageItem->m_lpEntryWnd);
+    HWND sheet = MainWnd->m_lpStageItem->m_lpEntryWnd->m_hSheet;
+    char title[64] = {};
+    GetWindowTextA(sheet, title, sizeof title);
+    EXPECT_STREQ(title, "アイテムデータ");
+    const int sheets = WindowManager.SheetCount();
+
+    delete MainWnd->m_lpStageItem;
+    MainWnd->m_lpStageItem = nullptr;
+    EXPECT_FALSE(IsWindow(sheet));
+    EXPECT_EQ(WindowManager.SheetCount(), sheets - 1);
+    // Nothing was handed back: the windows stay as the data window left them.
+    EXPECT_FALSE(IsWindowEnabled(MainWnd->m_hWnd));
+}
