@@ -105,8 +105,8 @@ const sStageComboRow AdvancedCombos[] = {
 
 // ---- second advanced page (242) ----
 
-// The height's up-down is the width's id + 1 for the ids of the 1300 range
-// and the height's id - 55 for the others, as on the first advanced page.
+// A width's up-down is its edit + 1 (1309 for 1307, whose + 1 is a label), a
+// height's its edit - 55, as the margins' are on the first advanced page.
 constexpr sHitRangeRow HitRangeRows[HitRangeRowCount] = {
     // "主人公"
     {12862, 1312, 1313, 11232, 11177, 32, 1314, PlayerRange, PlayerWalkBlockW, PlayerRangePos, PosWalkBlock},

@@ -2,9 +2,9 @@
 // Which dialog item of the stage settings pages shows which field of the
 // stage, as tables. The pages build their bound controls from these rows and
 // the dialog item tables (stagesettingsids.h) list the same items, so the two
-// cannot drift apart. Fields outside the stage (the size being edited, the
-// expand directions of the configuration, the name, gravity and music) are
-// bound by the basic page itself.
+// cannot drift apart. The basic page binds the rest itself: the size being
+// edited, the expand directions of the configuration, and the stage's name,
+// gravity and music, whose controls are of other kinds.
 #include "data/stagesettings.h"
 
 #include <cstdint>
