@@ -425,6 +425,67 @@ TEST_F(StageSettingsWnd, ADoubleClickEditsTheRowAndDeleteCanEmptyTheList)
     EXPECT_TRUE(S().m_BgList.empty());
 }
 
+TEST_F(StageSettingsWnd, ARightClickOnALayerOpensThePopupMenuForThatRow)
+{
+    S().m_BgList.clear();
+    S().m_BgList.push_back(Layer(1, 0, 16, "a.bmp"));
+    S().m_BgList.push_back(Layer(1, 0, 16, "b.bmp"));
+    Open();
+    HWND basic = Page(0);
+    SetForegroundWindow(sheet->m_hSheet);
+    HWND box = GetDlgItem(basic, 1222);
+    RECT row = {};
+    SendMessageA(box, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&row));
+    POINT at = {(row.left + row.right) / 2, (row.top + row.bottom) / 2};
+    ClientToScreen(box, &at);
+    auto send = [](DWORD flags, WORD key) {
+        INPUT in = {};
+        if (key) {
+            in.type = INPUT_KEYBOARD;
+            in.ki.wVk = key;
+            in.ki.dwFlags = flags;
+        } else {
+            in.type = INPUT_MOUSE;
+            in.mi.dwFlags = flags;
+        }
+        SendInput(1, &in, sizeof in);
+    };
+    auto pump = [&] {
+        for (int i = 0; i < 5; ++i) {
+            PumpMessages(&manager);
+            Sleep(10);
+        }
+    };
+    SetCursorPos(at.x, at.y);
+    send(MOUSEEVENTF_MOVE, 0);
+    pump();
+    ASSERT_EQ(WindowFromPoint(at), box) << "the list is covered";
+    // The menu's last item, "削除", chosen with the keys from inside its loop.
+    static int menus = 0;
+    menus = 0;
+    const UINT_PTR watch = SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
+        if (!FindWindowA("#32768", nullptr))
+            return;
+        KillTimer(nullptr, id);
+        ++menus;
+        for (WORD key : {WORD(VK_UP), WORD(VK_RETURN)}) {
+            INPUT in[2] = {};
+            in[0].type = in[1].type = INPUT_KEYBOARD;
+            in[0].ki.wVk = in[1].ki.wVk = key;
+            in[1].ki.dwFlags = KEYEVENTF_KEYUP;
+            SendInput(2, in, sizeof(INPUT));
+        }
+    });
+    send(MOUSEEVENTF_RIGHTDOWN, 0);
+    pump();
+    send(MOUSEEVENTF_RIGHTUP, 0);
+    pump();
+    pump();
+    KillTimer(nullptr, watch);
+    EXPECT_EQ(menus, 1);
+    EXPECT_EQ(Rows(basic, 1222), (std::vector<std::string>{"1 ○ a.bmp", AppendRow}));
+}
+
 TEST_F(StageSettingsWnd, ColourLayerSwitchGreysTheBitmapFieldsKeepingTheirValues)
 {
     S().m_BgList.clear();
