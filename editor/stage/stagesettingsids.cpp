@@ -34,7 +34,9 @@ private:
     std::vector<sDlgItem> m_Items;
 };
 
-const sDlgItemTable& BasicPageItems()
+}
+
+const sDlgItemTable& StageBasicPageItems()
 {
     static cItemList list;
     static const sDlgItemTable table = [] {
@@ -60,7 +62,7 @@ const sDlgItemTable& BasicPageItems()
     return table;
 }
 
-const sDlgItemTable& AdvancedPageItems()
+const sDlgItemTable& StageAdvancedPageItems()
 {
     static cItemList list;
     static const sDlgItemTable table = [] {
@@ -70,7 +72,7 @@ const sDlgItemTable& AdvancedPageItems()
     return table;
 }
 
-const sDlgItemTable& Advanced2PageItems()
+const sDlgItemTable& StageAdvanced2PageItems()
 {
     static cItemList list;
     static const sDlgItemTable table = [] {
@@ -82,6 +84,8 @@ const sDlgItemTable& Advanced2PageItems()
     return table;
 }
 
+namespace {
+
 const sDlgItem BackgroundRows[] = {
     {BgShownId, ItemCheckBox},     {BgBitmapId, ItemEdit},        {BgBrowseId, ItemButton},
     {BgColourOnId, ItemCheckBox},  {BgColourNoId, ItemEdit},      {BgColourNoSpinId, ItemUpDown},
@@ -91,22 +95,7 @@ const sDlgItem BackgroundRows[] = {
     {BgCancelId, ItemButton},
 };
 
-const sDlgItemTable BackgroundItems = {BackgroundDlgId, "cBackgroundDlg", BackgroundRows,
-                                       static_cast<int>(std::size(BackgroundRows))};
-
-using TableFn = const sDlgItemTable& (*)();
-const sDlgItemTable& BackgroundDlgItems() { return BackgroundItems; }
-
-const TableFn AllTables[] = {BasicPageItems, AdvancedPageItems, Advanced2PageItems, BackgroundDlgItems};
-
 }
 
-int StageSettingsItemTableCount()
-{
-    return static_cast<int>(std::size(AllTables));
-}
-
-const sDlgItemTable& StageSettingsItemTableAt(int index)
-{
-    return AllTables[index >= 0 && index < StageSettingsItemTableCount() ? index : 0]();
-}
+const sDlgItemTable BackgroundDlgItems = {BackgroundDlgId, "cBackgroundDlg", BackgroundRows,
+                                          static_cast<int>(std::size(BackgroundRows))};

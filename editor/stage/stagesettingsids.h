@@ -65,6 +65,9 @@ constexpr uint16_t BgAutoScrollYId = 1261;
 constexpr uint16_t BgOkId = 1000;
 constexpr uint16_t BgCancelId = 1001;
 
-// Every table of these four dialogs.
-int StageSettingsItemTableCount();
-const sDlgItemTable& StageSettingsItemTableAt(int index);
+// The item tables; the page tables are built from the pages' field rows on
+// first use.
+const sDlgItemTable& StageBasicPageItems();
+const sDlgItemTable& StageAdvancedPageItems();
+const sDlgItemTable& StageAdvanced2PageItems();
+extern const sDlgItemTable BackgroundDlgItems;

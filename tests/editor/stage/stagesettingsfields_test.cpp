@@ -34,8 +34,9 @@ TEST(StageSettingsFields, EachPageBindsEveryFieldOnceAndEachItemOnce)
     // 12 + 20 + 2 on the basic page, 21 + 22 + 2 and 32 + 16 on the advanced pages.
     EXPECT_EQ(fields.size(), 34u + 45u + 48u);
 
-    for (int t = 0; t < StageSettingsItemTableCount(); ++t) {
-        const sDlgItemTable& table = StageSettingsItemTableAt(t);
+    for (const sDlgItemTable* each :
+         {&StageBasicPageItems(), &StageAdvancedPageItems(), &StageAdvanced2PageItems(), &BackgroundDlgItems}) {
+        const sDlgItemTable& table = *each;
         std::set<uint16_t> ids;
         for (int i = 0; i < table.count; ++i)
             EXPECT_TRUE(ids.insert(table.items[i].id).second) << table.name << ": item " << table.items[i].id;
