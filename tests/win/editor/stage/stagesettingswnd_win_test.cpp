@@ -7,6 +7,7 @@
 #include "editor/stage/stagebasicpage_win.h"
 #include "editor/stage/stagememoryestimate.h"
 #include "tests/support/recorder.h"
+#include "tests/win/modaldriver_win.h"
 #include "tests/win/uitest_win.h"
 
 #include <commctrl.h>
@@ -18,31 +19,16 @@
 
 namespace {
 
-// Drives the modal background dialog from inside its message loop: a thread
-// timer waits for the dialog "背景" and runs the action on it.
-std::function<void(HWND)> g_Action;
+// How often the background dialog opened under a test's actions.
 int g_Opened = 0;
-int g_Tries = 0;
 
-void CALLBACK DriveModal(HWND, UINT, UINT_PTR timer, DWORD)
-{
-    HWND dialog = FindWindowA("#32770", "背景");
-    if (!dialog && ++g_Tries < 200)
-        return;
-    KillTimer(nullptr, timer);
-    if (!dialog)
-        return;
-    ++g_Opened;
-    const std::function<void(HWND)> action = g_Action;
-    if (action)
-        action(dialog);
-}
-
+// Runs the action on the background dialog once it is open (from inside its loop).
 void WhenBackgroundOpens(std::function<void(HWND)> action)
 {
-    g_Action = std::move(action);
-    g_Tries = 0;
-    SetTimer(nullptr, 0, 10, DriveModal);
+    WhenOpen("背景", [action](HWND dialog) {
+        ++g_Opened;
+        action(dialog);
+    });
 }
 
 void Command(HWND dialog, int id, int code)
@@ -109,11 +95,11 @@ protected:
         EditConfig.m_ResizeDirX = EditConfig.m_ResizeDirY = 0;
         StageEdit.m_StageModified = 0;
         g_Opened = 0;
-        g_Action = nullptr;
         owner.Create(0, 1);
     }
     void TearDown() override
     {
+        DisarmModalActions();
         delete sheet;
         sheet = nullptr;
         S().Reset();
@@ -394,7 +380,6 @@ TEST_F(StageSettingsWnd, EightLayersRefuseAnInsertWithoutADialog)
     EXPECT_EQ(g_Opened, 0);
     EXPECT_EQ(Rows(basic, 1222).size(), 9u);
     EXPECT_EQ(Rows(basic, 1222)[0], "1 ○ a.bmp");
-    g_Tries = 1000;   // let the watch end
 }
 
 TEST_F(StageSettingsWnd, AColourLayerNotShownReadsItsNumber)
