@@ -17,6 +17,7 @@
 #include "editor/stage/palettewnd_win.h"
 #include "editor/stage/stagesettingswnd_win.h"
 #include "tests/support/recorder.h"
+#include "tests/win/modaldriver_win.h"
 #include "tests/win/uitest_win.h"
 #include "tests/win/wintest_util.h"
 #include "tools/sample/samplebitmaps.h"
@@ -536,14 +537,18 @@ TEST_F(MainWndTest, ModalDialogsOfTheCommandsCloseWithoutChangingTheStage)
 {
     MakeStage(20, 15, 1, 1);
     OpenWindows();
-    for (unsigned command : {CmdNewStage, CmdStageOption, CmdBitmapConv}) {
+    const struct {
+        unsigned command;
+        const char* caption;
+    } dialogs[] = {
+        {CmdNewStage, "ステージの新規作成"},
+        {CmdStageOption, "ステージオプション"},
+        {CmdBitmapConv, "ビットマップ変換ツール"},
+    };
+    for (const auto& [command, caption] : dialogs) {
         cMainWnd* before = MainWnd;
-        // The dialog is closed from inside its own loop.
-        SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
-            KillTimer(nullptr, id);
-            if (HWND dlg = GetActiveWindow(); dlg && dlg != MainWnd->m_hWnd)
-                PostMessageA(dlg, WM_CLOSE, 0, 0);
-        });
+        // The dialog is closed from inside its own loop, once it is up.
+        WhenOpen(caption, [](HWND dlg) { PostMessageA(dlg, WM_CLOSE, 0, 0); });
         Command(command);
         Pump();
         EXPECT_EQ(MainWnd, before) << command;
