@@ -1,5 +1,6 @@
 #include "app/dialogtables.h"
 
+#include "editor/stage/stagesettingsids.h"
 #include "editor/stage/stagetoolids.h"
 
 #include <iterator>
@@ -10,6 +11,10 @@ namespace {
 const sDlgItemTable* const EditorTables[] = {
     &GraphicPickerItems,
     &BitmapConvItems,
+    &StageBasicPageItems(),
+    &StageAdvancedPageItems(),
+    &StageAdvanced2PageItems(),
+    &BackgroundDlgItems,
 };
 
 constexpr int EditorTableCount = static_cast<int>(std::size(EditorTables));
