@@ -15,6 +15,7 @@
 #include "tests/support/recorder.h"
 #include "tests/support/smfbuilder.h"
 #include "tests/vox/toneogg.h"
+#include "tests/win/modaldriver_win.h"
 #include "tests/win/uitest_win.h"
 #include "tests/win/wintest_util.h"
 #include "tools/sample/sampleproject.h"
@@ -27,7 +28,6 @@
 #include <prsht.h>
 
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <memory>
 
@@ -83,30 +83,6 @@ DWORD WINAPI AnswerFileDialog(void* arg)
         return 0;
     }
     return 1;
-}
-
-// Drives a modal dialog from inside its loop: a thread timer waits for the
-// dialog with the caption, then runs the action on it.
-std::function<void(HWND)> g_Action;
-std::string g_Caption;
-int g_Tries = 0;
-
-void CALLBACK DriveModal(HWND, UINT, UINT_PTR timer, DWORD)
-{
-    HWND dialog = FindWindowA("#32770", g_Caption.c_str());
-    if (!dialog && ++g_Tries < 200)
-        return;
-    KillTimer(nullptr, timer);
-    if (dialog && g_Action)
-        g_Action(dialog);
-}
-
-void WhenOpen(const char* caption, std::function<void(HWND)> action)
-{
-    g_Caption = caption;
-    g_Action = std::move(action);
-    g_Tries = 0;
-    SetTimer(nullptr, 0, 10, DriveModal);
 }
 
 // Once a popup menu shows, notes its items and answers it with keys: the
@@ -613,7 +589,7 @@ TEST_F(DatabaseWndTest, DataCountAsksForTheShownEntriesAndSetsThem)
         GetDlgItemTextA(dlg, InputEditId, text, sizeof text);
         shown = text;
         SetDlgItemTextA(dlg, InputEditId, "5");
-        SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(InputOkId, BN_CLICKED), 0);
+        ClickItem(dlg, InputOkId);
     });
     Click(page, DbCountId);
     EXPECT_EQ(shown, "1");
