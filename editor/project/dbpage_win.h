@@ -28,6 +28,7 @@
 // file-name rule while 14390 is ticked.
 // The page of tab 0 also answers the sheet's PSN_APPLY for the whole window
 // and hands the editor back when its window goes (SetSheetOwner).
+#include "editor/project/databaseids.h"
 #include "editor/project/databasewnd.h"
 #include "editor/project/dbpage.h"
 #include "ui/ctrl_win.h"
@@ -66,9 +67,9 @@ protected:
     // Called by the typed half's constructor.
     void BindName(std::string* name);
     // Gives the page the file part over the edit copy's path and
-    // "ファイル名と同じ" flag; pathId is the path edit (1003 on most pages).
+    // "ファイル名と同じ" flag; pathId is the path edit.
     void SetFilePart(std::string* path, int32_t* sameAsFile, const sDbFileChoice& choice,
-                     uint16_t pathId = 1003);
+                     uint16_t pathId = DbPathId);
 
     // The page's own controls: attached and registered after the base's.
     virtual void RegisterPageCtrls() {}
