@@ -19,8 +19,11 @@ int AnswerFor(UINT type)
 {
     switch (type & MB_TYPEMASK) {
     case MB_YESNO:
-    case MB_YESNOCANCEL:
         return EnvironmentValue(TestMessageAnswerVariable) == "no" ? IDNO : IDYES;
+    case MB_YESNOCANCEL: {
+        const std::string answer = EnvironmentValue(TestMessageAnswerVariable);
+        return answer == "no" ? IDNO : answer == "cancel" ? IDCANCEL : IDYES;
+    }
     case MB_OKCANCEL:
         return EnvironmentValue(TestMessageAnswerVariable) == "no" ? IDCANCEL : IDOK;
     default:

@@ -8,7 +8,7 @@
 // shown. Each one is appended to that file as a line "caption<TAB>text"
 // (a line break in the text written as the two characters \n) and answered
 // at once: OK boxes with IDOK, question boxes with the button that
-// TORVANE_TEST_MSGBOX_ANSWER names ("yes", the default, or "no"). The
+// TORVANE_TEST_MSGBOX_ANSWER names ("yes", the default, "no", or "cancel" for a YES/NO/CANCEL box). The
 // program never sets these variables itself.
 #include <windows.h>
 

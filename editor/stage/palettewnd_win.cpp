@@ -6,11 +6,15 @@
 #include "app/programstage.h"
 #include "base/strutil.h"
 #include "data/projectfolder.h"
+#include "editor/entries/blockdatawnd_win.h"
+#include "editor/entries/charadatawnd_win.h"
+#include "editor/entries/itemdatawnd_win.h"
 #include "editor/stage/drawtile_win.h"
 #include "editor/stage/mainwnd_win.h"
 #include "editor/stage/mainwndrules.h"
 #include "editor/stage/palettecommands.h"
 #include "editor/stage/palettegeometry.h"
+#include "ui/ctrlregistry.h"
 #include "ui/propwnd_win.h"
 
 #include <algorithm>
@@ -137,8 +141,9 @@ int cPaletteWnd::MaxCanvasHeight() const
 
 cPaletteWnd::~cPaletteWnd()
 {
-    delete m_lpEntryWnd;
-    m_lpEntryWnd = nullptr;
+    DeleteAndNull(m_lpBlockDataWnd);
+    DeleteAndNull(m_lpCharaDataWnd);
+    DeleteAndNull(m_lpItemDataWnd);
     Destroy();
     if (m_hPopupRoot)
         DestroyMenu(m_hPopupRoot);
@@ -162,7 +167,12 @@ cPaletteWnd* cPaletteWnd::Counterpart() const
 
 cPropWnd* cPaletteWnd::OpenEntryWnd() const
 {
-    return m_lpEntryWnd;
+    switch (m_EntryKind) {
+    case 0: return m_lpBlockDataWnd;
+    case 1: return m_lpCharaDataWnd;
+    case 2: return m_lpItemDataWnd;
+    default: return nullptr;
+    }
 }
 
 const char* cPaletteWnd::Title() const

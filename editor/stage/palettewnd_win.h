@@ -61,8 +61,13 @@ public:
     cPaletteOps Ops() const;
     // The window of the other palette for the same kind, or null.
     cPaletteWnd* Counterpart() const;
-    // The entry window this window opened for its kind, or null.
+    // The data window this window holds for its kind, or null.
     cPropWnd* OpenEntryWnd() const;
+    // Replaces the data window of the window's kind with a new one owned by
+    // owner (this window, or the main editor window for a map cell) and
+    // builds it. The window manager deletes it once the author closed it and
+    // clears the pointer.
+    void NewEntryWindow(cWindow* owner);
     const char* Title() const;
 
     int32_t m_TopRow = 0;
@@ -71,7 +76,9 @@ public:
     cVector<cEdBlock>* m_lpBlockList = nullptr;
     cVector<cEdChara>* m_lpCharaList = nullptr;
     cVector<cEdItem>* m_lpItemList = nullptr;
-    cPropWnd* m_lpEntryWnd = nullptr;
+    cBlockDataWnd* m_lpBlockDataWnd = nullptr;
+    cCharaDataWnd* m_lpCharaDataWnd = nullptr;
+    cItemDataWnd* m_lpItemDataWnd = nullptr;
     cDataMoveDlg* m_lpDataMoveDlg = nullptr;
     cWindowPos* m_lpPos = nullptr;
     // Menu 179, whose first submenu is the popup menu.

@@ -4,6 +4,9 @@
 #include "editor/stage/palettewnd_win.h"
 
 #include "app/appobjects_win.h"
+#include "editor/entries/blockdatawnd_win.h"
+#include "editor/entries/charadatawnd_win.h"
+#include "editor/entries/itemdatawnd_win.h"
 #include "editor/stage/datamovedlg_win.h"
 #include "editor/stage/mainwnd_win.h"
 #include "editor/stage/palettecommands.h"
@@ -127,4 +130,43 @@ void cPaletteWnd::OpenEntryWindow(int index)
 {
     if (!Ops().PrepareEntryEdit(index))
         return;
+    // The main editor window enables them again when the data window closes.
+    if (m_lpWndMgr)
+        m_lpWndMgr->EnableAll(0);
+    NewEntryWindow(this);
+}
+
+namespace {
+
+template <class Wnd>
+void ReplaceEntryWindow(Wnd*& held, cWindow* owner, cWindowManager* manager)
+{
+    DeleteAndNull(held);
+    Wnd* made = new (std::nothrow) Wnd(1, owner, manager);
+    if (!made) {
+        OutOfMemory();
+        return;
+    }
+    held = made;
+    made->Register(made, &held);
+    made->Create();
+}
+
+}
+
+void cPaletteWnd::NewEntryWindow(cWindow* owner)
+{
+    switch (m_EntryKind) {
+    case 0:
+        ReplaceEntryWindow(m_lpBlockDataWnd, owner, m_lpWndMgr);
+        break;
+    case 1:
+        ReplaceEntryWindow(m_lpCharaDataWnd, owner, m_lpWndMgr);
+        break;
+    case 2:
+        ReplaceEntryWindow(m_lpItemDataWnd, owner, m_lpWndMgr);
+        break;
+    default:
+        break;
+    }
 }

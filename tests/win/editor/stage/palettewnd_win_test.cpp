@@ -16,6 +16,7 @@
 #include "tests/win/uitest_win.h"
 #include "tests/win/wintest_util.h"
 #include "tools/sample/samplebitmaps.h"
+#include "ui/propwnd_win.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -457,4 +458,41 @@ TEST_F(PaletteWndTest, ToolButtonsChooseTheToolAndTheLayersWindowsShowIt)
     // Space goes on to the main window's next layer.
     SendMessageA(MainWnd->m_lpStageChara->m_hWnd, WM_KEYDOWN, VK_SPACE, 0);
     EXPECT_EQ(StageEdit.m_EditLayer, 2);
+}
+
+TEST_F(PaletteWndTest, ARightClickInEditModeOpensTheEntrysDataWindowUntilItCloses)
+{
+    OpenWindows();
+    // Entry 0 never opens one.
+    Click(CommonWnd(), 0, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
+    EXPECT_EQ(CommonWnd()->OpenEntryWnd(), nullptr);
+
+    Click(CommonWnd(), 3, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
+    cPropWnd* wnd = CommonWnd()->OpenEntryWnd();
+    ASSERT_TRUE(wnd);
+    HWND sheet = wnd->m_hSheet;
+    char title[64] = {};
+    GetWindowTextA(sheet, title, sizeof title);
+    EXPECT_STREQ(title, "ブロックデータ");
+    EXPECT_EQ(StageEdit.m_EditSource, EditSourceCommonPalette);
+    EXPECT_EQ(StageEdit.m_pEditBlock, &CommonPalette.blocks[3]);
+    EXPECT_EQ(StageEdit.m_ChosenIndex, 3);
+    EXPECT_EQ(StageEdit.m_StageModified, 1);
+    EXPECT_FALSE(IsWindowEnabled(MainWnd->m_hWnd));
+
+    SendMessageA(sheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+    PostMessageA(MainWnd->m_hWnd, WM_NULL, 0, 0);
+    Pump();
+    EXPECT_EQ(CommonWnd()->OpenEntryWnd(), nullptr);
+    EXPECT_FALSE(IsWindow(sheet));
+    EXPECT_TRUE(IsWindowEnabled(MainWnd->m_hWnd));
+    EXPECT_EQ(StageEdit.m_HeldBlocks[0].name, "c3");
+
+    // The popup's "編集" opens it on the chosen entry and empties the clipboard.
+    LeftClick(StageWnd(), 5);
+    Command(StageWnd(), PltCmdCopy);
+    Command(StageWnd(), PltCmdEdit);
+    ASSERT_TRUE(StageWnd()->OpenEntryWnd());
+    EXPECT_EQ(StageEdit.m_EditSource, EditSourceStagePalette);
+    EXPECT_EQ(StageEdit.m_ClipHeld, 0);
 }
