@@ -62,18 +62,29 @@ void cDataRecord::RegisterAt(uint32_t version)
     if (m_Layout && m_Layout->version == version && m_Layout->type == type)
         return;
 
-    thread_local const cRecordLayout* lastHit = nullptr;
-    if (lastHit && lastHit->version == version && lastHit->type == type) {
-        m_Layout = lastHit;
-        return;
+    // The layouts this thread used last: records of a few classes are made
+    // in turn (an entry, its conditions, flows and commands), and the cache
+    // behind them takes a lock.
+    constexpr int Recent = 8;
+    thread_local const cRecordLayout* recent[Recent] = {};
+    thread_local int next = 0;
+    for (const cRecordLayout* layout : recent) {
+        if (layout && layout->version == version && layout->type == type) {
+            m_Layout = layout;
+            return;
+        }
     }
+    auto remember = [&](const cRecordLayout* layout) {
+        recent[next] = layout;
+        next = (next + 1) % Recent;
+    };
 
     {
         std::lock_guard<std::mutex> lock(g_LayoutLock);
         auto it = Layouts().find(LayoutKey{type, version});
         if (it != Layouts().end()) {
             m_Layout = it->second.get();
-            lastHit = m_Layout;
+            remember(m_Layout);
             return;
         }
     }
@@ -89,13 +100,24 @@ void cDataRecord::RegisterAt(uint32_t version)
     RegisterFields(version);
     t_Building = savedBuilding;
     t_Builder = savedBuilder;
+    for (const auto& d : layout->nums) {
+        const size_t bytes = static_cast<size_t>(d.count) * d.size;
+        const ptrdiff_t offset = d.discarded ? -1 : d.offset;
+        cByteRun* last = layout->runs.empty() ? nullptr : &layout->runs.back();
+        if (last && ((offset < 0 && last->offset < 0) ||
+                     (offset >= 0 && last->offset >= 0 && last->offset + static_cast<ptrdiff_t>(last->size) == offset)))
+            last->size += bytes;
+        else
+            layout->runs.push_back(cByteRun{offset, bytes});
+        layout->numBytes += bytes;
+    }
 
     std::lock_guard<std::mutex> lock(g_LayoutLock);
     auto& slot = Layouts()[LayoutKey{type, version}];
     if (!slot)
         slot = std::move(layout);
     m_Layout = slot.get();
-    lastHit = m_Layout;
+    remember(m_Layout);
 }
 
 const cRecordLayout& cDataRecord::Layout()
@@ -244,6 +266,36 @@ bool cDataRecord::LoadFields(cInStream& stream)
     int32_t n = 0;
     if (!stream.ReadInt32(n) || n < 0 || static_cast<size_t>(n) > layout.nums.size())
         ok = false;
+    // A record that holds every field of its version is copied in the pieces
+    // the save writes; one with fewer fields field by field.
+    if (ok && static_cast<size_t>(n) == layout.nums.size()) {
+        const uint8_t* in = stream.Take(layout.numBytes);
+        ok = in != nullptr;
+        for (size_t r = 0; ok && r < layout.runs.size(); ++r) {
+            const cByteRun& run = layout.runs[r];
+            if (run.offset >= 0) {
+                char* field = FieldAt(this, run.offset);
+                switch (run.size) {
+                case 1:
+                    *field = static_cast<char>(*in);
+                    break;
+                case 2:
+                    memcpy(field, in, 2);
+                    break;
+                case 4:
+                    memcpy(field, in, 4);
+                    break;
+                case 8:
+                    memcpy(field, in, 8);
+                    break;
+                default:
+                    memcpy(field, in, run.size);
+                }
+            }
+            in += run.size;
+        }
+        n = 0;
+    }
     for (int32_t i = 0; ok && i < n; ++i) {
         const cNumFieldDesc& d = layout.nums[static_cast<size_t>(i)];
         const size_t bytes = static_cast<size_t>(d.count) * d.size;
@@ -269,22 +321,37 @@ void cDataRecord::SaveFields(cOutStream& stream)
 {
     RegisterAt(static_cast<uint32_t>(CurrentDataVersion));
     const cRecordLayout& layout = *m_Layout;
-    stream.WriteInt32(static_cast<int32_t>(layout.nums.size()));
-    // The numbers go into the stream in one piece: a stage writes hundreds
-    // of thousands of records, and a stream append per field costs more than
-    // the copy itself.
-    size_t total = 0;
-    for (const auto& d : layout.nums)
-        total += static_cast<size_t>(d.count) * d.size;
-    std::vector<uint8_t>& out = stream.Bytes();
-    size_t at = out.size();
-    // A field never registered at the current version stays zero.
-    out.resize(at + total, 0);
-    for (const auto& d : layout.nums) {
-        const size_t bytes = static_cast<size_t>(d.count) * d.size;
-        if (!d.discarded)
-            memcpy(out.data() + at, FieldAt(this, d.offset), bytes);
-        at += bytes;
+    // The count and the numbers go into the stream in one piece: a stage
+    // writes hundreds of thousands of records, and a stream append per field
+    // costs more than the copy itself.
+    uint8_t* out = stream.Append(4 + layout.numBytes);
+    const int32_t count = static_cast<int32_t>(layout.nums.size());
+    memcpy(out, &count, 4);
+    out += 4;
+    for (const cByteRun& run : layout.runs) {
+        // A field never registered at the current version stays zero.
+        if (run.offset < 0) {
+            memset(out, 0, run.size);
+        } else {
+            const char* field = FieldAt(this, run.offset);
+            switch (run.size) {
+            case 1:
+                *out = static_cast<uint8_t>(*field);
+                break;
+            case 2:
+                memcpy(out, field, 2);
+                break;
+            case 4:
+                memcpy(out, field, 4);
+                break;
+            case 8:
+                memcpy(out, field, 8);
+                break;
+            default:
+                memcpy(out, field, run.size);
+            }
+        }
+        out += run.size;
     }
     stream.WriteInt32(static_cast<int32_t>(layout.strs.size()));
     for (const auto& d : layout.strs)
@@ -314,11 +381,7 @@ int cDataRecord::LoadFile(const char* path)
 
 int cDataRecord::SaveFile(const char* path)
 {
-    cDataFileWriter* stream = OpenDataFileWrite(path);
-    if (!stream)
-        return 0;
-    bool ok = Save(*stream);
-    return CloseDataFile(stream) && ok ? 1 : 0;
+    return SaveDataFile(path, [&](cOutStream& stream) { return Save(stream); }) ? 1 : 0;
 }
 
 int cDataRecord::LoadLastNumbered(const char* path, const char* extension)

@@ -38,11 +38,22 @@ struct cStrFieldDesc {
     bool discarded;
 };
 
+// A stretch of the numeric part of a record's bytes that lies in one piece
+// in the record (numeric fields next to each other in file order and in
+// memory), or that is zero (fields an old version stored).
+struct cByteRun {
+    ptrdiff_t offset;   // -1: zeros
+    size_t size;
+};
+
 struct cRecordLayout {
     std::type_index type = typeid(void);
     uint32_t version = 0;
     std::vector<cNumFieldDesc> nums;
     std::vector<cStrFieldDesc> strs;
+    // The numeric fields as the save copies them.
+    std::vector<cByteRun> runs;
+    size_t numBytes = 0;
 };
 
 class cDataRecord {
@@ -151,9 +162,8 @@ int LoadVecFromFile(cVector<T>& vec, const char* path)
 template <class T>
 int SaveVecToFile(cVector<T>& vec, const char* path)
 {
-    cDataFileWriter* stream = OpenDataFileWrite(path);
-    if (!stream)
-        return 0;
-    SaveRecordVec(*stream, vec);
-    return CloseDataFile(stream) ? 1 : 0;
+    return SaveDataFile(path, [&](cOutStream& stream) {
+        SaveRecordVec(stream, vec);
+        return true;
+    }) ? 1 : 0;
 }

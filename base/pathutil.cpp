@@ -1,6 +1,7 @@
 #include "base/pathutil.h"
 
 #include "base/platform.h"
+#include "base/savereplacing.h"
 #include "base/sjis.h"
 #include "base/strutil.h"
 
@@ -289,9 +290,15 @@ int FindFiles(std::vector<std::string>& list, const char* folder, const char* ex
     std::vector<std::string> names;
     if (!Platform().ListFiles(folder, extension, names) || names.empty())
         return 0;
-    for (const auto& name : names)
+    bool any = false;
+    for (const auto& name : names) {
+        // A temporary file of an interrupted save is no file of the project.
+        if (IsTempFilePath(name))
+            continue;
         list.push_back(Format("%s\\%s", folder, name.c_str()));
-    return 1;
+        any = true;
+    }
+    return any ? 1 : 0;
 }
 
 int FindLastNumberedFile(std::string& dst, const char* path, const char* extension)

@@ -43,6 +43,11 @@ public:
         return !FileExists(to) && CopyFileTo(from, to) && RemoveFile(from);
     }
 
+    // Puts a file in the place of another in one step, on the same volume,
+    // and only returns once the move is on the disk. A target with the
+    // read-only attribute is not replaced.
+    virtual bool MoveFileOver(const char* from, const char* to) = 0;
+
     // Available physical memory in bytes (0 when unknown).
     virtual uint64_t FreePhysMemory() { return 0; }
 

@@ -106,6 +106,21 @@ public:
         return errno == EXDEV && CopyFileTo(from, to) && RemoveFile(from);
     }
 
+    bool MoveFileOver(const char* from, const char* to) override
+    {
+        // A target without write permission stands for the read-only
+        // attribute, which rename alone would not respect; only a regular
+        // file is ever replaced (never a device or a folder).
+        const std::string target = HostPath(to);
+        struct stat st;
+        if (stat(target.c_str(), &st) == 0 &&
+            (!S_ISREG(st.st_mode) || !(st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)))) {
+            errno = EACCES;
+            return false;
+        }
+        return rename(HostPath(from).c_str(), target.c_str()) == 0;
+    }
+
     uint64_t FreePhysMemory() override
     {
         long pages = sysconf(_SC_AVPHYS_PAGES);

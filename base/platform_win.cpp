@@ -67,6 +67,17 @@ public:
     {
         return MoveFileExA(from, to, MOVEFILE_COPY_ALLOWED) != 0;
     }
+    bool MoveFileOver(const char* from, const char* to) override
+    {
+        // Windows refuses to replace a read-only file, Wine does not: the
+        // attribute is checked here so that both keep the file.
+        const DWORD attributes = GetFileAttributesA(to);
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))) {
+            SetLastError(ERROR_ACCESS_DENIED);
+            return false;
+        }
+        return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    }
     uint64_t FreePhysMemory() override { return GetFreePhysMemory(); }
     eWorkerRun RunOnWorker(const std::function<void()>& work) override { return RunOnWorkerThread(work); }
 

@@ -1,5 +1,6 @@
-// Load and save of 100,000 records against one plain read and write of the
-// same bytes. The ratio is printed as a counter of the record benchmarks.
+// Load and save of a file of 100,000 records against one plain read and
+// write of the same bytes on warm memory. The ratio is printed as a counter
+// of the record benchmarks.
 #include "base/datarecord.h"
 
 #include <benchmark/benchmark.h>
@@ -34,6 +35,7 @@ protected:
 
 constexpr int RecordCount = 100000;
 const char* BenchFile = "record_io_bench.dat";
+const char* PlainFile = "record_io_bench_plain.dat";
 
 cVector<cBenchRecord> MakeRecords()
 {
@@ -48,15 +50,18 @@ cVector<cBenchRecord> MakeRecords()
     return v;
 }
 
-double PlainSeconds(bool write, const std::vector<uint8_t>& bytes)
+// The baselines: one plain write and one plain read of the same bytes, from
+// and into memory that is already touched.
+double PlainSeconds(bool write, std::vector<uint8_t>& bytes)
 {
     auto t0 = std::chrono::steady_clock::now();
-    if (write) {
-        WriteWholeFile(BenchFile, bytes.data(), bytes.size());
-    } else {
-        std::vector<uint8_t> back;
-        ReadWholeFile(BenchFile, back);
-        benchmark::DoNotOptimize(back.data());
+    FILE* f = fopen(PlainFile, write ? "wb" : "rb");
+    if (f) {
+        if (write)
+            fwrite(bytes.data(), 1, bytes.size(), f);
+        else
+            benchmark::DoNotOptimize(fread(bytes.data(), 1, bytes.size(), f));
+        fclose(f);
     }
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
@@ -64,13 +69,14 @@ double PlainSeconds(bool write, const std::vector<uint8_t>& bytes)
 void BM_SaveRecords(benchmark::State& state)
 {
     cVector<cBenchRecord> v = MakeRecords();
+    SaveVecToFile(v, BenchFile);
+    std::vector<uint8_t> bytes;
+    ReadWholeFile(BenchFile, bytes);
     double records = 0, plain = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         SaveVecToFile(v, BenchFile);
         records += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        std::vector<uint8_t> bytes;
-        ReadWholeFile(BenchFile, bytes);
         plain += PlainSeconds(true, bytes);
     }
     state.counters["ratio_to_plain_write"] = records / plain;
@@ -82,6 +88,7 @@ void BM_LoadRecords(benchmark::State& state)
     SaveVecToFile(v, BenchFile);
     std::vector<uint8_t> bytes;
     ReadWholeFile(BenchFile, bytes);
+    PlainSeconds(true, bytes);
     double records = 0, plain = 0;
     for (auto _ : state) {
         cVector<cBenchRecord> back;

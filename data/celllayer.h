@@ -98,6 +98,19 @@ public:
         return NodeAt(index)->value;
     }
 
+    // The record of a cell for a walk in index order, which asks meanwhile
+    // for the record some cells ahead.
+    const T& ReadAhead(int index) const
+    {
+        if (!IsIndex(index))
+            return At(index);
+        const Chunk* c = m_Chunks[static_cast<size_t>(index >> ChunkShift)];
+        const int at = index & (ChunkCells - 1);
+        if (at + PrefetchAhead < ChunkCells)
+            Prefetch(c->cells[at + PrefetchAhead]);
+        return c->cells[at]->value;
+    }
+
     // The record of a cell, made the cell's own first. A bad index is
     // reported and reaches a scratch record.
     T& Edit(int index)
@@ -314,6 +327,130 @@ public:
         ForgetMemo(memo);
     }
 
+private:
+    struct Node;
+
+public:
+    // What a walk over the cells remembers of the shared records it has
+    // worked on: a few of them, each with the record that replaced it, found
+    // by address. Every remembered record is held, so that no address is
+    // freed and reused while it is remembered.
+    class cWalkMemo {
+    public:
+        cWalkMemo() = default;
+        cWalkMemo(const cWalkMemo&) = delete;
+        cWalkMemo& operator=(const cWalkMemo&) = delete;
+        ~cWalkMemo()
+        {
+            for (Slot& slot : m_Slots)
+                Forget(slot);
+        }
+
+    private:
+        friend class cCellLayer;
+        struct Slot {
+            Node* from = nullptr;
+            Node* to = nullptr;
+        };
+        static constexpr int SlotShift = 6;
+        static void Forget(Slot& slot)
+        {
+            if (slot.from)
+                Release(slot.from);
+            if (slot.to)
+                Release(slot.to);
+            slot.from = slot.to = nullptr;
+        }
+        Slot& At(const Node* node)
+        {
+            const uint64_t key = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(node)) * 0x9E3779B97F4A7C15ull;
+            return m_Slots[key >> (64 - SlotShift)];
+        }
+        Slot m_Slots[1 << SlotShift];
+        // The copy a shared record is worked on in, kept for its storage.
+        T m_Scratch;
+    };
+
+    // Runs fn on the record of a cell for a walk that visits many cells, and
+    // gives the record as it now is. fn must not depend on the cell: a
+    // record that several cells share is worked on once while the memo
+    // remembers it, and every cell that shares it gets the same result. A
+    // record that anything else shares is worked on as a copy, which replaces
+    // it only when same says that fn changed it.
+    template <class Fn, class Same>
+    const T& UpdateOnce(int index, Fn&& fn, Same&& same, cWalkMemo& memo)
+    {
+        if (!IsIndex(index))
+            return At(index);
+        Chunk* c = m_Chunks[static_cast<size_t>(index >> ChunkShift)];
+        const int at = index & (ChunkCells - 1);
+        Node* node = c->cells[at];
+        if (at + PrefetchAhead < ChunkCells)
+            Prefetch(c->cells[at + PrefetchAhead]);
+        if (Unique(c) && Unique(node)) {
+            fn(node->value);
+            return node->value;
+        }
+        typename cWalkMemo::Slot& slot = memo.At(node);
+        if (slot.from != node) {
+            T& copy = memo.m_Scratch;
+            copy = node->value;
+            fn(copy);
+            Node* result = same(copy, node->value) ? node : new Node(std::move(copy));
+            cWalkMemo::Forget(slot);
+            Retain(node);
+            if (result == node)
+                Retain(node);
+            slot.from = node;
+            slot.to = result;
+        }
+        if (slot.to != node) {
+            Retain(slot.to);
+            Put(index, slot.to);
+        }
+        return slot.to->value;
+    }
+
+    // Runs fn on the default record that the empty cells share, as Update
+    // would, and puts the result in every cell that holds it: a walk over
+    // the cell pointers that touches no other record.
+    template <class Fn, class Same>
+    void UpdateEmpty(Fn&& fn, Same&& same)
+    {
+        Node* empty = EmptyNode();
+        T copy(empty->value);
+        fn(copy);
+        if (same(copy, empty->value))
+            return;
+        Node* result = new Node(std::move(copy));
+        // One chunk of the result stands for every chunk that was all empty.
+        Chunk* filled = nullptr;
+        for (size_t k = 0; k < m_Chunks.size(); ++k) {
+            Chunk* c = m_Chunks[k];
+            if (c == EmptyChunk()) {
+                if (filled) {
+                    Retain(filled);
+                } else {
+                    filled = new Chunk();
+                    for (Node*& n : filled->cells)
+                        n = result;
+                    Retain(result, ChunkCells);
+                }
+                Release(c);
+                m_Chunks[k] = filled;
+                continue;
+            }
+            for (int i = 0; i < ChunkCells; ++i) {
+                const int index = (static_cast<int>(k) << ChunkShift) + i;
+                if (index < m_Count && NodeAt(index) == empty) {
+                    Retain(result);
+                    Put(index, result);
+                }
+            }
+        }
+        Release(result);
+    }
+
     // Bytes of the chunk tables (records not counted), for the memory estimate.
     size_t ChunkTableBytes() const { return m_Chunks.capacity() * sizeof(Chunk*); }
 
@@ -334,6 +471,16 @@ private:
         Node* from = nullptr;
         Node* to = nullptr;
     };
+
+    // Walks over whole layers touch every record once, and the records lie
+    // apart in memory: the walks ask for a record some cells ahead.
+    static constexpr int PrefetchAhead = 8;
+    static void Prefetch(const Node* n)
+    {
+        const char* p = reinterpret_cast<const char*>(n);
+        for (size_t line = 0; line < sizeof(Node) && line < 512; line += 64)
+            __builtin_prefetch(p + line);
+    }
 
     static bool Unique(const Node* n) { return n->refs.load(std::memory_order_acquire) == 1; }
     static bool Unique(const Chunk* c) { return c->refs.load(std::memory_order_acquire) == 1; }
@@ -457,6 +604,8 @@ private:
         Chunk* result = c;
         for (int i = 0; i < used; ++i) {
             Node* node = result->cells[i];
+            if (i + PrefetchAhead < used)
+                Prefetch(result->cells[i + PrefetchAhead]);
             if (own && Unique(node)) {
                 fn(node->value);
                 continue;

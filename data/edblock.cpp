@@ -83,10 +83,15 @@ bool cEdBlock::Load(cInStream& stream)
 bool cEdBlock::Save(cOutStream& stream)
 {
     Validate(CurrentDataContext());
-    SaveFields(stream);
-    SaveCell(stream);
-    SaveFlagsAndConditions(stream);
+    SaveAt(stream, cellX, cellY);
     return true;
+}
+
+void cEdBlock::SaveAt(cOutStream& stream, int16_t x, int16_t y)
+{
+    SaveFields(stream);
+    SaveCell(stream, x, y);
+    SaveFlagsAndConditions(stream);
 }
 
 void cEdBlock::Validate(const cDataContext& context)

@@ -31,6 +31,9 @@ public:
 
     bool Load(cInStream& stream) override;
     bool Save(cOutStream& stream) override;
+    // The bytes of Save for a stage cell at x, y, without the validation
+    // (the stage has validated the record).
+    void SaveAt(cOutStream& stream, int16_t x, int16_t y);
 
     // Drops a source outside its list; an empty block neither blocks nor locks.
     void Validate(const cDataContext& context = CurrentDataContext());

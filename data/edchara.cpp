@@ -228,12 +228,17 @@ void cEdChara::Upgrade(uint32_t version)
 bool cEdChara::Save(cOutStream& stream)
 {
     Validate(CurrentDataContext());
+    SaveAt(stream, cellX, cellY, heldItem);
+    return true;
+}
+
+void cEdChara::SaveAt(cOutStream& stream, int16_t x, int16_t y, int32_t held)
+{
     SaveFields(stream);
-    SaveCell(stream);
-    stream.WriteValue(heldItem);
+    SaveCell(stream, x, y);
+    stream.WriteValue(held);
     SaveFlagsAndConditions(stream);
     SaveRecordVec(stream, flows);
-    return true;
 }
 
 void cEdChara::Validate(const cDataContext& context)

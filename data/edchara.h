@@ -72,6 +72,9 @@ public:
 
     bool Load(cInStream& stream) override;
     bool Save(cOutStream& stream) override;
+    // The bytes of Save for a stage cell at x, y holding the given item,
+    // without the validation (the stage has validated the record).
+    void SaveAt(cOutStream& stream, int16_t x, int16_t y, int32_t held);
 
     // Drops references outside the database and the source outside its
     // list, and removes flows that hold nothing at all.

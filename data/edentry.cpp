@@ -11,13 +11,14 @@ void cEdEntry::RegisterFrameFields()
 
 bool cEdEntry::LoadCell(cInStream& stream)
 {
+    stream.Note();
     return stream.ReadValue(cellX) && stream.ReadValue(cellY);
 }
 
-void cEdEntry::SaveCell(cOutStream& stream) const
+void cEdEntry::SaveCell(cOutStream& stream, int16_t x, int16_t y)
 {
-    stream.WriteValue(cellX);
-    stream.WriteValue(cellY);
+    stream.WriteValue(x);
+    stream.WriteValue(y);
 }
 
 bool cEdEntry::LoadFlagsAndConditions(cInStream& stream)

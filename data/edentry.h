@@ -17,8 +17,11 @@
 
 class cEdEntry : public cDataRecord {
 public:
-    int16_t cellX = 0;           // column of the stage cell; set by the stage when it writes the cell
-    int16_t cellY = 0;           // row of that cell
+    // Column and row of the stage cell, as a file holds them. The stage
+    // writes each cell's own position whatever its record holds: a record
+    // may stand for many cells.
+    int16_t cellX = 0;
+    int16_t cellY = 0;
     int16_t srcIndex = 0;        // index of the source in the list of the same kind; 0 none
     int8_t srcKind = 0;          // ePaletteKind of the source
     int8_t condJudge = 0;        // CondJudgeNames
@@ -40,8 +43,9 @@ protected:
     // name, condition combination and latch.
     void RegisterFrameFields();
 
+    // The cell position; the load notes where it lies in the stream.
     bool LoadCell(cInStream& stream);
-    void SaveCell(cOutStream& stream) const;
+    static void SaveCell(cOutStream& stream, int16_t x, int16_t y);
     // The flag vector and the condition list, each as a count and its items.
     bool LoadFlagsAndConditions(cInStream& stream);
     void SaveFlagsAndConditions(cOutStream& stream);

@@ -82,11 +82,16 @@ bool cEdItem::Load(cInStream& stream)
 bool cEdItem::Save(cOutStream& stream)
 {
     Validate(CurrentDataContext());
+    SaveAt(stream, cellX, cellY);
+    return true;
+}
+
+void cEdItem::SaveAt(cOutStream& stream, int16_t x, int16_t y)
+{
     SaveFields(stream);
-    SaveCell(stream);
+    SaveCell(stream, x, y);
     SaveFlagsAndConditions(stream);
     SaveRecordVec(stream, commands);
-    return true;
 }
 
 void cEdItem::Validate(const cDataContext& context)

@@ -32,6 +32,9 @@ public:
 
     bool Load(cInStream& stream) override;
     bool Save(cOutStream& stream) override;
+    // The bytes of Save for a stage cell at x, y, without the validation
+    // (the stage has validated the record).
+    void SaveAt(cOutStream& stream, int16_t x, int16_t y);
 
     void Validate(const cDataContext& context = CurrentDataContext());
     // The palette references inside the commands; run once all lists are complete.

@@ -365,6 +365,14 @@ void cStage::Normalize()
 
 void cStage::NormalizeIn(const cDataContext& context)
 {
+    NormalizeHead(context);
+    NormalizeCells<cBlockKind>(m_BlockLayer, context);
+    NormalizeCells<cCharaKind>(m_CharaLayer, context);
+    NormalizeCells<cItemKind>(m_ItemLayer, context);
+}
+
+void cStage::NormalizeHead(const cDataContext& context)
+{
     LowerScrollLimits();
     SetHitLevel(m_HitLevel);
     if (context.OutsideDb(DbBgm, m_Music))
@@ -375,13 +383,10 @@ void cStage::NormalizeIn(const cDataContext& context)
     FillPaletteList(m_StgCharaList, options.defChara, EntryChara, options, SetCharaInherit, context);
     FillPaletteList(m_StgItemList, options.defItem, EntryItem, options, SetItemInherit, context);
 
-    // The palette's entries, then the cells, each validated and then checked.
+    // The palette's entries, each validated and then checked; the cells follow.
     NormalizeList<cBlockKind>(m_StgBlockList, context);
     NormalizeList<cCharaKind>(m_StgCharaList, context);
     NormalizeList<cItemKind>(m_StgItemList, context);
-    NormalizeCells<cBlockKind>(m_BlockLayer, context);
-    NormalizeCells<cCharaKind>(m_CharaLayer, context);
-    NormalizeCells<cItemKind>(m_ItemLayer, context);
 }
 
 void cStage::CheckAll(int32_t withRefs)
@@ -499,16 +504,24 @@ bool cStage::Load(cInStream& stream)
     // The entries of the file check and inherit against the palette being read.
     const cDataContext context = Context();
     cDataContextScope scope(context);
-    if (!LoadPayload(stream, version)) {
+    bool normalizedCells = false;
+    if (!LoadPayload(stream, version, context, normalizedCells)) {
         stream.Fail();
         return false;
     }
     UpgradeSettings(version);
-    NormalizeIn(context);
+    if (!normalizedCells) {
+        NormalizeIn(context);
+        return true;
+    }
+    NormalizeHead(context);
+    m_BlockLayer.UpdateEmpty([&](cEdBlock& e) { NormalizeEntry<cBlockKind>(e, context); }, SameBlock);
+    m_CharaLayer.UpdateEmpty([&](cEdChara& e) { NormalizeEntry<cCharaKind>(e, context); }, SameChara);
+    m_ItemLayer.UpdateEmpty([&](cEdItem& e) { NormalizeEntry<cItemKind>(e, context); }, SameItem);
     return true;
 }
 
-bool cStage::LoadPayload(cInStream& stream, uint32_t version)
+bool cStage::LoadPayload(cInStream& stream, uint32_t version, const cDataContext& context, bool& normalizedCells)
 {
     if (!LoadSettings(stream))
         return false;
@@ -530,9 +543,27 @@ bool cStage::LoadPayload(cInStream& stream, uint32_t version)
     m_CharaLayer.Clear();
     m_ItemLayer.Clear();
     SetSize(m_nWidth, m_nHeight, 0, 0);
+    // The normalisation after the load checks every cell against the lists
+    // as they are then. Unless it is to fill a list (which changes what lies
+    // outside it), a record is checked as soon as it is read, while it is at
+    // hand, and only the empty cells are left for afterwards.
+    normalizedCells = m_StgBlockList.Count() >= 2 && m_StgCharaList.Count() >= 2 && m_StgItemList.Count() >= 2;
+    const bool check = normalizedCells;
     const cGridShape grid = Grid();
-    if (!LoadSparseLayer(stream, m_BlockLayer, grid) || !LoadSparseLayer(stream, m_CharaLayer, grid) ||
-        !LoadSparseLayer(stream, m_ItemLayer, grid))
+    if (!LoadSparseLayer(stream, m_BlockLayer, grid,
+                         [&](cEdBlock& e) {
+                             if (check)
+                                 NormalizeEntry<cBlockKind>(e, context);
+                         }) ||
+        !LoadSparseLayer(stream, m_CharaLayer, grid,
+                         [&](cEdChara& e) {
+                             if (check)
+                                 NormalizeEntry<cCharaKind>(e, context);
+                         }) ||
+        !LoadSparseLayer(stream, m_ItemLayer, grid, [&](cEdItem& e) {
+            if (check)
+                NormalizeEntry<cItemKind>(e, context);
+        }))
         return false;
 
     if (!LoadRecordVec(stream, m_BgList) || !LoadRecordVec(stream, m_VarNameList))
@@ -550,9 +581,37 @@ bool cStage::Save(cOutStream& stream)
 {
     const cDataContext context = Context();
     cDataContextScope scope(context);
-    NormalizeIn(context);
+    NormalizeHead(context);
     SavePayload(stream, context);
     return true;
+}
+
+namespace {
+
+// What a save does to the record of a cell before it is written, in the
+// order of the steps of the whole save: the check of the normalisation, then
+// for an occupied entry the inheritance and the validation of its write.
+template <class Kind>
+void PrepareCell(typename Kind::Entry& e, const cDataContext& context)
+{
+    NormalizeEntry<Kind>(e, context);
+    if (!Occupied(e))
+        return;
+    if (e.srcKind == PaletteCommon || e.srcKind == PaletteStage)
+        e.ApplyInherit(context);
+    if (Occupied(e))
+        e.Validate(context);
+}
+
+// Writing changes no value of a prepared record (its sub-records validate
+// again, to the same values); Save is not const only because a record binds
+// its field layout as it writes.
+template <class T>
+T& ForWriting(const T& record)
+{
+    return const_cast<T&>(record);
+}
+
 }
 
 void cStage::SavePayload(cOutStream& stream, const cDataContext& context)
@@ -560,59 +619,63 @@ void cStage::SavePayload(cOutStream& stream, const cDataContext& context)
     SaveSettings(stream);
     WritePaletteLists(stream);
 
-    // Inheritance first on all three layers, so that what is counted, what
-    // is written and which item a character holds all see the same cells.
-    ReinheritCells<cBlockKind>(m_BlockLayer, true, true, context);
-    ReinheritCells<cCharaKind>(m_CharaLayer, true, true, context);
-    ReinheritCells<cItemKind>(m_ItemLayer, true, true, context);
-
-    // Room for the cells at the size an entry without lists takes, so that a
-    // large stage is not copied over and over as the stream grows.
+    // Each layer is walked once: every record is prepared (once however many
+    // cells share it), counted and written with its cell's position; the
+    // records keep no position or held item of their own, so the cells that
+    // share one, and the undo snapshots, go on sharing it.
     const cGridShape grid = Grid();
-    constexpr size_t BlockBytes = 64, CharaBytes = 160, ItemBytes = 64;
-    stream.Bytes().reserve(stream.Bytes().size() +
-                           BlockBytes * static_cast<size_t>(CountOccupied(m_BlockLayer, grid, Occupied<cEdBlock>)) +
-                           CharaBytes * static_cast<size_t>(CountOccupied(m_CharaLayer, grid, Occupied<cEdChara>)) +
-                           ItemBytes * static_cast<size_t>(CountOccupied(m_ItemLayer, grid, Occupied<cEdItem>)) +
-                           4096);
-    SaveSparseLayer(stream, m_BlockLayer, grid, Occupied<cEdBlock>, [&](int32_t index, int32_t x, int32_t y) {
-        m_BlockLayer.Update(index, [&](cEdBlock& e) {
-            e.cellX = static_cast<int16_t>(x);
-            e.cellY = static_cast<int16_t>(y);
-            e.Save(stream);
-        }, SameBlock);
-    });
+    {
+        cCellLayer<cEdBlock>::cWalkMemo memo;
+        auto prepare = [&](cEdBlock& e) { PrepareCell<cBlockKind>(e, context); };
+        SaveSparseLayer(
+            stream, m_BlockLayer, grid,
+            [&](int32_t index) -> const cEdBlock& { return m_BlockLayer.UpdateOnce(index, prepare, SameBlock, memo); },
+            Occupied<cEdBlock>,
+            [&](const cEdBlock& e, int32_t, int32_t x, int32_t y) {
+                ForWriting(e).SaveAt(stream, static_cast<int16_t>(x), static_cast<int16_t>(y));
+            });
+    }
 
     // The held item of a character is the position of the item in its cell
-    // among the item cells written below: the item cells in row order are
-    // counted once, alongside the character cells.
-    int32_t itemCursor = 0;   // position in the row-order walk of the item cells
-    int32_t itemsBefore = 0;  // occupied item cells before the cursor
-    auto itemsBelow = [&](int32_t x, int32_t y) {
-        const int32_t position = x + y * grid.width;
-        for (; itemCursor < position; ++itemCursor)
-            if (Occupied(m_ItemLayer[grid.Index(itemCursor % grid.width, itemCursor / grid.width)]))
-                ++itemsBefore;
-        return itemsBefore;
+    // among the item cells written after the characters: the item layer is
+    // prepared and counted alongside the character layer, up to the cell
+    // being written.
+    cCellLayer<cEdItem>::cWalkMemo itemMemo;
+    auto prepareItem = [&](cEdItem& e) { PrepareCell<cItemKind>(e, context); };
+    int32_t itemCursor = 0;     // the next item cell to prepare
+    int32_t itemsThrough = 0;   // occupied item cells before the cursor
+    bool itemHere = false;      // the item cell before the cursor is occupied
+    auto prepareItemsThrough = [&](int32_t index) {
+        for (; itemCursor <= index && itemCursor < m_ItemLayer.Count(); ++itemCursor) {
+            const cEdItem& item = m_ItemLayer.UpdateOnce(itemCursor, prepareItem, SameItem, itemMemo);
+            itemHere = grid.IsCell(itemCursor) && Occupied(item);
+            itemsThrough += itemHere ? 1 : 0;
+        }
     };
-    SaveSparseLayer(stream, m_CharaLayer, grid, Occupied<cEdChara>, [&](int32_t index, int32_t x, int32_t y) {
-        const int32_t before = itemsBelow(x, y);
-        m_CharaLayer.Update(index, [&](cEdChara& e) {
-            e.cellX = static_cast<int16_t>(x);
-            e.cellY = static_cast<int16_t>(y);
-            const bool holds = e.control == 1 && e.holdsItem && Occupied(m_ItemLayer[index]);
-            e.heldItem = holds ? before : -1;
-            e.Save(stream);
-        }, SameChara);
-    });
+    {
+        cCellLayer<cEdChara>::cWalkMemo memo;
+        auto prepare = [&](cEdChara& e) { PrepareCell<cCharaKind>(e, context); };
+        SaveSparseLayer(
+            stream, m_CharaLayer, grid,
+            [&](int32_t index) -> const cEdChara& {
+                prepareItemsThrough(index);
+                return m_CharaLayer.UpdateOnce(index, prepare, SameChara, memo);
+            },
+            Occupied<cEdChara>,
+            [&](const cEdChara& e, int32_t, int32_t x, int32_t y) {
+                const bool holds = e.control == 1 && e.holdsItem && itemHere;
+                ForWriting(e).SaveAt(stream, static_cast<int16_t>(x), static_cast<int16_t>(y),
+                                     holds ? itemsThrough - 1 : -1);
+            });
+    }
+    prepareItemsThrough(m_ItemLayer.Count() - 1);
 
-    SaveSparseLayer(stream, m_ItemLayer, grid, Occupied<cEdItem>, [&](int32_t index, int32_t x, int32_t y) {
-        m_ItemLayer.Update(index, [&](cEdItem& e) {
-            e.cellX = static_cast<int16_t>(x);
-            e.cellY = static_cast<int16_t>(y);
-            e.Save(stream);
-        }, SameItem);
-    });
+    SaveSparseLayer(
+        stream, m_ItemLayer, grid, [&](int32_t index) -> const cEdItem& { return m_ItemLayer.ReadAhead(index); },
+        Occupied<cEdItem>,
+        [&](const cEdItem& e, int32_t, int32_t x, int32_t y) {
+            ForWriting(e).SaveAt(stream, static_cast<int16_t>(x), static_cast<int16_t>(y));
+        });
 
     SaveRecordVec(stream, m_BgList);
     SaveRecordVec(stream, m_VarNameList);
@@ -652,11 +715,10 @@ bool cStage::ImportPaletteFrom(cInStream& stream)
 
 int32_t cStage::ExportPalette(const char* path)
 {
-    cDataFileWriter* stream = OpenDataFileWrite(path);
-    if (!stream)
-        return 0;
-    ExportPaletteTo(*stream);
-    return CloseDataFile(stream) ? 1 : 0;
+    return SaveDataFile(path, [&](cOutStream& stream) {
+        ExportPaletteTo(stream);
+        return true;
+    }) ? 1 : 0;
 }
 
 void cStage::ExportPaletteTo(cOutStream& stream)

@@ -119,7 +119,12 @@ public:
 
 private:
     void NormalizeIn(const cDataContext& context);
-    bool LoadPayload(cInStream& stream, uint32_t version);
+    // The settings and the stage palette's lists: the part of the
+    // normalisation that comes before the cells.
+    void NormalizeHead(const cDataContext& context);
+    // normalizedCells: the records of the cells were normalised as they were
+    // read.
+    bool LoadPayload(cInStream& stream, uint32_t version, const cDataContext& context, bool& normalizedCells);
     void SavePayload(cOutStream& stream, const cDataContext& context);
     bool ReadPaletteLists(cInStream& stream);
     void WritePaletteLists(cOutStream& stream);

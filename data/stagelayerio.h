@@ -8,6 +8,7 @@
 #include "data/celllayer.h"
 
 #include <cstdint>
+#include <cstddef>
 
 // The grid a layer is laid out on.
 struct cGridShape {
@@ -34,47 +35,89 @@ void ForEachCell(const cGridShape& grid, Fn&& fn)
             fn(grid.Index(x, y), x, y);
 }
 
-template <class T, class Occupied>
-int32_t CountOccupied(const cCellLayer<T>& layer, const cGridShape& grid, Occupied&& occupied)
+// Writes the count and every occupied cell in one walk over the layer, in
+// index order (which is row order): record(index) gives the record of a
+// cell as it is to be written, for every cell of the layer; write(record,
+// index, x, y) writes an occupied one. The count is put in front of the
+// cells once they are counted.
+template <class T, class Record, class Occupied, class Write>
+void SaveSparseLayer(cOutStream& out, const cCellLayer<T>& layer, const cGridShape& grid, Record&& record,
+                     Occupied&& occupied, Write&& write)
 {
+    const size_t countAt = out.Position();
+    out.WriteInt32(0);
     int32_t count = 0;
-    ForEachCell(grid, [&](int32_t index, int32_t, int32_t) { count += occupied(layer[index]) ? 1 : 0; });
-    return count;
-}
-
-// Writes the count and every occupied cell; write(index, x, y) writes the
-// record of the cell.
-template <class T, class Occupied, class Write>
-void SaveSparseLayer(cOutStream& out, const cCellLayer<T>& layer, const cGridShape& grid, Occupied&& occupied,
-                     Write&& write)
-{
-    out.WriteInt32(CountOccupied(layer, grid, occupied));
-    ForEachCell(grid, [&](int32_t index, int32_t x, int32_t y) {
-        if (!occupied(layer[index]))
-            return;
+    const int32_t columnMask = grid.Pitch() - 1;
+    for (int32_t index = 0; index < layer.Count(); ++index) {
+        const T& e = record(index);
+        const int32_t x = index & columnMask;
+        if (x >= grid.width || !occupied(e))
+            continue;
+        ++count;
         out.WriteInt32(index);
-        write(index, x, y);
-    });
+        write(e, index, x, index >> grid.shift);
+    }
+    out.PatchInt32(countAt, count);
 }
 
 // Reads the cells into a layer of default cells laid out on the grid. A
 // count beyond the bytes that remain, an index outside the grid, a record
 // that fails or a stop request of the worker fails the read.
-template <class T>
-bool LoadSparseLayer(cInStream& in, cCellLayer<T>& layer, const cGridShape& grid)
+//
+// A record whose bytes repeat those of the record read before it, but for
+// the cell it notes (see cInStream::Note), is not read again: its cell shares
+// the record read before, so that a large area painted with one entry takes
+// one record. Each record that is read is handed to afterRead.
+template <class T, class AfterRead>
+bool LoadSparseLayer(cInStream& in, cCellLayer<T>& layer, const cGridShape& grid, AfterRead&& afterRead)
 {
     int32_t count;
     // An index and the two counts of a record at least.
     if (!in.ReadCount(count, 12))
         return false;
+    // The record read last: its cell, where its bytes lie (kept at hand in
+    // the stream) and where its cell lies among them.
+    struct cKeepGuard {
+        cInStream& in;
+        ~cKeepGuard() { in.Keep(SIZE_MAX); }
+    } keepGuard{in};
+    int32_t last = -1;
+    size_t lastStart = 0, lastSize = 0, lastCell = SIZE_MAX;
+    constexpr size_t CellBytes = 4;
     for (int32_t i = 0; i < count; ++i) {
         if (WorkerCancelRequested())
             return false;
         int32_t index;
         if (!in.ReadInt32(index) || !grid.IsCell(index) || !layer.IsIndex(index))
             return false;
-        if (!layer.Edit(index).Load(in))
+        const size_t start = in.Position();
+        if (last >= 0 && lastSize >= CellBytes && lastCell <= lastSize - CellBytes && in.Ahead(lastSize) &&
+            in.BytesEqual(start, lastStart, lastCell) &&
+            in.BytesEqual(start + lastCell + CellBytes, lastStart + lastCell + CellBytes,
+                          lastSize - lastCell - CellBytes)) {
+            layer.Share(index, layer, last);
+            in.Skip(lastSize);
+            // The same bytes, nearer: only they need to stay at hand.
+            lastStart = start;
+            in.Keep(start);
+            continue;
+        }
+        in.ForgetNote();
+        T& record = layer.Edit(index);
+        if (!record.Load(in))
             return false;
+        afterRead(record);
+        last = index;
+        lastStart = start;
+        lastSize = in.Position() - start;
+        lastCell = in.Noted() >= start && in.Noted() != SIZE_MAX ? in.Noted() - start : SIZE_MAX;
+        in.Keep(start);
     }
     return true;
+}
+
+template <class T>
+bool LoadSparseLayer(cInStream& in, cCellLayer<T>& layer, const cGridShape& grid)
+{
+    return LoadSparseLayer(in, layer, grid, [](T&) {});
 }

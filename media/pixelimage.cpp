@@ -12,7 +12,19 @@ bool cPixelImage::CreatePlanes(int32_t width, int32_t height, int32_t bitCount, 
     int64_t pitch = DibRowBytes(width, bitCount);
     size_t bytes = static_cast<size_t>(pitch * height);
     try {
-        m_Image.assign(bytes, 0);
+        // The picture starts white: one white row (its padding zero) is
+        // made once and copied into each row, so every byte is written once.
+        std::vector<uint8_t> row(static_cast<size_t>(pitch), 0);
+        PixelPlane rowPlane;
+        rowPlane.bits = row.data();
+        rowPlane.width = width;
+        rowPlane.height = 1;
+        rowPlane.bitCount = bitCount;
+        rowPlane.pitch = pitch;
+        FillPlaneWhite(rowPlane);
+        m_Image.reserve(bytes);
+        for (int32_t y = 0; y < height; ++y)
+            m_Image.insert(m_Image.end(), row.begin(), row.end());
         if (withMask)
             m_Mask.assign(bytes, 0);
     } catch (const std::bad_alloc&) {
@@ -23,7 +35,6 @@ bool cPixelImage::CreatePlanes(int32_t width, int32_t height, int32_t bitCount, 
     m_Height = height;
     m_BitCount = bitCount;
     m_Pitch = pitch;
-    FillPlaneWhite(ImagePlane());
     return true;
 }
 

@@ -207,8 +207,9 @@ TEST(StageLayerIo, OccupiedCellsRoundTripInRowOrder)
 
     cOutStream out;
     auto occupied = [](const cTestCell& c) { return c.Occupied(); };
-    SaveSparseLayer(out, layer, grid, occupied,
-                    [&](int32_t index, int32_t, int32_t) { layer.Edit(index).Save(out); });
+    SaveSparseLayer(
+        out, layer, grid, [&](int32_t index) -> const cTestCell& { return layer[index]; }, occupied,
+        [&](const cTestCell& cell, int32_t, int32_t, int32_t) { const_cast<cTestCell&>(cell).Save(out); });
     cInStream peek(out.Bytes());
     int32_t count = 0, first = 0;
     peek.ReadInt32(count);

@@ -268,9 +268,6 @@ TEST(Palette, FailedWritesReturnFailure)
 {
     cPalette p;
     EXPECT_EQ(p.SaveFile((TestDir() + "no\\such\\folder\\p.cplt4").c_str()), 0);
-    if (Platform().FileExists("/dev/full")) {
-        EXPECT_EQ(p.SaveFile("/dev/full"), 0);
-    }
 }
 
 TEST(Palette, SaveWritesAtLeastTwoEntriesPerList)

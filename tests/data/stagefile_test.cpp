@@ -12,6 +12,12 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 std::vector<uint8_t> SaveStage(cStage& s)
@@ -102,6 +108,63 @@ cStage Populated()
     return s;
 }
 
+
+// A dense stage: rows that share one record, distinct records, cells that
+// inherit from the stage palette, flows and commands, a player, enemies that
+// hold items and some that do not.
+cStage GoldenStage()
+{
+    cStage s;
+    s.SetSize(40, 24, 0, 0);
+    s.m_Name = "golden";
+    s.m_StgBlockList.push_back(Block(9, "palette block"));
+    cEdBlock follower = Block(7, "own name");
+    follower.srcKind = PaletteStage;
+    follower.srcIndex = 1;
+    follower.m_bbInherit[0] = 1;
+    cEdFlow flow;
+    flow.memo = "flow";
+    flow.commands.resize(1);
+    cEdCommand command;
+    ForEachCell(s.Grid(), [&](int32_t index, int32_t x, int32_t y) {
+        if (y % 4 == 0) {
+            if (x == 0)
+                s.m_BlockLayer.Set(index, follower);
+            else
+                s.m_BlockLayer.Share(index, s.m_BlockLayer, s.CellIndex(0, y));
+        } else if ((x + y) % 7 != 0) {
+            cEdBlock b = Block(static_cast<int16_t>(1 + (x * 7 + y) % 300));
+            b.actionValue = x * y;
+            b.blockType = static_cast<int8_t>((x + y) % 3);
+            s.m_BlockLayer.Set(index, std::move(b));
+        }
+        if (x % 3 == 1) {
+            cEdChara c = Chara(static_cast<int16_t>(1 + y), 1);
+            c.hp = x + y;
+            c.holdsItem = static_cast<int8_t>(y % 2);
+            if ((x + y) % 4 == 0)
+                c.flows.push_back(flow);
+            s.m_CharaLayer.Set(index, std::move(c));
+        }
+        if ((x + 2 * y) % 5 < 2) {
+            cEdItem i = Item(static_cast<int16_t>(1 + x % 4));
+            i.sound = static_cast<int16_t>(y % 5);
+            if (x % 6 == 0)
+                i.commands.push_back(command);
+            s.m_ItemLayer.Set(index, std::move(i));
+        }
+    });
+    s.m_CharaLayer.Set(s.CellIndex(5, 5), Chara(2, PlayerControl));
+    return s;
+}
+
+uint64_t Fnv1a(const std::vector<uint8_t>& bytes)
+{
+    uint64_t h = 14695981039346656037ull;
+    for (uint8_t b : bytes)
+        h = (h ^ b) * 1099511628211ull;
+    return h;
+}
 }
 
 TEST(StageFile, AnEmptyStageWritesNoCellsAndRoundTrips)
@@ -218,6 +281,30 @@ TEST(StageFile, SavingKeepsTheUndoSnapshotsShared)
         ASSERT_TRUE(s.m_BlockLayer.SharesRecord(i, snapshot, i)) << i;
     for (int32_t i = 0; i < s.m_CharaLayer.Count(); ++i)
         ASSERT_TRUE(s.m_CharaLayer.SharesRecord(i, charas, i)) << i;
+}
+
+// A record painted over many cells stays one record through a save and a
+// load: the save writes each cell's own position without giving the cells
+// records of their own, and the load shares a record that repeats the one
+// read before it but for the cell.
+TEST(StageFile, CellsThatShareARecordStayShared)
+{
+    cStage s = GoldenStage();
+    const int32_t row = s.CellIndex(0, 4);
+    SaveStage(s);
+    for (int32_t x = 1; x < s.m_nWidth; ++x)
+        ASSERT_TRUE(s.m_BlockLayer.SharesRecord(row + x, s.m_BlockLayer, row)) << x;
+
+    cStage back;
+    ASSERT_TRUE(LoadStage(back, SaveStage(s)));
+    for (int32_t y : {0, 4, 8}) {
+        const int32_t first = back.CellIndex(0, y);
+        for (int32_t x = 1; x < back.m_nWidth; ++x)
+            ASSERT_TRUE(back.m_BlockLayer.SharesRecord(first + x, back.m_BlockLayer, first)) << x << "," << y;
+    }
+    // Records that differ are not shared, even in a row.
+    EXPECT_FALSE(back.m_BlockLayer.SharesRecord(back.CellIndex(1, 1), back.m_BlockLayer, back.CellIndex(2, 1)));
+    EXPECT_EQ(back.m_BlockLayer[back.CellIndex(5, 4)].name, "palette block");
 }
 
 TEST(StageFile, Version150ComesBackWithItsUpgrades)
@@ -438,3 +525,103 @@ TEST_F(StagePaletteFile, AnUnreadableFileChangesNothing)
     EXPECT_EQ(t.m_StgBlockList[0].name, "mine");
     EXPECT_EQ(t.ExportPalette(Path("no/such/folder/x.plt4").c_str()), 0);
 }
+
+// The bytes of a stage file as this program has always written them: any
+// change to the writer that moves a byte shows here. The file written
+// through the record base streams in blocks and puts each layer's count in
+// front of its cells afterwards; it holds the same bytes, also when the
+// blocks are small enough that the counts lie in blocks already written.
+TEST(StageFile, TheWrittenBytesStayAsTheyWere)
+{
+    cStage s = GoldenStage();
+    const auto bytes = SaveStage(s);
+    EXPECT_EQ(bytes.size(), 147262u);
+    EXPECT_EQ(Fnv1a(bytes), 0xfb35f9227cfb8366ull);
+
+    const std::string path = TestDir() + "golden.stg4_693";
+    ASSERT_EQ(s.SaveFile(path.c_str()), 1);
+    std::vector<uint8_t> file;
+    ASSERT_TRUE(ReadWholeFile(path.c_str(), file));
+    EXPECT_EQ(file, bytes);
+
+    for (size_t block : {size_t{16}, size_t{4096}}) {
+        FILE* f = Platform().OpenFile((TestDir() + "streamed").c_str(), "w+b");
+        ASSERT_NE(f, nullptr);
+        {
+            cOutStream out(f, block);
+            out.WriteInt32(DataVersion);
+            ASSERT_TRUE(s.Save(out));
+            ASSERT_TRUE(out.Finish());
+        }
+        std::vector<uint8_t> streamed(bytes.size() + 1);
+        rewind(f);
+        streamed.resize(fread(streamed.data(), 1, streamed.size(), f));
+        fclose(f);
+        EXPECT_EQ(streamed, bytes) << block;
+    }
+
+    // Read back, the stage writes the same bytes again; also when it is read
+    // in blocks so small that records and runs of shared records cross them.
+    cStage back;
+    ASSERT_EQ(back.LoadFile(path.c_str()), 1);
+    EXPECT_EQ(SaveStage(back), bytes);
+    cInStream small(fopen(path.c_str(), "rb"), file.size(), 64);
+    int32_t version = 0;
+    ASSERT_TRUE(small.ReadInt32(version));
+    LoadDataVersion = version;
+    cStage again;
+    ASSERT_TRUE(again.Load(small));
+    EXPECT_EQ(SaveStage(again), bytes);
+    const int32_t row = again.CellIndex(0, 8);
+    for (int32_t x = 1; x < again.m_nWidth; ++x)
+        EXPECT_TRUE(again.m_BlockLayer.SharesRecord(row + x, again.m_BlockLayer, row)) << x;
+}
+
+#ifndef _WIN32
+// A save killed at any moment leaves the old file or the new one, never a
+// mix and never a cut file, and the file loads; the next save clears away
+// the temporary file the killed one left.
+TEST(StageFile, ASaveKilledMidWriteLeavesTheOldFileOrTheNew)
+{
+    auto stage = [](int16_t graphic) {
+        auto s = std::make_unique<cStage>();
+        s->SetSize(160, 120, 0, 0);
+        ForEachCell(s->Grid(), [&](int32_t index, int32_t x, int32_t y) {
+            cEdBlock b = Block(static_cast<int16_t>(graphic + (x + y) % 50));
+            b.actionValue = x * y;
+            s->m_BlockLayer.Set(index, std::move(b));
+            s->m_ItemLayer.Set(index, Item(static_cast<int16_t>(1 + x % 9)));
+        });
+        return s;
+    };
+    auto a = stage(1), b = stage(100);
+    const auto bytesA = SaveStage(*a), bytesB = SaveStage(*b);
+    ASSERT_NE(bytesA, bytesB);
+    const std::string path = TestDir() + "killed.stg4_693";
+    const std::string temp = path + "~tmp";
+    ASSERT_EQ(a->SaveFile(path.c_str()), 1);
+
+    for (int delayMs : {3, 15, 40, 90, 160}) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (;;) {
+                b->SaveFile(path.c_str());
+                a->SaveFile(path.c_str());
+            }
+        }
+        usleep(static_cast<useconds_t>(delayMs) * 1000);
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+
+        std::vector<uint8_t> file;
+        ASSERT_TRUE(ReadWholeFile(path.c_str(), file));
+        EXPECT_TRUE(file == bytesA || file == bytesB) << delayMs << " ms: " << file.size() << " bytes";
+        cStage back;
+        EXPECT_EQ(back.LoadFile(path.c_str()), 1) << delayMs;
+    }
+    ASSERT_EQ(a->SaveFile(path.c_str()), 1);
+    EXPECT_FALSE(Platform().FileExists(temp.c_str()));
+}
+#endif

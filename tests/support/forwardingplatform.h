@@ -23,6 +23,7 @@ public:
         return m_Real.ListFiles(folder, ext, names);
     }
     bool MoveFileTo(const char* from, const char* to) override { return m_Real.MoveFileTo(from, to); }
+    bool MoveFileOver(const char* from, const char* to) override { return m_Real.MoveFileOver(from, to); }
     uint64_t FreePhysMemory() override { return m_Real.FreePhysMemory(); }
     eWorkerRun RunOnWorker(const std::function<void()>& work) override { return m_Real.RunOnWorker(work); }
     uint32_t TimeMs() override { return m_Real.TimeMs(); }

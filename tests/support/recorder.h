@@ -27,12 +27,21 @@ public:
     // Pretends that WM_QUIT arrived while the worker ran: the stop request is
     // raised before the work runs, and the run reports Quit.
     bool quitDuringWorker = false;
+    // Set to make every replace of a file fail (as on a full or locked
+    // volume); each replace asked for is recorded as "from -> to".
+    bool failReplace = false;
+    std::vector<std::string> replaced;
 
     void Reset();
 
     void EndProgram() override;
     void RequestClose() override;
     bool GetCurrentDir(std::string& out) override;
+    bool MoveFileOver(const char* from, const char* to) override
+    {
+        replaced.push_back(std::string(from) + " -> " + to);
+        return !failReplace && m_Real.MoveFileOver(from, to);
+    }
     uint64_t FreePhysMemory() override { return fakeFreeMemory ? fakeFreeMemory : m_Real.FreePhysMemory(); }
     eWorkerRun RunOnWorker(const std::function<void()>& work) override;
     uint32_t TimeMs() override { return useFakeTime ? fakeTime : m_Real.TimeMs(); }

@@ -65,6 +65,8 @@ void cRecordingPlatform::Reset()
     screenHeight = 740;
     fakeFreeMemory = 0;
     quitDuringWorker = false;
+    failReplace = false;
+    replaced.clear();
 }
 
 eWorkerRun cRecordingPlatform::RunOnWorker(const std::function<void()>& work)

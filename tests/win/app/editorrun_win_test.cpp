@@ -51,10 +51,10 @@ void WriteDataFiles(const std::string& root, const char* data)
     cDatabase database;
     for (int list = 0; list < cDatabase::ListCount; ++list) {
         std::string file = dir + (cDatabase::FilePath(list) + 5);
-        cDataFileWriter* w = OpenDataFileWrite(file.c_str());
-        ASSERT_TRUE(w) << file;
-        database.SaveList(list, *w);
-        ASSERT_TRUE(CloseDataFile(w));
+        ASSERT_TRUE(SaveDataFile(file.c_str(), [&](cOutStream& out) {
+            database.SaveList(list, out);
+            return true;
+        })) << file;
     }
     cGValInfo names;
     names.emplace_back("");
