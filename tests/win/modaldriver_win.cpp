@@ -1,0 +1,60 @@
+#include "tests/win/modaldriver_win.h"
+
+#include <map>
+
+namespace {
+
+struct sPending {
+    std::string caption;
+    std::function<void(HWND)> action;
+    int tries = 0;
+};
+
+std::map<UINT_PTR, sPending>& Pending()
+{
+    static std::map<UINT_PTR, sPending> pending;
+    return pending;
+}
+
+void CALLBACK Poll(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    auto it = Pending().find(timer);
+    if (it == Pending().end()) {
+        KillTimer(nullptr, timer);
+        return;
+    }
+    HWND window = FindWindowA("#32770", it->second.caption.c_str());
+    if (!window || !IsWindowVisible(window)) {
+        if (++it->second.tries < 200)
+            return;
+        KillTimer(nullptr, timer);
+        Pending().erase(it);
+        return;
+    }
+    KillTimer(nullptr, timer);
+    // The action may arm others, which changes the map.
+    std::function<void(HWND)> action = std::move(it->second.action);
+    Pending().erase(it);
+    if (action)
+        action(window);
+}
+
+}
+
+void WhenOpen(const std::string& caption, std::function<void(HWND)> action)
+{
+    const UINT_PTR timer = SetTimer(nullptr, 0, 10, Poll);
+    Pending()[timer] = sPending{ caption, std::move(action), 0 };
+}
+
+void DisarmModalActions()
+{
+    for (auto& [timer, pending] : Pending())
+        KillTimer(nullptr, timer);
+    Pending().clear();
+}
+
+void ClickItem(HWND dialog, int id)
+{
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+}

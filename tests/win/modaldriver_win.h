@@ -1,0 +1,16 @@
+#pragma once
+// Drives modal windows from inside their message loops: each armed action
+// waits (on a thread timer) for a top-level dialog with its caption to appear
+// and then runs on it once. Several may wait at once, for a dialog and the
+// message box it opens. An action whose window never comes gives up after
+// about two seconds; Disarm drops every waiting action at once.
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+void WhenOpen(const std::string& caption, std::function<void(HWND)> action);
+void DisarmModalActions();
+
+// The button's click as the dialog receives it.
+void ClickItem(HWND dialog, int id);
