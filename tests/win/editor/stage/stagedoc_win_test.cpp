@@ -10,12 +10,15 @@
 #include "data/projectfolder.h"
 #include "editor/stage/mainwnd_win.h"
 #include "editor/stage/mainwndrules.h"
+#include "editor/stage/mapgeometry.h"
 #include "tests/support/entryencoder.h"
 #include "tests/support/recorder.h"
 #include "tests/support/stageencoder.h"
 #include "tests/win/modaldriver_win.h"
 #include "tests/win/uitest_win.h"
 #include "tests/win/wintest_util.h"
+#include "tools/sample/sampleproject.h"
+#include "ui/mousestate.h"
 #include "ui/messagewnd_win.h"
 
 #include <commctrl.h>
@@ -377,4 +380,199 @@ TEST_F(StageDocWinTest, OpeningATruncatedFileLeavesTheOpenStageUntouched)
     EXPECT_EQ(StageEdit.UndoSteps(), 1);
     Command(CmdKeyUndo);
     EXPECT_EQ(BlockAt(0, 19), 2) << "the undo history is still there";
+}
+
+namespace {
+
+// Input through the system's queue, as the author's hands make it.
+void PumpInput()
+{
+    for (int i = 0; i < 5; ++i) {
+        PumpMessages(&WindowManager);
+        Sleep(10);
+    }
+    PumpMessages(&WindowManager);
+}
+
+void SendMouse(DWORD flags)
+{
+    INPUT in = {};
+    in.type = INPUT_MOUSE;
+    in.mi.dwFlags = flags;
+    SendInput(1, &in, sizeof in);
+    PumpInput();
+}
+
+// The mouse over a cell of the stage (the view starts at the window's origin).
+void MouseTo(int x, int y)
+{
+    RECT rc = {};
+    GetWindowRect(GetDlgItem(MainWnd->m_hWnd, MainWndCanvas), &rc);
+    const int px = rc.left + (x - MainWnd->OriginX()) * MapCellPixels + MapCellPixels / 2;
+    const int py = rc.top + (y - MainWnd->OriginY()) * MapCellPixels + MapCellPixels / 2;
+    SetCursorPos(px, py);
+    SendMouse(MOUSEEVENTF_MOVE);
+}
+
+// A stroke of the left button from one cell to another along a row or column.
+void Stroke(int x0, int y0, int x1, int y1)
+{
+    MouseTo(x0, y0);
+    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    while (x0 != x1 || y0 != y1) {
+        x0 += (x1 > x0) - (x1 < x0);
+        y0 += (y1 > y0) - (y1 < y0);
+        MouseTo(x0, y0);
+    }
+    SendMouse(MOUSEEVENTF_LEFTUP);
+}
+
+void CtrlKey(WORD key)
+{
+    INPUT in[4] = {};
+    for (INPUT& i : in)
+        i.type = INPUT_KEYBOARD;
+    in[0].ki.wVk = VK_CONTROL;
+    in[1].ki.wVk = key;
+    in[2].ki.wVk = key;
+    in[2].ki.dwFlags = KEYEVENTF_KEYUP;
+    in[3].ki.wVk = VK_CONTROL;
+    in[3].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(4, in, sizeof in[0]);
+    PumpInput();
+}
+
+// A menu click of the main window.
+void MenuCommand(unsigned id)
+{
+    PostMessageA(MainWnd->m_hWnd, WM_COMMAND, id, 0);
+    PumpInput();
+}
+
+// After a command that replaces the stage: the new main window (perhaps
+// at the old one's address), in front.
+void AwaitNewMainWnd(HWND old)
+{
+    for (int i = 0; i < 50 && IsWindow(old); ++i)
+        PumpInput();
+    ASSERT_FALSE(IsWindow(old));
+    ASSERT_TRUE(MainWnd && IsWindow(MainWnd->m_hWnd));
+    SetForegroundWindow(MainWnd->m_hWnd);
+    PumpInput();
+}
+
+struct sLayers {
+    cCellLayer<cEdBlock> blocks;
+    cCellLayer<cEdChara> charas;
+    cCellLayer<cEdItem> items;
+};
+
+template <class Entry>
+void ExpectSameCells(const cCellLayer<Entry>& want, const cCellLayer<Entry>& got, const char* layer)
+{
+    ASSERT_EQ(want.Count(), got.Count()) << layer;
+    for (int i = 0; i < want.Count(); ++i)
+        EXPECT_TRUE(cDataRecord::Equals(want[i], got[i])) << layer << " cell " << i;
+}
+
+}
+
+TEST_F(StageDocWinTest, AnEditingRunOfTheSampleStageIsSavedAndReopenedCellByCell)
+{
+    std::vector<std::string> failed;
+    ASSERT_TRUE(WriteSampleProject(m_Dir, failed));
+    ResetMouseLatches();
+    OpenWindows();
+    SetForegroundWindow(MainWnd->m_hWnd);
+    PumpInput();
+
+    HWND first = MainWnd->m_hWnd;
+    ChooseInDialog(OpenDialogTitle, Full("data\\stg4\\Sample.stg4_693"));
+    CtrlKey('O');
+    AwaitNewMainWnd(first);
+    ASSERT_EQ(StageEdit.m_StagePath, ".\\data\\stg4\\Sample.stg4_693");
+    ASSERT_EQ(Stage.m_nWidth, 40);
+    ASSERT_EQ(MainWnd->OriginX(), 0);
+
+    // Blocks: a pen stroke with the stage palette's second block, then the
+    // sky filled with its first.
+    const cEdBlock wasAbove = Stage.m_BlockLayer[Stage.CellIndex(4, 3)];
+    StageEdit.m_HeldBlocks[0] = Stage.m_StgBlockList[2];
+    Stroke(2, 3, 7, 3);
+    EXPECT_EQ(BlockAt(4, 3), 16);
+    StageEdit.m_HeldBlocks[0] = Stage.m_StgBlockList[1];
+    StageEdit.SetTool(3);
+    MouseTo(15, 1);
+    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    SendMouse(MOUSEEVENTF_LEFTUP);
+    EXPECT_EQ(BlockAt(15, 1), 1);
+    EXPECT_EQ(BlockAt(39, 0), 1) << "the fill reaches beyond the view";
+    EXPECT_EQ(BlockAt(4, 3), 16);
+    EXPECT_EQ(wasAbove.graphicNo, 0);
+
+    // Items: two strokes, the second undone.
+    MenuCommand(CmdLayerItem);
+    ASSERT_EQ(StageEdit.m_EditLayer, 2);
+    StageEdit.SetTool(0);
+    StageEdit.m_HeldItems[0] = Stage.m_StgItemList[1];
+    Stroke(2, 5, 5, 5);
+    Stroke(9, 2, 9, 4);
+    EXPECT_EQ(Stage.m_ItemLayer[Stage.CellIndex(9, 3)].graphicNo, 1);
+    CtrlKey('Z');
+    EXPECT_EQ(Stage.m_ItemLayer[Stage.CellIndex(9, 3)].graphicNo, 0);
+    EXPECT_EQ(Stage.m_ItemLayer[Stage.CellIndex(3, 5)].graphicNo, 1);
+    ASSERT_EQ(StageEdit.m_StageModified, 1);
+
+    const sLayers drawn{Stage.m_BlockLayer, Stage.m_CharaLayer, Stage.m_ItemLayer};
+    CtrlKey('S');
+    EXPECT_EQ(StageEdit.m_StageModified, 0);
+    EXPECT_FALSE(Exists("data\\work\\Sample.stg4_693"));
+
+    HWND edited = MainWnd->m_hWnd;
+    MenuCommand(CmdCloseStage);
+    AwaitNewMainWnd(edited);
+    EXPECT_EQ(StageEdit.m_StageOpen, 0);
+    EXPECT_EQ(Stage.m_ItemLayer[Stage.CellIndex(3, 5)].graphicNo, 0);
+
+    HWND closed = MainWnd->m_hWnd;
+    ChooseInDialog(OpenDialogTitle, Full("data\\stg4\\Sample.stg4_693"));
+    CtrlKey('O');
+    AwaitNewMainWnd(closed);
+    EXPECT_EQ(Boxes(), "");
+    EXPECT_TRUE(Recorder().messages.empty());
+    ExpectSameCells(drawn.blocks, Stage.m_BlockLayer, "block");
+    ExpectSameCells(drawn.charas, Stage.m_CharaLayer, "character");
+    ExpectSameCells(drawn.items, Stage.m_ItemLayer, "item");
+}
+
+TEST_F(StageDocWinTest, AStagePaletteFileThatCannotBeReadChangesNothingAndOneThatCanLeavesTheStageModified)
+{
+    MakeStage(".\\data\\stg4\\a.stg4_693");
+    Stage.m_StgBlockList.Resize(3);
+    Stage.m_StgBlockList[2].graphicNo = 9;
+    ASSERT_TRUE(Stage.ExportPalette("data\\plt4\\good.plt4"));
+    Bytes bad = FileBytes("data\\plt4\\good.plt4");
+    bad.resize(bad.size() - 7);
+    Put("data\\plt4\\bad.plt4", bad);
+    Stage.m_StgBlockList.Resize(2);
+    OpenWindows();
+
+    ChooseInDialog(OpenDialogTitle, Full("data\\plt4\\bad.plt4"));
+    Command(CmdLoadStagePalette);
+    Pump();
+    EXPECT_EQ(Recorder().messages,
+              std::vector<std::string>{"エラー: ステージパレットファイル " + Full("data\\plt4\\bad.plt4") +
+                                       " の読み込みに失敗しました！"});
+    EXPECT_EQ(Stage.m_StgBlockList.Count(), 2);
+    EXPECT_TRUE(IsWindow(AppHwnd));
+
+    const HWND before = MainWnd->m_hWnd;
+    ChooseInDialog(OpenDialogTitle, Full("data\\plt4\\good.plt4"));
+    Command(CmdLoadStagePalette);
+    for (int i = 0; i < 20 && IsWindow(before); ++i)
+        Pump();
+    EXPECT_FALSE(IsWindow(before)) << "a new main window";
+    EXPECT_EQ(Stage.m_StgBlockList.Count(), 3);
+    EXPECT_EQ(Stage.m_StgBlockList[2].graphicNo, 9);
+    EXPECT_EQ(StageEdit.m_StageModified, 1);
 }
