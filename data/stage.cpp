@@ -10,6 +10,7 @@
 #include "data/stagerecovery.h"
 
 #include <algorithm>
+#include <new>
 
 namespace {
 
@@ -216,50 +217,60 @@ int32_t cStage::SetSize(int32_t width, int32_t height, int32_t anchorRight, int3
     const bool hadPlayer = FindPlayer(px, py);
     const cEdChara player = hadPlayer ? m_CharaLayer[CellIndex(px, py)] : cEdChara();
 
-    // The old layers share their records with the new ones; nothing is copied.
-    cCellLayer<cEdBlock> oldBlocks;
-    cCellLayer<cEdChara> oldCharas;
-    cCellLayer<cEdItem> oldItems;
-    oldBlocks.Swap(m_BlockLayer);
-    oldCharas.Swap(m_CharaLayer);
-    oldItems.Swap(m_ItemLayer);
+    // The new layers are built beside the old ones, which they share their
+    // records with (nothing is copied), and take their place only once built:
+    // a size that cannot be had leaves the stage as it was.
+    int32_t pitch, shift;
+    CalcPitch(width, pitch, shift);
     const cGridShape old = Grid();
+    const cGridShape grid{width, height, shift};
+    cCellLayer<cEdBlock> blocks;
+    cCellLayer<cEdChara> charas;
+    cCellLayer<cEdItem> items;
+    try {
+        blocks.Reset(pitch * height);
+        charas.Reset(pitch * height);
+        items.Reset(pitch * height);
+        if (!m_BlockLayer.Empty()) {
+            // Offsets of the first kept row (column) in the old and in the new grid.
+            auto offsets = [](int32_t oldSize, int32_t newSize, int32_t anchor, int32_t& src, int32_t& dst) {
+                src = dst = 0;
+                if (anchor == 1) {
+                    if (newSize > oldSize)
+                        dst = newSize - oldSize;
+                    else
+                        src = oldSize - newSize;
+                }
+            };
+            int32_t srcY, dstY, srcX, dstX;
+            offsets(old.height, height, anchorBottom, srcY, dstY);
+            offsets(old.width, width, anchorRight, srcX, dstX);
+            const int32_t rows = std::min(old.height, height);
+            const int32_t columns = std::min(old.width, width);
+            for (int32_t i = 0; i < rows; ++i) {
+                for (int32_t j = 0; j < columns; ++j) {
+                    const int32_t from = old.Index(j + srcX, i + srcY);
+                    const int32_t to = grid.Index(j + dstX, i + dstY);
+                    blocks.Share(to, m_BlockLayer, from);
+                    charas.Share(to, m_CharaLayer, from);
+                    items.Share(to, m_ItemLayer, from);
+                }
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        DebugLogF("SetSize()で %d x %d の領域を確保できませんでした！", width, height);
+        return 0;
+    }
 
+    m_BlockLayer.Swap(blocks);
+    m_CharaLayer.Swap(charas);
+    m_ItemLayer.Swap(items);
     m_nWidth = width;
     m_nHeight = height;
     m_WidthPixels = width * CellPixels;
     m_HeightPixels = height * CellPixels;
-    CalcPitch(width, m_nPitch, m_nPitchShift);
-    m_BlockLayer.Reset(m_nPitch * height);
-    m_CharaLayer.Reset(m_nPitch * height);
-    m_ItemLayer.Reset(m_nPitch * height);
-
-    if (!oldBlocks.Empty()) {
-        // Offsets of the first kept row (column) in the old and in the new grid.
-        auto offsets = [](int32_t oldSize, int32_t newSize, int32_t anchor, int32_t& src, int32_t& dst) {
-            src = dst = 0;
-            if (anchor == 1) {
-                if (newSize > oldSize)
-                    dst = newSize - oldSize;
-                else
-                    src = oldSize - newSize;
-            }
-        };
-        int32_t srcY, dstY, srcX, dstX;
-        offsets(old.height, height, anchorBottom, srcY, dstY);
-        offsets(old.width, width, anchorRight, srcX, dstX);
-        const int32_t rows = std::min(old.height, height);
-        const int32_t columns = std::min(old.width, width);
-        for (int32_t i = 0; i < rows; ++i) {
-            for (int32_t j = 0; j < columns; ++j) {
-                const int32_t from = old.Index(j + srcX, i + srcY);
-                const int32_t to = CellIndex(j + dstX, i + dstY);
-                m_BlockLayer.Share(to, oldBlocks, from);
-                m_CharaLayer.Share(to, oldCharas, from);
-                m_ItemLayer.Share(to, oldItems, from);
-            }
-        }
-    }
+    m_nPitch = pitch;
+    m_nPitchShift = shift;
     if (hadPlayer && !HasPlayer())
         KeepPlayer(player);
 
@@ -546,23 +557,25 @@ bool cStage::LoadPayload(cInStream& stream, uint32_t version, const cDataContext
     // The normalisation after the load checks every cell against the lists
     // as they are then. Unless it is to fill a list (which changes what lies
     // outside it), a record is checked as soon as it is read, while it is at
-    // hand, and only the empty cells are left for afterwards.
+    // hand, and only the empty cells are left for afterwards. An entry's load
+    // ends in its validation, which a second time changes nothing: only the
+    // reference check is left to do.
     normalizedCells = m_StgBlockList.Count() >= 2 && m_StgCharaList.Count() >= 2 && m_StgItemList.Count() >= 2;
     const bool check = normalizedCells;
     const cGridShape grid = Grid();
     if (!LoadSparseLayer(stream, m_BlockLayer, grid,
                          [&](cEdBlock& e) {
                              if (check)
-                                 NormalizeEntry<cBlockKind>(e, context);
+                                 cBlockKind::CheckRefs(e, context);
                          }) ||
         !LoadSparseLayer(stream, m_CharaLayer, grid,
                          [&](cEdChara& e) {
                              if (check)
-                                 NormalizeEntry<cCharaKind>(e, context);
+                                 cCharaKind::CheckRefs(e, context);
                          }) ||
         !LoadSparseLayer(stream, m_ItemLayer, grid, [&](cEdItem& e) {
             if (check)
-                NormalizeEntry<cItemKind>(e, context);
+                cItemKind::CheckRefs(e, context);
         }))
         return false;
 

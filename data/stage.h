@@ -56,7 +56,7 @@ public:
     // outside is cut. The player is never cut away: it moves with its cell
     // or, when that cell is cut, to the first unoccupied character cell of
     // the new grid (cell 0 when there is none). 0 and no change for a side
-    // outside 1..MaxStageSide.
+    // outside 1..MaxStageSide, or when the new layers cannot be allocated.
     int32_t SetSize(int32_t width, int32_t height, int32_t anchorRight, int32_t anchorBottom);
 
     // Repairs settings and references: the scroll limits, the derived

@@ -1,11 +1,11 @@
-// Holds every dialog's item table (ui/dialogitems.h) against the dialog
+// Holds every dialog's item table (app/dialogtables.h) against the dialog
 // templates of the given resource scripts: each dialog must exist once, each
 // item it binds must exist in it with a window class that fits, and no item id
 // may appear twice in one template. Prints one line per fault and exits 1 when
 // there is any.
 //
 //   check_dialog_ids FILE.rc|FOLDER...
-#include "ui/dialogitems.h"
+#include "app/dialogtables.h"
 
 #include <algorithm>
 #include <cctype>
@@ -514,8 +514,8 @@ void Check(const std::vector<sDialog>& dialogs)
                 Fault(d.file, item.line, "dialog " + std::to_string(d.id) + ": item " + std::to_string(item.id) +
                                              " appears twice");
     }
-    for (int t = 0; t < DialogItemTableCount(); ++t) {
-        const sDlgItemTable& table = DialogItemTableAt(t);
+    for (int t = 0; t < ProgramDialogTableCount(); ++t) {
+        const sDlgItemTable& table = ProgramDialogTableAt(t);
         auto it = byId.find(table.dialog);
         if (it == byId.end()) {
             g_Faults.push_back(std::string("dialog ") + std::to_string(table.dialog) + " of " + table.name +
@@ -573,7 +573,7 @@ int main(int argc, char** argv)
         std::printf("%s\n", f.c_str());
     if (!g_Faults.empty())
         return 1;
-    std::printf("dialog items: %d dialogs of the program checked against %zu templates\n", DialogItemTableCount(),
+    std::printf("dialog items: %d dialogs of the program checked against %zu templates\n", ProgramDialogTableCount(),
                 dialogs.size());
     return 0;
 }

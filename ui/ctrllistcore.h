@@ -13,9 +13,12 @@
 #include "ui/listbox.h"
 #include "ui/listcommands.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 // Writes the text of one row: the record's index in the working vector and
 // the record.
@@ -657,6 +660,25 @@ public:
         Refill();
         EndUpdate();
         return 1;
+    }
+
+    // ---- lists of file paths ----
+
+    // Appends the paths the list does not hold yet, in order; a path counts
+    // as held only when it is equal byte for byte. The number appended.
+    int AddFiles(const std::vector<std::string>& paths)
+        requires std::is_same_v<T, std::string>
+    {
+        int added = 0;
+        for (const std::string& path : paths) {
+            if (std::find(m_Work->begin(), m_Work->end(), path) != m_Work->end())
+                continue;
+            m_Work->push_back(path);
+            ++added;
+        }
+        ReadSelection();
+        EndUpdate();
+        return added;
     }
 
     // ---- commands from keys, accelerators and menus ----

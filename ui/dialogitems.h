@@ -31,7 +31,7 @@ struct sDlgItemTable {
     int count;
 };
 
-// Every dialog's table, in one list.
+// The framework's own dialogs' tables (the program's list adds the editors': app/dialogtables.h).
 int DialogItemTableCount();
 const sDlgItemTable& DialogItemTableAt(int index);
 

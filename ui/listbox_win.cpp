@@ -73,6 +73,10 @@ void cListBoxWin::SetTopIndex(int row)
 void cListBoxWin::SetRedraw(bool on)
 {
     Send(WM_SETREDRAW, on ? TRUE : FALSE, 0);
+    // Turning redraw back on does not repaint by itself: what changed while
+    // it was off (a refill, new selection marks) would stay unseen.
+    if (on && m_hBox)
+        RedrawWindow(m_hBox, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE);
 }
 
 bool cListBoxWin::HasFocus() const

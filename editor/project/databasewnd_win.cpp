@@ -1,6 +1,12 @@
 #include "editor/project/databasewnd_win.h"
 
 #include "app/appglobals_win.h"
+#include "app/appobjects_win.h"
+#include "editor/project/dbpagebgm_win.h"
+#include "editor/project/dbpagecharaexc_win.h"
+#include "editor/project/dbpagepicture_win.h"
+#include "editor/project/dbpagesound_win.h"
+#include "editor/project/savefailure.h"
 #include "editor/stage/mainwnd_win.h"
 #include "ui/messagebox.h"
 
@@ -8,21 +14,32 @@
 
 namespace {
 
-constexpr uint16_t FirstPage = 212;
+using PageMaker = cDbPage* (*)(cWindow* owner, cWindowManager* manager);
 
-class cStandInPage : public cDialog {
-public:
-    cStandInPage(cWindow* owner, cWindowManager* manager) : cDialog(FirstPage, owner, WindowKindPage, manager) {}
-    ~cStandInPage() override { Destroy(); }
-    int ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override
-    {
-        return DefProc(hWnd, msg, wParam, lParam);
-    }
-    void OnInitDialog(WPARAM wParam, LPARAM lParam) override
-    {
-        cDialog::OnInitDialog(wParam, lParam);
-        m_Initialised = 1;
-    }
+template <class TPage>
+cDbPage* MakePage(cWindow* owner, cWindowManager* manager)
+{
+    return new (std::nothrow) TPage(owner, manager);
+}
+
+// A page of the shared mechanics only, over one list of the database.
+template <class T, cVector<T> cDatabase::*List, int Tab>
+cDbPage* MakeListPage(cWindow* owner, cWindowManager* manager)
+{
+    return new (std::nothrow) cDbPageOf<T>(DbPageTable[Tab], Database.*List, owner, manager);
+}
+
+const PageMaker PageMakers[DbTabCount] = {
+    MakeListPage<cDbAnimeSet, &cDatabase::m_AnimeSets, DbTabAnimeSet>,
+    MakeListPage<cDbAnime, &cDatabase::m_Animes, DbTabAnime>,
+    MakePage<cDbPageCharaExc>,
+    MakeListPage<cDbSwordType, &cDatabase::m_SwordTypes, DbTabSwordType>,
+    MakeListPage<cDbEffect, &cDatabase::m_Effects, DbTabEffect>,
+    MakeListPage<cDbCharaEffect, &cDatabase::m_CharaEffects, DbTabCharaEffect>,
+    MakeListPage<cDbScrEffect, &cDatabase::m_ScrEffects, DbTabScrEffect>,
+    MakePage<cDbPagePicture>,
+    MakePage<cDbPageSound>,
+    MakePage<cDbPageBgm>,
 };
 
 }
@@ -34,24 +51,57 @@ cDatabaseWnd::cDatabaseWnd(int, cMainWnd* owner, cWindowManager* manager) : cPro
 
 cDatabaseWnd::~cDatabaseWnd()
 {
-    // The window manager deletes a closed sheet: the main window takes over.
+    // Its pages' windows go with the sheet: tab 0 hands the editor back.
     DestroySheet();
-    delete m_lpPage;
-    m_lpPage = nullptr;
-    if (MainWnd)
-        MainWnd->RefreshAfterDatabase();
+    for (cDbPage*& page : m_lpDbPages) {
+        delete page;
+        page = nullptr;
+    }
+    m_Pages.clear();
 }
 
 int cDatabaseWnd::Create()
 {
-    m_lpPage = new (std::nothrow) cStandInPage(m_lpOwner, m_lpWndMgr);
-    if (!m_lpPage) {
-        OutOfMemory();
-        return 0;
+    for (int tab = 0; tab < DbTabCount; ++tab) {
+        m_lpDbPages[tab] = PageMakers[tab](m_lpOwner, m_lpWndMgr);
+        if (!m_lpDbPages[tab]) {
+            OutOfMemory();
+            return 0;
+        }
     }
-    m_Pages.push_back(m_lpPage);
+    m_lpDbPages[DbTabAnimeSet]->SetSheetOwner(this);
+    for (cDbPage* page : m_lpDbPages)
+        m_Pages.push_back(page);
     if (!cPropWnd::Create())
         return 0;
     SetWindowTextA(m_hSheet, "データベース");
     return 1;
+}
+
+bool cDatabaseWnd::Apply()
+{
+    iDbPageStore* pages[DbTabCount];
+    for (int tab = 0; tab < DbTabCount; ++tab)
+        pages[tab] = m_lpDbPages[tab];
+    return ApplyDatabasePages(pages, DbTabCount, Database, ReportSaveFailure);
+}
+
+void cDatabaseWnd::Tick(int step)
+{
+    if (!m_hSheet)
+        return;
+    const int tab = GetCurPage();
+    if (tab < 0 || tab >= DbTabCount || !m_lpDbPages[tab])
+        return;
+    if (DbTabAnimates(tab))
+        m_lpDbPages[tab]->DrawPreview(step);
+    else
+        m_lpDbPages[tab]->OnPaint();
+}
+
+void cDatabaseWnd::OnClosed()
+{
+    BgmManager.Stop();
+    if (MainWnd)
+        MainWnd->RefreshAfterDatabase();
 }

@@ -1,34 +1,663 @@
 #include "editor/project/worldmapwnd_win.h"
 
 #include "app/appglobals_win.h"
+#include "app/appobjects_win.h"
+#include "app/projectload.h"
+#include "base/strutil.h"
+#include "data/projectfolder.h"
+#include "editor/project/savefailure.h"
+#include "editor/project/worldmapfile.h"
+#include "editor/stage/drawtile_win.h"
 #include "editor/stage/mainwnd_win.h"
+#include "ui/msgbox_win.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+constexpr uint16_t CanvasId = 1006;
+constexpr uint16_t StatusId = 1;
+constexpr uint16_t ToolbarId = 2;
+constexpr int CanvasMinWidth = 192, CanvasMinHeight = 160;
+constexpr int CanvasMaxWidth = 640, CanvasMaxHeight = 480;
+constexpr DWORD WorldMapStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_THICKFRAME;
+
+enum : uint16_t {
+    CmdKeySave = 40005,
+    CmdKeyUndo = 40011,
+    CmdKeyRedo = 40010,
+    CmdSave = 40015,
+    CmdExit = 40055,
+    CmdUndo = 40052,
+    CmdRedo = 40053,
+    CmdChipLayer = 40073,
+    CmdEventLayer = 40050,
+    CmdChipButton = 40071,
+    CmdEventButton = 40072,
+    CmdClearChips = 40066,
+    CmdClearEvents = 40068,
+    CmdSettings = 40056,
+    CmdEdit = 50059,
+    CmdCut = 40038,
+    CmdCopy = 40039,
+    CmdPaste = 40040,
+    CmdNew = 40028,
+    CmdDelete = 40043,
+};
+
+struct sPlace {
+    int x, y, width, height;
+};
+
+sPlace WorldMapPlace(cWindow* parent)
+{
+    const cWindowPos& saved = EditConfig.m_Windows[WndWorldMap];
+    if (saved.m_Saved)
+        return {saved.m_X, saved.m_Y, std::clamp<int>(saved.m_Width, CanvasMinWidth, CanvasMaxWidth),
+                std::clamp<int>(saved.m_Height, CanvasMinHeight, CanvasMaxHeight)};
+    POINT pt{50, 50};
+    if (parent)
+        parent->GetWindowPos(pt);
+    return {pt.x, pt.y, CanvasMaxWidth, CanvasMaxHeight};
+}
+
+struct sButton {
+    int image;
+    uint16_t command;
+    BYTE style;
+    const char* tip;
+};
+
+const sButton StandardButtons[] = {
+    {STD_FILESAVE, CmdSave, TBSTYLE_BUTTON, "上書き保存"},
+    {0, 0, TBSTYLE_SEP, ""},
+    {STD_UNDO, CmdUndo, TBSTYLE_BUTTON, "元に戻す"},
+    {STD_REDOW, CmdRedo, TBSTYLE_BUTTON, "やり直し"},
+    {0, 0, TBSTYLE_SEP, ""},
+};
+const sButton LayerButtons[] = {
+    {0, CmdChipButton, TBSTYLE_CHECKGROUP, "マップチップパレット"},
+    {1, CmdEventButton, TBSTYLE_CHECKGROUP, "イベントパレット"},
+};
+
+template <size_t N>
+void MakeButtons(const sButton (&entries)[N], sToolButton (&buttons)[N])
+{
+    for (size_t i = 0; i < N; ++i) {
+        buttons[i] = sToolButton();
+        buttons[i].button.iBitmap = entries[i].image;
+        buttons[i].button.idCommand = entries[i].command;
+        buttons[i].button.fsState = TBSTATE_ENABLED;
+        buttons[i].button.fsStyle = entries[i].style;
+        buttons[i].tip = entries[i].tip;
+    }
+}
+
+bool LeftHeld(WPARAM wParam) { return (wParam & MK_LBUTTON) != 0; }
+
+}
 
 cWorldMapWnd::cWorldMapWnd(uint16_t resId, cWindow* parent, int kind, cWindowManager* manager)
-    : cDialog(resId, parent, kind, manager)
+    : cDialog(resId, parent, kind, manager, WorldMapPlace(parent).x, WorldMapPlace(parent).y)
 {
+    const sPlace p = WorldMapPlace(parent);
+    SetLayout(p.width, p.height, CanvasMinWidth, CanvasMinHeight, CanvasMaxWidth, CanvasMaxHeight, WorldMapStyle, 1,
+              1, 1, LayoutHorzBar | LayoutVertBar);
+    m_CanvasParam.Set(CanvasId, p.width, p.height);
+}
+
+cWorldMapWnd::~cWorldMapWnd()
+{
+    if (m_hPopup)
+        DestroyMenu(m_hPopup);
+    m_hPopup = nullptr;
+    Destroy();
+}
+
+void cWorldMapWnd::OnInitDialog(WPARAM wParam, LPARAM lParam)
+{
+    cDialog::OnInitDialog(wParam, lParam);
+    CreateBars();
+    UpdateLayerButtons();
+    UpdateLayerMenu();
+    UpdateUndoButtons();
+    UpdateUndoMenu();
+    AddCanvas();
+    OnSize();
+    OpenChipPalette();
+    AddAccelerator(m_hWnd, MainWndAccelerators);
+    m_hPopup = LoadMenuA(m_hInst, MAKEINTRESOURCEA(WorldMapPopupMenu));
+    UpdateCtrls();
+    m_Initialised = 1;
+}
+
+void cWorldMapWnd::CreateBars()
+{
+    m_hStatus = CreateWindowExA(0, STATUSCLASSNAMEA, "", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0, 0, m_hWnd,
+                                reinterpret_cast<HMENU>(static_cast<UINT_PTR>(StatusId)), m_hInst, nullptr);
+    if (m_hStatus)
+        SendMessageA(m_hStatus, SB_SIMPLE, TRUE, 0);
+    m_hMenu = LoadMenuA(m_hInst, MAKEINTRESOURCEA(WorldMapMenu));
+    if (m_hMenu)
+        SetMenu(m_hWnd, m_hMenu);
+    m_hToolbar = CreateWindowExA(0, TOOLBARCLASSNAMEA, nullptr, WS_CHILD | WS_VISIBLE | TBSTYLE_TOOLTIPS, 0, 0, 0, 0,
+                                 m_hWnd, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(ToolbarId)), m_hInst, nullptr);
+    if (!m_hToolbar)
+        return;
+    SendMessageA(m_hToolbar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+    sToolButton standard[std::size(StandardButtons)];
+    MakeButtons(StandardButtons, standard);
+    AddToolButtons(standard, static_cast<int>(std::size(standard)));
+    sToolButton layers[std::size(LayerButtons)];
+    MakeButtons(LayerButtons, layers);
+    AddToolBitmap(layers, static_cast<int>(std::size(layers)), "e_bmp\\ToolBar_WorldPalette.bmp");
+}
+
+void cWorldMapWnd::ShowAll(int flag)
+{
+    cWindow::Show(flag);
+}
+
+void cWorldMapWnd::EnableAll(int flag)
+{
+    Enable(flag);
+}
+
+void cWorldMapWnd::OnSize()
+{
+    const sCanvas& c = Canvas();
+    if (m_Canvas.m_hWnd && c.width > 0 && c.height > 0) {
+        m_Canvas.MoveTo(c.x, c.y);
+        if (m_Canvas.Width() != c.width || m_Canvas.Height() != c.height) {
+            m_CanvasParam.Set(CanvasId, c.width, c.height);
+            m_Canvas.Attach(this, m_CanvasParam);
+        }
+    }
+    if (m_HScroll.m_hWnd) {
+        m_HScroll.SetRange(0, std::max(WorldMap.m_nWidth - 1, 0));
+        m_HScroll.SetPage(c.width / WorldCellSize);
+    }
+    if (m_VScroll.m_hWnd) {
+        m_VScroll.SetRange(0, std::max(WorldMap.m_nHeight - 1, 0));
+        m_VScroll.SetPage(c.height / WorldCellSize);
+    }
+    ReadOrigin();
+}
+
+void cWorldMapWnd::ReadOrigin()
+{
+    m_OriginX = m_HScroll.m_hWnd ? m_HScroll.GetPos() : 0;
+    m_OriginY = m_VScroll.m_hWnd ? m_VScroll.GetPos() : 0;
+}
+
+void cWorldMapWnd::MarkModified()
+{
+    StageEdit.m_WorldMapModified = 1;
+}
+
+void cWorldMapWnd::PushUndo()
+{
+    WorldMapEdit.RecordEdit(WorldMap);
+    UpdateUndoButtons();
+    UpdateUndoMenu();
+}
+
+void cWorldMapWnd::RefreshPalette()
+{
+}
+
+void cWorldMapWnd::UpdateUndoButtons()
+{
+    if (!m_hToolbar)
+        return;
+    SendMessageA(m_hToolbar, TB_ENABLEBUTTON, CmdUndo, WorldMapEdit.UndoCount() > 0);
+    SendMessageA(m_hToolbar, TB_ENABLEBUTTON, CmdRedo, WorldMapEdit.RedoCount() > 0);
+}
+
+void cWorldMapWnd::UpdateUndoMenu()
+{
+    if (!m_hMenu)
+        return;
+    EnableMenuItem(m_hMenu, CmdUndo, MF_BYCOMMAND | (WorldMapEdit.UndoCount() > 0 ? MF_ENABLED : MF_GRAYED));
+    EnableMenuItem(m_hMenu, CmdRedo, MF_BYCOMMAND | (WorldMapEdit.RedoCount() > 0 ? MF_ENABLED : MF_GRAYED));
+}
+
+void cWorldMapWnd::UpdateLayerButtons()
+{
+    if (!m_hToolbar)
+        return;
+    const int layer = WorldMapEdit.m_EditLayer;
+    SendMessageA(m_hToolbar, TB_ENABLEBUTTON, CmdChipButton, TRUE);
+    SendMessageA(m_hToolbar, TB_ENABLEBUTTON, CmdEventButton, TRUE);
+    SendMessageA(m_hToolbar, TB_CHECKBUTTON, CmdChipButton, layer == 0);
+    SendMessageA(m_hToolbar, TB_CHECKBUTTON, CmdEventButton, layer == 1);
+}
+
+void cWorldMapWnd::UpdateLayerMenu()
+{
+    if (!m_hMenu)
+        return;
+    const int layer = WorldMapEdit.m_EditLayer;
+    CheckMenuItem(m_hMenu, CmdChipLayer, MF_BYCOMMAND | (layer == 0 ? MF_CHECKED : MF_UNCHECKED));
+    CheckMenuItem(m_hMenu, CmdEventLayer, MF_BYCOMMAND | (layer == 1 ? MF_CHECKED : MF_UNCHECKED));
+}
+
+void cWorldMapWnd::OpenChipPalette()
+{
+}
+
+void cWorldMapWnd::OpenEventPalette()
+{
+}
+
+eSaveAnswer cWorldMapWnd::AskSaveChanges()
+{
+    switch (MessageBoxSafe(m_hWnd, "ワールドマップが変更された可能性があります。\n保存しますか？", "保存確認",
+                           MB_YESNOCANCEL)) {
+    case IDYES: return eSaveAnswer::Yes;
+    case IDNO: return eSaveAnswer::No;
+    default: return eSaveAnswer::Cancel;
+    }
+}
+
+void cWorldMapWnd::ReportSaveFailure(const std::string& path)
+{
+    ::ReportSaveFailure(path.c_str());
+}
+
+void cWorldMapWnd::ReportLoadFailure(const std::string& path)
+{
+    ::ReportLoadFailure(path.c_str());
+}
+
+void cWorldMapWnd::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    cDialog::OnCommand(wParam, lParam);
+    const uint16_t id = LOWORD(wParam);
+    cWorldMapFile file(WorldMap, StageEdit.m_WorldMapModified, *this);
+    switch (id) {
+    case CmdKeySave:
+    case CmdSave:
+        file.Save();
+        break;
+    case CmdKeyUndo:
+    case CmdUndo:
+        WorldMapEdit.Undo(WorldMap);
+        UpdateUndoButtons();
+        UpdateUndoMenu();
+        MarkModified();
+        break;
+    case CmdKeyRedo:
+    case CmdRedo:
+        WorldMapEdit.Redo(WorldMap);
+        UpdateUndoButtons();
+        UpdateUndoMenu();
+        MarkModified();
+        break;
+    case CmdChipButton:
+    case CmdChipLayer:
+        WorldMapEdit.SetLayer(0, this);
+        SetFocus(m_hWnd);
+        break;
+    case CmdEventButton:
+    case CmdEventLayer:
+        WorldMapEdit.SetLayer(1, this);
+        SetFocus(m_hWnd);
+        break;
+    case CmdClearChips:
+        ClearAll(0);
+        break;
+    case CmdClearEvents:
+        ClearAll(1);
+        break;
+    case CmdSettings:
+        // The settings dialog is not built yet; the map stays as it is.
+        break;
+    case CmdExit:
+        OnClose();
+        break;
+    case CmdEdit:
+    case CmdCut:
+    case CmdCopy:
+    case CmdPaste:
+    case CmdNew:
+    case CmdDelete:
+        OnPopupCommand(id);
+        break;
+    default:
+        return;
+    }
+    OnPaint();
+}
+
+void cWorldMapWnd::ClearAll(int events)
+{
+    const char* text = events ? "全てのイベントをクリアしますか？" : "全てのマップチップをクリアしますか？";
+    if (MessageBoxSafe(m_hWnd, text, "データクリアの確認", MB_YESNO) != IDYES)
+        return;
+    PushUndo();
+    if (events)
+        WorldMap.m_Events.clear();
+    else
+        WorldMap.ClearChips();
+    WorldMapEdit.m_EventAtCursor = nullptr;
+    MarkModified();
+}
+
+int cWorldMapWnd::RunEventDialog(cWorldMapEvent& event)
+{
+    PushUndo();
+    MarkModified();
+    return 1;
+}
+
+void cWorldMapWnd::OnPopupCommand(uint16_t id)
+{
+    // The commands act on the cell under the mouse when the menu opened.
+    const CursorPos* saved = CursorStack.Previous();
+    const CursorPos cell = saved ? *saved : CursorStack.Current();
+    cWorldMapEvent* under = WorldMap.EventAt(cell.x, cell.y);
+    const bool autoNumber = EditConfig.m_AutoWorldNumbers != 0;
+    switch (id) {
+    case CmdEdit:
+        if (under)
+            RunEventDialog(*under);
+        break;
+    case CmdNew:
+        m_WorkEvent = cWorldMapEdit::EventForCell(WorldMap, cWorldMapEvent(), cell.x, cell.y, autoNumber);
+        if (WorldMap.IsCell(cell.x, cell.y) && RunEventDialog(m_WorkEvent))
+            WorldMap.PutEvent(m_WorkEvent, cell.x, cell.y);
+        MarkModified();
+        break;
+    case CmdCut:
+    case CmdCopy:
+        WorldMapEdit.m_ClipboardFilled = 1;
+        if (!under)
+            break;
+        if (id == CmdCut)
+            PushUndo();
+        WorldMapEdit.CopyToClipboard(*under);
+        if (id == CmdCut) {
+            WorldMap.RemoveEvent(under);
+            MarkModified();
+        }
+        break;
+    case CmdPaste:
+        if (!WorldMapEdit.m_ClipboardFilled || !WorldMap.IsCell(cell.x, cell.y))
+            break;
+        PushUndo();
+        WorldMap.PutEvent(
+            cWorldMapEdit::EventForCell(WorldMap, WorldMapEdit.m_ClipboardEvent, cell.x, cell.y, autoNumber), cell.x,
+            cell.y);
+        MarkModified();
+        break;
+    case CmdDelete:
+        if (!under)
+            break;
+        PushUndo();
+        WorldMap.RemoveEventsAt(cell.x, cell.y);
+        MarkModified();
+        break;
+    default:
+        break;
+    }
+    WorldMapEdit.m_EventAtCursor = nullptr;
+    if (CursorStack.Count() > 1)
+        CursorStack.Pop(1);
+}
+
+void cWorldMapWnd::OpenPopup()
+{
+    if (!m_hPopup)
+        return;
+    HMENU menu = GetSubMenu(m_hPopup, 0);
+    if (!menu)
+        return;
+    const CursorPos& cursor = CursorStack.Current();
+    WorldMapEdit.m_EventAtCursor = WorldMap.EventAt(cursor.x, cursor.y);
+    const UINT onEvent = MF_BYCOMMAND | (WorldMapEdit.m_EventAtCursor ? MF_ENABLED : MF_GRAYED);
+    for (uint16_t id : {CmdEdit, CmdCut, CmdCopy, CmdDelete})
+        EnableMenuItem(menu, id, onEvent);
+    EnableMenuItem(menu, CmdPaste, MF_BYCOMMAND | (WorldMapEdit.m_ClipboardFilled ? MF_ENABLED : MF_GRAYED));
+    CursorStack.Push(1);
+    PopupMenu(menu);
+}
+
+void cWorldMapWnd::OnIdle()
+{
+    if (m_PopupPending) {
+        m_PopupPending = false;
+        OpenPopup();
+        return;
+    }
+    if (!WorldMapEdit.m_Dragging || !m_Initialised)
+        return;
+    // A right-drag that left the canvas: the view follows the mouse.
+    TrackCursor(1, MouseAll);
+    const sCanvas& c = Canvas();
+    if (m_Mouse.x >= 0 && m_Mouse.y >= 0 && m_Mouse.x < c.width && m_Mouse.y < c.height)
+        return;
+    UpdateCursor(m_Mouse.x, m_Mouse.y);
+    if (GetAsyncKeyState(VK_RBUTTON) < 0) {
+        int h = m_OriginX, v = m_OriginY;
+        AutoScroll(&h, &v);
+        ReadOrigin();
+    } else {
+        WorldMapEdit.EndCopy(WorldMap, WorldMapEdit.m_CursorX, WorldMapEdit.m_CursorY);
+    }
+    OnPaint();
+}
+
+void cWorldMapWnd::UpdateCursor(int pixelX, int pixelY)
+{
+    const sCanvas& c = Canvas();
+    const CursorPos pos = cWorldMapEdit::CursorCell(pixelX, pixelY, c.width, c.height, m_OriginX, m_OriginY);
+    CursorStack.Current() = pos;
+    WorldMapEdit.m_CursorX = pos.x;
+    WorldMapEdit.m_CursorY = pos.y;
+}
+
+void cWorldMapWnd::OnMouse(UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    const sCanvas& c = Canvas();
+    m_MouseX = static_cast<short>(LOWORD(lParam)) - c.x;
+    m_MouseY = static_cast<short>(HIWORD(lParam)) - c.y;
+    UpdateCursor(m_MouseX, m_MouseY);
+    const bool press = msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN;
+    if (press)
+        MarkModified();
+    Pen(msg, LeftHeld(wParam) || msg == WM_LBUTTONDOWN);
+    if (WorldMapEdit.m_EditLayer == 0)
+        CopyDrag(msg);
+    else if (msg == WM_RBUTTONUP)
+        m_PopupPending = true;
+    if (press)
+        SetFocus(m_hWnd);
+}
+
+void cWorldMapWnd::Pen(UINT msg, bool leftHeld)
+{
+    if (msg != WM_LBUTTONDOWN && msg != WM_MOUSEMOVE)
+        return;
+    cWorldMapEdit& edit = WorldMapEdit;
+    const int32_t x = edit.m_CursorX, y = edit.m_CursorY;
+    const bool editPlaced = EditConfig.m_EditPlacedEvents != 0;
+    const bool editBefore = EditConfig.m_EditBeforePlacing != 0;
+    if (msg == WM_LBUTTONDOWN && edit.PenTakesUndo(WorldMap, x, y, editPlaced, editBefore))
+        PushUndo();
+    if (!leftHeld)
+        return;
+    if (edit.m_EditLayer == 0)
+        edit.StampChips(WorldMap, x, y);
+    else
+        PlaceEvent(x, y);
+    RefreshPalette();
+}
+
+void cWorldMapWnd::PlaceEvent(int32_t x, int32_t y)
+{
+    cWorldMapEdit& edit = WorldMapEdit;
+    const bool autoNumber = EditConfig.m_AutoWorldNumbers != 0;
+    switch (edit.EventPlacing(WorldMap, x, y, EditConfig.m_EditPlacedEvents != 0,
+                              EditConfig.m_EditBeforePlacing != 0)) {
+    case eWorldEventPlacing::Nothing:
+        break;
+    case eWorldEventPlacing::EditPlaced:
+        if (cWorldMapEvent* placed = WorldMap.EventAt(x, y))
+            RunEventDialog(*placed);
+        break;
+    case eWorldEventPlacing::EditBeforePlace:
+        m_WorkEvent = cWorldMapEdit::EventForCell(WorldMap, edit.m_EditBuffer, x, y, autoNumber);
+        if (RunEventDialog(m_WorkEvent))
+            WorldMap.PutEvent(m_WorkEvent, x, y);
+        break;
+    case eWorldEventPlacing::PlaceAtOnce:
+        WorldMap.PutEvent(cWorldMapEdit::EventForCell(WorldMap, edit.m_EditBuffer, x, y, autoNumber), x, y);
+        break;
+    }
+}
+
+void cWorldMapWnd::CopyDrag(UINT msg)
+{
+    cWorldMapEdit& edit = WorldMapEdit;
+    if (msg == WM_RBUTTONDOWN)
+        edit.BeginCopy(edit.m_CursorX, edit.m_CursorY);
+    else if (msg == WM_RBUTTONUP && edit.m_Dragging)
+        edit.EndCopy(WorldMap, edit.m_CursorX, edit.m_CursorY);
+}
+
+void cWorldMapWnd::OnClose()
+{
+    cWorldMapFile file(WorldMap, StageEdit.m_WorldMapModified, *this);
+    if (file.Close())
+        Close(0);
+}
+
+void cWorldMapWnd::OnDestroyWindow(HWND hWnd)
+{
+    RECT rc;
+    if (GetWindowRect(hWnd, &rc))
+        EditConfig.m_Windows[WndWorldMap].Set(rc.left, rc.top, Canvas().width, Canvas().height);
+    EditConfig.SaveFile(ProjectPath(PathEditConfig));
+    WorldMapEdit.ClearUndo();
+    if (MainWnd)
+        MainWnd->RefreshAfterWorldMap();
 }
 
 int cWorldMapWnd::ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     const int result = DefProc(hWnd, msg, wParam, lParam);
     switch (msg) {
+    case WM_SIZE:
+        OnSize();
+        break;
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        ReadOrigin();
+        break;
     case WM_CLOSE:
-        m_Closing = 1;
-        Close(0);
+        OnClose();
         return 1;
     case WM_DESTROY:
-        // The base has shown and enabled the other windows again.
-        if (m_Closing && MainWnd)
-            MainWnd->RefreshAfterWorldMap();
-        m_Closing = 0;
+        OnDestroyWindow(hWnd);
         return 1;
+    case WM_KEYDOWN:
+        if (wParam != VK_SPACE)
+            return result;
+        WorldMapEdit.ToggleLayer(this);
+        SetFocus(m_hWnd);
+        break;
+    case WM_SYSCOMMAND:
+        return (wParam & 0xFFF0) == SC_MINIMIZE ? 1 : 0;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+        OnMouse(msg, wParam, lParam);
+        break;
     default:
         return result;
     }
+    OnPaint();
+    return 1;
 }
 
-void cWorldMapWnd::OnInitDialog(WPARAM wParam, LPARAM lParam)
+void cWorldMapWnd::OnPaint()
 {
-    cDialog::OnInitDialog(wParam, lParam);
-    m_Initialised = 1;
+    if (!m_Initialised)
+        return;
+    cSurface& s = m_Canvas.Back();
+    if (s.HasBitmap()) {
+        const int bg = WorldMap.m_nBgColour;
+        if (bg >= 0 && bg < BmpPaletteSize)
+            s.FillRGB(&SecondPalette[bg]);
+        else
+            s.Fill(0);
+        const int width = m_Canvas.Width(), height = m_Canvas.Height();
+        if (WorldMap.m_nBgImage && TileSurfaces[SheetWorldBack].HasBitmap())
+            s.BltMasked(0, 0, width, height, TileSurfaces[SheetWorldBack], m_OriginX * WorldCellSize,
+                        m_OriginY * WorldCellSize);
+        const cSurface& chips = TileSurfaces[SheetWorldChip];
+        for (int row = 0; row <= height / WorldCellSize; ++row)
+            for (int col = 0; col <= width / WorldCellSize; ++col) {
+                const cWorldMapChip* chip = WorldMap.ChipAt(m_OriginX + col, m_OriginY + row);
+                if (!chip || !chips.HasBitmap() || chip->m_nGraphic < 0)
+                    continue;
+                const int g = chip->m_nGraphic;
+                s.BltMasked(col * WorldCellSize, row * WorldCellSize, WorldCellSize, WorldCellSize, chips,
+                            (g % 5) * WorldCellSize, (g / 5) * WorldCellSize);
+            }
+        DrawEvents(s);
+        DrawGrid(s, width, height);
+        DrawCursorFrame(s);
+        m_Canvas.Present();
+    }
+    ShowStatus();
+}
+
+void cWorldMapWnd::DrawEvents(cSurface& s)
+{
+    const cSurface& sheet = TileSurfaces[SheetWorldEvent];
+    const int width = m_Canvas.Width(), height = m_Canvas.Height();
+    for (const cWorldMapEvent& event : WorldMap.m_Events) {
+        const WorldEventMarker m = cWorldMapEdit::MarkerOf(event, m_OriginX, m_OriginY);
+        if (!m.shown || m.x < -WorldCellSize || m.y < -WorldCellSize || m.x >= width || m.y >= height)
+            continue;
+        if (sheet.HasBitmap() && m.srcY >= 0 && m.srcY < sheet.Height())
+            s.StretchMasked(m.x, m.y, 16, 16, sheet, m.srcX, m.srcY, WorldCellSize, WorldCellSize, 1);
+        if (s.SelectPen(PS_SOLID, 1, RGB(0xFF, 0xFF, 0))) {
+            s.FrameRect(m.x, m.y, 16, 16);
+            s.RestorePen();
+        }
+        if (m.numbered)
+            s.TextF(m.textX, m.y, "%d", m.number);
+    }
+}
+
+void cWorldMapWnd::DrawCursorFrame(cSurface& s)
+{
+    const cWorldMapEdit& edit = WorldMapEdit;
+    const bool drag = edit.m_RightDrag != 0;
+    if (!s.SelectPen(PS_SOLID, 2, drag ? RGB(0xFF, 0, 0x80) : RGB(0x80, 0, 0xFF)))
+        return;
+    if (drag) {
+        const int left = std::min(edit.m_AnchorX, edit.m_CursorX), top = std::min(edit.m_AnchorY, edit.m_CursorY);
+        const int w = std::abs(edit.m_CursorX - edit.m_AnchorX) + 1, h = std::abs(edit.m_CursorY - edit.m_AnchorY) + 1;
+        s.FrameRect((left - m_OriginX) * WorldCellSize, (top - m_OriginY) * WorldCellSize, w * WorldCellSize,
+                    h * WorldCellSize);
+    } else {
+        s.FrameRect((edit.m_CursorX - m_OriginX) * WorldCellSize, (edit.m_CursorY - m_OriginY) * WorldCellSize,
+                    edit.m_StampWidth * WorldCellSize, edit.m_StampHeight * WorldCellSize);
+    }
+    s.RestorePen();
+}
+
+void cWorldMapWnd::ShowStatus()
+{
+    if (!m_hStatus)
+        return;
+    const std::string text = Format("座標 (%d,%d)", WorldMapEdit.m_CursorX, WorldMapEdit.m_CursorY);
+    SendMessageA(m_hStatus, SB_SETTEXTA, SB_SIMPLEID, reinterpret_cast<LPARAM>(text.c_str()));
 }

@@ -1,30 +1,84 @@
 #pragma once
-// The world-map editor window (dialog 152). Until the world-map editor is
-// built it is an empty modeless window; the main editor window opens it with
-// every other window hidden and disabled, and closing it hands the editor
-// back to the main window as the finished window will.
+// The world-map editor window (dialog 152): a scrolled view of the chip grid
+// with the placed events over it, edited with the mouse on the chip or the
+// event layer. It edits the global world map in place; the file is written
+// only by the save command or a YES to the save question, and a close without
+// saving reads the file back.
+#include "data/worldmapevent.h"
+#include "editor/project/worldmaplayerview.h"
+#include "editor/project/worldmapprompts.h"
 #include "ui/dialog_win.h"
 
-class cWorldMapWnd : public cDialog {
+class cWorldMapWnd : public cDialog, public iWorldMapLayerView, public iWorldMapPrompts {
 public:
     cWorldMapWnd(uint16_t resId, cWindow* parent, int kind, cWindowManager* manager);
-    ~cWorldMapWnd() override { Destroy(); }
+    ~cWorldMapWnd() override;
 
+    void OnIdle() override;
+    void OnCommand(WPARAM wParam, LPARAM lParam) override;
     int ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
+    void OnPaint() override;
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
 
-    // Shows or hides the world-map window with its two palette windows.
-    void Show() { cWindow::Show(1); }
-    void Hide() { cWindow::Show(0); }
+    // Shows or hides the world-map window with its palette windows.
+    void Show() { ShowAll(1); }
+    void Hide() { ShowAll(0); }
+    void EnableAll(int flag);
+
+    // The undo point of an edit: the redo snapshots go.
+    void PushUndo();
+    void RefreshPalette();
+    void UpdateUndoButtons();
+    void UpdateUndoMenu();
+
+    void UpdateLayerButtons() override;
+    void UpdateLayerMenu() override;
+    void OpenChipPalette() override;
+    void OpenEventPalette() override;
+
+    eSaveAnswer AskSaveChanges() override;
+    void ReportSaveFailure(const std::string& path) override;
+    void ReportLoadFailure(const std::string& path) override;
 
     // The world-map window answers its own minimise without minimising, so
     // this stays 0.
     int32_t m_Minimised = 0;
 
+    int32_t m_OriginX = 0;
+    int32_t m_OriginY = 0;
+    // Events created or pasted from this window.
+    cWorldMapEvent m_WorkEvent;
+
 private:
-    // Set when the author closes the window; a window destroyed with the
-    // program hands nothing back.
-    int32_t m_Closing = 0;
+    void ShowAll(int flag);
+    void CreateBars();
+    void OnSize();
+    void ReadOrigin();
+    void OnClose();
+    void OnDestroyWindow(HWND hWnd);
+    void OnMouse(UINT msg, WPARAM wParam, LPARAM lParam);
+    void UpdateCursor(int pixelX, int pixelY);
+    void Pen(UINT msg, bool leftHeld);
+    void PlaceEvent(int32_t x, int32_t y);
+    void CopyDrag(UINT msg);
+    void OnPopupCommand(uint16_t id);
+    void OpenPopup();
+    // The event dialog on an event; 1 for OK. Until the dialog is built its
+    // stand-in accepts at once, taking the undo point its OK takes.
+    int RunEventDialog(cWorldMapEvent& event);
+    void ClearAll(int events);
+    void DrawEvents(cSurface& s);
+    void DrawCursorFrame(cSurface& s);
+    void ShowStatus();
+    void MarkModified();
+
+    HMENU m_hPopup = nullptr;
+    // Set while a right-drag copy is pending and the button went outside.
+    int32_t m_MouseX = 0;
+    int32_t m_MouseY = 0;
+    bool m_PopupPending = false;
 };
 
 constexpr uint16_t WorldMapWndDialog = 152;
+constexpr uint16_t WorldMapMenu = 155;
+constexpr uint16_t WorldMapPopupMenu = 163;

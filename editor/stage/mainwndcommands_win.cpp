@@ -258,7 +258,7 @@ void cMainWnd::OpenPrjOption()
 
 void cMainWnd::OpenWorldMap()
 {
-    WorldMapEdit.Reset();
+    WorldMapEdit.Reset(WorldMap);
     delete m_lpWorldMapWnd;
     m_lpWorldMapWnd = new (std::nothrow) cWorldMapWnd(WorldMapWndDialog, this, WindowKindDialog, m_lpWndMgr);
     if (!m_lpWorldMapWnd) {

@@ -1,57 +1,61 @@
 #include "editor/stage/stagesettingswnd_win.h"
 
-#include "app/appglobals_win.h"
 #include "editor/stage/mainwnd_win.h"
+#include "editor/stage/stageadvanced2page_win.h"
+#include "editor/stage/stageadvancedpage_win.h"
+#include "editor/stage/stagebasicpage_win.h"
 #include "ui/messagebox.h"
 
 #include <new>
 
-namespace {
-
-constexpr uint16_t FirstPage = 144;
-
-class cStandInPage : public cDialog {
-public:
-    cStandInPage(cWindow* owner, cWindowManager* manager) : cDialog(FirstPage, owner, WindowKindPage, manager) {}
-    ~cStandInPage() override { Destroy(); }
-    int ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override
-    {
-        return DefProc(hWnd, msg, wParam, lParam);
-    }
-    void OnInitDialog(WPARAM wParam, LPARAM lParam) override
-    {
-        cDialog::OnInitDialog(wParam, lParam);
-        m_Initialised = 1;
-    }
-};
-
+cStageSettingsWnd::cStageSettingsWnd(int, cMainWnd* owner, cWindowManager* manager)
+    : cStageSettingsWnd(owner, manager, owner ? &owner->m_lpStageSettingsWnd : nullptr)
+{
 }
 
-cStageSettingsWnd::cStageSettingsWnd(int, cMainWnd* owner, cWindowManager* manager) : cPropWnd(1, owner, manager)
+cStageSettingsWnd::cStageSettingsWnd(cWindow* owner, cWindowManager* manager, cStageSettingsWnd** ownerMember)
+    : cPropWnd(1, owner, manager)
 {
-    Register(this, owner ? &owner->m_lpStageSettingsWnd : nullptr);
+    Register(this, ownerMember);
 }
 
 cStageSettingsWnd::~cStageSettingsWnd()
 {
-    // The window manager deletes a closed sheet: the main window takes over.
+    // The pages' windows go before their objects.
     DestroySheet();
-    delete m_lpPage;
-    m_lpPage = nullptr;
-    if (MainWnd)
-        MainWnd->RefreshAfterStageSettings();
+    delete m_lpBasicPage;
+    m_lpBasicPage = nullptr;
+    delete m_lpAdvancedPage;
+    m_lpAdvancedPage = nullptr;
+    delete m_lpAdvanced2Page;
+    m_lpAdvanced2Page = nullptr;
 }
 
 int cStageSettingsWnd::Create()
 {
-    m_lpPage = new (std::nothrow) cStandInPage(m_lpOwner, m_lpWndMgr);
-    if (!m_lpPage) {
+    m_lpBasicPage = new (std::nothrow) cStageBasicPage(this, m_lpOwner, m_lpWndMgr);
+    m_lpAdvancedPage = new (std::nothrow) cStageAdvancedPage(m_lpOwner, m_lpWndMgr);
+    m_lpAdvanced2Page = new (std::nothrow) cStageAdvanced2Page(m_lpOwner, m_lpWndMgr);
+    if (!m_lpBasicPage || !m_lpAdvancedPage || !m_lpAdvanced2Page) {
         OutOfMemory();
         return 0;
     }
-    m_Pages.push_back(m_lpPage);
+    m_Pages.push_back(m_lpBasicPage);
+    m_Pages.push_back(m_lpAdvancedPage);
+    m_Pages.push_back(m_lpAdvanced2Page);
     if (!cPropWnd::Create())
         return 0;
     SetWindowTextA(m_hSheet, "ステージの設定");
     return 1;
+}
+
+void cStageSettingsWnd::ApplyAll()
+{
+    if (!m_lpBasicPage || !m_lpAdvancedPage || !m_lpAdvanced2Page)
+        return;
+    for (int pass = 0; pass < 2; ++pass) {
+        m_lpBasicPage->Apply(pass);
+        m_lpAdvancedPage->Apply();
+        m_lpAdvanced2Page->Apply();
+    }
 }

@@ -104,7 +104,8 @@ TEST(InStream, AFileReadInBlocksReadsAsMemory)
     }
 
     // A file shorter than its size said fails where it ends.
-    cInStream cut(FileWith(path, std::vector<uint8_t>(bytes.begin(), bytes.begin() + 10)), bytes.size(), 8);
+    cInStream cut(FileWith(TestDir() + "cut.bin", std::vector<uint8_t>(bytes.begin(), bytes.begin() + 10)),
+                  bytes.size(), 8);
     int32_t v;
     EXPECT_TRUE(cut.ReadInt32(v));
     EXPECT_TRUE(cut.ReadInt32(v));

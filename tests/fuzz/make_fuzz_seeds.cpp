@@ -431,6 +431,29 @@ void BmpSeeds()
     Seed("bmp_fuzz", "short8", BmpInput(1, 3, 2, 1, few.Build()));
 }
 
+// The first four bytes of a conversion input: flags (1 transparent colour,
+// 2 line colour, 4 an output line colour past 255), the transparent colour,
+// the input and the output line colour.
+void BitmapConvSeeds()
+{
+    Seed("bitmapconv_fuzz", "symbols8", Cat({{3, 0, 1, 15}, SampleFile("bmp/Symbol.bmp")}));
+    // An odd width: every row has padding, which stays as read.
+    cBmpBuilder odd(5, 3, 8);
+    for (int32_t y = 0; y < 3; ++y)
+        for (int32_t x = 0; x < 5; ++x)
+            odd.Set(x, y, {uint8_t(x * 50 + y)});
+    Seed("bitmapconv_fuzz", "odd8", Cat({{7, 50, 0, 12}, odd.Build()}));
+    // Refused: another depth, a short colour table, rows that are not there.
+    Seed("bitmapconv_fuzz", "deep24", Cat({{1, 0, 0, 0}, cBmpBuilder(4, 2, 24).Build()}));
+    cBmpBuilder few(6, 4, 8);
+    few.colourUsed = 16;
+    few.colourTable.resize(16 * 4);
+    Seed("bitmapconv_fuzz", "short8", Cat({{1, 0, 0, 0}, few.Build()}));
+    cBmpBuilder cut(8, 4, 8);
+    cut.pixels.resize(8 * 2);
+    Seed("bitmapconv_fuzz", "cut8", Cat({{0, 0, 0, 0}, cut.Build()}));
+}
+
 // Raw files start with an odd byte; an even one makes the target put the
 // header chunk and the first "MTrk" in front (format from the top bit,
 // tracks from the next byte).
@@ -478,6 +501,7 @@ int main(int argc, char** argv)
     DataSeeds();
     RecordSeeds();
     BmpSeeds();
+    BitmapConvSeeds();
     MidiSeeds();
     if (g_Failed)
         return 1;

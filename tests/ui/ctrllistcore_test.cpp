@@ -273,3 +273,27 @@ TEST(CtrlListUpdate, StoreEditWritesTheCurrentRecordOnly)
     EXPECT_EQ(rig.list.StoreEdit(), 0);
     EXPECT_EQ(rig.work.Count(), 2);
 }
+
+TEST(CtrlListFiles, AddFilesAppendsOnlyPathsNotHeldYet)
+{
+    cVector<std::string> files;
+    cFakeListBox box(false);
+    cCtrlListCore<std::string> list;
+    CtrlListParam<std::string> p;
+    p.Set(1328, nullptr, &files, nullptr, 0, [](std::string& out, unsigned, const std::string* s) { out = *s; }, 0,
+          0, 1000, 0, 1, 0);
+    list.Bind(&box, p);
+    EXPECT_EQ(box.rows, Strs{ std::string(64, '-') });
+
+    // Equal means byte for byte: another case is another path.
+    EXPECT_EQ(list.AddFiles({ "bmp\\a.bmp", "bmp\\b.bmp", "bmp\\a.bmp", "bmp\\A.bmp" }), 3);
+    EXPECT_EQ(list.AddFiles({ "bmp\\b.bmp", "bmp\\c.bmp" }), 1);
+    EXPECT_EQ(list.AddFiles({}), 0);
+    const Strs want = { "bmp\\a.bmp", "bmp\\b.bmp", "bmp\\A.bmp", "bmp\\c.bmp" };
+    EXPECT_EQ(Strs(files.begin(), files.end()), want);
+    Strs rows = want;
+    rows.push_back(std::string(64, '-'));
+    EXPECT_EQ(box.rows, rows);
+    EXPECT_TRUE(box.redraw);
+    EXPECT_EQ(box.GetCurSel(), 0);
+}

@@ -25,7 +25,7 @@ void CALLBACK Poll(HWND, UINT, UINT_PTR timer, DWORD)
     }
     HWND window = FindWindowA("#32770", it->second.caption.c_str());
     if (!window || !IsWindowVisible(window)) {
-        if (++it->second.tries < 200)
+        if (++it->second.tries < 1000)   // ten seconds, for a loaded machine
             return;
         KillTimer(nullptr, timer);
         Pending().erase(it);

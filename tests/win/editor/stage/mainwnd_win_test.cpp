@@ -17,6 +17,7 @@
 #include "editor/stage/palettewnd_win.h"
 #include "editor/stage/stagesettingswnd_win.h"
 #include "tests/support/recorder.h"
+#include "tests/win/modaldriver_win.h"
 #include "tests/win/uitest_win.h"
 #include "tests/win/wintest_util.h"
 #include "tools/sample/samplebitmaps.h"
@@ -505,18 +506,49 @@ TEST_F(MainWndTest, SheetsHideTheEditorAndTheirClosingHandsItBack)
     EXPECT_EQ(StageEdit.m_UndoBlocks.Count(), 2);
 }
 
+TEST_F(MainWndTest, StageSettingsResizeTheStageAndGiveTheUndoBuffersBackEmpty)
+{
+    MakeStage(20, 15, 1, 1);
+    Stage.m_UndoCount = 2;
+    OpenWindows();
+    StageEdit.AllocUndo(2, Stage.m_nPitch, Stage.m_nHeight);
+    StageEdit.PushSnapshot(LayerMaskAll);
+    ASSERT_EQ(StageEdit.UndoSteps(), 1);
+    Command(CmdStageSettings);
+    ASSERT_TRUE(MainWnd->m_lpStageSettingsWnd);
+    EXPECT_EQ(StageEdit.UndoSteps(), 0);
+    HWND sheet = MainWnd->m_lpStageSettingsWnd->m_hSheet;
+    HWND basic = MainWnd->m_lpStageSettingsWnd->m_Pages[0]->m_hWnd;
+    SetDlgItemTextA(basic, 11210, "40");
+    SendMessageA(sheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
+    PostMessageA(MainWnd->m_hWnd, WM_NULL, 0, 0);
+    Pump();
+    EXPECT_EQ(MainWnd->m_lpStageSettingsWnd, nullptr);
+    EXPECT_EQ(Stage.m_nWidth, 40);
+    EXPECT_EQ(StageEdit.m_StageModified, 1);
+    EXPECT_EQ(StageEdit.m_UndoBlocks.Count(), 2);
+    EXPECT_EQ(StageEdit.m_UndoBlocks[0].Count(), Stage.m_nPitch * Stage.m_nHeight);
+    EXPECT_EQ(StageEdit.UndoSteps(), 0);
+    EXPECT_TRUE(IsWindowEnabled(MainWnd->m_hWnd));
+    EXPECT_TRUE(Visible(MainWnd));
+}
+
 TEST_F(MainWndTest, ModalDialogsOfTheCommandsCloseWithoutChangingTheStage)
 {
     MakeStage(20, 15, 1, 1);
     OpenWindows();
-    for (unsigned command : {CmdNewStage, CmdStageOption, CmdBitmapConv}) {
+    const struct {
+        unsigned command;
+        const char* caption;
+    } dialogs[] = {
+        {CmdNewStage, "ステージの新規作成"},
+        {CmdStageOption, "ステージオプション"},
+        {CmdBitmapConv, "ビットマップ変換ツール"},
+    };
+    for (const auto& [command, caption] : dialogs) {
         cMainWnd* before = MainWnd;
-        // The dialog is closed from inside its own loop.
-        SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
-            KillTimer(nullptr, id);
-            if (HWND dlg = GetActiveWindow(); dlg && dlg != MainWnd->m_hWnd)
-                PostMessageA(dlg, WM_CLOSE, 0, 0);
-        });
+        // The dialog is closed from inside its own loop, once it is up.
+        WhenOpen(caption, [](HWND dlg) { PostMessageA(dlg, WM_CLOSE, 0, 0); });
         Command(command);
         Pump();
         EXPECT_EQ(MainWnd, before) << command;

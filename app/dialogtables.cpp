@@ -1,0 +1,40 @@
+#include "app/dialogtables.h"
+
+#include "editor/project/databaseids.h"
+#include "editor/stage/stagesettingsids.h"
+#include "editor/stage/stagetoolids.h"
+
+#include <iterator>
+
+namespace {
+
+// One line per dialog class of the editors.
+const sDlgItemTable* const EditorTables[] = {
+    &GraphicPickerItems,
+    &BitmapConvItems,
+    &StageBasicPageItems(),
+    &StageAdvancedPageItems(),
+    &StageAdvanced2PageItems(),
+    &BackgroundDlgItems,
+    // The database window's pages, in tab order.
+    &DbPageItems[0], &DbPageItems[1], &DbPageItems[2], &DbPageItems[3], &DbPageItems[4],
+    &DbPageItems[5], &DbPageItems[6], &DbPageItems[7], &DbPageItems[8], &DbPageItems[9],
+};
+
+constexpr int EditorTableCount = static_cast<int>(std::size(EditorTables));
+
+}
+
+int ProgramDialogTableCount()
+{
+    return DialogItemTableCount() + EditorTableCount;
+}
+
+const sDlgItemTable& ProgramDialogTableAt(int index)
+{
+    const int framework = DialogItemTableCount();
+    if (index < framework)
+        return DialogItemTableAt(index);
+    const int i = index - framework;
+    return *EditorTables[i < EditorTableCount ? i : 0];
+}
