@@ -576,3 +576,28 @@ TEST_F(StageDocWinTest, AStagePaletteFileThatCannotBeReadChangesNothingAndOneTha
     EXPECT_EQ(Stage.m_StgBlockList[2].graphicNo, 9);
     EXPECT_EQ(StageEdit.m_StageModified, 1);
 }
+
+TEST_F(StageDocWinTest, ClosingAModifiedStageAsksFirst)
+{
+    MakeStage(".\\data\\stg4\\a.stg4_693");
+    SaveStageFile("data\\stg4\\a.stg4_693");
+    OpenWindows();
+    Stage.m_BlockLayer.Reset(Stage.m_BlockLayer.Count());
+    StageEdit.m_StageModified = 1;
+    Answer("cancel");
+    Command(CmdCloseStage);
+    Pump();
+    EXPECT_EQ(Boxes(), "保存確認\tステージが変更された可能性があります。\\n保存しますか？\n");
+    EXPECT_EQ(StageEdit.m_StageOpen, 1);
+    EXPECT_EQ(Stage.m_nWidth, 30);
+
+    // YES saves, then the stage goes.
+    Answer("yes");
+    Command(CmdCloseStage);
+    Pump();
+    EXPECT_EQ(StageEdit.m_StageOpen, 0);
+    EXPECT_EQ(Stage.m_nWidth, 20);
+    cStage saved;
+    ASSERT_TRUE(saved.LoadFile("data\\stg4\\a.stg4_693"));
+    EXPECT_EQ(saved.m_BlockLayer[saved.CellIndex(0, 19)].graphicNo, 0);
+}
