@@ -177,7 +177,9 @@ int cStageDocument::OverwriteStage()
         return 1;
     const std::string& path = m_Edit.m_StagePath;
     m_Ui.ShowProgress(SavingText, SavingCaption);
-    // A file that is gone (renamed outside the editor) has nothing to back up.
+    // The save does not wait on the copy: the file is replaced only by a
+    // complete new one anyway, and a file renamed outside the editor has
+    // nothing to back up.
     const std::string backup = ProjectPath(PathWorkDir) + FileName(path);
     m_Files.Copy(path, backup);
     if (!m_Files.WriteStage(path)) {
