@@ -117,11 +117,20 @@ void cAppWindow::RecreateMainWnd()
     m_lpMainWnd = nullptr;
     MainWnd = nullptr;
 
+    // The modified flags stay with the documents: a stage palette just read
+    // leaves the stage modified, and a common palette or world map changed
+    // before another stage was opened is still unsaved.
     const std::string path = StageEdit.m_StagePath;
     const int32_t open = StageEdit.m_StageOpen;
+    const int32_t stageModified = StageEdit.m_StageModified;
+    const int32_t commonModified = StageEdit.m_CommonPaletteModified;
+    const int32_t worldMapModified = StageEdit.m_WorldMapModified;
     StageEdit.Clear();
     StageEdit.m_StagePath = path;
     StageEdit.m_StageOpen = open;
+    StageEdit.m_StageModified = stageModified;
+    StageEdit.m_CommonPaletteModified = commonModified;
+    StageEdit.m_WorldMapModified = worldMapModified;
     CursorStack.Reset();
 
     CreateMainWnd();

@@ -15,17 +15,39 @@ std::string EnvironmentValue(const char* name)
     return n > 0 && n < sizeof buf ? std::string(buf, n) : std::string();
 }
 
-int AnswerFor(UINT type)
+int LinesOf(const std::string& file)
 {
+    int lines = 0;
+    if (FILE* f = fopen(file.c_str(), "rb")) {
+        int c;
+        while ((c = fgetc(f)) != EOF)
+            lines += c == '\n';
+        fclose(f);
+    }
+    return lines;
+}
+
+// The answer of the box that becomes the log's next line.
+std::string AnswerWord(const std::string& log)
+{
+    const std::string answers = EnvironmentValue(TestMessageAnswerVariable);
+    int skip = LinesOf(log);
+    size_t start = 0;
+    for (size_t comma; skip > 0 && (comma = answers.find(',', start)) != std::string::npos; --skip)
+        start = comma + 1;
+    return answers.substr(start, answers.find(',', start) - start);
+}
+
+int AnswerFor(UINT type, const std::string& log)
+{
+    const std::string word = AnswerWord(log);
     switch (type & MB_TYPEMASK) {
     case MB_YESNO:
-        return EnvironmentValue(TestMessageAnswerVariable) == "no" ? IDNO : IDYES;
-    case MB_YESNOCANCEL: {
-        const std::string answer = EnvironmentValue(TestMessageAnswerVariable);
-        return answer == "no" ? IDNO : answer == "cancel" ? IDCANCEL : IDYES;
-    }
+        return word == "no" ? IDNO : IDYES;
+    case MB_YESNOCANCEL:
+        return word == "no" ? IDNO : word == "cancel" ? IDCANCEL : IDYES;
     case MB_OKCANCEL:
-        return EnvironmentValue(TestMessageAnswerVariable) == "no" ? IDCANCEL : IDOK;
+        return word == "no" || word == "cancel" ? IDCANCEL : IDOK;
     default:
         return IDOK;
     }
@@ -54,8 +76,9 @@ int SystemMessageBox(HWND owner, const char* text, const char* caption, UINT typ
 {
     const std::string log = EnvironmentValue(TestMessageLogVariable);
     if (!log.empty()) {
+        const int answer = AnswerFor(type, log);
         Record(log, text, caption);
-        return AnswerFor(type);
+        return answer;
     }
     return MessageBoxA(owner, text, caption, type);
 }

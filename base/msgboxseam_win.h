@@ -8,8 +8,10 @@
 // shown. Each one is appended to that file as a line "caption<TAB>text"
 // (a line break in the text written as the two characters \n) and answered
 // at once: OK boxes with IDOK, question boxes with the button that
-// TORVANE_TEST_MSGBOX_ANSWER names ("yes", the default, "no", or "cancel" for a YES/NO/CANCEL box). The
-// program never sets these variables itself.
+// TORVANE_TEST_MSGBOX_ANSWER names ("yes", the default, "no" or "cancel").
+// Several answers separated by commas are given in turn: the box recorded
+// as the log's n-th line takes the n-th, the last one standing for the rest.
+// The program never sets these variables itself.
 #include <windows.h>
 
 int SystemMessageBox(HWND owner, const char* text, const char* caption, UINT type);

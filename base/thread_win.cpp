@@ -82,15 +82,21 @@ eWorkerRun RunOnWorkerThread(const std::function<void()>& work)
     ClearWorkerCancel();
     if (!WorkerThread.Start(RunWork, const_cast<std::function<void()>*>(&work)))
         return eWorkerRun::NotStarted;
+    // Painting waits for the main loop: a window with an unpainted area
+    // would wake the wait at once and come back on every peek (WM_PAINT is
+    // never removed, only validated), and painting may read what the worker
+    // changes.
+    constexpr UINT WaitFor = QS_ALLINPUT & ~QS_PAINT;
+    constexpr UINT Take = PM_REMOVE | PM_QS_INPUT | PM_QS_POSTMESSAGE | PM_QS_SENDMESSAGE;
     for (;;) {
         HANDLE handle = WorkerThread.Handle();
         // Sleeps until the worker ends or a message arrives; the time-out
         // also catches a quit request, which is no queued message.
-        DWORD wait = MsgWaitForMultipleObjectsEx(1, &handle, 10, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+        DWORD wait = MsgWaitForMultipleObjectsEx(1, &handle, 10, WaitFor, MWMO_INPUTAVAILABLE);
         if (wait == WAIT_OBJECT_0)
             break;
         MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        while (PeekMessageA(&msg, nullptr, 0, 0, Take)) {
             if (msg.message == WM_QUIT) {
                 DebugLog("msg.message == WM_QUIT");
                 WorkerThread.Stop();

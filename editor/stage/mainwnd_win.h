@@ -95,16 +95,19 @@ public:
     void UpdateUndoMenu();
     void UpdateUndoButtons();
 
-    // Stage document commands: new and open stage files, saving, stage
-    // palettes, and the question before the program ends.
+    // Stage document commands: open stage files, saving, stage palettes,
+    // and the question before the program ends (0: it does not end).
     int OpenStage();
     int SaveStage(int overwrite);
     int LoadStagePalette();
     int SaveStagePalette();
     int AskSave();
+    // Empties the stage after asking to save a modified one.
     void CloseStage();
     // Writes the common palette; 1 when written.
     int SaveCommonPalette();
+    // Warns when the stage file is no longer where the stage path says.
+    void CheckStageFileExists();
     // Starts the game program on the stage (whole 0) or on the whole game.
     void TestPlay(int whole);
 

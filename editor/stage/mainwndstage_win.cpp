@@ -2,39 +2,68 @@
 // the common palette, stage palettes, the question before the program ends
 // and test play.
 //
-// Until the stage document commands and test play are built, opening,
-// saving and loading do nothing and report that nothing happened (0), the
-// question lets the program end (1) and test play does not start.
+// Until test play is built it does not start.
 #include "editor/stage/mainwnd_win.h"
 
 #include "app/appglobals_win.h"
 #include "app/appobjects_win.h"
 #include "app/programstage.h"
-#include "data/projectfolder.h"
+#include "editor/stage/mainwnddocui_win.h"
+#include "editor/stage/projectstagefiles.h"
+#include "editor/stage/stagedocument.h"
+
+namespace {
+
+// The document commands over the program's stage, the project folder and
+// this window.
+template <class Run>
+int WithDocument(cMainWnd& wnd, Run run)
+{
+    cStage& stage = ProgramStage();
+    cProjectStageFiles files(stage, CommonPalette);
+    cMainWndDocUi ui(wnd);
+    cStageDocument document(StageEdit, stage, PrjOption, files, ui);
+    return run(document);
+}
+
+}
 
 int cMainWnd::OpenStage()
 {
-    return 0;
+    return WithDocument(*this, [](cStageDocument& d) { return d.OpenStage(); });
 }
 
 int cMainWnd::SaveStage(int overwrite)
 {
-    return 0;
+    return WithDocument(*this, [overwrite](cStageDocument& d) { return d.SaveStage(overwrite); });
 }
 
 int cMainWnd::LoadStagePalette()
 {
-    return 0;
+    return WithDocument(*this, [](cStageDocument& d) { return d.LoadStagePalette(); });
 }
 
 int cMainWnd::SaveStagePalette()
 {
-    return 0;
+    return WithDocument(*this, [](cStageDocument& d) { return d.SaveStagePalette(); });
 }
 
 int cMainWnd::AskSave()
 {
-    return 1;
+    return WithDocument(*this, [](cStageDocument& d) { return d.AskSave(); });
+}
+
+int cMainWnd::SaveCommonPalette()
+{
+    return WithDocument(*this, [](cStageDocument& d) { return d.SaveCommonPalette(); });
+}
+
+void cMainWnd::CheckStageFileExists()
+{
+    WithDocument(*this, [](cStageDocument& d) {
+        d.CheckStageFileExists();
+        return 1;
+    });
 }
 
 void cMainWnd::TestPlay(int whole)
@@ -43,6 +72,8 @@ void cMainWnd::TestPlay(int whole)
 
 void cMainWnd::CloseStage()
 {
+    if (!WithDocument(*this, [](cStageDocument& d) { return d.AskSaveStage(); }))
+        return;
     HCURSOR previous = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
     StageEdit.m_StageOpen = 0;
     StageEdit.m_StagePath.clear();
@@ -52,12 +83,4 @@ void cMainWnd::CloseStage()
         PostMessageA(AppHwnd, WM_USER, RecreateMainWndRequest, 0);
     StageEdit.m_StageModified = 0;
     SetCursor(previous ? previous : LoadCursorA(nullptr, IDC_ARROW));
-}
-
-int cMainWnd::SaveCommonPalette()
-{
-    if (!CommonPalette.SaveFile(ProjectPath(PathCommonPalette)))
-        return 0;
-    StageEdit.m_CommonPaletteModified = 0;
-    return 1;
 }

@@ -112,6 +112,9 @@ TEST_F(AppWindowTest, RecreatedMainWindowKeepsTheOpenStage)
     StageEdit.m_StagePath = "data\\stg4\\a.stg4_693";
     StageEdit.m_StageOpen = 1;
     StageEdit.m_EditLayer = 2;
+    StageEdit.m_StageModified = 1;
+    StageEdit.m_CommonPaletteModified = 1;
+    StageEdit.m_WorldMapModified = 1;
     CursorStack.Push(0);
     Send(WM_USER, RecreateMainWndRequest, 0);
     EXPECT_NE(MainWnd, nullptr);
@@ -120,6 +123,10 @@ TEST_F(AppWindowTest, RecreatedMainWindowKeepsTheOpenStage)
     EXPECT_EQ(StageEdit.m_StagePath, "data\\stg4\\a.stg4_693");
     EXPECT_EQ(StageEdit.m_StageOpen, 1);
     EXPECT_EQ(StageEdit.m_EditLayer, 0);
+    // Nothing unsaved is forgotten.
+    EXPECT_EQ(StageEdit.m_StageModified, 1);
+    EXPECT_EQ(StageEdit.m_CommonPaletteModified, 1);
+    EXPECT_EQ(StageEdit.m_WorldMapModified, 1);
     EXPECT_EQ(CursorStack.Count(), 1);
     // With a stage open, the block windows of the first layer are shown.
     EXPECT_TRUE(IsWindowVisible(MainWnd->m_lpCommonBlock->m_hWnd));

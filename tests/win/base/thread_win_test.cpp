@@ -199,6 +199,24 @@ TEST(ThreadWin, LoadOnTheWorkerMatchesTheDirectLoad)
         ASSERT_TRUE(cDataRecord::Equals(threaded[i], direct[i])) << i;
 }
 
+TEST(ThreadWin, AnUnpaintedWindowNeitherHoldsTheWaitNorLosesItsPaint)
+{
+    HWND window = CreateWindowA("STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr,
+                                GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(window, nullptr);
+    InvalidateRect(window, nullptr, TRUE);
+    bool ran = false;
+    eWorkerRun run = Platform().RunOnWorker([&] {
+        Sleep(50);
+        ran = true;
+    });
+    EXPECT_EQ(run, eWorkerRun::Finished);
+    EXPECT_TRUE(ran);
+    MSG msg;
+    EXPECT_TRUE(PeekMessageA(&msg, window, WM_PAINT, WM_PAINT, PM_NOREMOVE)) << "painted once the main loop runs";
+    DestroyWindow(window);
+}
+
 TEST(ThreadWin, QuitDuringTheLoadStopsTheWorker)
 {
     // A worker that honours the stop request ends at once; one that does not

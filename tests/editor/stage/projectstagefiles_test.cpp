@@ -1,0 +1,121 @@
+// The stage document's commands over the real files of a project folder.
+#include "editor/stage/projectstagefiles.h"
+
+#include "base/datastream.h"
+#include "data/palette.h"
+#include "data/prjoption.h"
+#include "data/stage.h"
+#include "editor/stage/stagedocument.h"
+#include "editor/stage/stageedit.h"
+#include "tests/support/recorder.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Answers nothing: these tests never reach a dialog.
+class cSilentUi : public iStageDocUi {
+public:
+    void Warn(const char*, const char*) override {}
+    eSaveAnswer Ask(const char*, const char*) override { return eSaveAnswer::Cancel; }
+    bool ChooseFile(const sFileChoice&, std::string&) override { return false; }
+    void ShowProgress(const char*, const char*) override {}
+    void CloseProgress() override {}
+    void UpdateTitle() override {}
+};
+
+class ProjectStageFilesTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_Saved = fs::current_path();
+        fs::current_path(TestDir());
+        fs::create_directories("data/stg4");
+        fs::create_directories("data/work");
+        Recorder().fakeFreeMemory = 16ull << 30;
+        stage.SetSize(30, 15, 0, 0);
+        Put(0, 0, 4);
+        edit.m_StageOpen = 1;
+        edit.m_StagePath = ".\\data\\stg4\\a.stg4_693";
+    }
+    void TearDown() override { fs::current_path(m_Saved); }
+
+    void Put(int x, int y, int16_t graphic)
+    {
+        cEdBlock b;
+        b.graphicNo = graphic;
+        stage.m_BlockLayer.Set(stage.CellIndex(x, y), b);
+    }
+    static std::vector<uint8_t> FileBytes(const char* path)
+    {
+        std::vector<uint8_t> bytes;
+        EXPECT_TRUE(ReadWholeFile(path, bytes)) << path;
+        return bytes;
+    }
+    int Save() { return cStageDocument(edit, stage, options, files, ui).SaveStage(1); }
+
+    cStage stage;
+    cPalette common;
+    cStageEdit edit;
+    cPrjOption options;
+    cProjectStageFiles files{stage, common};
+    cSilentUi ui;
+
+private:
+    fs::path m_Saved;
+};
+
+}
+
+TEST_F(ProjectStageFilesTest, AnOverwriteReplacesTheFileAndLeavesNoBackup)
+{
+    ASSERT_TRUE(files.WriteStage(edit.m_StagePath));
+    // A backup left by an earlier save that never finished is no obstacle.
+    ASSERT_TRUE(WriteWholeFile("data\\work\\a.stg4_693", "stale", 5));
+    Put(5, 5, 7);
+    edit.m_StageModified = 1;
+    EXPECT_EQ(Save(), 1);
+    EXPECT_FALSE(fs::exists("data/work/a.stg4_693"));
+    cStage read;
+    ASSERT_TRUE(read.LoadFile("data\\stg4\\a.stg4_693"));
+    EXPECT_EQ(read.m_BlockLayer[read.CellIndex(5, 5)].graphicNo, 7);
+    EXPECT_TRUE(Recorder().messages.empty());
+}
+
+TEST_F(ProjectStageFilesTest, AFailedOverwriteKeepsTheFileAndItsBackupCopy)
+{
+    ASSERT_TRUE(files.WriteStage(edit.m_StagePath));
+    const auto before = FileBytes("data\\stg4\\a.stg4_693");
+    Put(5, 5, 7);
+    edit.m_StageModified = 1;
+    // The backup is written, then the stage's own replace fails.
+    Recorder().replaced.clear();
+    Recorder().failReplace = true;
+    EXPECT_EQ(Save(), 0);
+    Recorder().failReplace = false;
+    EXPECT_EQ(FileBytes("data\\stg4\\a.stg4_693"), before);
+    EXPECT_EQ(Recorder().messages,
+              std::vector<std::string>{"エラー: ステージファイル .\\data\\stg4\\a.stg4_693 の保存に失敗しました！"});
+    // The copy failed the same way; the file itself was never moved away.
+    EXPECT_FALSE(fs::exists("data/work/a.stg4_693"));
+    EXPECT_EQ(Recorder().replaced.size(), 2u);
+}
+
+TEST_F(ProjectStageFilesTest, TheStageAndItsPaletteReadBack)
+{
+    stage.m_StgBlockList.Resize(3);
+    stage.m_StgBlockList[2].graphicNo = 9;
+    ASSERT_TRUE(files.WriteStage("data\\stg4\\b.stg4_693"));
+    ASSERT_TRUE(files.WriteStagePalette("p.plt4"));
+    cStage other;
+    cProjectStageFiles otherFiles(other, common);
+    ASSERT_TRUE(otherFiles.ReadStagePalette("p.plt4"));
+    EXPECT_EQ(other.m_StgBlockList[2].graphicNo, 9);
+    ASSERT_TRUE(otherFiles.ReadStage(".\\data\\stg4\\b.stg4_693"));
+    EXPECT_EQ(other.m_nWidth, 30);
+    EXPECT_EQ(other.m_BlockLayer[other.CellIndex(0, 0)].graphicNo, 4);
+    EXPECT_FALSE(otherFiles.ReadStagePalette("none.plt4"));
+}
