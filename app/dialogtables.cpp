@@ -1,6 +1,7 @@
 #include "app/dialogtables.h"
 
 #include "editor/project/databaseids.h"
+#include "editor/stage/paletteids.h"
 #include "editor/stage/stagesettingsids.h"
 #include "editor/stage/stagetoolids.h"
 
@@ -19,6 +20,8 @@ const sDlgItemTable* const EditorTables[] = {
     // The database window's pages, in tab order.
     &DbPageItems[0], &DbPageItems[1], &DbPageItems[2], &DbPageItems[3], &DbPageItems[4],
     &DbPageItems[5], &DbPageItems[6], &DbPageItems[7], &DbPageItems[8], &DbPageItems[9],
+    &PaletteWndItems,
+    &DataMoveItems,
 };
 
 constexpr int EditorTableCount = static_cast<int>(std::size(EditorTables));

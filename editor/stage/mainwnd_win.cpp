@@ -361,7 +361,7 @@ void cMainWnd::CreatePaletteWindows()
             const int stage = which == LayerWndStageBlock || which == LayerWndStageChara || which == LayerWndStageItem;
             cPaletteWnd** slot = PaletteSlot(stage, LayerOfWindow(which));
             delete *slot;
-            *slot = new (std::nothrow) cPaletteWnd(this, m_lpWndMgr, stage, LayerOfWindow(which));
+            *slot = new (std::nothrow) cPaletteWnd(PaletteWndDialog, this, 1, m_lpWndMgr, stage, LayerOfWindow(which));
             created = *slot;
         }
         if (!created) {

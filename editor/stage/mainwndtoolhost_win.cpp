@@ -1,13 +1,9 @@
 #include "editor/stage/mainwndtoolhost_win.h"
 
-#include "editor/entries/blockdatawnd_win.h"
-#include "editor/entries/charadatawnd_win.h"
-#include "editor/entries/itemdatawnd_win.h"
 #include "editor/stage/mainwnd_win.h"
 #include "editor/stage/palettewnd_win.h"
 #include "ui/messagebox.h"
-
-#include <new>
+#include "ui/windowmanager_win.h"
 
 bool IsShiftDown()
 {
@@ -34,24 +30,6 @@ void cMainWndToolHost::ReportOutOfMemory()
     OutOfMemory();
 }
 
-namespace {
-
-cEntryWndStandIn* NewEntryWindow(int32_t layer, cWindow* owner, cWindowManager* manager)
-{
-    switch (layer) {
-    case 0:
-        return new (std::nothrow) cBlockDataWnd(1, owner, manager);
-    case 1:
-        return new (std::nothrow) cCharaDataWnd(1, owner, manager);
-    case 2:
-        return new (std::nothrow) cItemDataWnd(1, owner, manager);
-    default:
-        return nullptr;
-    }
-}
-
-}
-
 void cMainWndToolHost::OpenEntryWindow(int32_t layer)
 {
     if (layer < 0 || layer > 2)
@@ -60,17 +38,7 @@ void cMainWndToolHost::OpenEntryWindow(int32_t layer)
     // Without its holder the window could never be deleted after it closed.
     if (!holder)
         return;
-    cWindowManager* manager = m_Wnd.m_lpWndMgr;
-    if (manager)
+    if (cWindowManager* manager = m_Wnd.m_lpWndMgr)
         manager->EnableAll(0);
-    delete holder->m_lpEntryWnd;
-    holder->m_lpEntryWnd = nullptr;
-    cEntryWndStandIn* wnd = NewEntryWindow(layer, &m_Wnd, manager);
-    if (!wnd) {
-        OutOfMemory();
-        return;
-    }
-    holder->m_lpEntryWnd = wnd;
-    wnd->Register(static_cast<cPropWnd*>(wnd), &holder->m_lpEntryWnd);
-    wnd->Create();
+    holder->NewEntryWindow(&m_Wnd);
 }

@@ -191,8 +191,8 @@ TEST_F(MapToolsWinTest, ARightDoubleClickOnAnEmptyBlockOverACharacterOpensItsWin
     EXPECT_EQ(StageEdit.m_EditCell.index, Stage.CellIndex(5, 4));
     cPaletteWnd* holder = MainWnd->m_lpStageChara;
     ASSERT_TRUE(holder);
-    ASSERT_TRUE(holder->m_lpEntryWnd);
-    HWND sheet = holder->m_lpEntryWnd->m_hSheet;
+    ASSERT_TRUE(holder->OpenEntryWnd());
+    HWND sheet = holder->OpenEntryWnd()->m_hSheet;
     ASSERT_TRUE(sheet);
     char title[64] = {};
     GetWindowTextA(sheet, title, sizeof title);
@@ -202,7 +202,7 @@ TEST_F(MapToolsWinTest, ARightDoubleClickOnAnEmptyBlockOverACharacterOpensItsWin
     SendMessageA(sheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
     PostMessageA(MainWnd->m_hWnd, WM_NULL, 0, 0);
     Pump();
-    EXPECT_EQ(holder->m_lpEntryWnd, nullptr);
+    EXPECT_EQ(holder->OpenEntryWnd(), nullptr);
     EXPECT_FALSE(IsWindow(sheet));
     EXPECT_EQ(StageEdit.m_EditLayer, 0);
     EXPECT_EQ(StageEdit.m_PrevLayer, 0);
@@ -253,8 +253,8 @@ TEST_F(MapToolsWinTest, AnOpenDataWindowGoesWithThePaletteWindowThatHoldsIt)
     MoveTo(3, 2);
     PostMessageA(MainWnd->m_hWnd, WM_RBUTTONDBLCLK, MK_RBUTTON, 0);
     Pump();
-    ASSERT_TRUE(MainWnd->m_lpStageItem->m_lpEntryWnd);
-    HWND sheet = MainWnd->m_lpStageItem->m_lpEntryWnd->m_hSheet;
+    ASSERT_TRUE(MainWnd->m_lpStageItem->OpenEntryWnd());
+    HWND sheet = MainWnd->m_lpStageItem->OpenEntryWnd()->m_hSheet;
     char title[64] = {};
     GetWindowTextA(sheet, title, sizeof title);
     EXPECT_STREQ(title, "アイテムデータ");

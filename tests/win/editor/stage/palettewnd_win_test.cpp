@@ -1,0 +1,498 @@
+// The palette windows through the real windows the main editor window
+// creates: placement, size and scrolling, painting, mouse input as the user
+// makes it (the cursor moved and the buttons pressed with SendInput), the
+// popup menu, the commands and the data move dialog.
+#include "app/appglobals_win.h"
+#include "app/appobjects_win.h"
+#include "app/programstage.h"
+#include "app/startup_win.h"
+#include "data/projectfolder.h"
+#include "editor/stage/datamovedlg_win.h"
+#include "editor/stage/mainwnd_win.h"
+#include "editor/stage/palettecommands.h"
+#include "editor/stage/palettegeometry.h"
+#include "editor/stage/palettewnd_win.h"
+#include "tests/support/recorder.h"
+#include "tests/win/uitest_win.h"
+#include "tests/win/wintest_util.h"
+#include "tools/sample/samplebitmaps.h"
+#include "ui/propwnd_win.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+class PaletteWndTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
+        InitCommonControlsEx(&icc);
+        RegisterAppWindowClass(GetModuleHandleA(nullptr));
+    }
+    static void TearDownTestSuite() { UnregisterClassA(AppWindowClass, GetModuleHandleA(nullptr)); }
+
+    void SetUp() override
+    {
+        m_Dir = TestDir();
+        m_Cwd = std::make_unique<cCurrentDirScope>(m_Dir);
+        CreateDirectoryA("e_data", nullptr);
+        CreateDirectoryA("data", nullptr);
+        SetProgramStage(&Stage);
+        Stage.Reset();
+        m_Common = CommonPalette.blocks;
+        EditConfig.SetDefaults();
+        StageEdit.Clear();
+        StageEdit.ResetUndo();
+        CursorStack.Reset();
+        ResetMouseLatches();
+        EditorMode = 0;
+        TestPlayRunning = 0;
+        StatusBarHeight = EditConfig.m_StatusBarHeight;
+        ToolbarRowHeight = EditConfig.m_ToolbarRowHeight;
+        // Lists of blocks named by their number.
+        Fill(CommonPalette.blocks, "c", 20);
+        Fill(Stage.m_StgBlockList, "s", 12);
+        StageEdit.m_StageOpen = 1;
+        StageEdit.m_StagePath = "data\\stg4\\a.stg4_693";
+    }
+    void TearDown() override
+    {
+        Send(MOUSEEVENTF_LEFTUP | MOUSEEVENTF_RIGHTUP);
+        if (AppHwnd && IsWindow(AppHwnd))
+            DestroyWindow(AppHwnd);
+        Pump();
+        delete AppWindow.m_lpMainWnd;
+        AppWindow.m_lpMainWnd = nullptr;
+        MainWnd = nullptr;
+        AppHwnd = nullptr;
+        CommonPalette.blocks = m_Common;
+        m_Cwd.reset();
+    }
+
+    static void Fill(cVector<cEdBlock>& list, const char* prefix, int count)
+    {
+        list.Reset(count);
+        for (int i = 1; i < count; ++i)
+            list[i].name = prefix + std::to_string(i);
+    }
+    void WriteStrips()
+    {
+        std::vector<std::string> failed;
+        CreateDirectoryA("e_bmp", nullptr);
+        CreateDirectoryA("bmp", nullptr);
+        CreateDirectoryA("bmp\\plt", nullptr);
+        ASSERT_TRUE(WriteSampleBitmaps(m_Dir, failed));
+    }
+    void OpenWindows()
+    {
+        ASSERT_TRUE(CreateAppWindow());
+        CreateEditorWindows();
+        ASSERT_TRUE(MainWnd);
+        ASSERT_TRUE(MainWnd->m_lpCommonBlock && MainWnd->m_lpStageBlock);
+        Pump();
+    }
+    static cPaletteWnd* CommonWnd() { return MainWnd->m_lpCommonBlock; }
+    static cPaletteWnd* StageWnd() { return MainWnd->m_lpStageBlock; }
+
+    // Input goes through the system's queue: a few rounds let it arrive.
+    static void Pump()
+    {
+        for (int i = 0; i < 5; ++i) {
+            PumpMessages(&WindowManager);
+            Sleep(10);
+        }
+        PumpMessages(&WindowManager);
+    }
+    static void Send(DWORD flags)
+    {
+        INPUT in = {};
+        in.type = INPUT_MOUSE;
+        in.mi.dwFlags = flags;
+        SendInput(1, &in, sizeof in);
+    }
+    // The mouse over the middle of an entry of a window, which is brought to the front.
+    static void MoveTo(cPaletteWnd* w, int index)
+    {
+        SetForegroundWindow(w->m_hWnd);
+        SetActiveWindow(w->m_hWnd);
+        RECT rc = {};
+        GetWindowRect(GetDlgItem(w->m_hWnd, PaletteWndCanvas), &rc);
+        const sPaletteCell cell = PaletteCellOf(index, w->m_TopRow);
+        const POINT pt = {rc.left + cell.x + PaletteCellPixels / 2, rc.top + cell.y + PaletteCellPixels / 2};
+        SetCursorPos(pt.x, pt.y);
+        Send(MOUSEEVENTF_MOVE);
+        Pump();
+        ASSERT_EQ(GetAncestor(WindowFromPoint(pt), GA_ROOT), w->m_hWnd) << "the entry is covered";
+    }
+    static void Click(cPaletteWnd* w, int index, DWORD down, DWORD up)
+    {
+        MoveTo(w, index);
+        Send(down);
+        Pump();
+        Send(up);
+        Pump();
+    }
+    // A right click in menu mode; the menu is read and closed from inside its loop.
+    static void RightClickWithMenu(cPaletteWnd* w, int index);
+    static void LeftClick(cPaletteWnd* w, int index) { Click(w, index, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP); }
+    static void Command(cPaletteWnd* w, unsigned id) { SendMessageA(w->m_hWnd, WM_COMMAND, id, 0); }
+    static std::string StatusText(cPaletteWnd* w)
+    {
+        char text[128] = {};
+        SendMessageA(w->m_hStatus, SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(text));
+        return text;
+    }
+    static COLORREF Pixel(cPaletteWnd* w, int x, int y) { return GetPixel(w->m_Canvas.Back().Dc(), x, y); }
+    static RECT Rect(cPaletteWnd* w)
+    {
+        RECT rc = {};
+        GetWindowRect(w->m_hWnd, &rc);
+        return rc;
+    }
+    static void ScrollRange(cPaletteWnd* w, int& low, int& high)
+    {
+        GetScrollRange(w->m_VScroll.m_hWnd, SB_CTL, &low, &high);
+    }
+
+    std::string m_Dir;
+    std::unique_ptr<cCurrentDirScope> m_Cwd;
+    cVector<cEdBlock> m_Common;
+};
+
+// What the popup menu showed, read from inside its loop.
+std::map<unsigned, bool> g_MenuStates;
+HMENU g_Menu = nullptr;
+
+// Ticks until the popup menu is up, then reads it and closes it.
+void CALLBACK ReadMenuAndClose(HWND, UINT, UINT_PTR id, DWORD)
+{
+    HWND popup = FindWindowA("#32768", nullptr);
+    if (!popup || !IsWindowVisible(popup))
+        return;
+    KillTimer(nullptr, id);
+    for (unsigned item : {PltCmdEdit, PltCmdCut, PltCmdCopy, PltCmdPaste, PltCmdInsertCopied, PltCmdInsertNew,
+                          PltCmdDelete, PltCmdAppendCopied, PltCmdAppendNew})
+        g_MenuStates[item] = !(GetMenuState(g_Menu, item, MF_BYCOMMAND) & MF_GRAYED);
+    EndMenu();
+}
+
+}
+
+void PaletteWndTest::RightClickWithMenu(cPaletteWnd* w, int index)
+{
+    g_MenuStates.clear();
+    MoveTo(w, index);
+    Send(MOUSEEVENTF_RIGHTDOWN);
+    Pump();
+    const UINT_PTR timer = SetTimer(nullptr, 0, 20, ReadMenuAndClose);
+    Send(MOUSEEVENTF_RIGHTUP);
+    Pump();
+    // The menu ran inside the pump; a menu that never opened leaves no timer behind.
+    KillTimer(nullptr, timer);
+}
+
+TEST_F(PaletteWndTest, WindowsOpenBesideTheMainWindowWithTitlesBarsAndTheirButtons)
+{
+    WriteStrips();
+    StageEdit.SetTool(3);
+    StageEdit.SetRightClickMode(1);
+    OpenWindows();
+    RECT main = {}, client = {};
+    GetWindowRect(MainWnd->m_hWnd, &main);
+    GetClientRect(MainWnd->m_hWnd, &client);
+    const RECT common = Rect(CommonWnd());
+    const RECT stage = Rect(StageWnd());
+    EXPECT_EQ(common.left, main.left + client.right + 8);
+    EXPECT_EQ(common.top, main.top + 8);
+    EXPECT_EQ(stage.left, common.left);
+    EXPECT_EQ(stage.top, common.bottom) << "just below its common counterpart";
+
+    char title[64] = {};
+    GetWindowTextA(StageWnd()->m_hWnd, title, sizeof title);
+    EXPECT_STREQ(title, "[ステージ]ブロックパレット");
+    GetWindowTextA(MainWnd->m_lpCommonItem->m_hWnd, title, sizeof title);
+    EXPECT_STREQ(title, "[コモン]アイテムパレット");
+    char menu[64] = {};
+    GetMenuStringA(GetSubMenu(CommonWnd()->m_hMenu, 0), 1, menu, sizeof menu, MF_BYPOSITION);
+    EXPECT_STREQ(menu, "データの移動(&M)");
+
+    HWND toolbar = CommonWnd()->m_hToolbar;
+    EXPECT_EQ(GetDlgCtrlID(toolbar), PaletteWndToolbarId);
+    EXPECT_EQ(SendMessageA(toolbar, TB_BUTTONCOUNT, 0, 0), 8);
+    EXPECT_EQ(SendMessageA(toolbar, TB_GETSTATE, PltCmdToolFill, 0), TBSTATE_ENABLED | TBSTATE_CHECKED);
+    EXPECT_EQ(SendMessageA(toolbar, TB_GETSTATE, PltCmdToolPen, 0), TBSTATE_ENABLED);
+    EXPECT_EQ(SendMessageA(toolbar, TB_GETSTATE, PltCmdRightMenu, 0), TBSTATE_ENABLED | TBSTATE_CHECKED);
+}
+
+TEST_F(PaletteWndTest, AToolbarStripThatCannotBeLoadedDropsItsButtons)
+{
+    OpenWindows();
+    EXPECT_EQ(SendMessageA(CommonWnd()->m_hToolbar, TB_BUTTONCOUNT, 0, 0), 1) << "the separator alone";
+}
+
+TEST_F(PaletteWndTest, TheListSetsTheScrollRangeAndTheTallestWindow)
+{
+    Fill(CommonPalette.blocks, "c", 9);
+    Fill(Stage.m_StgBlockList, "s", 8);
+    OpenWindows();
+    int low = -1, high = -1;
+    ScrollRange(CommonWnd(), low, high);
+    EXPECT_EQ(low, 0);
+    EXPECT_EQ(high, 1);
+    EXPECT_EQ(CommonWnd()->Canvas().height, 64) << "two rows";
+    ScrollRange(StageWnd(), low, high);
+    EXPECT_EQ(high, 0);
+    EXPECT_EQ(StageWnd()->Canvas().height, 32);
+
+    // The window cannot be made taller than its rows.
+    SetWindowPos(CommonWnd()->m_hWnd, nullptr, 0, 0, 300, 900, SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_EQ(CommonWnd()->Canvas().height, 64);
+    RECT canvas = {};
+    GetClientRect(GetDlgItem(CommonWnd()->m_hWnd, PaletteWndCanvas), &canvas);
+    EXPECT_EQ(canvas.bottom, 64);
+    EXPECT_EQ(canvas.right, PaletteCanvasWidth);
+
+    // A longer list lets it grow again; scrolled to the last rows it scrolls
+    // back when it is made taller.
+    Fill(CommonPalette.blocks, "c", 80);
+    CommonWnd()->UpdateSize();
+    ScrollRange(CommonWnd(), low, high);
+    EXPECT_EQ(high, 9);
+    SendMessageA(CommonWnd()->m_hWnd, WM_VSCROLL, SB_BOTTOM, reinterpret_cast<LPARAM>(CommonWnd()->m_VScroll.m_hWnd));
+    EXPECT_EQ(CommonWnd()->m_TopRow, 8);
+    const RECT rc = Rect(CommonWnd());
+    SetWindowPos(CommonWnd()->m_hWnd, nullptr, 0, 0, rc.right - rc.left, rc.bottom - rc.top + 3 * 32,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_EQ(CommonWnd()->Canvas().height, 5 * 32);
+    EXPECT_EQ(CommonWnd()->m_TopRow, 5);
+}
+
+TEST_F(PaletteWndTest, TheChosenFrameAndNameShowOnlyInThePaletteOfTheChosenEntry)
+{
+    OpenWindows();
+    LeftClick(StageWnd(), 11);
+    EXPECT_EQ(StageEdit.m_ChosenPalette, 1);
+    EXPECT_EQ(StageEdit.m_ChosenIndex, 11);
+    EXPECT_EQ(StageEdit.m_HeldBlocks[0].name, "s11");
+    // Below the last entry nothing is chosen.
+    LeftClick(StageWnd(), 12);
+    EXPECT_EQ(StageEdit.m_ChosenIndex, 11);
+
+    CommonWnd()->OnPaint();
+    StageWnd()->OnPaint();
+    const sPaletteCell cell = PaletteCellOf(11, 0);
+    EXPECT_EQ(Pixel(StageWnd(), cell.x + 1, cell.y + 16), RGB(255, 255, 255));
+    EXPECT_NE(Pixel(CommonWnd(), cell.x + 1, cell.y + 16), RGB(255, 255, 255));
+    EXPECT_EQ(StatusText(StageWnd()), "11 : s11");
+    EXPECT_EQ(StatusText(CommonWnd()), "");
+}
+
+TEST_F(PaletteWndTest, ARightClickOnEntryZeroOffersOnlyTheAppends)
+{
+    StageEdit.SetRightClickMode(1);
+    OpenWindows();
+    g_Menu = CommonWnd()->m_hPopup;
+    ASSERT_TRUE(g_Menu);
+    for (bool held : {false, true}) {
+        if (held) {
+            LeftClick(CommonWnd(), 4);
+            Command(CommonWnd(), PltCmdCopy);
+        }
+        StageEdit.m_CommonPaletteModified = 0;
+        RightClickWithMenu(CommonWnd(), 0);
+        ASSERT_EQ(g_MenuStates.size(), 9u) << "the menu opened";
+        for (auto [id, enabled] : g_MenuStates)
+            EXPECT_EQ(enabled, id == PltCmdAppendNew || (held && id == PltCmdAppendCopied)) << id << " held " << held;
+        EXPECT_EQ(StageEdit.m_ChosenIndex, 0);
+        EXPECT_EQ(StageEdit.m_CommonPaletteModified, 1) << "the press marks the palette";
+    }
+    // On another entry with a copy held everything is offered.
+    RightClickWithMenu(CommonWnd(), 6);
+    for (auto [id, enabled] : g_MenuStates)
+        EXPECT_TRUE(enabled) << id;
+    EXPECT_EQ(StageEdit.m_ChosenIndex, 6);
+}
+
+TEST_F(PaletteWndTest, ACutEntryInsertedIntoTheOtherPaletteLeavesItsOwn)
+{
+    Fill(CommonPalette.blocks, "c", 9);
+    OpenWindows();
+    LeftClick(CommonWnd(), 8);
+    Command(CommonWnd(), PltCmdCut);
+    CommonWnd()->OnPaint();
+    const sPaletteCell cell = PaletteCellOf(8, 0);
+    EXPECT_EQ(Pixel(CommonWnd(), cell.x + 1, cell.y + 1), RGB(255, 255, 255)) << "the dotted clipboard frame";
+    LeftClick(StageWnd(), 2);
+    Command(StageWnd(), PltCmdInsertCopied);
+    ASSERT_EQ(Stage.m_StgBlockList.Count(), 13);
+    EXPECT_EQ(Stage.m_StgBlockList[2].name, "c8");
+    EXPECT_EQ(CommonPalette.blocks.Count(), 8);
+    EXPECT_EQ(StageEdit.m_ClipHeld, 0);
+    int low = -1, high = -1;
+    ScrollRange(CommonWnd(), low, high);
+    EXPECT_EQ(high, 0) << "the counterpart fits its shorter list";
+    ScrollRange(StageWnd(), low, high);
+    EXPECT_EQ(high, 1);
+}
+
+TEST_F(PaletteWndTest, TheDataCountDialogResizesTheList)
+{
+    OpenWindows();
+    SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
+        KillTimer(nullptr, id);
+        HWND dlg = GetActiveWindow();
+        char caption[32] = {};
+        GetWindowTextA(dlg, caption, sizeof caption);
+        if (strcmp(caption, "データ数") != 0)
+            return;
+        SetDlgItemTextA(dlg, 1003, "30");
+        SendMessageA(dlg, WM_COMMAND, 1000, 0);
+    });
+    Command(StageWnd(), PltCmdSetCount);
+    Pump();
+    EXPECT_EQ(Stage.m_StgBlockList.Count(), 31);
+    EXPECT_EQ(StageEdit.m_StageModified, 1);
+    int low = -1, high = -1;
+    ScrollRange(StageWnd(), low, high);
+    EXPECT_EQ(high, 3);
+    EXPECT_TRUE(IsWindowEnabled(MainWnd->m_hWnd));
+}
+
+TEST_F(PaletteWndTest, DeletingInTheDataMoveDialogGreysTheDestination)
+{
+    OpenWindows();
+    static bool destEnabled[3];
+    SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
+        KillTimer(nullptr, id);
+        HWND dlg = GetActiveWindow();
+        HWND combo = GetDlgItem(dlg, DataMoveOperationId);
+        if (!combo)
+            return;
+        auto choose = [&](int op) {
+            SendMessageA(combo, CB_SETCURSEL, op, 0);
+            SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(DataMoveOperationId, CBN_SELCHANGE),
+                         reinterpret_cast<LPARAM>(combo));
+            return IsWindowEnabled(GetDlgItem(dlg, DataMoveDestId)) != FALSE;
+        };
+        destEnabled[0] = IsWindowEnabled(GetDlgItem(dlg, DataMoveDestId)) != FALSE;
+        destEnabled[1] = choose(DataMoveDelete);
+        destEnabled[2] = choose(DataMoveMove);
+        SetDlgItemTextA(dlg, DataMoveStartId, "2");
+        SetDlgItemTextA(dlg, DataMoveEndId, "3");
+        SetDlgItemTextA(dlg, DataMoveDestId, "7");
+        SendMessageA(dlg, WM_COMMAND, DataMoveOkId, 0);
+    });
+    Command(StageWnd(), PltCmdMoveData);
+    Pump();
+    EXPECT_TRUE(destEnabled[0]);
+    EXPECT_FALSE(destEnabled[1]);
+    EXPECT_TRUE(destEnabled[2]);
+    EXPECT_EQ(StageWnd()->m_lpDataMoveDlg, nullptr);
+    EXPECT_EQ(Stage.m_StgBlockList[5].name, "s2");
+    EXPECT_EQ(Stage.m_StgBlockList[6].name, "s3");
+    EXPECT_EQ(StageEdit.m_StageModified, 1);
+    EXPECT_TRUE(IsWindowEnabled(MainWnd->m_hWnd));
+}
+
+TEST_F(PaletteWndTest, WindowsReopenWhereTheyWereWithTheirSize)
+{
+    OpenWindows();
+    SetWindowPos(StageWnd()->m_hWnd, nullptr, 300, 200, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    const RECT rc = Rect(StageWnd());
+    SetWindowPos(StageWnd()->m_hWnd, nullptr, 0, 0, rc.right - rc.left, rc.bottom - rc.top - 2 * 32,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    const RECT before = Rect(StageWnd());
+    const int canvas = StageWnd()->Canvas().height;
+    SendMessageA(AppHwnd, WM_USER, RecreateMainWndRequest, 0);
+    Pump();
+    const cWindowPos& saved = EditConfig.m_Windows[WndStageBlock];
+    EXPECT_EQ(saved.m_Saved, 1);
+    EXPECT_EQ(saved.m_X, 300);
+    EXPECT_EQ(saved.m_Height, canvas);
+    cEditConfig file;
+    ASSERT_TRUE(file.LoadFile(ProjectPath(PathEditConfig)));
+    EXPECT_EQ(file.m_Windows[WndStageBlock].m_Y, 200);
+    const RECT after = Rect(StageWnd());
+    EXPECT_EQ(after.left, before.left);
+    EXPECT_EQ(after.top, before.top);
+    EXPECT_EQ(after.right, before.right);
+    EXPECT_EQ(after.bottom, before.bottom);
+}
+
+TEST_F(PaletteWndTest, AltF4LeavesAPaletteWindowOpen)
+{
+    OpenWindows();
+    SetForegroundWindow(StageWnd()->m_hWnd);
+    SendMessageA(StageWnd()->m_hWnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+    PostMessageA(StageWnd()->m_hWnd, WM_CLOSE, 0, 0);
+    Pump();
+    EXPECT_TRUE(IsWindow(StageWnd()->m_hWnd));
+    EXPECT_TRUE(IsWindowVisible(StageWnd()->m_hWnd));
+}
+
+TEST_F(PaletteWndTest, ToolButtonsChooseTheToolAndTheLayersWindowsShowIt)
+{
+    WriteStrips();
+    OpenWindows();
+    Command(CommonWnd(), PltCmdToolRect);
+    EXPECT_EQ(StageEdit.m_Tool, 2);
+    EXPECT_EQ(SendMessageA(StageWnd()->m_hToolbar, TB_GETSTATE, PltCmdToolRect, 0),
+              TBSTATE_ENABLED | TBSTATE_CHECKED);
+    Command(StageWnd(), PltCmdRightMenu);
+    EXPECT_EQ(StageEdit.m_RightClickMode, 1);
+    EXPECT_EQ(SendMessageA(CommonWnd()->m_hToolbar, TB_GETSTATE, PltCmdRightMenu, 0),
+              TBSTATE_ENABLED | TBSTATE_CHECKED);
+
+    // A new layer shows the tool in both of its windows.
+    StageEdit.SetTool(4);
+    StageEdit.SetLayer(1);
+    for (cPaletteWnd* w : {MainWnd->m_lpCommonChara, MainWnd->m_lpStageChara})
+        EXPECT_EQ(SendMessageA(w->m_hToolbar, TB_GETSTATE, PltCmdToolEdit, 0), TBSTATE_ENABLED | TBSTATE_CHECKED);
+
+    // Space goes on to the main window's next layer.
+    SendMessageA(MainWnd->m_lpStageChara->m_hWnd, WM_KEYDOWN, VK_SPACE, 0);
+    EXPECT_EQ(StageEdit.m_EditLayer, 2);
+}
+
+TEST_F(PaletteWndTest, ARightClickInEditModeOpensTheEntrysDataWindowUntilItCloses)
+{
+    OpenWindows();
+    // Entry 0 never opens one.
+    Click(CommonWnd(), 0, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
+    EXPECT_EQ(CommonWnd()->OpenEntryWnd(), nullptr);
+
+    Click(CommonWnd(), 3, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
+    cPropWnd* wnd = CommonWnd()->OpenEntryWnd();
+    ASSERT_TRUE(wnd);
+    HWND sheet = wnd->m_hSheet;
+    char title[64] = {};
+    GetWindowTextA(sheet, title, sizeof title);
+    EXPECT_STREQ(title, "ブロックデータ");
+    EXPECT_EQ(StageEdit.m_EditSource, EditSourceCommonPalette);
+    EXPECT_EQ(StageEdit.m_pEditBlock, &CommonPalette.blocks[3]);
+    EXPECT_EQ(StageEdit.m_ChosenIndex, 3);
+    EXPECT_EQ(StageEdit.m_StageModified, 1);
+    EXPECT_FALSE(IsWindowEnabled(MainWnd->m_hWnd));
+
+    SendMessageA(sheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+    PostMessageA(MainWnd->m_hWnd, WM_NULL, 0, 0);
+    Pump();
+    EXPECT_EQ(CommonWnd()->OpenEntryWnd(), nullptr);
+    EXPECT_FALSE(IsWindow(sheet));
+    EXPECT_TRUE(IsWindowEnabled(MainWnd->m_hWnd));
+    EXPECT_EQ(StageEdit.m_HeldBlocks[0].name, "c3");
+
+    // The popup's "編集" opens it on the chosen entry and empties the clipboard.
+    LeftClick(StageWnd(), 5);
+    Command(StageWnd(), PltCmdCopy);
+    Command(StageWnd(), PltCmdEdit);
+    ASSERT_TRUE(StageWnd()->OpenEntryWnd());
+    EXPECT_EQ(StageEdit.m_EditSource, EditSourceStagePalette);
+    EXPECT_EQ(StageEdit.m_ClipHeld, 0);
+}
