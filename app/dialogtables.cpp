@@ -2,6 +2,7 @@
 
 #include "editor/project/databaseids.h"
 #include "editor/stage/paletteids.h"
+#include "editor/stage/stagedlgids.h"
 #include "editor/stage/stagesettingsids.h"
 #include "editor/stage/stagetoolids.h"
 
@@ -22,6 +23,8 @@ const sDlgItemTable* const EditorTables[] = {
     &DbPageItems[5], &DbPageItems[6], &DbPageItems[7], &DbPageItems[8], &DbPageItems[9],
     &PaletteWndItems,
     &DataMoveItems,
+    &NewStageItems,
+    &StageOptionItems,
 };
 
 constexpr int EditorTableCount = static_cast<int>(std::size(EditorTables));
