@@ -156,7 +156,7 @@ TEST_F(TestPlayTest, EveryFailureStartsNothingAndClearsTheFlagForAnImmediateRetr
     } cases[] = {
         {"no game", [](TestPlayTest& t) { t.host.hasGame = false; }, {NoGame}, {}, 0},
         {"never saved", [](TestPlayTest& t) { t.edit.m_StagePath.clear(); }, {NeverSaved}, {}, 0},
-        {"no player", [](TestPlayTest& t) { t.stage.m_CharaLayer.Clear(); }, {},
+        {"no player", [](TestPlayTest& t) { t.stage.m_CharaLayer.Reset(t.stage.m_CharaLayer.Count()); }, {},
          {"main box エラー: プレイヤーが配置されていません！"}, 0},
         {"save failed", [](TestPlayTest& t) { t.host.saveResult = 0; }, {NotSaved}, {"save"}, 0},
         {"palette not written", [](TestPlayTest& t) { t.host.paletteResult = false; }, {}, {"save", "palette"}, 0},

@@ -276,7 +276,7 @@ TEST_F(TestPlayWinTest, AnUnsavedOrPlayerlessStageStartsNothingAndARetryWorksAtO
         if (!c.saved)
             StageEdit.m_StagePath.clear();
         if (!c.player)
-            Stage.m_CharaLayer.Clear();
+            Stage.m_CharaLayer.Reset(Stage.m_CharaLayer.Count());
         OpenWindows();
         Recorder().messages.clear();
         DeleteFileA(m_Boxes.c_str());
