@@ -115,7 +115,7 @@ void cMainWnd::TestPlay(int whole)
     cMainWndTestPlayHost host(*this);
     cTestPlay play(StageEdit, ProgramStage(), TestPlayRunning, s_LastTestPlayStart, host);
     play.Start(whole);
-    // The save before the start leaves the stage unmodified.
+    // The save before the start may have given the stage a new name.
     UpdateTitle();
 }
 
