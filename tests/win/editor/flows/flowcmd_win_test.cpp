@@ -11,6 +11,8 @@
 #include "editor/flows/flowcmddlg_win.h"
 #include "editor/flows/flowcmdids.h"
 #include "editor/flows/cmdpickerrows.h"
+#include "editor/flows/programcmdline_win.h"
+#include "app/appobjects_win.h"
 #include "tests/win/listctrl_ids.h"
 #include "tests/win/modaldriver_win.h"
 #include "ui/ctrllist_win.h"
@@ -24,22 +26,6 @@
 namespace {
 
 const char* const PickerCaption = "コマンド";
-
-const cCmdLineContext& NoLookups()
-{
-    static const cCmdLineContext context;
-    return context;
-}
-
-void CharaLine(std::string& out, unsigned, const cEdCommand* command)
-{
-    FormatCmdLine(out, *command, CharaCmdLineTable, NoLookups());
-}
-
-void ItemLine(std::string& out, unsigned, const cEdCommand* command)
-{
-    FormatCmdLine(out, *command, ItemCmdLineTable, NoLookups());
-}
 
 cEdCommand Command(int group, int number, int16_t time = 0, std::vector<int32_t> params = {})
 {
@@ -89,19 +75,30 @@ POINT Centre(const RECT& r)
     return { (r.left + r.right) / 2, (r.top + r.bottom) / 2 };
 }
 
+class cHostDialog : public cTestDialog {
+public:
+    using cTestDialog::cTestDialog;
+    void RedrawList() override
+    {
+        ++redraws;
+        cTestDialog::RedrawList();
+    }
+    int redraws = 0;
+};
+
 // A flow page in small: a command list whose row edit runs a picker.
 struct cFlowHost {
     cWindowManager manager;
     cVector<cEdCommand> work;
     cCtrlList<cEdCommand> list;
     CtrlListParam<cEdCommand> param;
-    cTestDialog dialog{IDD_LISTTEST, nullptr, WindowKindDialog, &manager};
+    cHostDialog dialog{IDD_LISTTEST, nullptr, WindowKindDialog, &manager};
     eCmdPickerKind kind;
     HWND box = nullptr;
 
     cFlowHost(eCmdPickerKind pickerKind, cVector<cEdCommand> commands) : work(std::move(commands)), kind(pickerKind)
     {
-        param.Set(IDC_LT_LIST, nullptr, &work, nullptr, 0, kind == CmdPickerItem ? ItemLine : CharaLine, 0, 0, 999,
+        param.Set(IDC_LT_LIST, nullptr, &work, nullptr, 0, kind == CmdPickerItem ? ItemCmdRowText : CharaCmdRowText, 0, 0, 999,
                   0, 0, 0);
         dialog.onInit = [this](cTestDialog& self) {
             AddCtrl(&self, list, param);
@@ -122,6 +119,16 @@ struct cFlowHost {
     int Edit() { return list.OpenRowEditor(&manager, 0, [this] { return Picker(0); }); }
 };
 
+// The page's list redraws that one message handled by the picker causes.
+int RedrawsOfOneMessage(cFlowHost& host, HWND picker)
+{
+    const int before = host.dialog.redraws;
+    RECT r;
+    GetWindowRect(picker, &r);
+    SendMessageA(picker, WM_MOVE, 0, MAKELPARAM(r.left, r.top));
+    return host.dialog.redraws - before;
+}
+
 }
 
 TEST(FlowCmdWin, AddingShowsTheCommandsOfThePickerAndOkInsertsTheCommand)
@@ -129,8 +136,10 @@ TEST(FlowCmdWin, AddingShowsTheCommandsOfThePickerAndOkInsertsTheCommand)
     cFlowHost host(CmdPickerChara, {Command(CmdGroupNormal, CmdWait, 3)});
     std::vector<std::string> shown;
     RECT dialogRect = {};
+    int redraws = 0;
     WhenOpen(PickerCaption, [&](HWND picker) {
         shown = ShownButtons(picker);
+        redraws = RedrawsOfOneMessage(host, picker);
         EXPECT_FALSE(IsWindowVisible(GetDlgItem(picker, FlowCmdFocusPictureId)));
         WhenOpen("ウエイト", [&](HWND wait) {
             GetWindowRect(wait, &dialogRect);
@@ -144,6 +153,7 @@ TEST(FlowCmdWin, AddingShowsTheCommandsOfThePickerAndOkInsertsTheCommand)
     EXPECT_EQ(host.Add(), 1);
     DisarmModalActions();
 
+    EXPECT_EQ(redraws, 1);   // the character picker has the page redraw its lists
     ASSERT_EQ(shown.size(), 36u);
     EXPECT_EQ(shown.front(), "ウエイト");
     EXPECT_EQ(shown.back(), "コードの実行");
@@ -193,8 +203,10 @@ TEST(FlowCmdWin, TheItemPickerOffersTheSystemCommands)
     cFlowHost host(CmdPickerItem, {Command(CmdGroupSystem, 3, 0, {20})});
     std::vector<std::string> shown;
     std::string standInCaption;
+    int redraws = -1;
     WhenOpen(PickerCaption, [&](HWND picker) {
         shown = ShownButtons(picker);
+        redraws = RedrawsOfOneMessage(host, picker);
         // A command whose dialog is not built yet opens the stand-in, which only closes.
         WhenOpen("コードの実行", [&](HWND standIn) {
             standInCaption = "seen";
@@ -209,6 +221,7 @@ TEST(FlowCmdWin, TheItemPickerOffersTheSystemCommands)
     EXPECT_EQ(shown[1], "ステージクリア");
     EXPECT_EQ(shown.back(), "コードの実行");
     EXPECT_EQ(standInCaption, "seen");
+    EXPECT_EQ(redraws, 0);   // the item picker leaves the page alone
     EXPECT_EQ(host.work.Count(), 1);
     EXPECT_EQ(RowText(host.box, 0), "20 ◆ ゲームウエイト ◆");
 }
@@ -342,4 +355,24 @@ TEST(FlowCmdWin, UpdateStateRunsOnceAtTheEndOfInitialisationThenOncePerChange)
         EXPECT_EQ(runs, (std::vector<int>{1, 2, 3})) << group;
         EXPECT_EQ(command.time, 4);   // nothing stored
     }
+}
+
+TEST(FlowCmdWin, ThePagesLinesLookUpTheProgramsDocuments)
+{
+    const std::string saved = Stage.m_VarNameList[2].name;
+    Stage.m_VarNameList[2].name = "扉";
+    cEdCommand status = Command(CmdGroupNormal, CmdStatusOp, 0, std::vector<int32_t>(18, 0));
+    status.params[0] = 1;   // a variable
+    status.params[1] = 1;   // of the stage
+    status.params[2] = 2;
+    std::string line;
+    CharaCmdRowText(line, 0, &status);
+    Stage.m_VarNameList[2].name = saved;
+    EXPECT_EQ(line, "0 ◆ ステータスの操作 ◆ 「002 扉」を ＝ 0");
+
+    status.cmdGroup = CmdGroupSystem;
+    status.cmdNumber = 7;
+    status.params[1] = 2;   // no such scope
+    ItemCmdRowText(line, 0, &status);
+    EXPECT_EQ(line, "0 ◆ ステータスの操作 ◆ ＝ 0");
 }
