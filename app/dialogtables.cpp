@@ -1,5 +1,6 @@
 #include "app/dialogtables.h"
 
+#include "editor/flows/flowcmdids.h"
 #include "editor/project/databaseids.h"
 #include "editor/stage/paletteids.h"
 #include "editor/stage/stagedlgids.h"
@@ -25,6 +26,8 @@ const sDlgItemTable* const EditorTables[] = {
     &DataMoveItems,
     &NewStageItems,
     &StageOptionItems,
+    // The flow command editors.
+    &CmdPickerItems, &ItemCmdPickerItems, &CmdWaitItems, &CmdMoveOffItems, &CmdStandInItems,
 };
 
 constexpr int EditorTableCount = static_cast<int>(std::size(EditorTables));
