@@ -12,6 +12,7 @@
 #include "editor/project/dbpage_win.h"
 #include "editor/stage/mainwnd_win.h"
 #include "editor/stage/mainwndrules.h"
+#include "media/editorpalette.h"
 #include "resources/listctrlres.h"
 #include "tests/support/recorder.h"
 #include "tests/win/modaldriver_win.h"
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 #include <prsht.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -298,6 +300,59 @@ TEST_F(DatabasePagesTest, TheFocusedListOfTheSwordPageTakesTheKeys)
     ListKey(page, page->ListId(), ID_LIST1_CLEAR);
     EXPECT_EQ(Rows(dlg, page->ListId()).size(), 3u);
     EXPECT_EQ(Text(dlg, DbNameId), "");
+    Close();
+}
+
+TEST_F(DatabasePagesTest, AStartFrameNarrowedByThePreviousEntryIsWrittenBackAtTheNextIdlePass)
+{
+    Database.m_CharaExcs.Resize(3);
+    Database.m_Animes.Resize(3);
+    Database.m_Animes[1].m_SampleKind = 1;
+    Database.m_Animes[1].m_SampleFirstFrame = 15;
+    Database.m_Animes[2].m_SampleKind = 4;
+    Database.m_Animes[2].m_SampleNumber = 2;
+    Database.m_Animes[2].m_SampleFirstFrame = 200;
+    Open();
+    cDbPage* page = Tab(DbTabAnime);
+    HWND dlg = page->m_hWnd;
+    EXPECT_EQ(Text(dlg, DbStartFrameId), "15");
+    // Shown within the character range of the entry before, then widened.
+    SelectRow(dlg, page->ListId(), 1);
+    EXPECT_EQ(Text(dlg, DbStartFrameId), "19");
+    page->OnIdle();
+    EXPECT_EQ(Text(dlg, DbStartFrameId), "200");
+    Press(PSBTN_APPLYNOW);
+    EXPECT_EQ(Database.m_Animes[2].m_SampleFirstFrame, 200);
+    EXPECT_EQ(Database.m_Animes[1].m_SampleFirstFrame, 15);
+    Close();
+}
+
+TEST_F(DatabasePagesTest, TheColourChangeSwatchIsPaintedInThePaletteColourOfParameterFour)
+{
+    // The program's palette, put back for the tests after this one.
+    struct sPaletteScope {
+        PaletteEntry saved[BmpPaletteSize];
+        sPaletteScope() { std::copy(EditorPalette, EditorPalette + BmpPaletteSize, saved); }
+        ~sPaletteScope() { std::copy(saved, saved + BmpPaletteSize, EditorPalette); }
+    } palette;
+    for (int i = 0; i < BmpPaletteSize; ++i)
+        EditorPalette[i] = {static_cast<uint8_t>(i), 40, 80, 0};
+    Database.m_CharaEffects[1].m_Kind = 13;   // 色変化
+    Database.m_CharaEffects[1].m_Params[3] = 20;
+    Open();
+    cDbPage* page = Tab(DbTabCharaEffect);
+    HWND swatch = Item(page, EffectSwatchId);
+    ASSERT_TRUE(IsWindowVisible(swatch));
+    auto colour = [&] {
+        Window()->Tick(1);
+        HDC dc = GetDC(swatch);
+        const COLORREF c = GetPixel(dc, 8, 8);
+        ReleaseDC(swatch, dc);
+        return c;
+    };
+    EXPECT_EQ(colour(), RGB(80, 40, 20));
+    Type(page->m_hWnd, EffectParamIds[3], "100");
+    EXPECT_EQ(colour(), RGB(80, 40, 100));
     Close();
 }
 
