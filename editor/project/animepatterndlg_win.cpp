@@ -40,8 +40,17 @@ int cAnimePatternDlg::ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lPara
         Close(0);
         return 1;
     }
-    if (m_Initialised && msg != WM_DESTROY && msg != WM_NCDESTROY)
-        DrawPreview();
+    if (!m_Initialised || msg == WM_DESTROY || msg == WM_NCDESTROY)
+        return result;
+    if (IsActive()) {
+        const POINT cursor = {m_CursorScrX, m_CursorScrY};
+        if (m_List.OnClick(cursor)) {
+            RefreshOthers();
+            if (m_List.m_hPopup)
+                PopupMenu(m_List.m_hPopup);
+        }
+    }
+    DrawPreview();
     return result;
 }
 

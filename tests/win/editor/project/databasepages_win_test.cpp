@@ -319,7 +319,7 @@ TEST_F(DatabasePagesTest, AStartFrameNarrowedByThePreviousEntryIsWrittenBackAtTh
     // Shown within the character range of the entry before, then widened.
     SelectRow(dlg, page->ListId(), 1);
     EXPECT_EQ(Text(dlg, DbStartFrameId), "19");
-    page->OnIdle();
+    ASSERT_TRUE(IdleTick());
     EXPECT_EQ(Text(dlg, DbStartFrameId), "200");
     Press(PSBTN_APPLYNOW);
     EXPECT_EQ(Database.m_Animes[2].m_SampleFirstFrame, 200);
