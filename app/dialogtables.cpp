@@ -22,6 +22,9 @@ const sDlgItemTable* const EditorTables[] = {
     // The database window's pages, in tab order.
     &DbPageItems[0], &DbPageItems[1], &DbPageItems[2], &DbPageItems[3], &DbPageItems[4],
     &DbPageItems[5], &DbPageItems[6], &DbPageItems[7], &DbPageItems[8], &DbPageItems[9],
+    &AnimePatternDlgItems,
+    &SwordPosDlgItems,
+    &EffectFrameDlgItems,
     &PaletteWndItems,
     &DataMoveItems,
     &NewStageItems,

@@ -438,6 +438,16 @@ public:
             return Refuse();
         m_Work->push_back(T{});
         m_CurRow = DataRows() - 1;
+        if (m_Multi) {
+            // The new row alone is selected: the caret on an unselected row is
+            // no current row, and the commands that follow (クリア, cut) would
+            // act on the rows selected before.
+            for (int& f : m_Flags)
+                f = 0;
+            m_Flags.Resize(RowCount(), 0);
+            m_Flags[m_CurRow] = 1;
+            m_AnchorRow = m_CurRow;
+        }
         if (m_Edit)
             *m_Edit = Rec(m_CurRow);
         Refill();

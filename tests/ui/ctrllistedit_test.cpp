@@ -296,6 +296,17 @@ TEST(CtrlListEdit, AppendInsertAndClear)
     EXPECT_EQ(full.box.beeps, 2);
 }
 
+TEST(CtrlListEdit, AnAppendedRowIsTheOnlySelectedRowSoClearResetsItAlone)
+{
+    cListRig rig(MakeRecs({"a", "b"}));
+    rig.Click(0);
+    EXPECT_EQ(rig.list.Append(), 1);
+    EXPECT_EQ(rig.list.GetCurData(), 2);
+    rig.work[2].name = "c";
+    EXPECT_EQ(rig.list.Clear(), 1);
+    EXPECT_EQ(Names(rig.work), (Strs{"a", "b", ""}));
+}
+
 TEST(CtrlListEdit, SingleSelectClearResetsTheCurrentRecord)
 {
     cListRig rig(MakeRecs({"a", "b"}), SingleShape(1));
