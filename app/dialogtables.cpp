@@ -2,6 +2,7 @@
 
 #include "editor/flows/flowcmdids.h"
 #include "editor/project/databaseids.h"
+#include "editor/project/prjoptionids.h"
 #include "editor/stage/paletteids.h"
 #include "editor/stage/stagedlgids.h"
 #include "editor/stage/stagesettingsids.h"
@@ -31,6 +32,7 @@ const sDlgItemTable* const EditorTables[] = {
     &StageOptionItems,
     // The flow command editors.
     &CmdPickerItems, &ItemCmdPickerItems, &CmdWaitItems, &CmdMoveOffItems, &CmdStandInItems,
+    &PrjOptGeneralItems, &PrjOptInheritItems,
 };
 
 constexpr int EditorTableCount = static_cast<int>(std::size(EditorTables));
