@@ -1,0 +1,39 @@
+#pragma once
+// Resource and item ids of the world-map window, its two palette windows and
+// the dialogs they open.
+#include "ui/dialogitems.h"
+
+#include <cstdint>
+
+constexpr uint16_t WorldMapWndDialog = 152;
+constexpr uint16_t WorldMapMenu = 155;
+constexpr uint16_t WorldMapPopupMenu = 163;
+constexpr uint16_t WorldMapCanvasId = 1006;
+constexpr uint16_t WorldMapHScrollId = 1008;
+constexpr uint16_t WorldMapVScrollId = 1009;
+
+constexpr uint16_t MapChipPaletteDialog = 154;
+constexpr uint16_t MapChipPaletteCanvasId = 1006;
+constexpr uint16_t MapChipPaletteScrollId = 1009;
+
+constexpr uint16_t WorldEventPaletteDialog = 158;
+constexpr uint16_t EventPaletteEditPlacedId = 1037;
+constexpr uint16_t EventPaletteEditBeforeId = 1035;
+constexpr uint16_t EventPaletteAutoNumberId = 1036;
+constexpr uint16_t EventPaletteInsertId = 1066;
+constexpr uint16_t EventPaletteEditId = 1226;
+constexpr uint16_t EventPaletteDeleteId = 1067;
+constexpr uint16_t EventPaletteCountId = 11071;
+constexpr uint16_t EventPaletteGroupId = 1053;
+constexpr uint16_t EventPaletteListId = 1241;
+// The list's keys and right-click menu, and the menu's own insert command.
+constexpr uint16_t EventPaletteAccelerators = 108;
+constexpr uint16_t EventPalettePopupMenu = 115;
+constexpr uint16_t EventPaletteCmdInsertNew = 40042;
+
+constexpr uint16_t WorldEventDialog = 161;
+constexpr uint16_t WorldMapSettingDialog = 153;
+
+extern const sDlgItemTable WorldMapWndItems;
+extern const sDlgItemTable MapChipPaletteItems;
+extern const sDlgItemTable WorldEventPaletteItems;
