@@ -26,6 +26,7 @@ const sDlgItemTable* const EditorTables[] = {
     &WorldMapWndItems,
     &MapChipPaletteItems,
     &WorldEventPaletteItems,
+    &WorldMapSettingItems,
 };
 
 constexpr int EditorTableCount = static_cast<int>(std::size(EditorTables));

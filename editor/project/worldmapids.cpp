@@ -22,6 +22,15 @@ const sDlgItem WorldEventPaletteRows[] = {
     { EventPaletteCountId, ItemButton },        { EventPaletteListId, ItemListBox },
 };
 
+const sDlgItem WorldMapSettingRows[] = {
+    { SettingWidthId, ItemEdit },       { SettingWidthSpinId, ItemUpDown },  { SettingHeightId, ItemEdit },
+    { SettingHeightSpinId, ItemUpDown }, { SettingStartXId, ItemEdit },      { SettingStartXSpinId, ItemUpDown },
+    { SettingStartYId, ItemEdit },      { SettingStartYSpinId, ItemUpDown }, { SettingColourId, ItemEdit },
+    { SettingColourSpinId, ItemUpDown }, { SettingSwatchId, ItemStatic },    { SettingUseImageId, ItemCheckBox },
+    { SettingImageId, ItemEdit },       { SettingBrowseId, ItemButton },     { SettingOkId, ItemButton },
+    { SettingCancelId, ItemButton },
+};
+
 }
 
 const sDlgItemTable WorldMapWndItems = { WorldMapWndDialog, "cWorldMapWnd", WorldMapWndRows,
@@ -31,3 +40,5 @@ const sDlgItemTable MapChipPaletteItems = { MapChipPaletteDialog, "cMapChipPalet
 const sDlgItemTable WorldEventPaletteItems = { WorldEventPaletteDialog, "cWorldEventPaletteWnd",
                                                WorldEventPaletteRows,
                                                static_cast<int>(std::size(WorldEventPaletteRows)) };
+const sDlgItemTable WorldMapSettingItems = { WorldMapSettingDialog, "cWorldMapSettingDlg", WorldMapSettingRows,
+                                             static_cast<int>(std::size(WorldMapSettingRows)) };

@@ -33,7 +33,24 @@ constexpr uint16_t EventPaletteCmdInsertNew = 40042;
 
 constexpr uint16_t WorldEventDialog = 161;
 constexpr uint16_t WorldMapSettingDialog = 153;
+constexpr uint16_t SettingWidthId = 11210;
+constexpr uint16_t SettingWidthSpinId = 11212;
+constexpr uint16_t SettingHeightId = 11211;
+constexpr uint16_t SettingHeightSpinId = 11166;
+constexpr uint16_t SettingStartXId = 1213;
+constexpr uint16_t SettingStartXSpinId = 1214;
+constexpr uint16_t SettingStartYId = 1215;
+constexpr uint16_t SettingStartYSpinId = 1216;
+constexpr uint16_t SettingColourId = 1257;
+constexpr uint16_t SettingColourSpinId = 1258;
+constexpr uint16_t SettingSwatchId = 1259;
+constexpr uint16_t SettingUseImageId = 1035;
+constexpr uint16_t SettingImageId = 1255;
+constexpr uint16_t SettingBrowseId = 1256;
+constexpr uint16_t SettingOkId = 1000;
+constexpr uint16_t SettingCancelId = 1001;
 
 extern const sDlgItemTable WorldMapWndItems;
 extern const sDlgItemTable MapChipPaletteItems;
 extern const sDlgItemTable WorldEventPaletteItems;
+extern const sDlgItemTable WorldMapSettingItems;

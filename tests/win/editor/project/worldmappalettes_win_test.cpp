@@ -137,6 +137,7 @@ TEST_F(WorldMapPalettesTest, TheFlagsAndPlacesPersist)
     EXPECT_EQ(saved.m_EditPlacedEvents, 1);
     EXPECT_EQ(saved.m_EditBeforePlacing, 1);
     EXPECT_EQ(saved.m_AutoWorldNumbers, 0);
+    EXPECT_TRUE(saved.m_Windows[WndWorldChip].m_Saved);
     EXPECT_TRUE(saved.m_Windows[WndWorldEvent].m_Saved);
     EXPECT_TRUE(saved.m_Windows[WndWorldMap].m_Saved);
 
