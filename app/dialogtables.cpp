@@ -27,6 +27,7 @@ const sDlgItemTable* const EditorTables[] = {
     &MapChipPaletteItems,
     &WorldEventPaletteItems,
     &WorldMapSettingItems,
+    &WorldEventDlgItems,
 };
 
 constexpr int EditorTableCount = static_cast<int>(std::size(EditorTables));

@@ -31,6 +31,18 @@ const sDlgItem WorldMapSettingRows[] = {
     { SettingCancelId, ItemButton },
 };
 
+const sDlgItem WorldEventDlgRows[] = {
+    { EventNameId, ItemEdit },          { EventPagesId, ItemListBox },         { EventPageInsertId, ItemButton },
+    { EventPageDeleteId, ItemButton },  { EventAfterWorldId, ItemEdit },       { EventAfterWorldSpinId, ItemUpDown },
+    { EventVariableId, ItemComboBox },  { EventRenameId, ItemButton },         { EventCondValueId, ItemEdit },
+    { EventCondValueSpinId, ItemUpDown }, { EventCompareId, ItemComboBox },    { EventScoreId, ItemEdit },
+    { EventScoreSpinId, ItemUpDown },   { EventGraphicId, ItemComboBox },      { EventPreviewId, ItemStatic },
+    { EventTypeId, ItemComboBox },      { EventWorldNameId, ItemEdit },        { EventStageFileId, ItemEdit },
+    { EventBrowseId, ItemButton },      { EventWorldNumberId, ItemEdit },      { EventWorldNumberSpinId, ItemUpDown },
+    { EventPassableId, ItemCheckBox },  { EventPlayableId, ItemCheckBox },     { EventGameClearId, ItemComboBox },
+    { EventOkId, ItemButton },          { EventCancelId, ItemButton },
+};
+
 }
 
 const sDlgItemTable WorldMapWndItems = { WorldMapWndDialog, "cWorldMapWnd", WorldMapWndRows,
@@ -42,3 +54,5 @@ const sDlgItemTable WorldEventPaletteItems = { WorldEventPaletteDialog, "cWorldE
                                                static_cast<int>(std::size(WorldEventPaletteRows)) };
 const sDlgItemTable WorldMapSettingItems = { WorldMapSettingDialog, "cWorldMapSettingDlg", WorldMapSettingRows,
                                              static_cast<int>(std::size(WorldMapSettingRows)) };
+const sDlgItemTable WorldEventDlgItems = { WorldEventDialog, "cWorldEventDlg", WorldEventDlgRows,
+                                           static_cast<int>(std::size(WorldEventDlgRows)) };

@@ -11,12 +11,22 @@ namespace {
 
 class WorldMapPalettesTest : public WorldMapWndTest {
 protected:
+    void TearDown() override
+    {
+        DisarmModalActions();
+        WorldMapWndTest::TearDown();
+    }
     void EventLayer()
     {
         Command(40072);
         Pump();
         ASSERT_TRUE(wnd->m_lpEventPalette);
         palette = wnd->m_lpEventPalette;
+    }
+    // The event dialog that opens next is confirmed as it stands.
+    static void AcceptEventDialog()
+    {
+        WhenOpen("イベント", [](HWND dlg) { ClickItem(dlg, 1000); });
     }
     void PaletteCommand(unsigned id) { SendMessageA(palette->m_hWnd, WM_COMMAND, id, 0); }
     void Click(HWND dialog, int id)
@@ -151,6 +161,7 @@ TEST_F(WorldMapPalettesTest, TheFlagsAndPlacesPersist)
 TEST_F(WorldMapPalettesTest, ThePopupActsWhereItOpened)
 {
     EventLayer();
+    AcceptEventDialog();
     PopupCommand(3, 4, 7, 7, 40028);
     EXPECT_TRUE(WorldMap.HasEventAt(3, 4));
     EXPECT_FALSE(WorldMap.HasEventAt(7, 7));
@@ -194,6 +205,7 @@ TEST_F(WorldMapPalettesTest, ListCommandsKeepOneToNinetyNineTemplates)
 {
     EventLayer();
     StageEdit.m_WorldMapModified = 0;
+    AcceptEventDialog();
     Click(palette->m_hWnd, 1066);
     EXPECT_EQ(WorldMap.m_PaletteEvents.Count(), 2);
     EXPECT_EQ(StageEdit.m_WorldMapModified, 1);
