@@ -83,6 +83,27 @@ TEST_F(WorldEventDlgTest, CancelAfterEditingPagesLeavesTheTemplate)
     EXPECT_EQ(WorldMapEdit.UndoCount(), 0);
 }
 
+// 挿入 in the palette opens the dialog on the new template; Cancel takes it
+// out again.
+TEST_F(WorldEventDlgTest, CancelledInsertLeavesTheTemplateList)
+{
+    bool seen = false;
+    WhenOpen("イベント", [&seen](HWND dlg) {
+        seen = true;
+        // The other windows are disabled while it runs.
+        EXPECT_FALSE(IsWindowEnabled(MainWnd->m_lpWorldMapWnd->m_hWnd));
+        ClickItem(dlg, 1001);
+    });
+    HWND palette = wnd->m_lpEventPalette->m_hWnd;
+    SendMessageA(palette, WM_COMMAND, MAKEWPARAM(1066, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(palette, 1066)));
+    Pump();
+    EXPECT_TRUE(seen);
+    ASSERT_EQ(WorldMap.m_PaletteEvents.Count(), 1);
+    EXPECT_EQ(WorldMap.m_PaletteEvents[0].m_sName, "デフォルト");
+    EXPECT_TRUE(IsWindowEnabled(wnd->m_hWnd));
+    EXPECT_EQ(WorldMapEdit.UndoCount(), 0);
+}
+
 TEST_F(WorldEventDlgTest, OkWritesBackAndEvenUnchangedTakesAnUndoPointAndMarks)
 {
     OnTemplate([](HWND dlg) { ClickItem(dlg, 1000); });
