@@ -3,6 +3,7 @@
 #include "editor/flows/flowcmdids.h"
 #include "editor/project/databaseids.h"
 #include "editor/project/prjoptionids.h"
+#include "editor/project/worldmapids.h"
 #include "editor/stage/paletteids.h"
 #include "editor/stage/stagedlgids.h"
 #include "editor/stage/stagesettingsids.h"
@@ -33,6 +34,11 @@ const sDlgItemTable* const EditorTables[] = {
     // The flow command editors.
     &CmdPickerItems, &ItemCmdPickerItems, &CmdWaitItems, &CmdMoveOffItems, &CmdStandInItems,
     &PrjOptGeneralItems, &PrjOptInheritItems,
+    &WorldMapWndItems,
+    &MapChipPaletteItems,
+    &WorldEventPaletteItems,
+    &WorldMapSettingItems,
+    &WorldEventDlgItems,
 };
 
 constexpr int EditorTableCount = static_cast<int>(std::size(EditorTables));

@@ -643,6 +643,14 @@ public:
         return 1;
     }
 
+    // The list's clipboard becomes exactly one copy of the record, so that a
+    // record taken elsewhere can be pasted into the list.
+    void SetClipboard(const T& record)
+    {
+        m_Clipboard.clear();
+        m_Clipboard.push_back(record);
+    }
+
     int Cut()
     {
         if (!CopySel())
