@@ -1,5 +1,6 @@
 #include "app/dialogtables.h"
 
+#include "editor/entries/entryids.h"
 #include "editor/project/databaseids.h"
 #include "editor/stage/paletteids.h"
 #include "editor/stage/stagesettingsids.h"
@@ -22,6 +23,8 @@ const sDlgItemTable* const EditorTables[] = {
     &DbPageItems[5], &DbPageItems[6], &DbPageItems[7], &DbPageItems[8], &DbPageItems[9],
     &PaletteWndItems,
     &DataMoveItems,
+    &CharaBasicPageItems,
+    &CondChooserItems,
 };
 
 constexpr int EditorTableCount = static_cast<int>(std::size(EditorTables));
