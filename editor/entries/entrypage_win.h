@@ -52,26 +52,26 @@ public:
             const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);
             if (!header)
                 break;
-            switch (static_cast<int>(header->code)) {
-            case PSN_SETACTIVE:
+            switch (header->code) {
+            case static_cast<UINT>(PSN_SETACTIVE):
                 m_lpEntryWnd->OnPageShown(m_PageIndex);
                 if (m_Initialised)
                     OnShown();
                 break;
-            case PSN_KILLACTIVE:
+            case static_cast<UINT>(PSN_KILLACTIVE):
                 if (m_Initialised)
                     ApplyCtrls();
                 m_lpEntryWnd->SyncPages(m_Work, m_PageIndex);
                 SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, FALSE);
                 return 1;
-            case PSN_APPLY:
+            case static_cast<UINT>(PSN_APPLY):
                 if (IsFirstPage()) {
                     m_lpEntryWnd->RememberCurPage();
                     Model().WriteBack(m_Work);
                 }
                 SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, PSNRET_NOERROR);
                 return 1;
-            case PSN_RESET:
+            case static_cast<UINT>(PSN_RESET):
                 if (IsFirstPage())
                     m_lpEntryWnd->RememberCurPage();
                 break;
