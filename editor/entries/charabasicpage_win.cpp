@@ -179,6 +179,9 @@ void cCharaBasicPage::OnCommand(WPARAM wParam, LPARAM lParam)
     if (!PreCommand(wParam))
         return;
     cDialog::OnCommand(wParam, lParam);
+    // The controls report their first values while the page initialises.
+    if (!m_Initialised)
+        return;
     const uint16_t id = LOWORD(wParam);
     const unsigned code = HIWORD(wParam);
     if (id == EntryCondListId) {
@@ -192,7 +195,7 @@ void cCharaBasicPage::OnCommand(WPARAM wParam, LPARAM lParam)
         InsertCondition();
     } else if (id == EntryCondDeleteId && code == BN_CLICKED) {
         m_CondList.Delete(-1, 0);
-    } else if (m_Initialised) {
+    } else {
         bool box = false;
         for (int i = 0; i < BoxCount; ++i) {
             if (id == CharaInheritBoxIds[i] && code == BN_CLICKED) {
@@ -207,8 +210,7 @@ void cCharaBasicPage::OnCommand(WPARAM wParam, LPARAM lParam)
     if (m_CondList.OnCommand(wParam) || m_CondList.OnMenuCommand(wParam))
         m_CondList.Refill();
     RedrawList();
-    if (m_Initialised)
-        NotifySheetChanged();
+    NotifySheetChanged();
 }
 
 void cCharaBasicPage::OnIdle()

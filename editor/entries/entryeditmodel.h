@@ -32,8 +32,15 @@ public:
         if (m_Context.IsPaletteEntry()) {
             if (cVector<Entry>* list = PaletteList())
                 m_List = *list;
-            if (m_List.IsIndex(Index()) && m_Context.edit)
-                Kind::UnderEdit(*m_Context.edit) = &m_List[Index()];
+        }
+    }
+    // The record under edit never points into the list copy once it is gone.
+    ~cEntryEditModel()
+    {
+        if (m_Context.edit && m_List.Count() > 0) {
+            Entry*& under = Kind::UnderEdit(*m_Context.edit);
+            if (under >= &m_List[0] && under <= &m_List[m_List.Count() - 1])
+                under = LiveEntry();
         }
     }
     cEntryEditModel(const cEntryEditModel&) = delete;
@@ -131,7 +138,7 @@ public:
                 Kind::ReinheritFromCommon(*c.stage);
             if (c.edit) {
                 (c.source == EntrySourceStagePalette ? c.edit->m_StageModified : c.edit->m_CommonPaletteModified) = 1;
-                Kind::UnderEdit(*c.edit) = &m_List[Index()];
+                Kind::UnderEdit(*c.edit) = LiveEntry();
             }
             break;
         }
@@ -197,6 +204,13 @@ public:
     }
 
 private:
+    // The palette's own entry at the index.
+    Entry* LiveEntry()
+    {
+        cVector<Entry>* list = PaletteList();
+        return list && list->IsIndex(Index()) ? &(*list)[Index()] : nullptr;
+    }
+
     cVector<Entry>* PaletteList()
     {
         if (m_Context.source == EntrySourceStagePalette && m_Context.stage)
