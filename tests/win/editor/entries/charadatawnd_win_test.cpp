@@ -10,6 +10,7 @@
 #include "editor/entries/charabasicpage_win.h"
 #include "editor/entries/charadatawnd_win.h"
 #include "editor/entries/entryids.h"
+#include "editor/entries/entrywndopen_win.h"
 #include "editor/stage/mainwnd_win.h"
 #include "editor/stage/mainwndrules.h"
 #include "editor/stage/palettewnd_win.h"
@@ -392,6 +393,64 @@ TEST_F(CharaDataWndTest, AnEntryWithoutFlowsGetsOneEvenWhenCancelled)
     ASSERT_TRUE(w);
     Press(w, PSBTN_CANCEL);
     EXPECT_EQ(Stage.m_StgCharaList[3].flows.Count(), 1);
+}
+
+}
+
+namespace {
+
+TEST_F(CharaDataWndTest, ADefaultEntryIsEditedWithoutSteppingInheritanceOrControlType)
+{
+    OpenWindows();
+    const cEdChara saved = PrjOption.defChara;
+    cBlockDataWnd* blockWnd = nullptr;
+    cCharaDataWnd* charaWnd = nullptr;
+    cItemDataWnd* itemWnd = nullptr;
+    OpenDefaultEntry(EntryChara, MainWnd, &WindowManager, blockWnd, charaWnd, itemWnd);
+    Pump();
+    ASSERT_TRUE(charaWnd);
+    cCharaDataWnd* w = charaWnd;
+    EXPECT_EQ(w->Context().source, EntrySourceDefault);
+    EXPECT_FALSE(IsWindowEnabled(MainWnd->m_hWnd));
+    for (int id : {EntryStepLeftId, EntryStepRightId, EntryNoLabelId})
+        EXPECT_FALSE(IsWindowVisible(Item(w, id))) << id;
+    for (int id : {EntrySrcKindId, EntrySrcIndexId, CharaControlId})
+        EXPECT_FALSE(IsWindowEnabled(Item(w, id))) << id;
+    Type(w, EntryNameId, "default");
+    Press(w, PSBTN_OK);
+    EXPECT_FALSE(charaWnd);
+    EXPECT_EQ(PrjOption.defChara.name, "default");
+    EXPECT_EQ(StageEdit.m_StageModified, 0);
+    EXPECT_TRUE(IsWindowEnabled(MainWnd->m_hWnd));
+    PrjOption.defChara = saved;
+}
+
+TEST_F(CharaDataWndTest, TickingTheConditionBoxShowsTheSourcesConditionsAndUntickingKeepsThem)
+{
+    OpenWindows();
+    cEdCond distance;
+    distance.kind = CondDistance;
+    CommonPalette.charas[1].conditions.push_back(distance);
+    cEdChara& entry = Stage.m_StgCharaList[2];
+    entry.srcKind = PaletteCommon;
+    entry.srcIndex = 1;
+    cCharaDataWnd* w = OpenEntry(1, 2);
+    ASSERT_TRUE(w);
+    HWND list = Item(w, EntryCondListId);
+    EXPECT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 1);
+    Click(w, 1028);
+    EXPECT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 2);
+    for (int id : {EntryCondListId, EntryCondInsertId, EntryCondJudgeId, EntryCondLatchId})
+        EXPECT_FALSE(IsWindowEnabled(Item(w, id))) << id;
+    Click(w, 1028);
+    EXPECT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 2);
+    for (int id : {EntryCondListId, EntryCondInsertId, EntryCondJudgeId, EntryCondLatchId})
+        EXPECT_TRUE(IsWindowEnabled(Item(w, id))) << id;
+    char row[128] = {};
+    SendMessageA(list, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(row));
+    EXPECT_STREQ(row, "距離条件 ： 主人公 が 横 0 以内");
+    Press(w, PSBTN_OK);
+    EXPECT_EQ(entry.conditions.Count(), 1);
 }
 
 }
