@@ -165,6 +165,7 @@ int cCharaBasicPage::OnPageMessage(HWND, UINT msg, WPARAM, LPARAM, int result)
 
 void cCharaBasicPage::OnShown()
 {
+    m_Refreshing = true;
     Rebind();
     UpdateCtrls();
     m_CondList.Refill();
@@ -172,6 +173,7 @@ void cCharaBasicPage::OnShown()
     ApplyBoxRules();
     RunNonButtonHandlers(0);
     ShowEntryNo();
+    m_Refreshing = false;
 }
 
 void cCharaBasicPage::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -179,8 +181,9 @@ void cCharaBasicPage::OnCommand(WPARAM wParam, LPARAM lParam)
     if (!PreCommand(wParam))
         return;
     cDialog::OnCommand(wParam, lParam);
-    // The controls report their first values while the page initialises.
-    if (!m_Initialised)
+    // The controls report their values while the page initialises or is
+    // shown again; that is no change of the author's.
+    if (!m_Initialised || m_Refreshing)
         return;
     const uint16_t id = LOWORD(wParam);
     const unsigned code = HIWORD(wParam);

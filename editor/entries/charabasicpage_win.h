@@ -76,5 +76,6 @@ private:
     cCtrlList<cEdCond> m_CondList;
     CtrlListParam<cEdCond> m_CondListParam;
     cCondChooserDlg* m_lpChooser = nullptr;
+    bool m_Refreshing = false;
     cCtrlHandler<cCharaBasicPage> m_Handlers[7];
 };

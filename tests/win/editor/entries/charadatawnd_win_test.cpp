@@ -179,8 +179,12 @@ TEST_F(CharaDataWndTest, OkCommitsEveryEntryReachedBySteppingAndCancelNone)
         char label[32] = {};
         GetWindowTextA(Item(w, EntryNoLabelId), label, sizeof label);
         EXPECT_STREQ(label, "No.3");
+        // Only an edit enables 適用.
+        const HWND apply = GetDlgItem(w->m_hSheet, 0x3021);
+        EXPECT_FALSE(IsWindowEnabled(apply));
         // → → ←, renaming each entry shown: 3, 4, 5, then back to 4.
         Type(w, EntryNameId, "a");
+        EXPECT_TRUE(IsWindowEnabled(apply));
         Click(w, EntryStepRightId);
         Type(w, EntryNameId, "b");
         Click(w, EntryStepRightId);
