@@ -1,6 +1,7 @@
 #include "app/dialogtables.h"
 
 #include "editor/flows/flowcmdids.h"
+#include "editor/entries/entryids.h"
 #include "editor/project/databaseids.h"
 #include "editor/project/prjoptionids.h"
 #include "editor/project/worldmapids.h"
@@ -39,6 +40,8 @@ const sDlgItemTable* const EditorTables[] = {
     &WorldEventPaletteItems,
     &WorldMapSettingItems,
     &WorldEventDlgItems,
+    &CharaBasicPageItems,
+    &CondChooserItems,
 };
 
 constexpr int EditorTableCount = static_cast<int>(std::size(EditorTables));

@@ -5,8 +5,8 @@
 #include "base/pathutil.h"
 #include "editor/entries/blockdatawnd_win.h"
 #include "editor/entries/charadatawnd_win.h"
+#include "editor/entries/entrywndopen_win.h"
 #include "editor/entries/itemdatawnd_win.h"
-#include "editor/project/opendefaultentry_win.h"
 #include "editor/project/prjoptionids.h"
 #include "editor/project/prjoptionwnd.h"
 #include "editor/project/prjoptionwnd_win.h"
@@ -117,13 +117,13 @@ void cPrjOptGeneralPage::OnCommand(WPARAM wParam, LPARAM lParam)
     if (HIWORD(wParam) == BN_CLICKED) {
         switch (id) {
         case PrjOptBlockButtonId:
-            OpenDefaultEntry(m_lpBlockDataWnd, this, m_lpWndMgr);
+            OpenDefaultEntry(EntryBlock, this, m_lpWndMgr, m_lpBlockDataWnd, m_lpCharaDataWnd, m_lpItemDataWnd);
             break;
         case PrjOptCharaButtonId:
-            OpenDefaultEntry(m_lpCharaDataWnd, this, m_lpWndMgr);
+            OpenDefaultEntry(EntryChara, this, m_lpWndMgr, m_lpBlockDataWnd, m_lpCharaDataWnd, m_lpItemDataWnd);
             break;
         case PrjOptItemButtonId:
-            OpenDefaultEntry(m_lpItemDataWnd, this, m_lpWndMgr);
+            OpenDefaultEntry(EntryItem, this, m_lpWndMgr, m_lpBlockDataWnd, m_lpCharaDataWnd, m_lpItemDataWnd);
             break;
         case PrjOptBrowseGameId:
             if (!BrowseGame())
