@@ -44,8 +44,8 @@ cEdCommand Command(int number)
 
 // Runs a dialog of the command modally with the action on its window; the dialog's result.
 template <class TDialog>
-int Run(uint16_t dialogId, const char* caption, cEdCommand& command, int isNew,
-        std::function<void(HWND, TDialog&)> action)
+int RunDialog(uint16_t dialogId, const char* caption, cEdCommand& command, int isNew,
+              std::function<void(HWND, TDialog&)> action)
 {
     cWindowManager manager;
     const sCmdEditContext edit{&command, isNew};
@@ -166,7 +166,7 @@ TEST_F(MediaCmdDlgTest, ANewGraphicCommandShowsCharacterOneAndItsPreview)
     std::vector<uint8_t> shown, ofBlock;
     const std::vector<uint8_t> chara = CharaPreview(1, 1, 0), block = CharaPreview(0, 1, 0);
     ASSERT_NE(chara, block);
-    const int result = Run<cCmdGraphicDlg>(CmdGraphicDlgId, "グラフィックの変更", c, 1, [&](HWND h, cCmdGraphicDlg& d) {
+    const int result = RunDialog<cCmdGraphicDlg>(CmdGraphicDlgId, "グラフィックの変更", c, 1, [&](HWND h, cCmdGraphicDlg& d) {
         kind = ItemText(h, CmdGraphicKindId);
         number = ItemText(h, CmdGraphicNumberId);
         offset = ItemText(h, CmdGraphicOffsetId);
@@ -193,7 +193,7 @@ TEST_F(MediaCmdDlgTest, TheGraphicKindNarrowsTheNumberAndOffset)
         bool offsetOfBlock = true, listOfSpecial = true, offsetOfSpecial = false;
         std::string numberOfSpecial, offsetShown;
     } seen;
-    const int result = Run<cCmdGraphicDlg>(CmdGraphicDlgId, "グラフィックの変更", c, 1, [&](HWND h, cCmdGraphicDlg&) {
+    const int result = RunDialog<cCmdGraphicDlg>(CmdGraphicDlgId, "グラフィックの変更", c, 1, [&](HWND h, cCmdGraphicDlg&) {
         SetDlgItemTextA(h, CmdGraphicNumberId, "100");
         SetDlgItemTextA(h, CmdGraphicOffsetId, "15");
         Choose(h, CmdGraphicKindId, 0);   // ブロック
@@ -221,7 +221,7 @@ TEST_F(MediaCmdDlgTest, ErasingAnEffectDisablesTheRestAndThePauseStillDecidesPar
     cEdCommand c = Command(CmdPlayEffect);
     std::vector<int> enabledAfterErase;
     std::string firstRow;
-    const int result = Run<cCmdEffectDlg>(CmdEffectDlgId, "エフェクトの実行", c, 1, [&](HWND h, cCmdEffectDlg&) {
+    const int result = RunDialog<cCmdEffectDlg>(CmdEffectDlgId, "エフェクトの実行", c, 1, [&](HWND h, cCmdEffectDlg&) {
         Tick(h, CmdPauseId, true);
         Choose(h, CmdPlaceId, 3);
         EXPECT_TRUE(Enabled(h, CmdPlaceXId));
@@ -245,7 +245,7 @@ TEST_F(MediaCmdDlgTest, ANewPictureWaitsForTheKeyAndIsStoredAsNotParallel)
     Database.m_Pictures.Reset(2);
     cEdCommand c = Command(CmdShowPicture);
     bool pauseChecked = false, pauseEnabled = true, idEnabled = true;
-    const int result = Run<cCmdPictureDlg>(CmdPictureDlgId, "ピクチャーの表示", c, 1, [&](HWND h, cCmdPictureDlg&) {
+    const int result = RunDialog<cCmdPictureDlg>(CmdPictureDlgId, "ピクチャーの表示", c, 1, [&](HWND h, cCmdPictureDlg&) {
         pauseChecked = Checked(h, CmdPauseId);
         pauseEnabled = Enabled(h, CmdPauseId);
         idEnabled = Enabled(h, CmdPictureIdNumberId);
@@ -274,7 +274,7 @@ TEST_F(MediaCmdDlgTest, RestoringTheScreenColoursAndABlackPreview)
         bool slidersOn = false, slidersOff = true, flash = true, flashOn = true, countOn = true;
         std::string redText;
     } seen;
-    const int result = Run<cCmdScreenColorDlg>(CmdScreenColorDlgId, "画面の色を変更", c, 0, [&](HWND h, cCmdScreenColorDlg& d) {
+    const int result = RunDialog<cCmdScreenColorDlg>(CmdScreenColorDlgId, "画面の色を変更", c, 0, [&](HWND h, cCmdScreenColorDlg& d) {
         Slide(h, CmdColourRedId, 200);
         Slide(h, CmdColourGreenId, 200);
         Slide(h, CmdColourBlueId, 200);
@@ -316,7 +316,7 @@ TEST_F(MediaCmdDlgTest, TheBackgroundLayerIsOneToEight)
     for (auto [typed, stored] : {std::pair{"9", 8}, std::pair{"0", 1}, std::pair{"5", 5}}) {
         cEdCommand c = Command(CmdChangeBg);
         std::string shown;
-        Run<cCmdBackgroundDlg>(CmdBackgroundDlgId, "背景の変更", c, 1, [&](HWND h, cCmdBackgroundDlg&) {
+        RunDialog<cCmdBackgroundDlg>(CmdBackgroundDlgId, "背景の変更", c, 1, [&](HWND h, cCmdBackgroundDlg&) {
             EXPECT_EQ(ItemText(h, CmdBgNumberId), "1");
             SetDlgItemTextA(h, CmdBgNumberId, typed);
             shown = ItemText(h, CmdBgNumberId);
@@ -370,7 +370,7 @@ TEST_F(MediaCmdDlgTest, ChoosingASoundPlaysItAndAnUnplayableOneIsReported)
     cEdCommand c = Command(CmdPlaySound);
     Strs afterFirst;
     std::string kept;
-    const int result = Run<cCmdSoundDlg>(CmdSoundDlgId, "効果音の再生", c, 1, [&](HWND h, cCmdSoundDlg&) {
+    const int result = RunDialog<cCmdSoundDlg>(CmdSoundDlgId, "効果音の再生", c, 1, [&](HWND h, cCmdSoundDlg&) {
         EXPECT_EQ(ItemText(h, CmdSoundId), "001 ok");
         Choose(h, CmdSoundId, 0);
         afterFirst = mci.calls;
@@ -414,7 +414,7 @@ TEST_F(MediaCmdDlgTest, TheMusicPlaysOnlyForAnEntryAndStopsHoweverTheDialogClose
     for (size_t i = 0; i < closings.size(); ++i) {
         cEdCommand c = Command(CmdPlayBgm);
         int onStop = 0, onEntry = -1;
-        Run<cCmdBgmDlg>(CmdBgmDlgId, "BGMの再生", c, 0, [&](HWND h, cCmdBgmDlg&) {
+        RunDialog<cCmdBgmDlg>(CmdBgmDlgId, "BGMの再生", c, 0, [&](HWND h, cCmdBgmDlg&) {
             ClickItem(h, CmdBgmPlayId);   // "BGMの停止"
             onStop = BgmManager.CurrentSlot();
             Choose(h, CmdBgmId, 1);
