@@ -15,6 +15,7 @@
 #include "editor/flows/flowcmdids.h"
 #include "editor/flows/mediacmdids.h"
 #include "editor/stage/drawtile_win.h"
+#include "editor/stage/stagetoolids.h"
 #include "media/mcidriver.h"
 #include "tests/support/recorder.h"
 #include "tests/vox/toneogg.h"
@@ -213,6 +214,33 @@ TEST_F(MediaCmdDlgTest, TheGraphicKindNarrowsTheNumberAndOffset)
     EXPECT_EQ(seen.numberOfSpecial, "2") << "only the bitmaps that exist";
     EXPECT_EQ(seen.offsetShown, "200");
     EXPECT_EQ((std::vector<int32_t>{c.params[0], c.params[1], c.params[2]}), (std::vector<int32_t>{4, 2, 200}));
+}
+
+TEST_F(MediaCmdDlgTest, TheListWritesThePickedNumberIntoTheEditOnly)
+{
+    cColouredSheets sheets;
+    cEdCommand c = Command(CmdChangeGraphic);
+    c.FitParams();
+    c.params = {1, 5, 0};
+    std::string shown;
+    int32_t slotWhileOpen = -1;
+    const int result = RunDialog<cCmdGraphicDlg>(CmdGraphicDlgId, "グラフィックの変更", c, 0, [&](HWND h, cCmdGraphicDlg&) {
+        WhenOpen("グラフィック", [](HWND picker) {
+            POINT pt = {40, 70};   // the cell 17
+            ClientToScreen(GetDlgItem(picker, StageToolCanvasId), &pt);
+            SetCursorPos(pt.x, pt.y);
+            SendMessageA(picker, WM_MOUSEMOVE, 0, MAKELPARAM(40, 70));
+            SendMessageA(picker, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, 70));
+        });
+        ClickItem(h, CmdGraphicListId);
+        shown = ItemText(h, CmdGraphicNumberId);
+        slotWhileOpen = c.params[1];
+        ClickItem(h, FlowCmdCancelId);
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(shown, "17");
+    EXPECT_EQ(slotWhileOpen, 5);
+    EXPECT_EQ(c.params[1], 5);
 }
 
 TEST_F(MediaCmdDlgTest, ErasingAnEffectDisablesTheRestAndThePauseStillDecidesParallel)
