@@ -4,8 +4,6 @@
 #include "data/edcommand.h"
 
 #include <algorithm>
-#include <initializer_list>
-#include <utility>
 
 namespace {
 
@@ -19,12 +17,29 @@ constexpr int PositionStage = 4;
 constexpr int DisplayUntilKey = 0;
 constexpr int DisplayUntilStageEnd = 1;
 
-void SetSlots(cEdCommand& command, std::initializer_list<std::pair<int, int32_t>> slots)
-{
-    for (const auto& [slot, value] : slots)
-        if (command.params.IsIndex(slot))
-            command.params[slot] = value;
-}
+struct sSlotValue {
+    int slot;
+    int32_t value;
+};
+
+// The slots a new command of each kind starts with, besides the zeros.
+struct sNewCmdSlots {
+    int command;
+    int count;
+    sSlotValue slots[4];
+};
+
+constexpr sNewCmdSlots NewCmdSlots[] = {
+    {CmdChangeGraphic, 2, {{0, 1}, {1, 1}}},
+    {CmdPlayAnime, 1, {{0, 1}}},
+    {CmdPlayEffect, 2, {{0, 1}, {6, 100}}},
+    {CmdCharaEffect, 1, {{0, 1}}},
+    {CmdScrEffect, 1, {{0, 1}}},
+    {CmdShowPicture, 4, {{0, 1}, {6, 1}, {7, 100}, {9, 10}}},
+    {CmdChangeBg, 1, {{0, 1}}},
+    {CmdPlaySound, 1, {{0, 1}}},
+    {CmdPlayBgm, 1, {{0, 1}}},
+};
 
 }
 
@@ -41,29 +56,13 @@ void SetNewMediaCmdValues(cEdCommand& command)
 {
     command.time = 0;
     command.parallel = 1;
-    switch (NormalCmdNumber(command)) {
-    case CmdChangeGraphic:
-        SetSlots(command, {{0, 1}, {1, 1}, {2, 0}});
-        break;
-    case CmdChangeAnimeSet:
-        SetSlots(command, {{0, 0}});
-        break;
-    case CmdPlayEffect:
-        SetSlots(command, {{0, 1}, {6, 100}});
-        break;
-    case CmdShowPicture:
-        SetSlots(command, {{0, 1}, {6, 1}, {7, 100}, {9, 10}});
-        break;
-    case CmdPlayAnime:
-    case CmdCharaEffect:
-    case CmdScrEffect:
-    case CmdChangeBg:
-    case CmdPlaySound:
-    case CmdPlayBgm:
-        SetSlots(command, {{0, 1}});
-        break;
-    default:
-        break;
+    const int number = NormalCmdNumber(command);
+    for (const sNewCmdSlots& row : NewCmdSlots) {
+        if (row.command != number)
+            continue;
+        for (int i = 0; i < row.count; ++i)
+            if (command.params.IsIndex(row.slots[i].slot))
+                command.params[row.slots[i].slot] = row.slots[i].value;
     }
 }
 
