@@ -1,6 +1,7 @@
 #include "app/dialogtables.h"
 
 #include "editor/flows/flowcmdids.h"
+#include "editor/flows/mediacmdids.h"
 #include "editor/entries/entryids.h"
 #include "editor/project/databaseids.h"
 #include "editor/project/prjoptionids.h"
@@ -34,6 +35,8 @@ const sDlgItemTable* const EditorTables[] = {
     &StageOptionItems,
     // The flow command editors.
     &CmdPickerItems, &ItemCmdPickerItems, &CmdWaitItems, &CmdMoveOffItems, &CmdStandInItems,
+    &CmdGraphicItems, &CmdBaseAnimeSetItems, &CmdAnimeItems, &CmdEffectItems, &CmdCharaEffectItems,
+    &CmdScreenEffectItems, &CmdPictureItems, &CmdScreenColorItems, &CmdBackgroundItems, &CmdSoundItems, &CmdBgmItems,
     &PrjOptGeneralItems, &PrjOptInheritItems,
     &WorldMapWndItems,
     &MapChipPaletteItems,

@@ -1,6 +1,17 @@
 #include "editor/flows/cmdpickertable_win.h"
 
+#include "editor/flows/cmdanimedlg_win.h"
+#include "editor/flows/cmdbackgrounddlg_win.h"
+#include "editor/flows/cmdbaseanimesetdlg_win.h"
+#include "editor/flows/cmdbgmdlg_win.h"
+#include "editor/flows/cmdcharaeffectdlg_win.h"
+#include "editor/flows/cmdeffectdlg_win.h"
+#include "editor/flows/cmdgraphicdlg_win.h"
 #include "editor/flows/cmdmoveoffdlg_win.h"
+#include "editor/flows/cmdpicturedlg_win.h"
+#include "editor/flows/cmdscreencolordlg_win.h"
+#include "editor/flows/cmdscreeneffectdlg_win.h"
+#include "editor/flows/cmdsounddlg_win.h"
 #include "editor/flows/cmdpickerrows.h"
 #include "editor/flows/cmdstandindlg_win.h"
 #include "editor/flows/cmdwaitdlg_win.h"
@@ -21,6 +32,17 @@ cFlowCmdDlg* New(uint16_t dialogId, cWindow* parent, const sCmdEditContext& edit
 constexpr CmdDlgFactory Wait = New<cCmdWaitDlg>;
 constexpr CmdDlgFactory MoveOff = New<cCmdMoveOffDlg>;
 constexpr CmdDlgFactory StandIn = New<cCmdStandInDlg>;
+constexpr CmdDlgFactory Graphic = New<cCmdGraphicDlg>;
+constexpr CmdDlgFactory BaseAnimeSet = New<cCmdBaseAnimeSetDlg>;
+constexpr CmdDlgFactory Anime = New<cCmdAnimeDlg>;
+constexpr CmdDlgFactory Effect = New<cCmdEffectDlg>;
+constexpr CmdDlgFactory CharaEffect = New<cCmdCharaEffectDlg>;
+constexpr CmdDlgFactory ScreenEffect = New<cCmdScreenEffectDlg>;
+constexpr CmdDlgFactory Picture = New<cCmdPictureDlg>;
+constexpr CmdDlgFactory ScreenColor = New<cCmdScreenColorDlg>;
+constexpr CmdDlgFactory Background = New<cCmdBackgroundDlg>;
+constexpr CmdDlgFactory Sound = New<cCmdSoundDlg>;
+constexpr CmdDlgFactory Bgm = New<cCmdBgmDlg>;
 
 constexpr sCmdPickerRow Row(int row, uint16_t dialog, CmdDlgFactory factory)
 {
@@ -52,17 +74,17 @@ const sCmdPickerRow CharaRows[] = {
     Row(22, 215, StandIn),   // ステータスの操作
     Row(23, 266, StandIn),   // ステータスの操作2
     Row(24, 268, StandIn),   // アイテムの取得
-    Row(25, 232, StandIn),   // グラフィックの変更
-    Row(26, 230, StandIn),   // 基本アニメセットの変更
-    Row(27, 227, StandIn),   // アニメの実行
-    Row(28, 234, StandIn),   // エフェクトの実行
-    Row(29, 213, StandIn),   // キャラエフェクトの実行
-    Row(30, 231, StandIn),   // 画面エフェクトの実行
-    Row(31, 233, StandIn),   // ピクチャーの表示
-    Row(32, 238, StandIn),   // 画面の色を変更
-    Row(33, 240, StandIn),   // 背景の変更
-    Row(34, 228, StandIn),   // 効果音の再生
-    Row(35, 229, StandIn),   // BGMの再生
+    Row(25, 232, Graphic),   // グラフィックの変更
+    Row(26, 230, BaseAnimeSet),   // 基本アニメセットの変更
+    Row(27, 227, Anime),   // アニメの実行
+    Row(28, 234, Effect),   // エフェクトの実行
+    Row(29, 213, CharaEffect),   // キャラエフェクトの実行
+    Row(30, 231, ScreenEffect),   // 画面エフェクトの実行
+    Row(31, 233, Picture),   // ピクチャーの表示
+    Row(32, 238, ScreenColor),   // 画面の色を変更
+    Row(33, 240, Background),   // 背景の変更
+    Row(34, 228, Sound),   // 効果音の再生
+    Row(35, 229, Bgm),   // BGMの再生
     Row(36, 252, StandIn),   // コードの実行
 };
 
@@ -77,17 +99,17 @@ const sCmdPickerRow ItemRows[] = {
     Row(7, 215, StandIn),    // ステータスの操作
     Row(8, 266, StandIn),    // ステータスの操作2
     Row(9, 268, StandIn),    // アイテムの取得
-    Row(10, 232, StandIn),   // グラフィックの変更
-    Row(11, 230, StandIn),   // 基本アニメセットの変更
-    Row(12, 227, StandIn),   // アニメの実行
-    Row(13, 234, StandIn),   // エフェクトの実行
-    Row(14, 213, StandIn),   // キャラエフェクトの実行
-    Row(15, 231, StandIn),   // 画面エフェクトの実行
-    Row(16, 233, StandIn),   // ピクチャーの表示
-    Row(17, 238, StandIn),   // 画面の色を変更
-    Row(18, 240, StandIn),   // 背景の変更
-    Row(19, 228, StandIn),   // 効果音の再生
-    Row(20, 229, StandIn),   // BGMの再生
+    Row(10, 232, Graphic),   // グラフィックの変更
+    Row(11, 230, BaseAnimeSet),   // 基本アニメセットの変更
+    Row(12, 227, Anime),   // アニメの実行
+    Row(13, 234, Effect),   // エフェクトの実行
+    Row(14, 213, CharaEffect),   // キャラエフェクトの実行
+    Row(15, 231, ScreenEffect),   // 画面エフェクトの実行
+    Row(16, 233, Picture),   // ピクチャーの表示
+    Row(17, 238, ScreenColor),   // 画面の色を変更
+    Row(18, 240, Background),   // 背景の変更
+    Row(19, 228, Sound),   // 効果音の再生
+    Row(20, 229, Bgm),   // BGMの再生
     Row(21, 252, StandIn),   // コードの実行
 };
 
