@@ -1,6 +1,7 @@
 #include "app/dialogtables.h"
 
 #include "editor/flows/flowcmdids.h"
+#include "editor/entries/condids.h"
 #include "editor/entries/entryids.h"
 #include "editor/project/databaseids.h"
 #include "editor/project/prjoptionids.h"
@@ -42,6 +43,8 @@ const sDlgItemTable* const EditorTables[] = {
     &WorldEventDlgItems,
     &CharaBasicPageItems,
     &CondChooserItems,
+    &CommonVarCondItems, &StageVarCondItems, &CharaVarCondItems, &StatusCondItems, &StatusCond2Items,
+    &StatusCond3Items, &DistanceCondItems,
 };
 
 constexpr int EditorTableCount = static_cast<int>(std::size(EditorTables));
