@@ -12,8 +12,10 @@ cStatusCond2Dlg::cStatusCond2Dlg(cWindow* parent, cWindowManager* manager, cCtrl
         c.status = 1;
     SubjectRows(m_Subjects, true);
     StatusCond2Flags(m_Flags, c.subject);
+    m_ScrollFlags = m_Flags.offset == 0;
+    m_ValueFlag = StatusCond2Flag(c.subject, c.status);
     int32_t lowest = 0;
-    StatusCond2Values(m_Values, lowest, StatusCond2Flag(c.subject, c.status));
+    StatusCond2Values(m_Values, lowest, m_ValueFlag);
     m_Subject[0].m_Param.SetList(StateSubjectId, &c.subject, &m_Subjects, 0);
     m_Flag[0].m_Param.SetList(StateItemId, &c.status, &m_Flags.names, m_Flags.offset);
     m_Value[0].m_Param.SetList(StateValueId, &c.varNo, &m_Values, lowest);
@@ -54,9 +56,14 @@ void cStatusCond2Dlg::UpdateEnables()
     cCtrlCombo<int8_t>& flag = m_Flag[0].m_Ctrl;
     // The list keeps its position while the stored flag follows the new
     // list's first value, so the name shown is always the flag stored.
-    StatusCond2Flags(m_Flags, Shown(m_Subject[0].m_Ctrl, c.subject));
-    flag.SetStrings(&m_Flags.names);
-    SetOffset(flag, m_Flags.offset);
+    sStatusCond2Flags flags;
+    StatusCond2Flags(flags, Shown(m_Subject[0].m_Ctrl, c.subject));
+    if ((flags.offset == 0) != m_ScrollFlags) {
+        m_ScrollFlags = flags.offset == 0;
+        m_Flags = flags;
+        flag.SetStrings(&m_Flags.names);
+        SetOffset(flag, m_Flags.offset);
+    }
     UpdateValueList();
 }
 
@@ -65,8 +72,12 @@ void cStatusCond2Dlg::UpdateValueList()
     const cEdCond& c = m_Param.target ? *m_Param.target : m_Unbound;
     const int32_t subject = Shown(m_Subject[0].m_Ctrl, c.subject);
     const int32_t item = Shown(m_Flag[0].m_Ctrl, c.status);
+    const cStateInfo* shown = StatusCond2Flag(subject, item);
+    if (shown == m_ValueFlag)
+        return;
+    m_ValueFlag = shown;
     int32_t lowest = 0;
-    StatusCond2Values(m_Values, lowest, StatusCond2Flag(subject, item));
+    StatusCond2Values(m_Values, lowest, shown);
     cCtrlCombo<int16_t>& value = m_Value[0].m_Ctrl;
     value.SetStrings(&m_Values);
     SetOffset(value, lowest);

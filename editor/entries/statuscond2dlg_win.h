@@ -25,6 +25,10 @@ public:
 
 private:
     cEdCond m_Unbound;
+    // What the two lists show; they are refilled only when it changes, so a
+    // combo showing no row keeps the stored value.
+    bool m_ScrollFlags = false;
+    const cStateInfo* m_ValueFlag = nullptr;
     cVector<std::string> m_Subjects;
     sStatusCond2Flags m_Flags;
     cVector<std::string> m_Values;

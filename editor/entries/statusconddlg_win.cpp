@@ -42,13 +42,13 @@ cStatusCondDlg::cStatusCondDlg(cWindow* parent, cWindowManager* manager, cCtrl* 
     Names(m_GameStatuses, GameStatusTable);
     m_Combos[LeftKind].m_Param.SetTable(StatusLeftKindId, &c.leftType, StatusOrVarNames, 0);
     m_Combos[Subject].m_Param.SetList(StatusSubjectId, &c.subject, &m_Subjects, 0);
-    m_Combos[Item].m_Param.SetList(StatusItemId, &c.status,
-                                   c.subject == SubjectSystem ? &m_GameStatuses : &m_CharaStatuses, 0);
+    m_StatusList[0] = c.subject == SubjectSystem ? &m_GameStatuses : &m_CharaStatuses;
+    m_StatusList[1] = c.rightSubject == SubjectSystem ? &m_GameStatuses : &m_CharaStatuses;
+    m_Combos[Item].m_Param.SetList(StatusItemId, &c.status, m_StatusList[0], 0);
     m_Combos[Scope].m_Param.SetTable(StatusScopeId, &c.leftScope, VarScopeNames, 0);
     m_Combos[OperandMode].m_Param.SetTable(StatusOperandModeId, &c.rightType, OperandKindNames, 0);
     m_Combos[OperandSubject].m_Param.SetList(StatusOperandSubjectId, &c.rightSubject, &m_Subjects, 0);
-    m_Combos[OperandItem].m_Param.SetList(StatusOperandItemId, &c.rightStatus,
-                                          c.rightSubject == SubjectSystem ? &m_GameStatuses : &m_CharaStatuses, 0);
+    m_Combos[OperandItem].m_Param.SetList(StatusOperandItemId, &c.rightStatus, m_StatusList[1], 0);
     m_Combos[OperandScope].m_Param.SetTable(StatusOperandScopeId, &c.rightScope, VarScopeNames, 0);
     m_Combos[Compare].m_Param.SetTable(StatusCompareId, &c.compare, CompareNames, 0);
 
@@ -68,8 +68,10 @@ cStatusCondDlg::cStatusCondDlg(cWindow* parent, cWindowManager* manager, cCtrl* 
     const int32_t scopes[2] = {c.leftScope, c.rightScope};
     for (int side = Left; side <= Right; ++side) {
         if (sides[side].enabled && sides[side].list == CondVarChara) {
+            m_VarList[side] = CondVarChara;
             m_Vars[side].m_Param.SetTable(varIds[side], varFields[side], CharaVarNames, 1);
         } else {
+            m_VarList[side] = scopes[side] == 1 ? CondVarStage : CondVarCommon;
             VarRows(m_VarRows[side], scopes[side] == 1 ? 1 : 0);
             m_Vars[side].m_Param.SetList(varIds[side], varFields[side], &m_VarRows[side], 1);
         }
@@ -141,8 +143,8 @@ void cStatusCondDlg::UpdateEnables()
     Combo(Item).Enable(v.subjectEnabled);
     Combo(Scope).Enable(v.scopeEnabled);
     UpdateLeftVar();
-    Combo(Item).SetStrings(v.statusGame ? &m_GameStatuses : &m_CharaStatuses);
-    Combo(OperandItem).SetStrings(v.operandStatusGame ? &m_GameStatuses : &m_CharaStatuses);
+    ShowStatusList(Item, v.statusGame);
+    ShowStatusList(OperandItem, v.operandStatusGame);
     m_Numbers[Value].m_Ctrl.Enable(v.valueEnabled);
     m_Numbers[RangeLow].m_Ctrl.Enable(v.rangeEnabled);
     m_Numbers[RangeHigh].m_Ctrl.Enable(v.rangeEnabled);
@@ -167,14 +169,25 @@ void cStatusCondDlg::ShowVarSide(eSide side, const sCondVarSide& how)
     cCtrlCombo<int16_t>& combo = m_Vars[side].m_Ctrl;
     combo.Enable(how.enabled);
     m_Renames[side].m_Ctrl.Enable(how.renameEnabled);
-    if (!how.enabled)
+    if (!how.enabled || m_VarList[side] == how.list)
         return;
+    m_VarList[side] = how.list;
     if (how.list == CondVarChara) {
         combo.SetStringTable(CharaVarNames);
         return;
     }
     VarRows(m_VarRows[side], how.list == CondVarStage ? 1 : 0);
     combo.SetStrings(&m_VarRows[side]);
+}
+
+void cStatusCondDlg::ShowStatusList(eCombo combo, bool game)
+{
+    const cVector<std::string>* list = game ? &m_GameStatuses : &m_CharaStatuses;
+    const int at = combo == Item ? 0 : 1;
+    if (m_StatusList[at] == list)
+        return;
+    m_StatusList[at] = list;
+    Combo(combo).SetStrings(list);
 }
 
 void cStatusCondDlg::OnStatusPicked(uint16_t comboId)
@@ -218,7 +231,7 @@ void cStatusCondDlg::Rename(eSide side)
     // Both sides may show the renamed scope.
     for (int other = Left; other <= Right; ++other) {
         const sCondVarSide how = other == Left ? StatusCondLeftVar(s) : StatusCondRightVar(s);
-        if (how.enabled && how.list != CondVarChara) {
+        if (how.enabled && how.list != CondVarChara && m_VarList[other] == how.list) {
             VarRows(m_VarRows[other], how.list == CondVarStage ? 1 : 0);
             m_Vars[other].m_Ctrl.Refill();
         }

@@ -38,7 +38,13 @@ private:
     void Rename(eSide side);
     cCtrlCombo<int8_t>& Combo(eCombo c) { return m_Combos[c].m_Ctrl; }
 
+    // Refills only when a combo's list changes, so a combo showing no row
+    // (a stored index outside its list) keeps the stored value.
+    void ShowStatusList(eCombo combo, bool game);
+
     cEdCond m_Unbound;
+    const cVector<std::string>* m_StatusList[2] = {nullptr, nullptr};   // of 1401 and 1176
+    int m_VarList[2] = {-1, -1};                                        // eCondVarList of 1402 and 1051
     cVector<std::string> m_Subjects;
     cVector<std::string> m_CharaStatuses;
     cVector<std::string> m_GameStatuses;
