@@ -2,6 +2,7 @@
 
 #include "editor/flows/flowcmdids.h"
 #include "editor/flows/mediacmdids.h"
+#include "editor/entries/condids.h"
 #include "editor/entries/entryids.h"
 #include "editor/project/databaseids.h"
 #include "editor/project/prjoptionids.h"
@@ -45,6 +46,8 @@ const sDlgItemTable* const EditorTables[] = {
     &WorldEventDlgItems,
     &CharaBasicPageItems,
     &CondChooserItems,
+    &CommonVarCondItems, &StageVarCondItems, &CharaVarCondItems, &StatusCondItems, &StatusCond2Items,
+    &StatusCond3Items, &DistanceCondItems,
 };
 
 constexpr int EditorTableCount = static_cast<int>(std::size(EditorTables));

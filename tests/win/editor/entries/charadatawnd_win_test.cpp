@@ -15,6 +15,7 @@
 #include "editor/stage/mainwndrules.h"
 #include "editor/stage/palettewnd_win.h"
 #include "tests/support/recorder.h"
+#include "tests/win/modaldriver_win.h"
 #include "tests/win/programtest_win.h"
 #include "tests/win/uitest_win.h"
 #include "tests/win/wintest_util.h"
@@ -340,12 +341,14 @@ TEST_F(CharaDataWndTest, EditingAStatusConditionGoesStraightToItsDialog)
     ASSERT_TRUE(w);
     g_ChooserShown = false;
     g_Hook = SetWindowsHookExA(WH_CALLWNDPROC, WatchShow, nullptr, GetCurrentThreadId());
+    WhenOpen("ステータス条件", [](HWND dlg) { ClickItem(dlg, 1000); });
     Click(w, EntryCondEditId);
     EXPECT_FALSE(g_ChooserShown);
 
     // A new condition shows the chooser; its button runs the kind.
     g_ChooseKind = CondSituation;
     const UINT_PTR timer = SetTimer(nullptr, 0, 20, PressKind);
+    WhenOpen("ステータス条件3", [](HWND dlg) { ClickItem(dlg, 1000); });
     Click(w, EntryCondInsertId);
     KillTimer(nullptr, timer);
     UnhookWindowsHookEx(g_Hook);

@@ -1,0 +1,424 @@
+// The seven condition dialogs through their real windows, opened as the
+// condition chooser opens them: what each shows and enables, what OK stores,
+// that Cancel leaves the condition alone, and the renaming of common and
+// stage variables.
+#include "app/appobjects_win.h"
+#include "app/programstage.h"
+#include "data/edcond.h"
+#include "data/gvalinfo.h"
+#include "data/projectfolder.h"
+#include "data/statustables.h"
+#include "editor/entries/condids.h"
+#include "editor/entries/entryeditcontext.h"
+#include "editor/entries/opencond_win.h"
+#include "editor/entries/statusconddlg_win.h"
+#include "tests/support/recorder.h"
+#include "tests/win/modaldriver_win.h"
+#include "tests/win/wintest_util.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+const char* const Captions[8] = {"", "コモン変数条件", "ステージ変数条件", "キャラ変数条件", "ステータス条件",
+                                 "ステータス条件2", "ステータス条件3", "距離条件"};
+
+class CondDlgsTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
+        InitCommonControlsEx(&icc);
+    }
+
+    void SetUp() override
+    {
+        m_Dir = TestDir();
+        m_Cwd = std::make_unique<cCurrentDirScope>(m_Dir);
+        CreateDirectoryA("data", nullptr);
+        SetProgramStage(&Stage);
+        Stage.Reset();
+        m_SavedCommon = CommonVarNames;
+        CommonVarNames.Reset(10);
+        for (int i = 1; i < 10; ++i)
+            CommonVarNames[i].name = "c" + std::to_string(i);
+        ASSERT_TRUE(CommonVarNames.SaveFile(ProjectPath(PathGValInfo)));
+        Stage.m_VarNameList.Reset(6);
+        for (int i = 1; i < 6; ++i)
+            Stage.m_VarNameList[i].name = "s" + std::to_string(i);
+        StageEdit.m_StageModified = 0;
+        cStatusCondDlg::LastStatusPick.Forget();
+        m_Context = cEntryEditContext::ForPalette(StageEdit, Stage, CommonPalette, EntryChara, 1, 1);
+        m_Context.commonVarNames = &CommonVarNames;
+    }
+    void TearDown() override
+    {
+        DisarmModalActions();
+        CommonVarNames = m_SavedCommon;
+        m_Cwd.reset();
+    }
+
+    // Runs the dialog of the condition's kind; the action works it and
+    // presses a button. The dialog's result.
+    int Run(cEdCond& cond, int isNew, std::function<void(HWND)> action)
+    {
+        bool seen = false;
+        WhenOpen(Captions[cond.kind], [&seen, action](HWND dlg) {
+            seen = true;
+            action(dlg);
+        });
+        CondEditParam param;
+        param.target = &cond;
+        param.isNew = isNew;
+        param.distanceAllowed = 1;
+        param.context = &m_Context;
+        const int result = OpenCondDlg(cond.kind, nullptr, param, &WindowManager, nullptr);
+        EXPECT_TRUE(seen) << Captions[cond.kind];
+        return result;
+    }
+
+    std::string m_Dir;
+    std::unique_ptr<cCurrentDirScope> m_Cwd;
+    cGValInfo m_SavedCommon;
+    cEntryEditContext m_Context;
+};
+
+void Choose(HWND dlg, int combo, int position)
+{
+    HWND box = GetDlgItem(dlg, combo);
+    SendMessageA(box, CB_SETCURSEL, position, 0);
+    SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(combo, CBN_SELCHANGE), reinterpret_cast<LPARAM>(box));
+}
+
+void Type(HWND dlg, int edit, const char* text)
+{
+    SetDlgItemTextA(dlg, edit, text);
+}
+
+std::string Shown(HWND dlg, int id)
+{
+    char text[128] = {};
+    GetDlgItemTextA(dlg, id, text, sizeof text);
+    return text;
+}
+
+std::string Row(HWND dlg, int combo, int row)
+{
+    char text[128] = {};
+    SendDlgItemMessageA(dlg, combo, CB_GETLBTEXT, row, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+int Rows(HWND dlg, int combo)
+{
+    return static_cast<int>(SendDlgItemMessageA(dlg, combo, CB_GETCOUNT, 0, 0));
+}
+
+int Selected(HWND dlg, int combo)
+{
+    return static_cast<int>(SendDlgItemMessageA(dlg, combo, CB_GETCURSEL, 0, 0));
+}
+
+bool Enabled(HWND dlg, int id)
+{
+    return IsWindowEnabled(GetDlgItem(dlg, id)) != 0;
+}
+
+void SpinRange(HWND dlg, int spin, int& low, int& high)
+{
+    SendDlgItemMessageA(dlg, spin, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&low), reinterpret_cast<LPARAM>(&high));
+}
+
+cEdCond Cond(int kind)
+{
+    cEdCond c;
+    c.kind = static_cast<int8_t>(kind);
+    return c;
+}
+
+}  // namespace
+
+TEST_F(CondDlgsTest, NewConditionsTakeTheirStartingValues)
+{
+    for (int kind = CondCommonVar; kind <= CondDistance; ++kind) {
+        SCOPED_TRACE(Captions[kind]);
+        cEdCond c = Cond(kind);
+        EXPECT_EQ(Run(c, 1, [](HWND dlg) { ClickItem(dlg, CondOkId); }), 1);
+        EXPECT_EQ(c.kind, kind);
+        EXPECT_EQ(c.varNo, kind <= CondStatus ? 1 : 0);
+        EXPECT_EQ(c.rightVarNo, kind == CondStatus ? 1 : 0);
+        EXPECT_EQ(c.status, kind == CondState ? 1 : 0);
+        EXPECT_EQ(c.value, kind == CondDistance ? 10 : 0);
+    }
+}
+
+TEST_F(CondDlgsTest, CancelLeavesEveryField)
+{
+    for (int kind = CondCommonVar; kind <= CondDistance; ++kind) {
+        SCOPED_TRACE(Captions[kind]);
+        cEdCond c = Cond(kind);
+        c.subject = 1;
+        c.status = kind == CondState ? 5 : 2;   // 巨大化, whose values start at 1
+        c.varNo = 2;
+        c.value = 7;
+        c.compare = 1;
+        c.shape = 2;
+        const cEdCond before = c;
+        EXPECT_EQ(Run(c, 0,
+                      [](HWND dlg) {
+                          // Every combo moves and every number changes first.
+                          for (int id : {1045, 1049, 1429, 11175, 1400, 1401, 11177, 11174, 1173, 1397, 1464, 1048,
+                                         1407}) {
+                              if (GetDlgItem(dlg, id) && Rows(dlg, id) > 0)
+                                  Choose(dlg, id, 0);
+                          }
+                          Choose(dlg, 11174, 2);
+                          for (int id : {1046, 1403, 1183})
+                              Type(dlg, id, "3");
+                          ClickItem(dlg, CondCancelId);
+                      }),
+                  0);
+        EXPECT_TRUE(CondsEqual(c, before));
+        EXPECT_EQ(c.varNo, 2);
+        EXPECT_EQ(c.status, before.status);
+    }
+}
+
+TEST_F(CondDlgsTest, CommonAndStageVariablesStoreTheirNumberValueAndComparison)
+{
+    for (int kind : {CondCommonVar, CondStageVar, CondCharaVar}) {
+        SCOPED_TRACE(Captions[kind]);
+        const int combo = kind == CondCommonVar ? CondCommonVarId : kind == CondStageVar ? CondStageVarId
+                                                                                           : CondCharaVarId;
+        cEdCond c = Cond(kind);
+        c.varNo = 2;
+        EXPECT_EQ(Run(c, 0,
+                      [kind, combo](HWND dlg) {
+                          EXPECT_EQ(Rows(dlg, combo), kind == CondCommonVar ? 9 : kind == CondStageVar ? 5 : 8);
+                          EXPECT_EQ(Shown(dlg, combo), kind == CondCommonVar ? "002 c2"
+                                                       : kind == CondStageVar ? "002 s2"
+                                                                              : "2 キャラ変数-2");
+                          Choose(dlg, combo, 3);
+                          Type(dlg, CondValueId, "1234567");
+                          Choose(dlg, CondCompareId, 6);
+                          ClickItem(dlg, CondOkId);
+                      }),
+                  1);
+        EXPECT_EQ(c.varNo, 4);
+        EXPECT_EQ(c.value, 999999);
+        EXPECT_EQ(c.compare, 6);
+    }
+}
+
+TEST_F(CondDlgsTest, CharaIdAgainstAConstantTakesItsRangeAndNoPercent)
+{
+    cEdCond c = Cond(CondStatus);
+    c.status = 5;   // キャラID
+    c.percent = 1;
+    c.value = 5;
+    EXPECT_EQ(Run(c, 0,
+                  [](HWND dlg) {
+                      int low = 0, high = 0;
+                      SpinRange(dlg, StatusValueSpinId, low, high);
+                      EXPECT_EQ(low, -99);
+                      EXPECT_EQ(high, 99);
+                      EXPECT_FALSE(Enabled(dlg, StatusPercentId));
+                      EXPECT_EQ(SendDlgItemMessageA(dlg, StatusPercentId, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+                      EXPECT_TRUE(Enabled(dlg, StatusValueId));
+                      EXPECT_FALSE(Enabled(dlg, StatusRangeLowId));
+                      EXPECT_FALSE(Enabled(dlg, StatusOperandItemId));
+                      EXPECT_FALSE(Enabled(dlg, StatusVarId));
+                      Type(dlg, StatusValueId, "-500");
+                      ClickItem(dlg, CondOkId);
+                  }),
+              1);
+    EXPECT_EQ(c.value, -99);
+    EXPECT_EQ(c.percent, 0);
+}
+
+TEST_F(CondDlgsTest, PickingHpAllowsPercentAndAnotherStatusClampsTheNumbers)
+{
+    cEdCond c = Cond(CondStatus);
+    c.status = 1;   // HP
+    c.value = 500;
+    EXPECT_EQ(Run(c, 0,
+                  [](HWND dlg) {
+                      EXPECT_TRUE(Enabled(dlg, StatusPercentId));
+                      SendDlgItemMessageA(dlg, StatusPercentId, BM_SETCHECK, BST_CHECKED, 0);
+                      // Picked once: nothing before it to differ from.
+                      Choose(dlg, StatusItemId, 1);
+                      EXPECT_EQ(Shown(dlg, StatusValueId), "500");
+                      Choose(dlg, StatusItemId, 6);   // Z座標: -8..8
+                      EXPECT_FALSE(Enabled(dlg, StatusPercentId));
+                      EXPECT_EQ(Shown(dlg, StatusValueId), "8");
+                      ClickItem(dlg, CondOkId);
+                  }),
+              1);
+    EXPECT_EQ(c.status, 6);
+    EXPECT_EQ(c.value, 8);
+    EXPECT_EQ(c.percent, 0);
+}
+
+TEST_F(CondDlgsTest, StageVariableOnTheLeftListsTheStagesVariables)
+{
+    cEdCond c = Cond(CondStatus);
+    c.leftType = 1;
+    c.leftScope = 1;
+    c.varNo = 3;
+    EXPECT_EQ(Run(c, 0,
+                  [](HWND dlg) {
+                      EXPECT_FALSE(Enabled(dlg, StatusSubjectId));
+                      EXPECT_FALSE(Enabled(dlg, StatusItemId));
+                      EXPECT_TRUE(Enabled(dlg, StatusScopeId));
+                      EXPECT_TRUE(Enabled(dlg, StatusVarId));
+                      EXPECT_TRUE(Enabled(dlg, StatusRenameId));
+                      ASSERT_EQ(Rows(dlg, StatusVarId), 5);
+                      EXPECT_EQ(Row(dlg, StatusVarId, 0), "001 s1");
+                      EXPECT_EQ(Shown(dlg, StatusVarId), "003 s3");
+                      // Common variables, then a status: the combo follows.
+                      Choose(dlg, StatusScopeId, 0);
+                      EXPECT_EQ(Rows(dlg, StatusVarId), 9);
+                      EXPECT_EQ(Shown(dlg, StatusVarId), "003 c3");
+                      Choose(dlg, StatusLeftKindId, 0);
+                      EXPECT_TRUE(Enabled(dlg, StatusSubjectId));
+                      EXPECT_FALSE(Enabled(dlg, StatusScopeId));
+                      EXPECT_FALSE(Enabled(dlg, StatusRenameId));
+                      Choose(dlg, StatusLeftKindId, 1);
+                      Choose(dlg, StatusScopeId, 1);
+                      ClickItem(dlg, CondOkId);
+                  }),
+              1);
+    EXPECT_EQ(c.leftType, 1);
+    EXPECT_EQ(c.leftScope, 1);
+    EXPECT_EQ(c.varNo, 3);
+}
+
+TEST_F(CondDlgsTest, Flag巨大化StoresしないAsOne)
+{
+    cEdCond c = Cond(CondState);
+    EXPECT_EQ(Run(c, 1,
+                  [](HWND dlg) {
+                      EXPECT_EQ(Shown(dlg, StateItemId), "透明");
+                      Choose(dlg, StateItemId, 4);
+                      EXPECT_EQ(Shown(dlg, StateItemId), "巨大化");
+                      Choose(dlg, StateValueId, 0);
+                      EXPECT_EQ(Shown(dlg, StateValueId), "しない");
+                      ClickItem(dlg, CondOkId);
+                  }),
+              1);
+    EXPECT_EQ(c.status, CharaStateEnlarge);
+    EXPECT_EQ(c.varNo, 1);
+}
+
+TEST_F(CondDlgsTest, SubjectRoundTripKeepsTheStoredFlagInStepWithItsName)
+{
+    cEdCond c = Cond(CondState);
+    c.status = CharaStateEnlarge;
+    c.varNo = 3;
+    std::string flagName, valueName;
+    EXPECT_EQ(Run(c, 0,
+                  [&](HWND dlg) {
+                      EXPECT_EQ(Shown(dlg, StateItemId), "巨大化");
+                      Choose(dlg, StateSubjectId, 2);
+                      ASSERT_EQ(Rows(dlg, StateItemId), 2);
+                      const int scroll = Selected(dlg, StateItemId);
+                      ASSERT_GE(scroll, 0);
+                      EXPECT_EQ(Shown(dlg, StateItemId), ScrollFlagTable[scroll].name);
+                      EXPECT_EQ(Rows(dlg, StateValueId), 2);
+                      Choose(dlg, StateSubjectId, 0);
+                      ASSERT_EQ(Rows(dlg, StateItemId), 6);
+                      flagName = Shown(dlg, StateItemId);
+                      valueName = Shown(dlg, StateValueId);
+                      ClickItem(dlg, CondOkId);
+                  }),
+              1);
+    ASSERT_GE(c.status, 1);
+    ASSERT_LT(c.status, CharaStatus2Count);
+    const cStateInfo& flag = CharaFlagTable[c.status];
+    EXPECT_EQ(flagName, flag.name);
+    ASSERT_GE(c.varNo, flag.firstValue);
+    EXPECT_EQ(valueName, flag.options[c.varNo - flag.firstValue]);
+}
+
+TEST_F(CondDlgsTest, NewDistanceShowsTenWithinZeroToForty)
+{
+    cEdCond c = Cond(CondDistance);
+    EXPECT_EQ(Run(c, 1,
+                  [](HWND dlg) {
+                      EXPECT_EQ(Shown(dlg, DistanceValueId), "10");
+                      int low = -1, high = -1;
+                      SpinRange(dlg, DistanceValueSpinId, low, high);
+                      EXPECT_EQ(low, 0);
+                      EXPECT_EQ(high, 40);
+                      Type(dlg, DistanceValueId, "41");
+                      Choose(dlg, DistanceShapeId, 6);
+                      ClickItem(dlg, CondOkId);
+                  }),
+              1);
+    EXPECT_EQ(c.value, 40);
+    EXPECT_EQ(c.shape, 6);
+}
+
+TEST_F(CondDlgsTest, RenamingCommonVariableThreeRewritesItsRowAndTheNamesFile)
+{
+    cEdCond c = Cond(CondCommonVar);
+    c.varNo = 1;
+    EXPECT_EQ(Run(c, 0,
+                  [](HWND dlg) {
+                      Choose(dlg, CondCommonVarId, 2);
+                      WhenOpen("変数名の入力", [](HWND input) {
+                          SetDlgItemTextA(input, 1003, "宝の数");
+                          ClickItem(input, 1000);
+                      });
+                      ClickItem(dlg, CondRenameId);
+                      EXPECT_EQ(Row(dlg, CondCommonVarId, 2), "003 宝の数");
+                      EXPECT_EQ(Shown(dlg, CondCommonVarId), "003 宝の数");
+                      ClickItem(dlg, CondCancelId);
+                  }),
+              0);
+    EXPECT_EQ(c.varNo, 1);
+    EXPECT_EQ(CommonVarNames[3].name, "宝の数");
+    cGValInfo saved;
+    ASSERT_TRUE(saved.LoadFile(ProjectPath(PathGValInfo)));
+    ASSERT_EQ(saved.Count(), 10);
+    EXPECT_EQ(saved[3].name, "宝の数");
+    EXPECT_EQ(saved[4].name, "c4");
+    EXPECT_EQ(StageEdit.m_StageModified, 0);
+}
+
+TEST_F(CondDlgsTest, RenamingAStageVariableMarksTheStage)
+{
+    for (int kind : {CondStageVar, CondStatus}) {
+        SCOPED_TRACE(Captions[kind]);
+        StageEdit.m_StageModified = 0;
+        cEdCond c = Cond(kind);
+        c.leftType = 1;
+        c.leftScope = 1;
+        c.varNo = 2;
+        const int combo = kind == CondStageVar ? CondStageVarId : StatusVarId;
+        const int button = kind == CondStageVar ? CondRenameId : StatusRenameId;
+        EXPECT_EQ(Run(c, 0,
+                      [combo, button](HWND dlg) {
+                          WhenOpen("変数名の入力", [](HWND input) {
+                              SetDlgItemTextA(input, 1003, "扉");
+                              ClickItem(input, 1000);
+                          });
+                          ClickItem(dlg, button);
+                          EXPECT_EQ(Shown(dlg, combo), "002 扉");
+                          ClickItem(dlg, CondOkId);
+                      }),
+                  1);
+        EXPECT_EQ(Stage.m_VarNameList[2].name, "扉");
+        EXPECT_EQ(StageEdit.m_StageModified, 1);
+        Stage.m_VarNameList[2].name = "s2";
+    }
+    // The common names file is not the stage's.
+    cGValInfo saved;
+    ASSERT_TRUE(saved.LoadFile(ProjectPath(PathGValInfo)));
+    EXPECT_EQ(saved[2].name, "c2");
+}
