@@ -1,5 +1,6 @@
 #include "app/dialogtables.h"
 
+#include "editor/flows/cmdcodeids.h"
 #include "editor/flows/flowcmdids.h"
 #include "editor/entries/entryids.h"
 #include "editor/project/databaseids.h"
@@ -34,6 +35,7 @@ const sDlgItemTable* const EditorTables[] = {
     &StageOptionItems,
     // The flow command editors.
     &CmdPickerItems, &ItemCmdPickerItems, &CmdWaitItems, &CmdMoveOffItems, &CmdStandInItems,
+    &CmdCodeItems,
     &PrjOptGeneralItems, &PrjOptInheritItems,
     &WorldMapWndItems,
     &MapChipPaletteItems,

@@ -1,5 +1,6 @@
 #include "editor/flows/cmdpickertable_win.h"
 
+#include "editor/flows/cmdcodedlg_win.h"
 #include "editor/flows/cmdmoveoffdlg_win.h"
 #include "editor/flows/cmdpickerrows.h"
 #include "editor/flows/cmdstandindlg_win.h"
@@ -21,6 +22,7 @@ cFlowCmdDlg* New(uint16_t dialogId, cWindow* parent, const sCmdEditContext& edit
 constexpr CmdDlgFactory Wait = New<cCmdWaitDlg>;
 constexpr CmdDlgFactory MoveOff = New<cCmdMoveOffDlg>;
 constexpr CmdDlgFactory StandIn = New<cCmdStandInDlg>;
+constexpr CmdDlgFactory Code = New<cCmdCodeDlg>;
 
 constexpr sCmdPickerRow Row(int row, uint16_t dialog, CmdDlgFactory factory)
 {
@@ -63,7 +65,7 @@ const sCmdPickerRow CharaRows[] = {
     Row(33, 240, StandIn),   // 背景の変更
     Row(34, 228, StandIn),   // 効果音の再生
     Row(35, 229, StandIn),   // BGMの再生
-    Row(36, 252, StandIn),   // コードの実行
+    Row(36, 252, Code),      // コードの実行
 };
 
 // System command k from 2 on opens the dialog of catalogue command k + 15.
@@ -88,7 +90,7 @@ const sCmdPickerRow ItemRows[] = {
     Row(18, 240, StandIn),   // 背景の変更
     Row(19, 228, StandIn),   // 効果音の再生
     Row(20, 229, StandIn),   // BGMの再生
-    Row(21, 252, StandIn),   // コードの実行
+    Row(21, 252, Code),      // コードの実行
 };
 
 }
