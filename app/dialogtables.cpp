@@ -1,5 +1,6 @@
 #include "app/dialogtables.h"
 
+#include "editor/flows/cmdcodeids.h"
 #include "editor/flows/flowcmdids.h"
 #include "editor/flows/mediacmdids.h"
 #include "editor/entries/condids.h"
@@ -38,6 +39,7 @@ const sDlgItemTable* const EditorTables[] = {
     &CmdPickerItems, &ItemCmdPickerItems, &CmdWaitItems, &CmdMoveOffItems, &CmdStandInItems,
     &CmdGraphicItems, &CmdBaseAnimeSetItems, &CmdAnimeItems, &CmdEffectItems, &CmdCharaEffectItems,
     &CmdScreenEffectItems, &CmdPictureItems, &CmdScreenColorItems, &CmdBackgroundItems, &CmdSoundItems, &CmdBgmItems,
+    &CmdCodeItems,
     &PrjOptGeneralItems, &PrjOptInheritItems,
     &WorldMapWndItems,
     &MapChipPaletteItems,

@@ -5,14 +5,15 @@
 #include "editor/flows/cmdbaseanimesetdlg_win.h"
 #include "editor/flows/cmdbgmdlg_win.h"
 #include "editor/flows/cmdcharaeffectdlg_win.h"
+#include "editor/flows/cmdcodedlg_win.h"
 #include "editor/flows/cmdeffectdlg_win.h"
 #include "editor/flows/cmdgraphicdlg_win.h"
 #include "editor/flows/cmdmoveoffdlg_win.h"
+#include "editor/flows/cmdpickerrows.h"
 #include "editor/flows/cmdpicturedlg_win.h"
 #include "editor/flows/cmdscreencolordlg_win.h"
 #include "editor/flows/cmdscreeneffectdlg_win.h"
 #include "editor/flows/cmdsounddlg_win.h"
-#include "editor/flows/cmdpickerrows.h"
 #include "editor/flows/cmdstandindlg_win.h"
 #include "editor/flows/cmdwaitdlg_win.h"
 
@@ -43,6 +44,7 @@ constexpr CmdDlgFactory ScreenColor = New<cCmdScreenColorDlg>;
 constexpr CmdDlgFactory Background = New<cCmdBackgroundDlg>;
 constexpr CmdDlgFactory Sound = New<cCmdSoundDlg>;
 constexpr CmdDlgFactory Bgm = New<cCmdBgmDlg>;
+constexpr CmdDlgFactory Code = New<cCmdCodeDlg>;
 
 constexpr sCmdPickerRow Row(int row, uint16_t dialog, CmdDlgFactory factory)
 {
@@ -85,7 +87,7 @@ const sCmdPickerRow CharaRows[] = {
     Row(33, 240, Background),   // 背景の変更
     Row(34, 228, Sound),   // 効果音の再生
     Row(35, 229, Bgm),   // BGMの再生
-    Row(36, 252, StandIn),   // コードの実行
+    Row(36, 252, Code),      // コードの実行
 };
 
 // System command k from 2 on opens the dialog of catalogue command k + 15.
@@ -110,7 +112,7 @@ const sCmdPickerRow ItemRows[] = {
     Row(18, 240, Background),   // 背景の変更
     Row(19, 228, Sound),   // 効果音の再生
     Row(20, 229, Bgm),   // BGMの再生
-    Row(21, 252, StandIn),   // コードの実行
+    Row(21, 252, Code),      // コードの実行
 };
 
 }

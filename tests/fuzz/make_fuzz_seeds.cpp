@@ -372,6 +372,19 @@ void DataSeeds()
     Seed("sysworld_fuzz", "events", Choose(DataFile(map), 1));
 }
 
+// Texts of the code command: the help's examples and each kind of fault.
+void ExprSeeds()
+{
+    const char* const texts[] = {
+        "hp = hp + 10", "sys.time = tg.v3", "C5 = rand(0,5)", "2 + 3 * 4 - 7 / 2 % 3",
+        "(C1 = 0) + 10 / (C2)", "rand(5,(1 + 2) * 3)", "10 / rand(0,1)", "rand(1,,2)",
+        "(1 + 2", "1.5", "1 + * 2", "foo( (1 / 0) )", "-2147483648 / -1",
+    };
+    int n = 0;
+    for (const char* text : texts)
+        Seed("exprcheck_fuzz", "text" + std::to_string(n++), Bytes(text, text + strlen(text)));
+}
+
 // The record target's fields change at versions 100, 128 and 300.
 void RecordSeeds()
 {
@@ -500,6 +513,7 @@ int main(int argc, char** argv)
         return 1;
     DataSeeds();
     RecordSeeds();
+    ExprSeeds();
     BmpSeeds();
     BitmapConvSeeds();
     MidiSeeds();
