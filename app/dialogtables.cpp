@@ -1,6 +1,7 @@
 #include "app/dialogtables.h"
 
 #include "editor/project/databaseids.h"
+#include "editor/project/systemids.h"
 #include "editor/stage/paletteids.h"
 #include "editor/stage/stagesettingsids.h"
 #include "editor/stage/stagetoolids.h"
@@ -22,6 +23,9 @@ const sDlgItemTable* const EditorTables[] = {
     &DbPageItems[5], &DbPageItems[6], &DbPageItems[7], &DbPageItems[8], &DbPageItems[9],
     &PaletteWndItems,
     &DataMoveItems,
+    // The system settings window's pages, in tab order.
+    &SysPageItems(SysTabGeneral), &SysPageItems(SysTabMode), &SysPageItems(SysTabStockSound),
+    &SysPageItems(SysTabMenu), &SysPageItems(SysTabTerms), &SysPageItems(SysTabIni),
 };
 
 constexpr int EditorTableCount = static_cast<int>(std::size(EditorTables));
