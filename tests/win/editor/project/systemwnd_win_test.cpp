@@ -174,15 +174,28 @@ protected:
         EXPECT_EQ(saved.LoadFile(SystemFile), 1);
         return saved;
     }
-    // The pixels of the font sample as they were drawn last.
-    static std::string SamplePixels(cSysPageGeneral* page)
+    // Whether the font sample shows anything but its black ground.
+    static bool SampleDrawn(cSysPageGeneral* page)
     {
         const cSurface& back = page->m_Sample.Back();
         if (!back.HasBitmap())
-            return {};
+            return false;
         GdiFlush();
-        const char* bits = reinterpret_cast<const char*>(back.Pixels());
-        return std::string(bits, bits + back.Pitch() * back.Height());
+        const uint8_t* bits = back.Pixels();
+        for (int i = 0; i < back.Pitch() * back.Height(); ++i)
+            if (bits[i])
+                return true;
+        return false;
+    }
+    // The face, width and character set of the font the sample was drawn with.
+    static std::string SampleFace(cSysPageGeneral* page)
+    {
+        LOGFONTA font = {};
+        if (!page->m_Sample.Back().Font() || !GetObjectA(page->m_Sample.Back().Font(), sizeof font, &font))
+            return {};
+        EXPECT_EQ(font.lfWidth, 16);
+        EXPECT_EQ(font.lfCharSet, SHIFTJIS_CHARSET);
+        return font.lfFaceName;
     }
 
     std::string m_Dir;
@@ -274,12 +287,11 @@ TEST_F(SystemWndTest, TheScoreEditFollowsItsBoxAndTheSampleTheFontCombo)
     EXPECT_EQ(Text(general, GenScoreId), "100");
 
     EXPECT_EQ(Row(general, GenFontId), 60);
-    const std::string gothic = SamplePixels(general);
-    ASSERT_FALSE(gothic.empty());
-    EXPECT_NE(gothic, std::string(gothic.size(), '\0')) << "the sample is drawn";
+    EXPECT_EQ(SampleFace(general), "ＭＳ Ｐゴシック");
+    EXPECT_TRUE(SampleDrawn(general));
     Choose(general, GenFontId, 38);   // "Wingdings"
-    const std::string symbols = SamplePixels(general);
-    EXPECT_NE(symbols, gothic) << "redrawn before anything is stored";
+    EXPECT_EQ(SampleFace(general), "Wingdings") << "redrawn before anything is stored";
+    EXPECT_TRUE(SampleDrawn(general));
     EXPECT_EQ(SystemData.m_nFont, 60);
     Press(PSBTN_CANCEL);
     Settle();
@@ -294,8 +306,7 @@ TEST_F(SystemWndTest, AFontPositionOutsideTheTableShowsNoSampleAndIsKept)
     Open();
     cSysPageGeneral* general = static_cast<cSysPageGeneral*>(Tab(SysTabGeneral));
     EXPECT_EQ(Row(general, GenFontId), -1);
-    const std::string sample = SamplePixels(general);
-    EXPECT_EQ(sample, std::string(sample.size(), '\0'));
+    EXPECT_FALSE(SampleDrawn(general));
     Press(PSBTN_APPLYNOW);
     EXPECT_EQ(SystemData.m_nFont, 122);
     Choose(general, GenFontId, 121);
