@@ -3,6 +3,8 @@
 #include "editor/project/sysfontnames.h"
 #include "editor/project/systemids.h"
 
+#include <iterator>
+
 const char* const BmpFormatNames[] = {"256色(8bit) カラーパレットあり", "1677万色(24bit) カラーパレットなし", ""};
 const char* const BarUnitNames[] = {"  ", "％", ""};
 const char* const D3DDepthNames[] = {"32bit(1677万色)", "16bit(32768色)", ""};

@@ -20,6 +20,8 @@
 #include "tools/sample/sampleproject.h"
 
 #include <commctrl.h>
+#include <commdlg.h>
+#include <dlgs.h>
 #include <gtest/gtest.h>
 #include <prsht.h>
 
@@ -54,6 +56,39 @@ public:
     uint32_t Stop(uint32_t) override { return 0; }
     uint32_t SeekToStart(uint32_t) override { return 0; }
 };
+
+// Answers the open-file dialog with the given title from another thread: notes
+// the folder it opened on, then chooses the file (or cancels without one).
+struct sFileAnswer {
+    const char* title;
+    std::string file;
+    bool found = false;
+    std::string folder;
+};
+
+DWORD WINAPI AnswerFileDialog(void* arg)
+{
+    sFileAnswer* answer = static_cast<sFileAnswer*>(arg);
+    for (int i = 0; i < 10000; ++i) {
+        HWND dlg = FindWindowA("#32770", answer->title);
+        if (!dlg) {
+            Sleep(1);
+            continue;
+        }
+        answer->found = true;
+        char folder[MAX_PATH] = {};
+        SendMessageA(dlg, CDM_GETFOLDERPATH, sizeof folder, reinterpret_cast<LPARAM>(folder));
+        answer->folder = folder;
+        if (answer->file.empty()) {
+            PostMessageA(dlg, WM_COMMAND, IDCANCEL, 0);
+        } else {
+            SendMessageA(dlg, CDM_SETCONTROLTEXT, cmb13, reinterpret_cast<LPARAM>(answer->file.c_str()));
+            PostMessageA(dlg, WM_COMMAND, IDOK, 0);
+        }
+        return 0;
+    }
+    return 1;
+}
 
 class SystemWndTest : public testing::Test {
 protected:
@@ -162,6 +197,14 @@ protected:
     {
         SendMessageA(Sheet(), PSM_PRESSBUTTON, button, 0);
         Pump();
+    }
+    // "参照" answered by another thread.
+    static void Browse(cSysPage* page, int id, sFileAnswer& answer)
+    {
+        HANDLE thread = CreateThread(nullptr, 0, AnswerFileDialog, &answer, 0, nullptr);
+        Click(page, id);
+        WaitForSingleObject(thread, INFINITE);
+        CloseHandle(thread);
     }
     static bool ApplyEnabled() { return IsWindowEnabled(GetDlgItem(Sheet(), ApplyButton)) != 0; }
     static bool MainShownAndEnabled()
@@ -460,4 +503,28 @@ TEST_F(SystemWndTest, MenuTabUnitsRankingNamesAndTerms)
     EXPECT_EQ(saved.m_StatusItems[4].m_sLabel, "人");
     EXPECT_EQ(saved.m_TitleMenu[0].m_sText, "はじめからスター");
     EXPECT_EQ(saved.m_Terms[27], "F3キーでランキングへ登録");
+}
+
+TEST_F(SystemWndTest, BrowseOffersTheWaveFolderAndTakesTheChosenFileRelativeToTheProject)
+{
+    CreateDirectoryA("wave", nullptr);
+    ASSERT_TRUE(WriteTextFile(m_Dir + "wave\\ding.wav", "not read"));
+    Open();
+    cSysPage* page = Tab(SysTabStockSound);
+
+    sFileAnswer cancel{"効果音の選択", "", false, ""};
+    Browse(page, SoundBrowseIds[16], cancel);
+    ASSERT_TRUE(cancel.found);
+    EXPECT_EQ(cancel.folder, m_Dir + "wave");
+    EXPECT_EQ(Text(page, SoundPathIds[16]), "");
+
+    sFileAnswer choose{"効果音の選択", m_Dir + "wave\\ding.wav", false, ""};
+    Browse(page, SoundBrowseIds[16], choose);
+    ASSERT_TRUE(choose.found);
+    EXPECT_EQ(Text(page, SoundPathIds[16]), ".\\wave\\ding.wav");
+    EXPECT_EQ(Text(page, SoundPathIds[15]), "") << "only its own row";
+    Press(PSBTN_OK);
+    Settle();
+    EXPECT_EQ(Saved().m_SoundEffects[16], ".\\wave\\ding.wav");
+    EXPECT_TRUE(Recorder().messages.empty());
 }
