@@ -101,12 +101,36 @@ void cAppWindow::OnCopyData(const COPYDATASTRUCT* data)
     // A message without its data block carries no report.
     if (!data || data->dwData != CopyDataTestPlayEnded)
         return;
+    EndTestPlay();
+}
+
+void cAppWindow::WatchGame(uintptr_t process)
+{
+    m_GameWatch.Watch(reinterpret_cast<HANDLE>(process), m_hWnd);
+}
+
+void cAppWindow::EndTestPlay()
+{
     // Test play freed the undo buffers.
     if (!StageEdit.m_StagePath.empty())
         StageEdit.AllocUndo(StageUndoCount(), StageRowPitch(), StageHeight());
-    if (MainWnd && MainWnd->m_hWnd)
+    if (MainWnd && MainWnd->m_hWnd) {
+        MainWnd->UpdateUndoButtons();
+        MainWnd->UpdateUndoMenu();
         SetActiveWindow(MainWnd->m_hWnd);
+    }
     TestPlayRunning = 0;
+}
+
+void cAppWindow::OnGameEnded(LPARAM number)
+{
+    if (!m_GameWatch.IsCurrent(number))
+        return;
+    m_GameWatch.Stop();
+    // Without its report the game crashed or was killed; after the report
+    // the test play has ended already.
+    if (TestPlayRunning)
+        EndTestPlay();
 }
 
 void cAppWindow::RecreateMainWnd()
@@ -146,6 +170,7 @@ LRESULT cAppWindow::Handle(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
     const int handled = DefProc(hWnd, msg, wParam, lParam);
     switch (msg) {
     case WM_DESTROY:
+        m_GameWatch.Stop();
         WorkerThread.Stop();
         PostQuitMessage(0);
         return 0;
@@ -180,6 +205,8 @@ LRESULT cAppWindow::Handle(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_USER:
         if (wParam == RecreateMainWndRequest)
             RecreateMainWnd();
+        else if (wParam == GameEndedRequest)
+            OnGameEnded(lParam);
         return 0;
     case WM_MOVE:
     case WM_MOUSEMOVE:

@@ -5,7 +5,10 @@
 // program ends, hears the game program report the end of a test play, and
 // re-creates the main editor window after a stage was created or opened.
 // Destroying it ends the program.
+#include "app/gamewatch_win.h"
 #include "ui/topwindow_win.h"
+
+#include <cstdint>
 
 class cMainWnd;
 
@@ -43,10 +46,20 @@ public:
     // The window class's procedure: every message goes to the global object.
     static LRESULT CALLBACK WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
+    // The game of the test play just started: its process (0: none) is
+    // watched, and its end without a report ends the test play.
+    void WatchGame(uintptr_t process);
+    // Undo back for an open stage, the main editor window in front, the
+    // running flag cleared.
+    void EndTestPlay();
+
     cMainWnd* m_lpMainWnd = nullptr;
 
 private:
     void OnActivateApp(WPARAM wParam, LPARAM lParam);
     void OnCopyData(const COPYDATASTRUCT* data);
+    void OnGameEnded(LPARAM number);
+
+    cGameWatch m_GameWatch;
     void RecreateMainWnd();
 };

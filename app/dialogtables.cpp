@@ -1,8 +1,13 @@
 #include "app/dialogtables.h"
 
+#include "editor/flows/flowcmdids.h"
+#include "editor/entries/entryids.h"
 #include "editor/project/databaseids.h"
+#include "editor/project/prjoptionids.h"
 #include "editor/project/systemids.h"
+#include "editor/project/worldmapids.h"
 #include "editor/stage/paletteids.h"
+#include "editor/stage/stagedlgids.h"
 #include "editor/stage/stagesettingsids.h"
 #include "editor/stage/stagetoolids.h"
 
@@ -21,8 +26,23 @@ const sDlgItemTable* const EditorTables[] = {
     // The database window's pages, in tab order.
     &DbPageItems[0], &DbPageItems[1], &DbPageItems[2], &DbPageItems[3], &DbPageItems[4],
     &DbPageItems[5], &DbPageItems[6], &DbPageItems[7], &DbPageItems[8], &DbPageItems[9],
+    &AnimePatternDlgItems,
+    &SwordPosDlgItems,
+    &EffectFrameDlgItems,
     &PaletteWndItems,
     &DataMoveItems,
+    &NewStageItems,
+    &StageOptionItems,
+    // The flow command editors.
+    &CmdPickerItems, &ItemCmdPickerItems, &CmdWaitItems, &CmdMoveOffItems, &CmdStandInItems,
+    &PrjOptGeneralItems, &PrjOptInheritItems,
+    &WorldMapWndItems,
+    &MapChipPaletteItems,
+    &WorldEventPaletteItems,
+    &WorldMapSettingItems,
+    &WorldEventDlgItems,
+    &CharaBasicPageItems,
+    &CondChooserItems,
     // The system settings window's pages, in tab order.
     &SysPageItems(SysTabGeneral), &SysPageItems(SysTabMode), &SysPageItems(SysTabStockSound),
     &SysPageItems(SysTabMenu), &SysPageItems(SysTabTerms), &SysPageItems(SysTabIni),

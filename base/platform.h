@@ -62,6 +62,18 @@ public:
         return eWorkerRun::Finished;
     }
 
+    // Starts a program through the shell's "open" verb, owned by the
+    // application window, in the current directory; params empty: none. The
+    // result is the shell's (32 or less: it failed). On success process
+    // receives a handle of the started process to watch (0 when there is
+    // none), which the receiver closes with CloseProcess.
+    virtual intptr_t ShellOpen(const char* file, const char* params, uintptr_t& process)
+    {
+        process = 0;
+        return 0;
+    }
+    virtual void CloseProcess(uintptr_t process) {}
+
     // Millisecond clock (the multimedia timer on Windows) and a sleep.
     virtual uint32_t TimeMs() = 0;
     virtual void SleepMs(uint32_t ms) = 0;

@@ -7,6 +7,7 @@
 
 #include <windows.h>
 #include <mmsystem.h>
+#include <shellapi.h>
 
 namespace {
 
@@ -81,6 +82,34 @@ public:
     uint64_t FreePhysMemory() override { return GetFreePhysMemory(); }
     eWorkerRun RunOnWorker(const std::function<void()>& work) override { return RunOnWorkerThread(work); }
 
+    intptr_t ShellOpen(const char* file, const char* params, uintptr_t& process) override
+    {
+        SHELLEXECUTEINFOA info = {};
+        info.cbSize = sizeof info;
+        // The process handle is kept to see a game that ends without its
+        // message; the editor reports a failed start itself.
+        info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;
+        info.hwnd = AppHwnd;
+        info.lpVerb = "open";
+        info.lpFile = file;
+        info.lpParameters = params && *params ? params : nullptr;
+        info.nShow = SW_SHOW;
+        const BOOL started = ShellExecuteExA(&info);
+        intptr_t result = reinterpret_cast<intptr_t>(info.hInstApp);
+        if (!started && result > 32)
+            result = SE_ERR_NOASSOC;
+        process = started ? reinterpret_cast<uintptr_t>(info.hProcess) : 0;
+        if (result <= 32 && process) {
+            CloseHandle(info.hProcess);
+            process = 0;
+        }
+        return result;
+    }
+    void CloseProcess(uintptr_t process) override
+    {
+        if (process)
+            CloseHandle(reinterpret_cast<HANDLE>(process));
+    }
     uint32_t TimeMs() override { return timeGetTime(); }
     void SleepMs(uint32_t ms) override { Sleep(ms); }
     void GetFullScreenSize(int& width, int& height) override

@@ -24,6 +24,9 @@
 // the record.
 template <class T>
 using ListRowTextFn = void (*)(std::string& out, unsigned index, const T* record);
+// The same with a pointer the page hands over (what the rows are read in).
+template <class T>
+using ListRowTextCtxFn = void (*)(std::string& out, unsigned index, const T* record, const void* context);
 
 // The binding a page fills once for each list it holds.
 template <class T>
@@ -40,6 +43,16 @@ struct CtrlListParam {
     int32_t appendRow = 0;
     int32_t allowNone = 0;
     ListRowTextFn<T> rowText = nullptr;
+    ListRowTextCtxFn<T> rowTextCtx = nullptr;   // used in place of rowText when set
+    const void* rowContext = nullptr;
+
+    // Rows written by a function that reads the page's context.
+    void SetRowText(ListRowTextCtxFn<T> text, const void* context)
+    {
+        rowText = nullptr;
+        rowTextCtx = text;
+        rowContext = context;
+    }
 
     void Set(uint16_t ctrlId, cVector<T>* bound, cVector<T>* work, T* edit, int multi, ListRowTextFn<T> text,
              int numberedRows, int minimum, int maximum, int first, int append, int noSelection)
@@ -113,6 +126,8 @@ public:
         m_Edit = p.editBuf;
         m_Multi = p.multiSelect != 0;
         m_RowText = p.rowText;
+        m_RowTextCtx = p.rowTextCtx;
+        m_RowContext = p.rowContext;
         m_Numbered = p.numbered != 0;
         m_MinCount = p.minCount;
         m_MaxCount = p.maxCount;
@@ -140,7 +155,9 @@ public:
         std::string text, number, line;
         for (int i = m_FirstIndex; i < Count(); ++i) {
             text.clear();
-            if (m_RowText)
+            if (m_RowTextCtx)
+                m_RowTextCtx(text, static_cast<unsigned>(i), &m_Work->At(i), m_RowContext);
+            else if (m_RowText)
                 m_RowText(text, static_cast<unsigned>(i), &m_Work->At(i));
             if (m_Numbered) {
                 IntToDigits(number, i - m_FirstIndex + 1, width, true, false);
@@ -438,6 +455,16 @@ public:
             return Refuse();
         m_Work->push_back(T{});
         m_CurRow = DataRows() - 1;
+        if (m_Multi) {
+            // The new row alone is selected: the caret on an unselected row is
+            // no current row, and the commands that follow (クリア, cut) would
+            // act on the rows selected before.
+            for (int& f : m_Flags)
+                f = 0;
+            m_Flags.Resize(RowCount(), 0);
+            m_Flags[m_CurRow] = 1;
+            m_AnchorRow = m_CurRow;
+        }
         if (m_Edit)
             *m_Edit = Rec(m_CurRow);
         Refill();
@@ -631,6 +658,14 @@ public:
             if (m_Flags[r] && IsDataRow(r))
                 m_Clipboard.push_back(Rec(r));
         return 1;
+    }
+
+    // The list's clipboard becomes exactly one copy of the record, so that a
+    // record taken elsewhere can be pasted into the list.
+    void SetClipboard(const T& record)
+    {
+        m_Clipboard.clear();
+        m_Clipboard.push_back(record);
     }
 
     int Cut()
@@ -872,4 +907,6 @@ private:
     sListIds m_PopupIds;
     int m_LastOp = ListOpCopy;
     ListRowTextFn<T> m_RowText = nullptr;
+    ListRowTextCtxFn<T> m_RowTextCtx = nullptr;
+    const void* m_RowContext = nullptr;
 };

@@ -1,8 +1,32 @@
 #include "editor/entries/blockdatawnd_win.h"
 
+#include "editor/entries/entryids.h"
+#include "editor/entries/entrystandinpage_win.h"
 #include "editor/stage/mainwnd_win.h"
 
-cBlockDataWnd::cBlockDataWnd(int, cWindow* owner, cWindowManager* manager)
-    : cEntryWndStandIn(owner, manager, BlockDataFirstPage, "ブロックデータ", &cMainWnd::OnBlockEntryClosed)
+#include <new>
+
+int32_t cBlockDataWnd::RememberedPage = 0;
+
+cBlockDataWnd::cBlockDataWnd(const cEntryEditContext& context, cWindow* owner, cWindowManager* manager)
+    : cEntryWndOf(context, owner, manager, "ブロックデータ", &RememberedPage, &cMainWnd::OnBlockEntryClosed)
 {
+    if (cStageEdit* edit = Context().edit) {
+        edit->m_pBlockDataWnd = this;
+        edit->m_pCharaDataWnd = nullptr;
+        edit->m_pItemDataWnd = nullptr;
+    }
+}
+
+cBlockDataWnd::~cBlockDataWnd()
+{
+    Teardown();
+    if (cStageEdit* edit = Context().edit; edit && edit->m_pBlockDataWnd == this)
+        edit->m_pBlockDataWnd = nullptr;
+}
+
+int cBlockDataWnd::MakePages()
+{
+    return AddPage(new (std::nothrow)
+                       cEntryStandInPage<cEdBlock>(BlockDataPageId, this, 0, m_lpOwner, m_lpWndMgr));
 }

@@ -1,12 +1,18 @@
 #pragma once
-// The block data window, a property sheet titled "ブロックデータ" on the block
-// entry under edit. Until its pages are built it is the stand-in sheet.
-#include "editor/entries/entrywndstandin_win.h"
+// The block data window "ブロックデータ": one page on a block entry.
+#include "data/edblock.h"
+#include "editor/entries/entrywndof_win.h"
 
-class cBlockDataWnd : public cEntryWndStandIn {
+class cBlockDataWnd : public cEntryWndOf<cEdBlock> {
 public:
-    // Opened by a palette window or the main editor window (owner).
-    cBlockDataWnd(int key, cWindow* owner, cWindowManager* manager);
-};
+    // Opened by a palette window, the main editor window or the project
+    // options (owner), on what the context names.
+    cBlockDataWnd(const cEntryEditContext& context, cWindow* owner, cWindowManager* manager);
+    ~cBlockDataWnd() override;
 
-constexpr uint16_t BlockDataFirstPage = 137;
+    // The page the next window of the kind opens on; kept while the program runs.
+    static int32_t RememberedPage;
+
+protected:
+    int MakePages() override;
+};

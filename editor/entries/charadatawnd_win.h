@@ -1,13 +1,18 @@
 #pragma once
-// The character data window, a property sheet titled "キャラデータ" on the
-// character entry under edit. Until its pages are built it is the stand-in
-// sheet.
-#include "editor/entries/entrywndstandin_win.h"
+// The character data window "キャラデータ": four pages on a character entry.
+#include "data/edchara.h"
+#include "editor/entries/entrywndof_win.h"
 
-class cCharaDataWnd : public cEntryWndStandIn {
+class cCharaDataWnd : public cEntryWndOf<cEdChara> {
 public:
-    // Opened by a palette window or the main editor window (owner).
-    cCharaDataWnd(int key, cWindow* owner, cWindowManager* manager);
-};
+    // Opened by a palette window, the main editor window or the project
+    // options (owner), on what the context names.
+    cCharaDataWnd(const cEntryEditContext& context, cWindow* owner, cWindowManager* manager);
+    ~cCharaDataWnd() override;
 
-constexpr uint16_t CharaDataFirstPage = 140;
+    // The page the next window of the kind opens on; kept while the program runs.
+    static int32_t RememberedPage;
+
+protected:
+    int MakePages() override;
+};

@@ -1,8 +1,35 @@
 #include "editor/entries/itemdatawnd_win.h"
 
+#include "editor/entries/entryids.h"
+#include "editor/entries/entrystandinpage_win.h"
 #include "editor/stage/mainwnd_win.h"
 
-cItemDataWnd::cItemDataWnd(int, cWindow* owner, cWindowManager* manager)
-    : cEntryWndStandIn(owner, manager, ItemDataFirstPage, "アイテムデータ", &cMainWnd::OnItemEntryClosed)
+#include <new>
+
+int32_t cItemDataWnd::RememberedPage = 0;
+
+cItemDataWnd::cItemDataWnd(const cEntryEditContext& context, cWindow* owner, cWindowManager* manager)
+    : cEntryWndOf(context, owner, manager, "アイテムデータ", &RememberedPage, &cMainWnd::OnItemEntryClosed)
 {
+    if (cStageEdit* edit = Context().edit) {
+        edit->m_pBlockDataWnd = nullptr;
+        edit->m_pCharaDataWnd = nullptr;
+        edit->m_pItemDataWnd = this;
+    }
+}
+
+cItemDataWnd::~cItemDataWnd()
+{
+    Teardown();
+    if (cStageEdit* edit = Context().edit; edit && edit->m_pItemDataWnd == this)
+        edit->m_pItemDataWnd = nullptr;
+}
+
+int cItemDataWnd::MakePages()
+{
+    const uint16_t pages[] = {ItemBasicPageId, ItemFlowPageId};
+    for (int i = 0; i < 2; ++i)
+        if (!AddPage(new (std::nothrow) cEntryStandInPage<cEdItem>(pages[i], this, i, m_lpOwner, m_lpWndMgr)))
+            return 0;
+    return 1;
 }

@@ -1,12 +1,18 @@
 #pragma once
-// The item data window, a property sheet titled "アイテムデータ" on the item
-// entry under edit. Until its pages are built it is the stand-in sheet.
-#include "editor/entries/entrywndstandin_win.h"
+// The item data window "アイテムデータ": two pages on an item entry.
+#include "data/editem.h"
+#include "editor/entries/entrywndof_win.h"
 
-class cItemDataWnd : public cEntryWndStandIn {
+class cItemDataWnd : public cEntryWndOf<cEdItem> {
 public:
-    // Opened by a palette window or the main editor window (owner).
-    cItemDataWnd(int key, cWindow* owner, cWindowManager* manager);
-};
+    // Opened by a palette window, the main editor window or the project
+    // options (owner), on what the context names.
+    cItemDataWnd(const cEntryEditContext& context, cWindow* owner, cWindowManager* manager);
+    ~cItemDataWnd() override;
 
-constexpr uint16_t ItemDataFirstPage = 202;
+    // The page the next window of the kind opens on; kept while the program runs.
+    static int32_t RememberedPage;
+
+protected:
+    int MakePages() override;
+};

@@ -2,10 +2,16 @@
 
 #include "app/appglobals_win.h"
 #include "app/appobjects_win.h"
+#include "editor/project/dbpageanime_win.h"
+#include "editor/project/dbpageanimeset_win.h"
 #include "editor/project/dbpagebgm_win.h"
+#include "editor/project/dbpagecharaeffect_win.h"
 #include "editor/project/dbpagecharaexc_win.h"
+#include "editor/project/dbpageeffect_win.h"
 #include "editor/project/dbpagepicture_win.h"
+#include "editor/project/dbpagescreffect_win.h"
 #include "editor/project/dbpagesound_win.h"
+#include "editor/project/dbpageswordtype_win.h"
 #include "editor/project/savefailure.h"
 #include "editor/stage/mainwnd_win.h"
 #include "ui/messagebox.h"
@@ -22,21 +28,14 @@ cDbPage* MakePage(cWindow* owner, cWindowManager* manager)
     return new (std::nothrow) TPage(owner, manager);
 }
 
-// A page of the shared mechanics only, over one list of the database.
-template <class T, cVector<T> cDatabase::*List, int Tab>
-cDbPage* MakeListPage(cWindow* owner, cWindowManager* manager)
-{
-    return new (std::nothrow) cDbPageOf<T>(DbPageTable[Tab], Database.*List, owner, manager);
-}
-
 const PageMaker PageMakers[DbTabCount] = {
-    MakeListPage<cDbAnimeSet, &cDatabase::m_AnimeSets, DbTabAnimeSet>,
-    MakeListPage<cDbAnime, &cDatabase::m_Animes, DbTabAnime>,
+    MakePage<cDbPageAnimeSet>,
+    MakePage<cDbPageAnime>,
     MakePage<cDbPageCharaExc>,
-    MakeListPage<cDbSwordType, &cDatabase::m_SwordTypes, DbTabSwordType>,
-    MakeListPage<cDbEffect, &cDatabase::m_Effects, DbTabEffect>,
-    MakeListPage<cDbCharaEffect, &cDatabase::m_CharaEffects, DbTabCharaEffect>,
-    MakeListPage<cDbScrEffect, &cDatabase::m_ScrEffects, DbTabScrEffect>,
+    MakePage<cDbPageSwordType>,
+    MakePage<cDbPageEffect>,
+    MakePage<cDbPageCharaEffect>,
+    MakePage<cDbPageScrEffect>,
     MakePage<cDbPagePicture>,
     MakePage<cDbPageSound>,
     MakePage<cDbPageBgm>,

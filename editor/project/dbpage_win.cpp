@@ -25,9 +25,11 @@ void cDbPage::BindName(std::string* name)
     m_NameParam.Set(DbNameId, name, DbNameChars, 1);
 }
 
-void cDbPage::SetFilePart(std::string* path, int32_t* sameAsFile, const sDbFileChoice& choice, uint16_t pathId)
+void cDbPage::SetFilePart(std::string* path, int32_t* sameAsFile, const sDbFileChoice& choice, uint16_t pathId,
+                          uint16_t browseId)
 {
     m_HasFile = true;
+    m_BrowseId = browseId;
     m_PathParam.Set(pathId, path, DbPathBytes, 0);
     m_SameAsFileParam.Set(DbSameAsFileId, sameAsFile);
     m_FileChoice = choice;
@@ -50,7 +52,7 @@ void cDbPage::OnInitDialog(WPARAM wParam, LPARAM lParam)
         AddCtrl(&m_Path);
         m_SameAsFile.Attach(this, m_SameAsFileParam);
         AddCtrl(&m_SameAsFile);
-        id.Set(DbBrowseId);
+        id.Set(m_BrowseId);
         m_Browse.Attach(this, id);
         AddCtrl(&m_Browse);
     }
@@ -91,6 +93,9 @@ int cDbPage::ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
             // before anything can store them into it.
             RefreshOthers();
             if (HMENU popup = ListCtrl().m_hPopup)
+                PopupMenu(popup);
+        } else if (cCtrl* inner = InnerListClick(cursor)) {
+            if (HMENU popup = inner->m_hPopup)
                 PopupMenu(popup);
         }
     }
@@ -167,11 +172,9 @@ void cDbPage::OnCommand(WPARAM wParam, LPARAM lParam)
         case DbCountId:
             refresh = RunCount();
             break;
-        case DbBrowseId:
-            if (m_HasFile)
-                Browse();
-            break;
         default:
+            if (m_HasFile && id == m_BrowseId)
+                BrowseInto(m_Path);
             break;
         }
     }
@@ -199,7 +202,7 @@ int cDbPage::RunCount()
     return ListSetCount(count);
 }
 
-void cDbPage::Browse()
+void cDbPage::BrowseInto(cCtrlText& pathEdit)
 {
     char path[DbPathBytes];
     if (!OpenFileDialog(m_hWnd, path, sizeof path, m_FileChoice.folder, m_FileChoice.title, m_FileChoice.filter,
@@ -208,7 +211,7 @@ void cDbPage::Browse()
     // A file outside the project's drive has no path the game could use.
     if (!MakePathRelative(path))
         return;
-    m_Path.SetText(path);
+    pathEdit.SetText(path);
 }
 
 void cDbPage::StoreCtrls()

@@ -24,8 +24,9 @@
 // - the store at Apply (iDbPageStore): a page whose window was never created
 //   stores nothing.
 // The file part (SetFilePart): the path edit, the check box 14390
-// "ファイル名と同じ" and "参照" 1055; the base update hook applies the
-// file-name rule while 14390 is ticked.
+// "ファイル名と同じ" and its "参照" button (1055 unless the page says
+// otherwise); the base update hook applies the file-name rule while 14390 is
+// ticked.
 // The page of tab 0 also answers the sheet's PSN_APPLY for the whole window
 // and hands the editor back when its window goes (SetSheetOwner).
 #include "editor/project/databaseids.h"
@@ -69,7 +70,17 @@ protected:
     // Gives the page the file part over the edit copy's path and
     // "ファイル名と同じ" flag; pathId is the path edit.
     void SetFilePart(std::string* path, int32_t* sameAsFile, const sDbFileChoice& choice,
-                     uint16_t pathId = DbPathId);
+                     uint16_t pathId = DbPathId, uint16_t browseId = DbBrowseId);
+    // "参照" into a path edit: the chosen file, relative to the project folder.
+    void BrowseInto(cCtrlText& path);
+    // The program writes into the controls: until EndShowing their
+    // notifications reach the controls only, never the store of the edit copy.
+    void BeginShowing() { ++m_Showing; }
+    void EndShowing() { --m_Showing; }
+    bool IsShowing() const { return m_Showing != 0; }
+    // A right click that missed the main list, at a point of the screen: the
+    // page's inner list under it (its row then current), or null.
+    virtual cCtrl* InnerListClick(POINT screen) { return nullptr; }
 
     // The page's own controls: attached and registered after the base's.
     virtual void RegisterPageCtrls() {}
@@ -108,11 +119,11 @@ protected:
     CtrlBinding<int32_t> m_SameAsFileParam;
     cCtrlButton m_Browse;
     sDbFileChoice m_FileChoice = {};
+    uint16_t m_BrowseId = DbBrowseId;
 
 private:
     void Reload();
     int RunCount();
-    void Browse();
     void StoreCtrls();
     void RefreshOthers();
     int OnNotify(HWND hWnd, const NMHDR* header);

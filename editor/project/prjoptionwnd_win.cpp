@@ -1,18 +1,53 @@
 #include "editor/project/prjoptionwnd_win.h"
 
-#include "app/appglobals_win.h"
+#include "app/appobjects_win.h"
+#include "editor/project/prjoptgeneralpage_win.h"
+#include "editor/project/prjoptinheritpage_win.h"
+#include "editor/project/prjoptionwnd.h"
+#include "editor/project/savefailure.h"
 #include "editor/stage/mainwnd_win.h"
+#include "ui/messagebox.h"
 
-cPrjOptionWnd::cPrjOptionWnd(int, cMainWnd* owner, cWindowManager* manager)
-    : cStandInSheet(owner, manager, 193, "プロジェクトオプション")
+#include <new>
+
+cPrjOptionWnd::cPrjOptionWnd(int, cMainWnd* owner, cWindowManager* manager) : cPropWnd(1, owner, manager)
 {
     Register(this, owner ? &owner->m_lpPrjOptionWnd : nullptr);
 }
 
 cPrjOptionWnd::~cPrjOptionWnd()
 {
-    // The window manager deletes a closed sheet: the main window takes over.
-    CloseSheet();
-    if (MainWnd)
-        MainWnd->RefreshAfterPrjOption();
+    // The pages' windows go before their objects; the general page hands the
+    // editor back as its window goes.
+    DestroySheet();
+    delete m_lpGeneralPage;
+    m_lpGeneralPage = nullptr;
+    delete m_lpInheritPage;
+    m_lpInheritPage = nullptr;
+    m_Pages.clear();
+}
+
+int cPrjOptionWnd::Create()
+{
+    m_lpGeneralPage = new (std::nothrow) cPrjOptGeneralPage(this, m_lpOwner, m_lpWndMgr);
+    m_lpInheritPage = new (std::nothrow) cPrjOptInheritPage(m_lpOwner, m_lpWndMgr);
+    if (!m_lpGeneralPage || !m_lpInheritPage) {
+        OutOfMemory();
+        return 0;
+    }
+    m_Pages.push_back(m_lpGeneralPage);
+    m_Pages.push_back(m_lpInheritPage);
+    if (!cPropWnd::Create())
+        return 0;
+    SetWindowTextA(m_hSheet, "プロジェクトオプション");
+    return 1;
+}
+
+bool cPrjOptionWnd::ApplyAll()
+{
+    if (m_lpGeneralPage)
+        m_lpGeneralPage->Store();
+    if (m_lpInheritPage)
+        m_lpInheritPage->Store();
+    return SavePrjOption(PrjOption, ReportSaveFailure);
 }

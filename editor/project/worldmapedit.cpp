@@ -167,6 +167,21 @@ void cWorldMapEdit::SelectChip(int32_t chip)
     m_StampHeight = 1;
 }
 
+void cWorldMapEdit::SelectTemplate(const cVector<cWorldMapEvent>& templates, int32_t row, int32_t data)
+{
+    m_TemplateRow = row;
+    if (templates.IsIndex(data)) {
+        m_Selection = data;
+        m_EditBuffer = templates[data];
+        m_StampWidth = 1;
+        m_StampHeight = 1;
+    } else {
+        m_Selection = -1;
+        m_StampWidth = 0;
+        m_StampHeight = 0;
+    }
+}
+
 int32_t cWorldMapEdit::StampChips(cWorldMap& map, int32_t x, int32_t y) const
 {
     int32_t written = 0;

@@ -89,6 +89,10 @@ public:
 
     // The chip palette's choice: one chip, a 1 x 1 stamp.
     void SelectChip(int32_t chip);
+    // The event palette's list changed: the row it shows as current is
+    // remembered; a data row selects its template (a 1 x 1 stamp and a copy
+    // in the edit buffer), any other row selects nothing (a 0 x 0 stamp).
+    void SelectTemplate(const cVector<cWorldMapEvent>& templates, int32_t row, int32_t data);
     // Paints the stamp with its top-left at the cell, clipped at the map's
     // edges; values that are no chip leave their cells alone. Returns the
     // number of cells written.

@@ -5,18 +5,25 @@
 #include "app/projectload.h"
 #include "base/strutil.h"
 #include "data/projectfolder.h"
+#include "editor/project/mapchippalettewnd_win.h"
 #include "editor/project/savefailure.h"
+#include "editor/project/worldeventdlg_win.h"
+#include "editor/project/worldeventpalettewnd_win.h"
 #include "editor/project/worldmapfile.h"
+#include "editor/project/worldmapsettingdlg_win.h"
 #include "editor/stage/drawtile_win.h"
 #include "editor/stage/mainwnd_win.h"
+#include "ui/ctrlregistry.h"
+#include "ui/messagebox.h"
 #include "ui/msgbox_win.h"
 
 #include <algorithm>
 #include <iterator>
+#include <new>
 
 namespace {
 
-constexpr uint16_t CanvasId = 1006;
+constexpr uint16_t CanvasId = WorldMapCanvasId;
 constexpr uint16_t StatusId = 1;
 constexpr uint16_t ToolbarId = 2;
 constexpr int CanvasMinWidth = 192, CanvasMinHeight = 160;
@@ -109,6 +116,9 @@ cWorldMapWnd::cWorldMapWnd(uint16_t resId, cWindow* parent, int kind, cWindowMan
 
 cWorldMapWnd::~cWorldMapWnd()
 {
+    DeletePalettes();
+    DeleteAndNull(m_lpSettingDlg);
+    DeleteAndNull(m_lpEventDlg);
     if (m_hPopup)
         DestroyMenu(m_hPopup);
     m_hPopup = nullptr;
@@ -157,11 +167,25 @@ void cWorldMapWnd::CreateBars()
 void cWorldMapWnd::ShowAll(int flag)
 {
     cWindow::Show(flag);
+    if (m_lpChipPalette)
+        m_lpChipPalette->Show(flag);
+    if (m_lpEventPalette)
+        m_lpEventPalette->Show(flag);
 }
 
 void cWorldMapWnd::EnableAll(int flag)
 {
     Enable(flag);
+    if (m_lpChipPalette)
+        m_lpChipPalette->Enable(flag);
+    if (m_lpEventPalette)
+        m_lpEventPalette->Enable(flag);
+}
+
+void cWorldMapWnd::DeletePalettes()
+{
+    DeleteAndNull(m_lpChipPalette);
+    DeleteAndNull(m_lpEventPalette);
 }
 
 void cWorldMapWnd::OnSize()
@@ -205,6 +229,12 @@ void cWorldMapWnd::PushUndo()
 
 void cWorldMapWnd::RefreshPalette()
 {
+    if (WorldMapEdit.m_EditLayer == 0) {
+        if (m_lpChipPalette)
+            m_lpChipPalette->OnPaint();
+    } else if (m_lpEventPalette) {
+        m_lpEventPalette->Refresh();
+    }
 }
 
 void cWorldMapWnd::UpdateUndoButtons()
@@ -245,10 +275,29 @@ void cWorldMapWnd::UpdateLayerMenu()
 
 void cWorldMapWnd::OpenChipPalette()
 {
+    if (m_lpChipPalette)
+        return;
+    DeletePalettes();
+    m_lpChipPalette = new (std::nothrow) cMapChipPaletteWnd(MapChipPaletteDialog, this, WindowKindDialog, m_lpWndMgr);
+    if (!m_lpChipPalette) {
+        OutOfMemory();
+        return;
+    }
+    m_lpChipPalette->Create(0, 1);
 }
 
 void cWorldMapWnd::OpenEventPalette()
 {
+    if (m_lpEventPalette)
+        return;
+    DeletePalettes();
+    m_lpEventPalette =
+        new (std::nothrow) cWorldEventPaletteWnd(WorldEventPaletteDialog, this, WindowKindDialog, m_lpWndMgr);
+    if (!m_lpEventPalette) {
+        OutOfMemory();
+        return;
+    }
+    m_lpEventPalette->Create(0, 1);
 }
 
 eSaveAnswer cWorldMapWnd::AskSaveChanges()
@@ -312,7 +361,7 @@ void cWorldMapWnd::OnCommand(WPARAM wParam, LPARAM lParam)
         ClearAll(1);
         break;
     case CmdSettings:
-        // The settings dialog is not built yet; the map stays as it is.
+        RunSettings();
         break;
     case CmdExit:
         OnClose();
@@ -345,11 +394,44 @@ void cWorldMapWnd::ClearAll(int events)
     MarkModified();
 }
 
-int cWorldMapWnd::RunEventDialog(cWorldMapEvent& event)
+int cWorldMapWnd::RunEventDialog(cWorldMapEvent& event, int created)
 {
-    PushUndo();
-    MarkModified();
-    return 1;
+    sWorldEventSource source;
+    source.target = &event;
+    source.inserted = created;
+    DeleteAndNull(m_lpEventDlg);
+    m_lpEventDlg = new (std::nothrow) cWorldEventDlg(WorldEventDialog, this, WindowKindDialog, m_lpWndMgr, nullptr, 0,
+                                                     source);
+    if (!m_lpEventDlg) {
+        OutOfMemory();
+        return 0;
+    }
+    const int result = m_lpEventDlg->DoModal(DialogDisableOthers);
+    DeleteAndNull(m_lpEventDlg);
+    return result;
+}
+
+void cWorldMapWnd::RunSettings()
+{
+    Hide();
+    EnableAll(0);
+    DeleteAndNull(m_lpSettingDlg);
+    m_lpSettingDlg = new (std::nothrow) cWorldMapSettingDlg(WorldMapSettingDialog, this, WindowKindDialog, m_lpWndMgr);
+    if (!m_lpSettingDlg) {
+        OutOfMemory();
+    } else if (m_lpSettingDlg->DoModal(0)) {
+        WorldMap.Normalize();
+        WorldMapEdit.m_EventAtCursor = nullptr;
+        SendMessageA(m_hWnd, WM_SIZE, 0, 0);
+        RefreshPalette();
+        WorldMapEdit.ClearUndo();
+        UpdateUndoButtons();
+        UpdateUndoMenu();
+        MarkModified();
+    }
+    DeleteAndNull(m_lpSettingDlg);
+    Show();
+    EnableAll(1);
 }
 
 void cWorldMapWnd::OnPopupCommand(uint16_t id)
@@ -362,11 +444,11 @@ void cWorldMapWnd::OnPopupCommand(uint16_t id)
     switch (id) {
     case CmdEdit:
         if (under)
-            RunEventDialog(*under);
+            RunEventDialog(*under, 0);
         break;
     case CmdNew:
         m_WorkEvent = cWorldMapEdit::EventForCell(WorldMap, cWorldMapEvent(), cell.x, cell.y, autoNumber);
-        if (WorldMap.IsCell(cell.x, cell.y) && RunEventDialog(m_WorkEvent))
+        if (WorldMap.IsCell(cell.x, cell.y) && RunEventDialog(m_WorkEvent, 1))
             WorldMap.PutEvent(m_WorkEvent, cell.x, cell.y);
         MarkModified();
         break;
@@ -378,6 +460,8 @@ void cWorldMapWnd::OnPopupCommand(uint16_t id)
         if (id == CmdCut)
             PushUndo();
         WorldMapEdit.CopyToClipboard(*under);
+        if (m_lpEventPalette)
+            m_lpEventPalette->m_List.SetClipboard(*under);
         if (id == CmdCut) {
             WorldMap.RemoveEvent(under);
             MarkModified();
@@ -505,11 +589,11 @@ void cWorldMapWnd::PlaceEvent(int32_t x, int32_t y)
         break;
     case eWorldEventPlacing::EditPlaced:
         if (cWorldMapEvent* placed = WorldMap.EventAt(x, y))
-            RunEventDialog(*placed);
+            RunEventDialog(*placed, 0);
         break;
     case eWorldEventPlacing::EditBeforePlace:
         m_WorkEvent = cWorldMapEdit::EventForCell(WorldMap, edit.m_EditBuffer, x, y, autoNumber);
-        if (RunEventDialog(m_WorkEvent))
+        if (RunEventDialog(m_WorkEvent, 1))
             WorldMap.PutEvent(m_WorkEvent, x, y);
         break;
     case eWorldEventPlacing::PlaceAtOnce:
@@ -539,6 +623,8 @@ void cWorldMapWnd::OnDestroyWindow(HWND hWnd)
     RECT rc;
     if (GetWindowRect(hWnd, &rc))
         EditConfig.m_Windows[WndWorldMap].Set(rc.left, rc.top, Canvas().width, Canvas().height);
+    // The palettes are gone with their owner by now; deleting them unlists them.
+    DeletePalettes();
     EditConfig.SaveFile(ProjectPath(PathEditConfig));
     WorldMapEdit.ClearUndo();
     if (MainWnd)

@@ -5,9 +5,15 @@
 // only by the save command or a YES to the save question, and a close without
 // saving reads the file back.
 #include "data/worldmapevent.h"
+#include "editor/project/worldmapids.h"
 #include "editor/project/worldmaplayerview.h"
 #include "editor/project/worldmapprompts.h"
 #include "ui/dialog_win.h"
+
+class cMapChipPaletteWnd;
+class cWorldEventDlg;
+class cWorldEventPaletteWnd;
+class cWorldMapSettingDlg;
 
 class cWorldMapWnd : public cDialog, public iWorldMapLayerView, public iWorldMapPrompts {
 public:
@@ -48,6 +54,12 @@ public:
     int32_t m_OriginY = 0;
     // Events created or pasted from this window.
     cWorldMapEvent m_WorkEvent;
+    // The palette of the edit layer; the other one is null.
+    cMapChipPaletteWnd* m_lpChipPalette = nullptr;
+    cWorldEventPaletteWnd* m_lpEventPalette = nullptr;
+    // The dialogs while they run.
+    cWorldMapSettingDlg* m_lpSettingDlg = nullptr;
+    cWorldEventDlg* m_lpEventDlg = nullptr;
 
 private:
     void ShowAll(int flag);
@@ -63,9 +75,11 @@ private:
     void CopyDrag(UINT msg);
     void OnPopupCommand(uint16_t id);
     void OpenPopup();
-    // The event dialog on an event; 1 for OK. Until the dialog is built its
-    // stand-in accepts at once, taking the undo point its OK takes.
-    int RunEventDialog(cWorldMapEvent& event);
+    // The event dialog on an event, the other windows disabled; 1 for OK,
+    // which has taken the undo point.
+    int RunEventDialog(cWorldMapEvent& event, int created);
+    void RunSettings();
+    void DeletePalettes();
     void ClearAll(int events);
     void DrawEvents(cSurface& s);
     void DrawCursorFrame(cSurface& s);
@@ -79,6 +93,3 @@ private:
     bool m_PopupPending = false;
 };
 
-constexpr uint16_t WorldMapWndDialog = 152;
-constexpr uint16_t WorldMapMenu = 155;
-constexpr uint16_t WorldMapPopupMenu = 163;

@@ -464,14 +464,21 @@ void cMainWnd::PushUndoLayer()
 void cMainWnd::FreeUndo()
 {
     StageEdit.ResetUndo();
+    UpdateUndoButtons();
+    UpdateUndoMenu();
 }
 
-void cMainWnd::UndoTail()
+void cMainWnd::AllocStageUndo()
 {
     const cStage& stage = ProgramStage();
     StageEdit.AllocUndo(stage.m_UndoCount, stage.m_nPitch, stage.m_nHeight);
     UpdateUndoButtons();
     UpdateUndoMenu();
+}
+
+void cMainWnd::UndoTail()
+{
+    AllocStageUndo();
 }
 
 void cMainWnd::RefreshAfterStageSettings()

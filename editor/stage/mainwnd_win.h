@@ -55,8 +55,10 @@ public:
     void PushUndo(int layerMask);
     // The same of the edit layer alone.
     void PushUndoLayer();
-    // Gives the undo memory up.
+    // Gives the undo memory up and greys undo and redo.
     void FreeUndo();
+    // Undo buffers for the stage's undo count and size, with empty histories.
+    void AllocStageUndo();
     // Repaints the palette windows of the edit layer.
     void RedrawPaletteWindows();
 
@@ -146,6 +148,9 @@ public:
     // Set by MinimizeAll, cleared by the application window when it
     // restores the editor windows.
     int32_t m_Minimised = 0;
+
+    // The clock at the last start of a test play; outlives the windows.
+    static uint32_t s_LastTestPlayStart;
 
 private:
     void LayOut(int canvasW, int canvasH);

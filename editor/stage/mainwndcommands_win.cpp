@@ -281,6 +281,9 @@ void cMainWnd::OpenStageOption()
     m_lpStageOptionDlg->DoModal(DialogDisableOthers);
     delete m_lpStageOptionDlg;
     m_lpStageOptionDlg = nullptr;
+    UpdateUndoButtons();
+    UpdateUndoMenu();
+    UpdateTitle();
 }
 
 void cMainWnd::OpenBitmapConv()

@@ -1,16 +1,21 @@
 // The stage files of the main editor window: new, open, close and save,
 // the common palette, stage palettes, the question before the program ends
 // and test play.
-//
-// Until test play is built it does not start.
 #include "editor/stage/mainwnd_win.h"
 
 #include "app/appglobals_win.h"
 #include "app/appobjects_win.h"
+#include "app/appwindow_win.h"
+#include "app/gamefinder_win.h"
 #include "app/programstage.h"
+#include "base/pathutil.h"
+#include "data/prjoption.h"
 #include "editor/stage/mainwnddocui_win.h"
 #include "editor/stage/projectstagefiles.h"
 #include "editor/stage/stagedocument.h"
+#include "editor/stage/testplay.h"
+#include "editor/stage/testplayhost.h"
+#include "ui/msgbox_win.h"
 
 namespace {
 
@@ -26,7 +31,46 @@ int WithDocument(cMainWnd& wnd, Run run)
     return run(document);
 }
 
+// Test play as the main window, the project options and the application
+// window give it.
+class cMainWndTestPlayHost : public iTestPlayHost {
+public:
+    explicit cMainWndTestPlayHost(cMainWnd& wnd) : m_Wnd(wnd) {}
+
+    bool FindGame(std::string& path) override
+    {
+        char found[MaxPath] = {};
+        if (!FindGameProgram(found, PrjOption.autoFindGame, PrjOption.gamePath))
+            return false;
+        path = found;
+        return true;
+    }
+    int SaveStage() override { return m_Wnd.SaveStage(1); }
+    bool SaveCommonPalette() override { return m_Wnd.SaveCommonPalette() != 0; }
+    void FreeUndo() override { m_Wnd.FreeUndo(); }
+    void RestoreUndo() override { m_Wnd.AllocStageUndo(); }
+    void WarnMain(const char* text, const char* caption) override
+    {
+        MessageBoxSafe(m_Wnd.m_hWnd, text, caption, MB_OK | MB_ICONEXCLAMATION);
+    }
+    void WarnApp(const char* text, const char* caption) override
+    {
+        MessageBoxSafe(AppHwnd, text, caption, MB_OK | MB_ICONERROR);
+    }
+    void GameStarted(uintptr_t process) override
+    {
+        AppWindow.WatchGame(process);
+        // The main loop waits for messages until the editor is activated.
+        AppActive = 0;
+    }
+
+private:
+    cMainWnd& m_Wnd;
+};
+
 }
+
+uint32_t cMainWnd::s_LastTestPlayStart = 0;
 
 int cMainWnd::OpenStage()
 {
@@ -68,6 +112,11 @@ void cMainWnd::CheckStageFileExists()
 
 void cMainWnd::TestPlay(int whole)
 {
+    cMainWndTestPlayHost host(*this);
+    cTestPlay play(StageEdit, ProgramStage(), TestPlayRunning, s_LastTestPlayStart, host);
+    play.Start(whole);
+    // The save before the start may have given the stage a new name.
+    UpdateTitle();
 }
 
 void cMainWnd::CloseStage()

@@ -6,6 +6,7 @@
 #include "app/appobjects_win.h"
 #include "editor/entries/blockdatawnd_win.h"
 #include "editor/entries/charadatawnd_win.h"
+#include "editor/entries/entrywndopen_win.h"
 #include "editor/entries/itemdatawnd_win.h"
 #include "editor/stage/datamovedlg_win.h"
 #include "editor/stage/mainwnd_win.h"
@@ -136,35 +137,17 @@ void cPaletteWnd::OpenEntryWindow(int index)
     NewEntryWindow(this);
 }
 
-namespace {
-
-template <class Wnd>
-void ReplaceEntryWindow(Wnd*& held, cWindow* owner, cWindowManager* manager)
-{
-    DeleteAndNull(held);
-    Wnd* made = new (std::nothrow) Wnd(1, owner, manager);
-    if (!made) {
-        OutOfMemory();
-        return;
-    }
-    held = made;
-    made->Register(made, &held);
-    made->Create();
-}
-
-}
-
 void cPaletteWnd::NewEntryWindow(cWindow* owner)
 {
     switch (m_EntryKind) {
     case 0:
-        ReplaceEntryWindow(m_lpBlockDataWnd, owner, m_lpWndMgr);
+        ReplaceEntryWindow(m_lpBlockDataWnd, ProgramEntryContext(EntryBlock), owner, m_lpWndMgr);
         break;
     case 1:
-        ReplaceEntryWindow(m_lpCharaDataWnd, owner, m_lpWndMgr);
+        ReplaceEntryWindow(m_lpCharaDataWnd, ProgramEntryContext(EntryChara), owner, m_lpWndMgr);
         break;
     case 2:
-        ReplaceEntryWindow(m_lpItemDataWnd, owner, m_lpWndMgr);
+        ReplaceEntryWindow(m_lpItemDataWnd, ProgramEntryContext(EntryItem), owner, m_lpWndMgr);
         break;
     default:
         break;

@@ -1,8 +1,33 @@
 #include "editor/stage/stageoptiondlg_win.h"
 
+#include "app/appobjects_win.h"
+#include "app/programstage.h"
+#include "data/stage.h"
+#include "data/stageoptionnames.h"
+#include "editor/stage/undocount.h"
+
+namespace {
+
+constexpr int32_t MaxUndoCount = 9;
+
+}
+
 cStageOptionDlg::cStageOptionDlg(cWindow* parent, cWindowManager* manager)
     : cDialog(StageOptionDlgDialog, parent, WindowKindDialog, manager, parent, 1)
 {
+    cStage& stage = ProgramStage();
+    m_EditVal[0].m_Param.Set(StageOptionUndoCountId, &stage.m_UndoCount, 0, MaxUndoCount, StageOptionUndoSpinId, 1);
+    m_Combo[0].m_Param.SetTable(StageOptionWheelId, &stage.m_WheelDirection, WheelDirectionNames, 0);
+}
+
+void cStageOptionDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
+{
+    cDialog::OnInitDialog(wParam, lParam);
+    ShowWindow(GetDlgItem(m_hWnd, StageOptionCanvasId), SW_HIDE);
+    RegisterCtrlsEditVal(this, m_EditVal);
+    RegisterCtrlsCombo(this, m_Combo);
+    UpdateCtrls();
+    m_Initialised = 1;
 }
 
 int cStageOptionDlg::ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
@@ -17,13 +42,27 @@ int cStageOptionDlg::ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam
 
 void cStageOptionDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
+    if (!PreCommand(wParam))
+        return;
     cDialog::OnCommand(wParam, lParam);
-    if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)
+    switch (LOWORD(wParam)) {
+    case StageDlgOkId:
+        Apply();
+        Close(1);
+        break;
+    case StageDlgCancelId:
         Close(0);
+        break;
+    default:
+        break;
+    }
 }
 
-void cStageOptionDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
+void cStageOptionDlg::Apply()
 {
-    cDialog::OnInitDialog(wParam, lParam);
-    m_Initialised = 1;
+    cStage& stage = ProgramStage();
+    const int32_t old = stage.m_UndoCount;
+    ApplyCtrls();
+    StageEdit.m_StageModified = 1;
+    ChangeUndoCount(StageEdit, stage, old);
 }

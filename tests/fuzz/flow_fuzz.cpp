@@ -2,13 +2,17 @@
 // of the file, one byte choosing a flow (odd) or a command list (even), then
 // the record bytes. A load must fail or succeed without a crash, an overread
 // or a bad container index; what loads must save, load again at the current
-// version and save to the same bytes.
+// version and save to the same bytes. Every command loaded, nested ones too,
+// is formatted as a list line of both kinds of list.
 #include "base/datarecord.h"
 #include "base/platform.h"
 #include "tests/fuzz/smalldb.h"
 #include "tests/support/forwardingplatform.h"
 #include "data/datacontext.h"
+#include "data/database.h"
 #include "data/edflow.h"
+#include "data/palette.h"
+#include "editor/flows/cmdline.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -25,6 +29,43 @@ public:
 private:
     int m_Base;
 };
+
+// Names and times to look up: entries 0 and 1 of each palette list, a few
+// variables and the default database.
+const cCmdLineContext& LineContext()
+{
+    static cDatabase db;
+    static cPalette palette;
+    static cVector<cVarName> vars(3);
+    static const cCmdLineContext context = [] {
+        palette.charas.Resize(2);
+        cCmdLineContext c;
+        c.database = &db;
+        c.commonPalette = &palette;
+        c.stagePalette = &palette;
+        c.commonVars = &vars;
+        return c;
+    }();
+    return context;
+}
+
+void FormatAll(const cVector<cEdCommand>& commands);
+
+void FormatAll(const cEdFlow& flow)
+{
+    FormatAll(flow.commands);
+}
+
+void FormatAll(const cVector<cEdCommand>& commands)
+{
+    std::string line;
+    for (const cEdCommand& command : commands) {
+        FormatCmdLine(line, command, CharaCmdLineTable, LineContext());
+        FormatCmdLine(line, command, ItemCmdLineTable, LineContext());
+        for (const cEdFlow& flow : command.subFlows)
+            FormatAll(flow);
+    }
+}
 
 template <class T>
 std::vector<uint8_t> SaveOne(T& record)
@@ -70,6 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!record.Load(in))
             return 0;
         record.CheckRefs(context);
+        FormatAll(record);
         first = SaveOne(record);
         LoadDataVersion = DataVersion;
         cInStream again(first);
@@ -83,6 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             return 0;
         for (auto& command : list)
             command.CheckRefs(context);
+        FormatAll(list);
         first = SaveList(list);
         LoadDataVersion = DataVersion;
         cInStream again(first);

@@ -26,6 +26,11 @@ public:
     bool MoveFileOver(const char* from, const char* to) override { return m_Real.MoveFileOver(from, to); }
     uint64_t FreePhysMemory() override { return m_Real.FreePhysMemory(); }
     eWorkerRun RunOnWorker(const std::function<void()>& work) override { return m_Real.RunOnWorker(work); }
+    intptr_t ShellOpen(const char* file, const char* params, uintptr_t& process) override
+    {
+        return m_Real.ShellOpen(file, params, process);
+    }
+    void CloseProcess(uintptr_t process) override { m_Real.CloseProcess(process); }
     uint32_t TimeMs() override { return m_Real.TimeMs(); }
     void SleepMs(uint32_t ms) override { m_Real.SleepMs(ms); }
     void GetFullScreenSize(int& width, int& height) override { m_Real.GetFullScreenSize(width, height); }

@@ -31,6 +31,10 @@ public:
     // volume); each replace asked for is recorded as "from -> to".
     bool failReplace = false;
     std::vector<std::string> replaced;
+    // Each shell start asked for, as "file|params". With a non-zero fake
+    // result nothing starts and that result comes back, without a process.
+    std::vector<std::string> shellOpens;
+    intptr_t fakeShellResult = 0;
 
     void Reset();
 
@@ -41,6 +45,14 @@ public:
     {
         replaced.push_back(std::string(from) + " -> " + to);
         return !failReplace && m_Real.MoveFileOver(from, to);
+    }
+    intptr_t ShellOpen(const char* file, const char* params, uintptr_t& process) override
+    {
+        shellOpens.push_back(std::string(file) + "|" + params);
+        if (!fakeShellResult)
+            return m_Real.ShellOpen(file, params, process);
+        process = 0;
+        return fakeShellResult;
     }
     uint64_t FreePhysMemory() override { return fakeFreeMemory ? fakeFreeMemory : m_Real.FreePhysMemory(); }
     eWorkerRun RunOnWorker(const std::function<void()>& work) override;

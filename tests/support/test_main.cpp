@@ -67,6 +67,8 @@ void cRecordingPlatform::Reset()
     quitDuringWorker = false;
     failReplace = false;
     replaced.clear();
+    shellOpens.clear();
+    fakeShellResult = 0;
 }
 
 eWorkerRun cRecordingPlatform::RunOnWorker(const std::function<void()>& work)

@@ -73,6 +73,23 @@ TEST(CtrlListRows, EventTemplatesAreNumberedToTwoDigits)
     EXPECT_EQ(events[0].m_sName, "");
 }
 
+TEST(CtrlListRows, RowsWrittenWithAContextReadTheContextTheListWasGiven)
+{
+    cVector<cWorldMapEvent> events(2);
+    events[0].m_sName = "a";
+    events[1].m_sName = "b";
+    cFakeListBox box(true);
+    cCtrlListCore<cWorldMapEvent> list;
+    CtrlListParam<cWorldMapEvent> p;
+    p.Set(1241, nullptr, &events, nullptr, 1, nullptr, 0, 0, 99, 0, 0, 0);
+    const std::string prefix = "ctx:";
+    p.SetRowText([](std::string& out, unsigned row, const cWorldMapEvent* e, const void* context) {
+        out = *static_cast<const std::string*>(context) + e->m_sName + std::to_string(row);
+    }, &prefix);
+    list.Bind(&box, p);
+    EXPECT_EQ(box.rows, (Strs{"ctx:a0", "ctx:b1"}));
+}
+
 TEST(CtrlListSelection, SetCurSelOutsideTheRows)
 {
     struct sCase {

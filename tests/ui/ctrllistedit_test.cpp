@@ -203,6 +203,22 @@ TEST(CtrlListEdit, CopyOfTheAppendRowCopiesNothing)
     EXPECT_EQ(single.box.beeps, 1);
 }
 
+// A record put into the clipboard from outside replaces whatever the list
+// had copied, and pastes like a copied row.
+TEST(CtrlListEdit, SetClipboardHoldsExactlyTheOneRecord)
+{
+    cListRig rig(MakeRecs({"a", "b", "c"}));
+    rig.Click(0);
+    rig.ShiftClick(1);
+    rig.list.CopySel();
+    rig.list.SetClipboard(sTestRec{"x", 3});
+    EXPECT_EQ(Names(rig.list.Clipboard()), (Strs{"x"}));
+    rig.Click(2);
+    EXPECT_EQ(rig.list.Paste(), 1);
+    EXPECT_EQ(Names(rig.work), (Strs{"a", "b", "x", "c"}));
+    EXPECT_EQ(rig.work[2].value, 3);
+}
+
 TEST(CtrlListEdit, PasteRefusesToPassTheMaximum)
 {
     sListShape s;
@@ -294,6 +310,17 @@ TEST(CtrlListEdit, AppendInsertAndClear)
     EXPECT_EQ(full.list.Append(), 0);
     EXPECT_EQ(full.list.InsertNew(), 0);
     EXPECT_EQ(full.box.beeps, 2);
+}
+
+TEST(CtrlListEdit, AnAppendedRowIsTheOnlySelectedRowSoClearResetsItAlone)
+{
+    cListRig rig(MakeRecs({"a", "b"}));
+    rig.Click(0);
+    EXPECT_EQ(rig.list.Append(), 1);
+    EXPECT_EQ(rig.list.GetCurData(), 2);
+    rig.work[2].name = "c";
+    EXPECT_EQ(rig.list.Clear(), 1);
+    EXPECT_EQ(Names(rig.work), (Strs{"a", "b", ""}));
 }
 
 TEST(CtrlListEdit, SingleSelectClearResetsTheCurrentRecord)

@@ -214,6 +214,29 @@ TEST_F(WorldMapEdit, ResetWithoutTemplatesSelectsNothingOnTheEventLayer)
     EXPECT_EQ(edit->UndoCount(), 0);
 }
 
+// The palette's append row (or no row) selects nothing, so the pen places
+// nothing; a data row selects its template.
+TEST_F(WorldMapEdit, TemplateRowSelectsItsEventOrNothing)
+{
+    map.m_PaletteEvents.Reset(2);
+    map.m_PaletteEvents[1].m_sName = "二番";
+    edit->SetLayer(1, nullptr);
+    edit->SelectTemplate(map.m_PaletteEvents, 1, 1);
+    EXPECT_EQ(edit->m_Selection, 1);
+    EXPECT_EQ(edit->m_TemplateRow, 1);
+    EXPECT_EQ(edit->m_EditBuffer.m_sName, "二番");
+    EXPECT_EQ(edit->m_StampWidth, 1);
+    EXPECT_EQ(edit->EventPlacing(map, 1, 1, false, false), eWorldEventPlacing::PlaceAtOnce);
+
+    edit->SelectTemplate(map.m_PaletteEvents, 2, -1);
+    EXPECT_EQ(edit->m_Selection, -1);
+    EXPECT_EQ(edit->m_TemplateRow, 2);
+    EXPECT_EQ(edit->m_StampWidth, 0);
+    EXPECT_EQ(edit->m_StampHeight, 0);
+    EXPECT_EQ(edit->m_EditBuffer.m_sName, "二番");
+    EXPECT_EQ(edit->EventPlacing(map, 1, 1, false, false), eWorldEventPlacing::Nothing);
+}
+
 TEST_F(WorldMapEdit, PlacingChoicesAndTheirUndoPoint)
 {
     map.PutEvent(WorldEvent(2, 2, 1), 2, 2);

@@ -130,11 +130,22 @@ TEST(GameFinderWin, TestGameReportsTheEndOfTestPlay)
     ASSERT_TRUE(RegisterClassA(&wc));
     HWND editor = CreateWindowA("Torvane4_Editor", "", 0, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance, nullptr);
     ASSERT_NE(editor, nullptr);
+    const std::string root = TestDir();
+    cCurrentDirScope cd(root);
     std::string cmd = "\"" + TestProgramDir() + "game_marker.exe\" data\\stg4\\a.stg4_693";
     STARTUPINFOA si = {};
     si.cb = sizeof si;
     PROCESS_INFORMATION pi = {};
     ASSERT_TRUE(CreateProcessA(nullptr, &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
+    // The game waits with its window until it is told to end.
+    HWND game = nullptr;
+    for (int i = 0; i < 1000 && !game; ++i) {
+        Sleep(10);
+        game = FindWindowA("TorvaneTestGame", nullptr);
+    }
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(g_Seen.count, 0);
+    PostMessageA(game, WM_CLOSE, 0, 0);
     // Pump until the game has ended; its message arrives while it waits for the answer.
     while (MsgWaitForMultipleObjects(1, &pi.hProcess, FALSE, 30000, QS_ALLINPUT) == WAIT_OBJECT_0 + 1) {
         MSG msg;
@@ -152,4 +163,5 @@ TEST(GameFinderWin, TestGameReportsTheEndOfTestPlay)
     EXPECT_EQ(g_Seen.kind, 0u);
     EXPECT_EQ(g_Seen.size, 4u);
     EXPECT_EQ(g_Seen.value, 0);
+    EXPECT_EQ(ReadFileText(root + "game_args.txt"), "1\tdata\\stg4\\a.stg4_693\n");
 }

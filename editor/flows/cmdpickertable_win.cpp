@@ -1,0 +1,107 @@
+#include "editor/flows/cmdpickertable_win.h"
+
+#include "editor/flows/cmdmoveoffdlg_win.h"
+#include "editor/flows/cmdpickerrows.h"
+#include "editor/flows/cmdstandindlg_win.h"
+#include "editor/flows/cmdwaitdlg_win.h"
+
+#include <iterator>
+#include <new>
+
+namespace {
+
+template <class TDialog>
+cFlowCmdDlg* New(uint16_t dialogId, cWindow* parent, const sCmdEditContext& edit, cWindowManager* manager,
+                 cCtrl* owner)
+{
+    return new (std::nothrow) TDialog(dialogId, parent, WindowKindDialog, edit, manager, owner, 1);
+}
+
+// The commands whose dialogs are not built yet open the stand-in.
+constexpr CmdDlgFactory Wait = New<cCmdWaitDlg>;
+constexpr CmdDlgFactory MoveOff = New<cCmdMoveOffDlg>;
+constexpr CmdDlgFactory StandIn = New<cCmdStandInDlg>;
+
+constexpr sCmdPickerRow Row(int row, uint16_t dialog, CmdDlgFactory factory)
+{
+    return { row, CmdPickerButtonId(row), dialog, factory };
+}
+
+const sCmdPickerRow CharaRows[] = {
+    Row(1, 207, Wait),       // ウエイト
+    Row(2, 208, StandIn),    // 直線移動
+    Row(3, 259, StandIn),    // 地上折り返し移動
+    Row(4, 260, StandIn),    // 円移動
+    Row(5, 261, StandIn),    // 突撃移動
+    Row(6, 214, StandIn),    // 誘導移動
+    Row(7, 262, StandIn),    // 画面外回避移動
+    Row(8, 273, MoveOff),    // 移動の無効化
+    Row(9, 263, StandIn),    // 向き変更
+    Row(10, 243, StandIn),   // ジャンプ
+    Row(11, 209, StandIn),   // ショット
+    Row(12, 224, StandIn),   // ソード
+    Row(13, 258, StandIn),   // ブロック召喚
+    Row(14, 256, StandIn),   // キャラ召喚
+    Row(15, 257, StandIn),   // アイテム召喚
+    Row(16, 225, StandIn),   // フローの操作
+    Row(17, 245, StandIn),   // ステージクリア
+    Row(18, 244, StandIn),   // ゲームウエイト
+    Row(19, 239, StandIn),   // メッセージ
+    Row(20, 264, StandIn),   // ワープ
+    Row(21, 265, StandIn),   // ターゲットの設定
+    Row(22, 215, StandIn),   // ステータスの操作
+    Row(23, 266, StandIn),   // ステータスの操作2
+    Row(24, 268, StandIn),   // アイテムの取得
+    Row(25, 232, StandIn),   // グラフィックの変更
+    Row(26, 230, StandIn),   // 基本アニメセットの変更
+    Row(27, 227, StandIn),   // アニメの実行
+    Row(28, 234, StandIn),   // エフェクトの実行
+    Row(29, 213, StandIn),   // キャラエフェクトの実行
+    Row(30, 231, StandIn),   // 画面エフェクトの実行
+    Row(31, 233, StandIn),   // ピクチャーの表示
+    Row(32, 238, StandIn),   // 画面の色を変更
+    Row(33, 240, StandIn),   // 背景の変更
+    Row(34, 228, StandIn),   // 効果音の再生
+    Row(35, 229, StandIn),   // BGMの再生
+    Row(36, 252, StandIn),   // コードの実行
+};
+
+// System command k from 2 on opens the dialog of catalogue command k + 15.
+const sCmdPickerRow ItemRows[] = {
+    Row(1, 217, StandIn),    // フローの変更
+    Row(2, 245, StandIn),    // ステージクリア
+    Row(3, 244, StandIn),    // ゲームウエイト
+    Row(4, 239, StandIn),    // メッセージ
+    Row(5, 264, StandIn),    // ワープ
+    Row(6, 265, StandIn),    // ターゲットの設定
+    Row(7, 215, StandIn),    // ステータスの操作
+    Row(8, 266, StandIn),    // ステータスの操作2
+    Row(9, 268, StandIn),    // アイテムの取得
+    Row(10, 232, StandIn),   // グラフィックの変更
+    Row(11, 230, StandIn),   // 基本アニメセットの変更
+    Row(12, 227, StandIn),   // アニメの実行
+    Row(13, 234, StandIn),   // エフェクトの実行
+    Row(14, 213, StandIn),   // キャラエフェクトの実行
+    Row(15, 231, StandIn),   // 画面エフェクトの実行
+    Row(16, 233, StandIn),   // ピクチャーの表示
+    Row(17, 238, StandIn),   // 画面の色を変更
+    Row(18, 240, StandIn),   // 背景の変更
+    Row(19, 228, StandIn),   // 効果音の再生
+    Row(20, 229, StandIn),   // BGMの再生
+    Row(21, 252, StandIn),   // コードの実行
+};
+
+}
+
+const sCmdPickerTable CharaPickerTable = { CharaRows, static_cast<int>(std::size(CharaRows)) };
+const sCmdPickerTable ItemPickerTable = { ItemRows, static_cast<int>(std::size(ItemRows)) };
+
+const sCmdPickerRow* FindPickerRow(const sCmdPickerTable& table, uint16_t button)
+{
+    if (button == 0)
+        return nullptr;
+    for (int i = 0; i < table.count; ++i)
+        if (table.rows[i].button == button && table.rows[i].dialog != 0)
+            return &table.rows[i];
+    return nullptr;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// cFlowCmdDlg: the base of every flow command parameter dialog. It keeps the
+// edit context, opens centred over the command list, sizes the command's
+// parameter vector to its command's count, closes with IDOK after storing
+// every bound control (1000) or with 0 (1001, Escape, the close box), and
+// calls UpdateState after every change of a bound control once the dialog
+// has initialised.
+//
+// A derived dialog: writes its new-command values and binds its controls in
+// its constructor; in OnInitDialog runs the base, registers its controls and
+// ends with FinishInit.
+#include "editor/flows/cmdeditcontext.h"
+#include "ui/ctrl_win.h"
+#include "ui/dialog_win.h"
+
+#include <cstdint>
+
+class cEdCommand;
+
+class cFlowCmdDlg : public cDialog {
+public:
+    cFlowCmdDlg(uint16_t resId, cWindow* parent, int kind, const sCmdEditContext& edit, cWindowManager* manager,
+                cCtrl* owner, int centre);
+    ~cFlowCmdDlg() override { Destroy(); }
+
+    void OnCommand(WPARAM wParam, LPARAM lParam) override;
+    int ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
+    void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
+    // Enabling rules and live texts, from the controls' current states.
+    virtual void UpdateState() {}
+
+    cEdCommand& Command() { return *m_Edit.command; }
+    int IsNew() const { return m_Edit.isNew; }
+
+protected:
+    // Shows the bound values, applies the rules once, and lets changes reach
+    // UpdateState from now on: the last step of a derived OnInitDialog.
+    void FinishInit();
+    // A derived dialog's own buttons; non-zero when the command was its own.
+    virtual int OnOwnCommand(uint16_t id) { return 0; }
+    // Asked on OK before anything is stored; 0 keeps the dialog open.
+    virtual int CanApply() { return 1; }
+
+    sCmdEditContext m_Edit;
+    cCtrlPlain m_FocusPicture;
+};
+
+// The parameter count of a command's table row: the catalogue for group 0,
+// the system command set for any other group; 0 for a number outside it.
+int CmdParamCount(int group, int number);

@@ -1,0 +1,10 @@
+#pragma once
+// The "_" button beside a list of variables: renames the variable the list
+// shows, in place. A common variable's names file is written at once, so the
+// new name stays whatever the dialog that asked does afterwards.
+class cCtrl;
+
+// scope 0 common, 1 the open stage's variables; number 0 (no variable) only
+// beeps, another scope does nothing. The string input opens by the button.
+// 1 when the name changed: the caller rebuilds the list's rows then.
+int RenameVariable(int scope, int number, cCtrl* combo, cCtrl* button);

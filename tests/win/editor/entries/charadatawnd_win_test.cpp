@@ -1,0 +1,460 @@
+// The character data window through the real windows the palette windows
+// and the map open: stepping, OK, 適用 and キャンセル, the write-back by
+// source with its undo and inheritance, the source combo, the control-type
+// rule, the remembered page, the condition clipboard and the chooser.
+#include "app/appglobals_win.h"
+#include "app/appobjects_win.h"
+#include "app/programstage.h"
+#include "app/startup_win.h"
+#include "data/datacontext.h"
+#include "editor/entries/charabasicpage_win.h"
+#include "editor/entries/charadatawnd_win.h"
+#include "editor/entries/entryids.h"
+#include "editor/entries/entrywndopen_win.h"
+#include "editor/stage/mainwnd_win.h"
+#include "editor/stage/mainwndrules.h"
+#include "editor/stage/palettewnd_win.h"
+#include "tests/support/recorder.h"
+#include "tests/win/uitest_win.h"
+#include "tests/win/wintest_util.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+#include <prsht.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+class CharaDataWndTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
+        InitCommonControlsEx(&icc);
+        RegisterAppWindowClass(GetModuleHandleA(nullptr));
+    }
+    static void TearDownTestSuite() { UnregisterClassA(AppWindowClass, GetModuleHandleA(nullptr)); }
+
+    void SetUp() override
+    {
+        m_Dir = TestDir();
+        m_Cwd = std::make_unique<cCurrentDirScope>(m_Dir);
+        CreateDirectoryA("e_data", nullptr);
+        CreateDirectoryA("data", nullptr);
+        SetProgramStage(&Stage);
+        Stage.Reset();
+        m_Common = CommonPalette.charas;
+        m_SavedContext = ProgramDataContext();
+        ProgramDataContext().commonPalette = &CommonPalette;
+        ProgramDataContext().stagePalette = &Stage;
+        EditConfig.SetDefaults();
+        StageEdit.Clear();
+        StageEdit.ResetUndo();
+        StageEdit.m_CondClipboard.clear();
+        cCharaDataWnd::RememberedPage = 0;
+        EditorMode = 0;
+        TestPlayRunning = 0;
+        Fill(CommonPalette.charas, "c", 5);
+        Fill(Stage.m_StgCharaList, "s", 6);
+        StageEdit.m_StageOpen = 1;
+        StageEdit.m_StagePath = "data\\stg4\\a.stg4_693";
+        Stage.m_UndoCount = 3;
+        StageEdit.AllocUndo(3, Stage.m_nPitch, Stage.m_nHeight);
+        StageEdit.SetLayer(1);
+    }
+    void TearDown() override
+    {
+        if (AppHwnd && IsWindow(AppHwnd))
+            DestroyWindow(AppHwnd);
+        Pump();
+        delete AppWindow.m_lpMainWnd;
+        AppWindow.m_lpMainWnd = nullptr;
+        MainWnd = nullptr;
+        AppHwnd = nullptr;
+        CommonPalette.charas = m_Common;
+        ProgramDataContext() = m_SavedContext;
+        cCharaDataWnd::RememberedPage = 0;
+        m_Cwd.reset();
+    }
+
+    static void Fill(cVector<cEdChara>& list, const char* prefix, int count)
+    {
+        list.Reset(count);
+        for (int i = 0; i < count; ++i) {
+            list[i].name = prefix + std::to_string(i);
+            list[i].graphicNo = 1;
+        }
+    }
+    // A character whose name follows an entry of a palette.
+    static cEdChara Inheriting(int kind, int index)
+    {
+        cEdChara c;
+        c.graphicNo = 1;
+        c.srcKind = static_cast<int8_t>(kind);
+        c.srcIndex = static_cast<int16_t>(index);
+        c.m_bbInherit[0] = 1;
+        return c;
+    }
+    void OpenWindows()
+    {
+        ASSERT_TRUE(CreateAppWindow());
+        CreateEditorWindows();
+        ASSERT_TRUE(MainWnd);
+        ASSERT_TRUE(MainWnd->m_lpStageChara && MainWnd->m_lpCommonChara);
+        Pump();
+    }
+    static void Pump() { PumpMessages(&WindowManager, 10); }
+
+    // The window of an entry of the stage (stagePalette 1) or common palette.
+    static cCharaDataWnd* OpenEntry(int stagePalette, int index)
+    {
+        cPaletteWnd* palette = stagePalette ? MainWnd->m_lpStageChara : MainWnd->m_lpCommonChara;
+        palette->OpenEntryWindow(index);
+        Pump();
+        return palette->m_lpCharaDataWnd;
+    }
+    // The window of a placed character, as the map's right click opens it.
+    static cCharaDataWnd* OpenCell(int cell)
+    {
+        StageEdit.m_EditSource = EditSourceMapCell;
+        StageEdit.m_EditCell = {1, cell};
+        MainWnd->m_ToolHost.OpenEntryWindow(1);
+        Pump();
+        return MainWnd->m_lpStageChara->m_lpCharaDataWnd;
+    }
+    static HWND Page(cCharaDataWnd* w) { return PropSheet_GetCurrentPageHwnd(w->m_hSheet); }
+    static HWND Item(cCharaDataWnd* w, int id) { return GetDlgItem(Page(w), id); }
+    static void Click(cCharaDataWnd* w, int id)
+    {
+        SendMessageA(Item(w, id), BM_CLICK, 0, 0);
+        Pump();
+    }
+    static void Type(cCharaDataWnd* w, int id, const char* text)
+    {
+        SetWindowTextA(Item(w, id), text);
+        Pump();
+    }
+    static void Choose(cCharaDataWnd* w, int id, int position)
+    {
+        HWND combo = Item(w, id);
+        SendMessageA(combo, CB_SETCURSEL, position, 0);
+        SendMessageA(Page(w), WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
+        Pump();
+    }
+    static void Press(cCharaDataWnd* w, int button)
+    {
+        SendMessageA(w->m_hSheet, PSM_PRESSBUTTON, button, 0);
+        // The window manager releases a closed sheet when the next message
+        // passes through.
+        PostMessageA(MainWnd->m_hWnd, WM_NULL, 0, 0);
+        Pump();
+    }
+    static cCharaBasicPage* Basic(cCharaDataWnd* w) { return static_cast<cCharaBasicPage*>(w->Page(0)); }
+    // A list command as its key sends it, with the list holding the focus.
+    static void ListCommand(cCharaDataWnd* w, int command)
+    {
+        SetForegroundWindow(w->m_hSheet);
+        SetFocus(Item(w, EntryCondListId));
+        SendMessageA(Page(w), WM_COMMAND, MAKEWPARAM(command, 1), 0);
+        Pump();
+    }
+
+    std::string m_Dir;
+    std::unique_ptr<cCurrentDirScope> m_Cwd;
+    cVector<cEdChara> m_Common;
+    cDataContext m_SavedContext;
+};
+
+TEST_F(CharaDataWndTest, OkCommitsEveryEntryReachedBySteppingAndCancelNone)
+{
+    OpenWindows();
+    for (int button : {PSBTN_CANCEL, PSBTN_OK}) {
+        SCOPED_TRACE(button == PSBTN_OK ? "OK" : "Cancel");
+        Fill(Stage.m_StgCharaList, "s", 6);
+        StageEdit.m_StageModified = 0;
+        cCharaDataWnd* w = OpenEntry(1, 3);
+        ASSERT_TRUE(w);
+        char label[32] = {};
+        GetWindowTextA(Item(w, EntryNoLabelId), label, sizeof label);
+        EXPECT_STREQ(label, "No.3");
+        // Only an edit enables 適用.
+        const HWND apply = GetDlgItem(w->m_hSheet, 0x3021);
+        EXPECT_FALSE(IsWindowEnabled(apply));
+        // → → ←, renaming each entry shown: 3, 4, 5, then back to 4.
+        Type(w, EntryNameId, "a");
+        EXPECT_TRUE(IsWindowEnabled(apply));
+        Click(w, EntryStepRightId);
+        Type(w, EntryNameId, "b");
+        Click(w, EntryStepRightId);
+        Type(w, EntryNameId, "c");
+        Click(w, EntryStepLeftId);
+        GetWindowTextA(Item(w, EntryNoLabelId), label, sizeof label);
+        EXPECT_STREQ(label, "No.4");
+        char name[32] = {};
+        GetWindowTextA(Item(w, EntryNameId), name, sizeof name);
+        EXPECT_STREQ(name, "b");
+        Press(w, button);
+        EXPECT_FALSE(MainWnd->m_lpStageChara->m_lpCharaDataWnd);
+        const bool ok = button == PSBTN_OK;
+        EXPECT_EQ(Stage.m_StgCharaList[3].name, ok ? "a" : "s3");
+        EXPECT_EQ(Stage.m_StgCharaList[4].name, ok ? "b" : "s4");
+        EXPECT_EQ(Stage.m_StgCharaList[5].name, ok ? "c" : "s5");
+        EXPECT_EQ(StageEdit.m_StageModified, ok ? 1 : 0);
+        // The drawing pattern follows the last entry shown.
+        EXPECT_EQ(StageEdit.m_ChosenIndex, 4);
+        EXPECT_TRUE(IsWindowEnabled(MainWnd->m_hWnd));
+    }
+}
+
+TEST_F(CharaDataWndTest, ACellEditIsUndoneByTheMainWindowsUndo)
+{
+    OpenWindows();
+    cEdChara placed;
+    placed.graphicNo = 1;
+    placed.name = "placed";
+    Stage.m_CharaLayer.Set(22, placed);
+    cCharaDataWnd* w = OpenCell(22);
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(IsWindowVisible(Item(w, EntryStepLeftId)));
+    EXPECT_FALSE(IsWindowVisible(Item(w, EntryNoLabelId)));
+    // A placed character keeps its control type.
+    EXPECT_FALSE(IsWindowEnabled(Item(w, CharaControlId)));
+    Type(w, EntryNameId, "edited");
+    Press(w, PSBTN_OK);
+    EXPECT_EQ(Stage.m_CharaLayer[22].name, "edited");
+    EXPECT_EQ(StageEdit.m_StageModified, 1);
+    SendMessageA(MainWnd->m_hWnd, WM_COMMAND, CmdKeyUndo, 0);
+    Pump();
+    EXPECT_EQ(Stage.m_CharaLayer[22].name, "placed");
+}
+
+TEST_F(CharaDataWndTest, ApplyOnACommonEntryRefreshesTheStageEntriesAndCellsThatInheritIt)
+{
+    OpenWindows();
+    Stage.m_StgCharaList[1] = Inheriting(PaletteCommon, 2);
+    Stage.m_CharaLayer.Set(4, Inheriting(PaletteStage, 1));
+    cCharaDataWnd* w = OpenEntry(0, 2);
+    ASSERT_TRUE(w);
+    // A common entry inherits nothing.
+    EXPECT_FALSE(IsWindowEnabled(Item(w, EntrySrcKindId)));
+    EXPECT_FALSE(IsWindowEnabled(Item(w, EntrySrcIndexId)));
+    Type(w, EntryNameId, "common");
+    Press(w, PSBTN_APPLYNOW);
+    EXPECT_EQ(CommonPalette.charas[2].name, "common");
+    EXPECT_EQ(Stage.m_StgCharaList[1].name, "common");
+    EXPECT_EQ(Stage.m_CharaLayer[4].name, "common");
+    EXPECT_EQ(StageEdit.m_CommonPaletteModified, 1);
+    EXPECT_TRUE(MainWnd->m_lpCommonChara->m_lpCharaDataWnd);
+    Press(w, PSBTN_CANCEL);
+}
+
+TEST_F(CharaDataWndTest, NoInheritanceAppliedLeavesAll37FlagsZero)
+{
+    OpenWindows();
+    cEdChara& entry = Stage.m_StgCharaList[2];
+    entry = Inheriting(PaletteCommon, 1);
+    entry.m_bbInherit.Fill(1);
+    cCharaDataWnd* w = OpenEntry(1, 2);
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(IsWindowEnabled(Item(w, EntrySrcIndexId)));
+    EXPECT_EQ(SendMessageA(Item(w, 1028), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_FALSE(IsWindowEnabled(Item(w, EntryCondListId)));
+    Choose(w, EntrySrcKindId, 0);
+    EXPECT_FALSE(IsWindowEnabled(Item(w, EntrySrcIndexId)));
+    EXPECT_EQ(SendMessageA(Item(w, 1028), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    EXPECT_TRUE(IsWindowEnabled(Item(w, EntryCondListId)));
+    Press(w, PSBTN_APPLYNOW);
+    EXPECT_EQ(entry.srcKind, 0);
+    ASSERT_EQ(entry.m_bbInherit.Count(), CharaInheritCount);
+    for (int i = 0; i < CharaInheritCount; ++i)
+        EXPECT_EQ(entry.m_bbInherit[i], 0) << i;
+    Press(w, PSBTN_CANCEL);
+}
+
+TEST_F(CharaDataWndTest, APlayerCharacterHasNoConditionOrCloneRows)
+{
+    OpenWindows();
+    Stage.m_StgCharaList[1].control = 0;
+    cCharaDataWnd* w = OpenEntry(1, 1);
+    ASSERT_TRUE(w);
+    const int rows[] = {EntryCondListId,  EntryCondInsertId, EntryCondEditId,  EntryCondDeleteId,
+                        EntryCondJudgeId, EntryCondLatchId,  CharaCloneCountId};
+    for (int id : rows)
+        EXPECT_FALSE(IsWindowEnabled(Item(w, id))) << id;
+    Choose(w, CharaControlId, 1);
+    for (int id : rows)
+        EXPECT_TRUE(IsWindowEnabled(Item(w, id))) << id;
+    Press(w, PSBTN_CANCEL);
+}
+
+TEST_F(CharaDataWndTest, CancelOnPage4ReopensTheNextWindowOnPage4)
+{
+    OpenWindows();
+    cCharaDataWnd* w = OpenEntry(1, 1);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->GetCurPage(), 0);
+    PropSheet_SetCurSel(w->m_hSheet, nullptr, 3);
+    Pump();
+    Press(w, PSBTN_CANCEL);
+    EXPECT_EQ(cCharaDataWnd::RememberedPage, 3);
+    w = OpenEntry(0, 1);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->GetCurPage(), 3);
+    Press(w, PSBTN_CANCEL);
+}
+
+TEST_F(CharaDataWndTest, RowsCopiedInOneWindowPasteInTheNext)
+{
+    OpenWindows();
+    cEdCond hp;
+    hp.kind = CondStatus;
+    hp.status = 1;
+    Stage.m_StgCharaList[1].conditions.push_back(hp);
+    Stage.m_StgCharaList[1].conditions.push_back(hp);
+    cCharaDataWnd* w = OpenEntry(1, 1);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(SendMessageA(Item(w, EntryCondListId), LB_GETCOUNT, 0, 0), 3);   // and the append row
+    ListCommand(w, 40001);
+    Press(w, PSBTN_CANCEL);
+    EXPECT_EQ(StageEdit.m_CondClipboard.Count(), 1);
+
+    w = OpenEntry(1, 2);
+    ASSERT_TRUE(w);
+    ListCommand(w, 40007);
+    Press(w, PSBTN_OK);
+    ASSERT_EQ(Stage.m_StgCharaList[2].conditions.Count(), 1);
+    EXPECT_EQ(Stage.m_StgCharaList[2].conditions[0].kind, CondStatus);
+}
+
+// What the chooser showed while a condition was edited.
+bool g_ChooserShown = false;
+HHOOK g_Hook = nullptr;
+int g_ChooseKind = 0;
+bool g_DistanceEnabled = false;
+
+LRESULT CALLBACK WatchShow(int code, WPARAM wParam, LPARAM lParam)
+{
+    const CWPSTRUCT* m = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && m && m->message == WM_SHOWWINDOW && m->wParam) {
+        char title[32] = {};
+        GetWindowTextA(m->hwnd, title, sizeof title);
+        if (std::string(title) == "条件")
+            g_ChooserShown = true;
+    }
+    return CallNextHookEx(g_Hook, code, wParam, lParam);
+}
+
+// Presses the chooser's button of g_ChooseKind once the chooser is up.
+void CALLBACK PressKind(HWND, UINT, UINT_PTR id, DWORD)
+{
+    HWND chooser = FindWindowA(nullptr, "条件");
+    if (!chooser || !IsWindowVisible(chooser))
+        return;
+    KillTimer(nullptr, id);
+    g_DistanceEnabled = IsWindowEnabled(GetDlgItem(chooser, CondKindButtonIds[CondDistance])) != 0;
+    PostMessageA(GetDlgItem(chooser, CondKindButtonIds[g_ChooseKind]), BM_CLICK, 0, 0);
+}
+
+TEST_F(CharaDataWndTest, EditingAStatusConditionGoesStraightToItsDialog)
+{
+    OpenWindows();
+    cEdCond hp;
+    hp.kind = CondStatus;
+    hp.status = 1;
+    hp.value = 7;
+    Stage.m_StgCharaList[1].conditions.push_back(hp);
+    cCharaDataWnd* w = OpenEntry(1, 1);
+    ASSERT_TRUE(w);
+    g_ChooserShown = false;
+    g_Hook = SetWindowsHookExA(WH_CALLWNDPROC, WatchShow, nullptr, GetCurrentThreadId());
+    Click(w, EntryCondEditId);
+    EXPECT_FALSE(g_ChooserShown);
+
+    // A new condition shows the chooser; its button runs the kind.
+    g_ChooseKind = CondSituation;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 20, PressKind);
+    Click(w, EntryCondInsertId);
+    KillTimer(nullptr, timer);
+    UnhookWindowsHookEx(g_Hook);
+    EXPECT_TRUE(g_ChooserShown);
+    // Distance conditions: on the character layer they are offered.
+    EXPECT_TRUE(g_DistanceEnabled);
+    Press(w, PSBTN_OK);
+    const cVector<cEdCond>& conds = Stage.m_StgCharaList[1].conditions;
+    ASSERT_EQ(conds.Count(), 2);
+    EXPECT_EQ(conds[0].kind, CondSituation);
+    EXPECT_EQ(conds[1].kind, CondStatus);
+    EXPECT_EQ(conds[1].value, 7);
+}
+
+TEST_F(CharaDataWndTest, AnEntryWithoutFlowsGetsOneEvenWhenCancelled)
+{
+    OpenWindows();
+    Stage.m_StgCharaList[3].flows.clear();
+    cCharaDataWnd* w = OpenEntry(1, 3);
+    ASSERT_TRUE(w);
+    Press(w, PSBTN_CANCEL);
+    EXPECT_EQ(Stage.m_StgCharaList[3].flows.Count(), 1);
+}
+
+}
+
+namespace {
+
+TEST_F(CharaDataWndTest, ADefaultEntryIsEditedWithoutSteppingInheritanceOrControlType)
+{
+    OpenWindows();
+    const cEdChara saved = PrjOption.defChara;
+    cBlockDataWnd* blockWnd = nullptr;
+    cCharaDataWnd* charaWnd = nullptr;
+    cItemDataWnd* itemWnd = nullptr;
+    OpenDefaultEntry(EntryChara, MainWnd, &WindowManager, blockWnd, charaWnd, itemWnd);
+    Pump();
+    ASSERT_TRUE(charaWnd);
+    cCharaDataWnd* w = charaWnd;
+    EXPECT_EQ(w->Context().source, EntrySourceDefault);
+    EXPECT_FALSE(IsWindowEnabled(MainWnd->m_hWnd));
+    for (int id : {EntryStepLeftId, EntryStepRightId, EntryNoLabelId})
+        EXPECT_FALSE(IsWindowVisible(Item(w, id))) << id;
+    for (int id : {EntrySrcKindId, EntrySrcIndexId, CharaControlId})
+        EXPECT_FALSE(IsWindowEnabled(Item(w, id))) << id;
+    Type(w, EntryNameId, "default");
+    Press(w, PSBTN_OK);
+    EXPECT_FALSE(charaWnd);
+    EXPECT_EQ(PrjOption.defChara.name, "default");
+    EXPECT_EQ(StageEdit.m_StageModified, 0);
+    EXPECT_TRUE(IsWindowEnabled(MainWnd->m_hWnd));
+    PrjOption.defChara = saved;
+}
+
+TEST_F(CharaDataWndTest, TickingTheConditionBoxShowsTheSourcesConditionsAndUntickingKeepsThem)
+{
+    OpenWindows();
+    cEdCond distance;
+    distance.kind = CondDistance;
+    CommonPalette.charas[1].conditions.push_back(distance);
+    cEdChara& entry = Stage.m_StgCharaList[2];
+    entry.srcKind = PaletteCommon;
+    entry.srcIndex = 1;
+    cCharaDataWnd* w = OpenEntry(1, 2);
+    ASSERT_TRUE(w);
+    HWND list = Item(w, EntryCondListId);
+    EXPECT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 1);
+    Click(w, 1028);
+    EXPECT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 2);
+    for (int id : {EntryCondListId, EntryCondInsertId, EntryCondJudgeId, EntryCondLatchId})
+        EXPECT_FALSE(IsWindowEnabled(Item(w, id))) << id;
+    Click(w, 1028);
+    EXPECT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 2);
+    for (int id : {EntryCondListId, EntryCondInsertId, EntryCondJudgeId, EntryCondLatchId})
+        EXPECT_TRUE(IsWindowEnabled(Item(w, id))) << id;
+    char row[128] = {};
+    SendMessageA(list, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(row));
+    EXPECT_STREQ(row, "距離条件 ： 主人公 が 横 0 以内");
+    Press(w, PSBTN_OK);
+    EXPECT_EQ(entry.conditions.Count(), 1);
+}
+
+}

@@ -1,0 +1,509 @@
+// The animation, sword type, effect and effect-kind pages of the database
+// window on the sample project, with their row editors: what the author's
+// clicks and keys do to the pages' lists, the database and its files.
+#include "app/appglobals_win.h"
+#include "app/appobjects_win.h"
+#include "app/programstage.h"
+#include "app/startup_win.h"
+#include "app/startupsteps.h"
+#include "editor/project/animepatterndlg_win.h"
+#include "editor/project/databaseids.h"
+#include "editor/project/databasewnd_win.h"
+#include "editor/project/dbpage_win.h"
+#include "editor/stage/mainwnd_win.h"
+#include "editor/stage/mainwndrules.h"
+#include "media/editorpalette.h"
+#include "resources/listctrlres.h"
+#include "tests/support/recorder.h"
+#include "tests/win/modaldriver_win.h"
+#include "tests/win/uitest_win.h"
+#include "tests/win/wintest_util.h"
+#include "tools/sample/sampleproject.h"
+#include "ui/inputdialogids.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+#include <prsht.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+using Strs = std::vector<std::string>;
+
+class DatabasePagesTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
+        InitCommonControlsEx(&icc);
+        RegisterAppWindowClass(GetModuleHandleA(nullptr));
+    }
+    static void TearDownTestSuite() { UnregisterClassA(AppWindowClass, GetModuleHandleA(nullptr)); }
+
+    void SetUp() override
+    {
+        m_Dir = TestDir();
+        std::vector<std::string> failed;
+        ASSERT_TRUE(WriteSampleProject(m_Dir, failed)) << failed.size();
+        m_Cwd = std::make_unique<cCurrentDirScope>(m_Dir);
+        ASSERT_EQ(Database.LoadAll(nullptr), 1);
+        SetProgramStage(&Stage);
+        Stage.Reset();
+        EditConfig.SetDefaults();
+        StageEdit.Clear();
+        StageEdit.ResetUndo();
+        CursorStack.Reset();
+        CharaExcSurfaces.clear();
+        AppActive = 0;
+        RefocusPending = 0;
+        EditorMode = 0;
+        StatusBarHeight = EditConfig.m_StatusBarHeight;
+        ToolbarRowHeight = EditConfig.m_ToolbarRowHeight;
+    }
+    void TearDown() override
+    {
+        DisarmModalActions();
+        if (MainWnd && MainWnd->m_lpDatabaseWnd) {
+            delete MainWnd->m_lpDatabaseWnd;
+            MainWnd->m_lpDatabaseWnd = nullptr;
+        }
+        if (AppHwnd && IsWindow(AppHwnd))
+            DestroyWindow(AppHwnd);
+        Pump();
+        delete AppWindow.m_lpMainWnd;
+        AppWindow.m_lpMainWnd = nullptr;
+        MainWnd = nullptr;
+        AppHwnd = nullptr;
+        for (cSurface& s : TileSurfaces)
+            s.Release();
+        CharaExcSurfaces.clear();
+        Database.SetDefaults();
+        m_Cwd.reset();
+    }
+
+    void Open()
+    {
+        ASSERT_TRUE(CreateAppWindow());
+        CreateEditorWindows();
+        ASSERT_TRUE(MainWnd);
+        Pump();
+        SendMessageA(MainWnd->m_hWnd, WM_COMMAND, CmdDatabase, 0);
+        Pump();
+        ASSERT_TRUE(Window());
+        ASSERT_TRUE(Window()->m_hSheet);
+    }
+    static void Pump() { PumpMessages(&WindowManager); }
+    static void Close()
+    {
+        PostMessageA(Sheet(), WM_SYSCOMMAND, SC_CLOSE, 0);
+        Pump();
+        if (MainWnd)
+            PostMessageA(MainWnd->m_hWnd, WM_NULL, 0, 0);
+        Pump();
+    }
+    static cDatabaseWnd* Window() { return MainWnd ? MainWnd->m_lpDatabaseWnd : nullptr; }
+    static HWND Sheet() { return Window()->m_hSheet; }
+    static cDbPage* Tab(int tab)
+    {
+        Window()->SetCurPage(tab);
+        Pump();
+        cDbPage* page = Window()->m_lpDbPages[tab];
+        EXPECT_TRUE(page->m_hWnd) << tab;
+        return page;
+    }
+    static HWND Item(cDbPage* page, int id) { return GetDlgItem(page->m_hWnd, id); }
+    static void Command(HWND dialog, int id, int code)
+    {
+        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+    }
+    static void Click(cDbPage* page, int id) { Command(page->m_hWnd, id, BN_CLICKED); }
+    static void Type(HWND dialog, int id, const char* text) { SetDlgItemTextA(dialog, id, text); }
+    static std::string Text(HWND dialog, int id)
+    {
+        char buf[300] = {};
+        GetDlgItemTextA(dialog, id, buf, sizeof buf);
+        return buf;
+    }
+    static Strs Rows(HWND dialog, int id)
+    {
+        Strs rows;
+        HWND list = GetDlgItem(dialog, id);
+        const int n = static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0));
+        for (int i = 0; i < n; ++i) {
+            char row[200] = {};
+            SendMessageA(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(row));
+            rows.push_back(row);
+        }
+        return rows;
+    }
+    // The author clicks a row of a multi-select list.
+    static void SelectRow(HWND dialog, int id, int row)
+    {
+        HWND list = GetDlgItem(dialog, id);
+        SendMessageA(list, LB_SETSEL, FALSE, -1);
+        SendMessageA(list, LB_SETSEL, TRUE, row);
+        SendMessageA(list, LB_SETCARETINDEX, row, 0);
+        Command(dialog, id, LBN_SELCHANGE);
+    }
+    // The author picks a row of a single-select list.
+    static void PickRow(HWND dialog, int id, int row)
+    {
+        SendDlgItemMessageA(dialog, id, LB_SETCURSEL, row, 0);
+        Command(dialog, id, LBN_SELCHANGE);
+    }
+    static void ChooseCombo(HWND dialog, int id, int pos)
+    {
+        SendDlgItemMessageA(dialog, id, CB_SETCURSEL, pos, 0);
+        Command(dialog, id, CBN_SELCHANGE);
+    }
+    // A list command while the list has the focus, as its accelerator key sends it.
+    static void ListKey(cDbPage* page, int listId, int command)
+    {
+        SetFocus(Item(page, listId));
+        SendMessageA(page->m_hWnd, WM_COMMAND, MAKEWPARAM(command, 1), 0);
+    }
+    static void Press(int button)
+    {
+        SendMessageA(Sheet(), PSM_PRESSBUTTON, button, 0);
+        Pump();
+    }
+
+    std::string m_Dir;
+    std::unique_ptr<cCurrentDirScope> m_Cwd;
+};
+
+}
+
+TEST_F(DatabasePagesTest, ThePatternDialogKeepsTheRowsOnCancelAndMarksCommandRowsFromTheAnimationTab)
+{
+    Open();
+    cDbPage* page = Tab(DbTabAnime);
+    // Cancel after two inserts and a changed frame: the rows are as before.
+    bool othersDisabled = false;
+    WhenOpen("アニメパターン", [&](HWND dlg) {
+        othersDisabled = !IsWindowEnabled(page->m_hWnd) && !IsWindowEnabled(Window()->m_lpDbPages[DbTabAnimeSet]->m_hWnd);
+        EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dlg, PatternRunCommandId)));
+        ClickItem(dlg, PatternInsertId);
+        ClickItem(dlg, PatternInsertId);
+        EXPECT_EQ(Rows(dlg, PatternListId).size(), 4u) << "three rows and the closing row";
+        ClickItem(dlg, DbSubCancelId);
+    });
+    Click(page, DbEditPatternId);
+    EXPECT_TRUE(othersDisabled) << "every managed window is disabled while the dialog runs";
+    EXPECT_TRUE(IsWindowEnabled(page->m_hWnd));
+    Press(PSBTN_APPLYNOW);
+    ASSERT_EQ(Database.m_Animes[1].m_Patterns.Count(), 1);
+
+    // OK keeps a row that runs a command, shown with "実行 ".
+    Strs shown;
+    WhenOpen("アニメパターン", [&](HWND dlg) {
+        Type(dlg, PatternFrameId, "7");
+        Type(dlg, PatternTimeId, "3");
+        SendDlgItemMessageA(dlg, PatternRunCommandId, BM_CLICK, 0, 0);
+        shown = Rows(dlg, PatternListId);
+        ClickItem(dlg, DbSubOkId);
+    });
+    Click(page, DbEditPatternId);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown[0], "実行 7-3");
+    // The command loaded the player with the accepted row; the next one starts it again.
+    ASSERT_EQ(AnimPlayer.PatternCount(), 1);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(AnimPlayer.Step(), 7);
+    EXPECT_EQ(AnimPlayer.Counter(), 5);
+    Type(page->m_hWnd, DbNameId, "walk");
+    EXPECT_EQ(AnimPlayer.Counter(), 0);
+    EXPECT_EQ(AnimPlayer.EntryIndex(), 0);
+    Press(PSBTN_APPLYNOW);
+    const cDbAnimePattern& row = Database.m_Animes[1].m_Patterns[0];
+    EXPECT_EQ(row.m_Frame, 7);
+    EXPECT_EQ(row.m_Time, 3);
+    EXPECT_EQ(row.m_RunCommand, 1);
+    Close();
+    EXPECT_TRUE(Recorder().messages.empty());
+}
+
+TEST_F(DatabasePagesTest, EditingAFlyingAnimationOfASetCopiesTheSampleAndKeepsCommandsToFreeAnimations)
+{
+    Open();
+    cDbPage* page = Tab(DbTabAnimeSet);
+    HWND dlg0 = page->m_hWnd;
+    ChooseCombo(dlg0, DbSampleKindId, 1);
+    Type(dlg0, DbSampleNoId, "5");
+    Type(dlg0, DbStartFrameId, "3");
+    PickRow(dlg0, DbSetAnimesId, 3);
+    bool runEnabled = true;
+    WhenOpen("アニメパターン", [&](HWND dlg) {
+        runEnabled = IsWindowEnabled(GetDlgItem(dlg, PatternRunCommandId)) != 0;
+        ClickItem(dlg, PatternInsertId);
+        ClickItem(dlg, DbSubOkId);
+    });
+    Click(page, DbSetEditId);
+    EXPECT_FALSE(runEnabled) << "コマンドを実行する is disabled from the set page";
+    EXPECT_EQ(Rows(dlg0, DbSetAnimesId)[3], "飛行移動 ×2");
+
+    Press(PSBTN_APPLYNOW);
+    const cDbAnime& flying = Database.m_AnimeSets[0].m_Animes[3];
+    EXPECT_EQ(flying.m_Patterns.Count(), 2);
+    EXPECT_EQ(flying.m_SampleKind, 1);
+    EXPECT_EQ(flying.m_SampleNumber, 5);
+    EXPECT_EQ(flying.m_SampleFirstFrame, 3);
+    EXPECT_EQ(Database.m_AnimeSets[0].m_Animes[0].m_SampleNumber, 5);
+    EXPECT_EQ(Database.m_AnimeSets[0].m_Animes[1].m_SampleNumber, 0) << "only the edited animation gets the copy";
+    Close();
+}
+
+TEST_F(DatabasePagesTest, TheSpecialBitmapKindLimitsTheSampleAndDisablesThePicker)
+{
+    Database.m_CharaExcs.Resize(3);
+    Open();
+    cDbPage* page = Tab(DbTabAnime);
+    HWND dlg = page->m_hWnd;
+    ChooseCombo(dlg, DbSampleKindId, 0);
+    EXPECT_FALSE(IsWindowEnabled(Item(page, DbStartFrameId)));
+    EXPECT_TRUE(IsWindowEnabled(Item(page, DbPickerId)));
+    ChooseCombo(dlg, DbSampleKindId, 4);
+    EXPECT_FALSE(IsWindowEnabled(Item(page, DbPickerId)));
+    EXPECT_TRUE(IsWindowEnabled(Item(page, DbStartFrameId)));
+    Type(dlg, DbSampleNoId, "9");
+    EXPECT_EQ(Text(dlg, DbSampleNoId), "2");
+    Type(dlg, DbStartFrameId, "300");
+    EXPECT_EQ(Text(dlg, DbStartFrameId), "239");
+    Press(PSBTN_APPLYNOW);
+    EXPECT_EQ(Database.m_Animes[1].m_SampleKind, 4);
+    EXPECT_EQ(Database.m_Animes[1].m_SampleNumber, 2);
+    EXPECT_EQ(Database.m_Animes[1].m_SampleFirstFrame, 239);
+    Close();
+}
+
+TEST_F(DatabasePagesTest, TheFocusedListOfTheSwordPageTakesTheKeys)
+{
+    Open();
+    cDbPage* page = Tab(DbTabSwordType);
+    HWND dlg = page->m_hWnd;
+    Type(dlg, DbNameId, "blade");
+    ASSERT_EQ(Rows(dlg, SwordPositionsId).size(), 2u);
+
+    // Ctrl+I appends a sword type on the main list and inserts a position on 1215.
+    ListKey(page, page->ListId(), ID_LIST1_APPEND);
+    EXPECT_EQ(Rows(dlg, page->ListId()).size(), 3u);
+    SelectRow(dlg, page->ListId(), 0);
+    ListKey(page, SwordPositionsId, ID_LIST1_INSERT);
+    EXPECT_EQ(Rows(dlg, SwordPositionsId).size(), 3u);
+    EXPECT_EQ(Rows(dlg, page->ListId()).size(), 3u);
+
+    // Delete deletes a position on 1215 and resets a sword type on the main list.
+    ListKey(page, SwordPositionsId, ID_LIST1_DELETE);
+    EXPECT_EQ(Rows(dlg, SwordPositionsId).size(), 2u);
+    ListKey(page, page->ListId(), ID_LIST1_CLEAR);
+    EXPECT_EQ(Rows(dlg, page->ListId()).size(), 3u);
+    EXPECT_EQ(Text(dlg, DbNameId), "");
+    Close();
+}
+
+TEST_F(DatabasePagesTest, AStartFrameNarrowedByThePreviousEntryIsWrittenBackAtTheNextIdlePass)
+{
+    Database.m_CharaExcs.Resize(3);
+    Database.m_Animes.Resize(3);
+    Database.m_Animes[1].m_SampleKind = 1;
+    Database.m_Animes[1].m_SampleFirstFrame = 15;
+    Database.m_Animes[2].m_SampleKind = 4;
+    Database.m_Animes[2].m_SampleNumber = 2;
+    Database.m_Animes[2].m_SampleFirstFrame = 200;
+    Open();
+    cDbPage* page = Tab(DbTabAnime);
+    HWND dlg = page->m_hWnd;
+    EXPECT_EQ(Text(dlg, DbStartFrameId), "15");
+    // Shown within the character range of the entry before, then widened.
+    SelectRow(dlg, page->ListId(), 1);
+    EXPECT_EQ(Text(dlg, DbStartFrameId), "19");
+    ASSERT_TRUE(IdleTick());
+    EXPECT_EQ(Text(dlg, DbStartFrameId), "200");
+    Press(PSBTN_APPLYNOW);
+    EXPECT_EQ(Database.m_Animes[2].m_SampleFirstFrame, 200);
+    EXPECT_EQ(Database.m_Animes[1].m_SampleFirstFrame, 15);
+    Close();
+}
+
+TEST_F(DatabasePagesTest, TheColourChangeSwatchIsPaintedInThePaletteColourOfParameterFour)
+{
+    // The program's palette, put back for the tests after this one.
+    struct sPaletteScope {
+        PaletteEntry saved[BmpPaletteSize];
+        sPaletteScope() { std::copy(EditorPalette, EditorPalette + BmpPaletteSize, saved); }
+        ~sPaletteScope() { std::copy(saved, saved + BmpPaletteSize, EditorPalette); }
+    } palette;
+    for (int i = 0; i < BmpPaletteSize; ++i)
+        EditorPalette[i] = {static_cast<uint8_t>(i), 40, 80, 0};
+    Database.m_CharaEffects[1].m_Kind = 13;   // 色変化
+    Database.m_CharaEffects[1].m_Params[3] = 20;
+    Open();
+    cDbPage* page = Tab(DbTabCharaEffect);
+    HWND swatch = Item(page, EffectSwatchId);
+    ASSERT_TRUE(IsWindowVisible(swatch));
+    auto colour = [&] {
+        Window()->Tick(1);
+        HDC dc = GetDC(swatch);
+        const COLORREF c = GetPixel(dc, 8, 8);
+        ReleaseDC(swatch, dc);
+        return c;
+    };
+    EXPECT_EQ(colour(), RGB(80, 40, 20));
+    Type(page->m_hWnd, EffectParamIds[3], "100");
+    EXPECT_EQ(colour(), RGB(80, 40, 100));
+    Close();
+}
+
+TEST_F(DatabasePagesTest, ASwordPositionIsInsertedOnlyWhenItsDialogIsAccepted)
+{
+    Open();
+    cDbPage* page = Tab(DbTabSwordType);
+    HWND dlg = page->m_hWnd;
+    const Strs before = Rows(dlg, SwordPositionsId);
+    WhenOpen("ソードの位置", [](HWND pos) {
+        EXPECT_EQ(SendDlgItemMessageA(pos, SwordFlipXId, BM_GETCHECK, 0, 0), BST_CHECKED);
+        ClickItem(pos, DbSubCancelId);
+    });
+    Click(page, SwordInsertId);
+    EXPECT_EQ(Rows(dlg, SwordPositionsId), before);
+
+    WhenOpen("ソードの位置", [](HWND pos) {
+        SendDlgItemMessageA(pos, SwordDirectionId, CB_SETCURSEL, 2, 0);
+        Type(pos, SwordOffsetXId, "4");
+        Type(pos, SwordOffsetYId, "-8");
+        Type(pos, SwordWidthId, "32");
+        Type(pos, SwordHeightId, "16");
+        Type(pos, SwordTimeId, "3");
+        ClickItem(pos, DbSubOkId);
+    });
+    Click(page, SwordInsertId);
+    const Strs after = Rows(dlg, SwordPositionsId);
+    ASSERT_EQ(after.size(), before.size() + 1);
+    EXPECT_EQ(after[0], "上(4,-8) 横32 縦16 時間3");
+    // Stored into the working entry at once: another entry and back shows it.
+    Click(page, DbNewId);
+    SelectRow(dlg, page->ListId(), 0);
+    EXPECT_EQ(Rows(dlg, SwordPositionsId), after);
+    Press(PSBTN_APPLYNOW);
+    ASSERT_EQ(Database.m_SwordTypes[0].m_Frames.Count(), 2);
+    EXPECT_EQ(Database.m_SwordTypes[0].m_Frames[0].m_OffsetY, -8);
+    EXPECT_EQ(Database.m_SwordTypes[0].m_Frames[1].m_Time, 1);
+    EXPECT_EQ(Database.m_SwordTypes.Count(), 2);
+    Close();
+}
+
+TEST_F(DatabasePagesTest, ANewEffectIsSavedWithItsCellSizeAndNoFrames)
+{
+    Open();
+    cDbPage* page = Tab(DbTabEffect);
+    HWND dlg = page->m_hWnd;
+    Click(page, DbNewId);
+    EXPECT_EQ(Text(dlg, EffectWidthId), "32");
+    EXPECT_EQ(Rows(dlg, EffectFramesId).size(), 1u) << "the closing row alone";
+    Press(PSBTN_APPLYNOW);
+    cDatabase saved;
+    ASSERT_EQ(saved.LoadAll(nullptr), 1);
+    ASSERT_EQ(saved.m_Effects.Count(), 3);
+    EXPECT_EQ(saved.m_Effects[2].m_CellWidth, 32);
+    EXPECT_EQ(saved.m_Effects[2].m_CellHeight, 32);
+    EXPECT_EQ(saved.m_Effects[2].m_AllowEnlarge, 0);
+    EXPECT_TRUE(saved.m_Effects[2].m_Frames.empty());
+
+    // The first frame comes by 挿入; クリア then keeps it.
+    WhenOpen("アニメ", [](HWND frame) {
+        Type(frame, EffectFrameCellId, "12");
+        Type(frame, EffectFrameTimeId, "3");
+        ClickItem(frame, DbSubOkId);
+    });
+    Click(page, EffectInsertId);
+    EXPECT_EQ(Rows(dlg, EffectFramesId), (Strs{"12-3", std::string(64, '-')}));
+    Type(dlg, DbNameId, "fire");
+    Click(page, DbClearId);
+    EXPECT_EQ(Text(dlg, DbNameId), "");
+    EXPECT_EQ(Rows(dlg, EffectFramesId).size(), 2u);
+    Press(PSBTN_APPLYNOW);
+    ASSERT_EQ(Database.m_Effects[2].m_Frames.Count(), 1);
+    EXPECT_EQ(Database.m_Effects[2].m_Frames[0].m_Frame, 12);
+    Close();
+}
+
+TEST_F(DatabasePagesTest, PickingAnotherEffectKindResetsTheParametersAndShowingAnEntryKeepsThem)
+{
+    Database.m_CharaEffects.Resize(3);
+    Database.m_CharaEffects[2].m_Kind = 4;   // 波（横）
+    // Within the ranges of 波（横）, but not of the 破裂 shown before it.
+    const int32_t stored[5] = {9, 10, 11, 12, 3};
+    for (int i = 0; i < 5; ++i)
+        Database.m_CharaEffects[2].m_Params[i] = stored[i];
+    Open();
+    cDbPage* page = Tab(DbTabCharaEffect);
+    HWND dlg = page->m_hWnd;
+    auto values = [&] {
+        Strs v;
+        for (uint16_t id : EffectParamIds)
+            v.push_back(Text(dlg, id));
+        return v;
+    };
+    auto enabled = [&] {
+        std::vector<bool> v;
+        for (uint16_t id : EffectParamIds)
+            v.push_back(IsWindowEnabled(GetDlgItem(dlg, id)) != 0);
+        return v;
+    };
+    EXPECT_EQ(Text(dlg, EffectLabelIds[0]), "実行時間(1/10s)");
+    ChooseCombo(dlg, EffectKindId, 3);
+    EXPECT_EQ(values(), (Strs{"5", "0", "32", "2", "2"}));
+    EXPECT_EQ(enabled(), std::vector<bool>(5, true));
+    ChooseCombo(dlg, EffectKindId, 0);
+    EXPECT_EQ(values(), (Strs{"5", "0", "32", "0", "0"}));
+    EXPECT_EQ(enabled(), (std::vector<bool>{true, true, true, false, false}));
+
+    // Another entry shows its stored values, also past its kind's ranges.
+    SelectRow(dlg, page->ListId(), 1);
+    EXPECT_EQ(values(), (Strs{"9", "10", "11", "12", "3"}));
+    EXPECT_EQ(Text(dlg, EffectLabelIds[3]), "波の数");
+    Command(dlg, EffectKindId, CBN_DROPDOWN);
+    EXPECT_EQ(values(), (Strs{"9", "10", "11", "12", "3"}));
+    Press(PSBTN_APPLYNOW);
+    EXPECT_EQ(Database.m_CharaEffects[1].m_Params[2], 32);
+    EXPECT_EQ(Database.m_CharaEffects[2].m_Params[3], 12);
+
+    // 色変化 shows the swatch; the screen effects have none.
+    ChooseCombo(dlg, EffectKindId, 12);
+    EXPECT_TRUE(IsWindowVisible(Item(page, EffectSwatchId)));
+    ChooseCombo(dlg, EffectKindId, 0);
+    EXPECT_FALSE(IsWindowVisible(Item(page, EffectSwatchId)));
+    cDbPage* screen = Tab(DbTabScrEffect);
+    EXPECT_EQ(Item(screen, EffectSwatchId), nullptr);
+    Close();
+}
+
+TEST_F(DatabasePagesTest, DataCountFiveOnTheScreenEffectTabStoresSixEntries)
+{
+    Open();
+    cDbPage* page = Tab(DbTabScrEffect);
+    WhenOpen("データ数", [](HWND dlg) {
+        SetDlgItemTextA(dlg, InputEditId, "5");
+        ClickItem(dlg, InputOkId);
+    });
+    Click(page, DbCountId);
+    Press(PSBTN_APPLYNOW);
+    cDatabase saved;
+    ASSERT_EQ(saved.LoadAll(nullptr), 1);
+    EXPECT_EQ(saved.m_ScrEffects.Count(), 6);
+    EXPECT_EQ(saved.m_ScrEffects[5].m_Kind, 1);
+    Close();
+}
+
+TEST_F(DatabasePagesTest, TheIdleLoopRunsContinuouslyOnlyOnTheAnimationTabs)
+{
+    Open();
+    for (int tab = 0; tab < DbTabCount; ++tab) {
+        Tab(tab);
+        const bool continuous = IdleWaitFor(true, Window()->GetCurPage()) == eIdleWait::NextFrame;
+        EXPECT_EQ(continuous, tab == DbTabAnimeSet || tab == DbTabAnime) << tab;
+    }
+    Close();
+}

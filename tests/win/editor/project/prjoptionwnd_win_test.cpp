@@ -1,0 +1,442 @@
+// The project options window on the sample project, opened from the main
+// editor window with its command: what the author's clicks do to the project
+// options in memory, to data\PrjOption.dat and to the windows around it.
+#include "app/appglobals_win.h"
+#include "app/appobjects_win.h"
+#include "app/programstage.h"
+#include "app/startup_win.h"
+#include "editor/entries/blockdatawnd_win.h"
+#include "editor/entries/charadatawnd_win.h"
+#include "editor/project/prjoptgeneralpage_win.h"
+#include "editor/project/prjoptinheritpage_win.h"
+#include "editor/project/prjoptionids.h"
+#include "editor/project/prjoptionwnd_win.h"
+#include "editor/stage/mainwnd_win.h"
+#include "editor/stage/mainwndrules.h"
+#include "tests/support/recorder.h"
+#include "tests/win/uitest_win.h"
+#include "tests/win/wintest_util.h"
+#include "tools/sample/sampleproject.h"
+
+#include <commctrl.h>
+#include <commdlg.h>
+#include <dlgs.h>
+#include <gtest/gtest.h>
+#include <prsht.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+namespace {
+
+using Strs = std::vector<std::string>;
+
+constexpr int ApplyButton = 0x3021;
+constexpr int GeneralTab = 0;
+constexpr int InheritTab = 1;
+
+std::string ReadBytes(const std::string& path)
+{
+    std::ifstream f(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+// Answers the open-file dialog with the given title from another thread: notes
+// the folder it opened on, then chooses the file.
+struct sFileAnswer {
+    const char* title;
+    std::string file;
+    bool found = false;
+    std::string folder;
+};
+
+DWORD WINAPI AnswerFileDialog(void* arg)
+{
+    sFileAnswer* answer = static_cast<sFileAnswer*>(arg);
+    for (int i = 0; i < 10000; ++i) {
+        HWND dlg = FindWindowA("#32770", answer->title);
+        if (!dlg) {
+            Sleep(1);
+            continue;
+        }
+        answer->found = true;
+        char folder[MAX_PATH] = {};
+        SendMessageA(dlg, CDM_GETFOLDERPATH, sizeof folder, reinterpret_cast<LPARAM>(folder));
+        answer->folder = folder;
+        SendMessageA(dlg, CDM_SETCONTROLTEXT, cmb13, reinterpret_cast<LPARAM>(answer->file.c_str()));
+        PostMessageA(dlg, WM_COMMAND, IDOK, 0);
+        return 0;
+    }
+    return 1;
+}
+
+int CountTopWindows(const char* title)
+{
+    struct sCount {
+        const char* title;
+        int n;
+    } count{title, 0};
+    EnumWindows(
+        [](HWND hWnd, LPARAM arg) -> BOOL {
+            auto* c = reinterpret_cast<sCount*>(arg);
+            char text[64] = {};
+            GetWindowTextA(hWnd, text, sizeof text);
+            if (IsWindowVisible(hWnd) && strcmp(text, c->title) == 0)
+                ++c->n;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&count));
+    return count.n;
+}
+
+class PrjOptionWndTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
+        InitCommonControlsEx(&icc);
+        RegisterAppWindowClass(GetModuleHandleA(nullptr));
+    }
+    static void TearDownTestSuite() { UnregisterClassA(AppWindowClass, GetModuleHandleA(nullptr)); }
+
+    void SetUp() override
+    {
+        m_Dir = TestDir();
+        std::vector<std::string> failed;
+        ASSERT_TRUE(WriteSampleProject(m_Dir, failed)) << failed.size();
+        m_Cwd = std::make_unique<cCurrentDirScope>(m_Dir);
+        PrjOption.SetDefaults();
+        ASSERT_EQ(PrjOption.LoadFile(cPrjOption::FilePath()), 1);
+        SetProgramStage(&Stage);
+        Stage.Reset();
+        EditConfig.SetDefaults();
+        StageEdit.Clear();
+        StageEdit.ResetUndo();
+        CursorStack.Reset();
+        AppActive = 0;
+        RefocusPending = 0;
+        EditorMode = 0;
+        StatusBarHeight = EditConfig.m_StatusBarHeight;
+        ToolbarRowHeight = EditConfig.m_ToolbarRowHeight;
+    }
+    void TearDown() override
+    {
+        if (MainWnd && MainWnd->m_lpPrjOptionWnd) {
+            delete MainWnd->m_lpPrjOptionWnd;
+            MainWnd->m_lpPrjOptionWnd = nullptr;
+        }
+        if (AppHwnd && IsWindow(AppHwnd))
+            DestroyWindow(AppHwnd);
+        Pump();
+        delete AppWindow.m_lpMainWnd;
+        AppWindow.m_lpMainWnd = nullptr;
+        MainWnd = nullptr;
+        AppHwnd = nullptr;
+        for (cSurface& s : TileSurfaces)
+            s.Release();
+        PrjOption.SetDefaults();
+        m_Cwd.reset();
+    }
+
+    // The editor's windows, then the project options window from the menu.
+    void Open()
+    {
+        ASSERT_TRUE(CreateAppWindow());
+        CreateEditorWindows();
+        ASSERT_TRUE(MainWnd);
+        Pump();
+        SendMessageA(MainWnd->m_hWnd, WM_COMMAND, CmdPrjOption, 0);
+        Pump();
+        ASSERT_TRUE(Window());
+        ASSERT_TRUE(Window()->m_hSheet);
+        // The sample project's files are written.
+        Recorder().replaced.clear();
+    }
+    static void Pump() { PumpMessages(&WindowManager); }
+    // The window manager notices a closed sheet at the next message.
+    static void Settle()
+    {
+        Pump();
+        if (MainWnd)
+            PostMessageA(MainWnd->m_hWnd, WM_NULL, 0, 0);
+        Pump();
+    }
+    static cPrjOptionWnd* Window() { return MainWnd ? MainWnd->m_lpPrjOptionWnd : nullptr; }
+    static HWND Sheet() { return Window()->m_hSheet; }
+    static HWND Page(int tab)
+    {
+        Window()->SetCurPage(tab);
+        Pump();
+        cDialog* page = tab == GeneralTab ? static_cast<cDialog*>(Window()->m_lpGeneralPage)
+                                          : static_cast<cDialog*>(Window()->m_lpInheritPage);
+        EXPECT_TRUE(page->m_hWnd) << tab;
+        return page->m_hWnd;
+    }
+    static void Click(HWND page, int id) { SendMessageA(GetDlgItem(page, id), BM_CLICK, 0, 0); }
+    static bool Ticked(HWND page, int id) { return IsDlgButtonChecked(page, id) == BST_CHECKED; }
+    // The author picks a row of a drop-down list.
+    static void Choose(HWND page, int id, int row)
+    {
+        HWND combo = GetDlgItem(page, id);
+        SendMessageA(combo, CB_SETCURSEL, row, 0);
+        SendMessageA(page, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
+    }
+    static int Row(HWND page, int id)
+    {
+        return static_cast<int>(SendDlgItemMessageA(page, id, CB_GETCURSEL, 0, 0));
+    }
+    static std::string Text(HWND page, int id)
+    {
+        char buf[300] = {};
+        GetDlgItemTextA(page, id, buf, sizeof buf);
+        return buf;
+    }
+    static void Press(int button)
+    {
+        SendMessageA(Sheet(), PSM_PRESSBUTTON, button, 0);
+        Pump();
+    }
+    // "参照" answered by another thread.
+    static void Browse(HWND page, sFileAnswer& answer)
+    {
+        HANDLE thread = CreateThread(nullptr, 0, AnswerFileDialog, &answer, 0, nullptr);
+        Click(page, PrjOptBrowseGameId);
+        WaitForSingleObject(thread, INFINITE);
+        CloseHandle(thread);
+        Pump();
+    }
+    static bool ApplyEnabled() { return IsWindowEnabled(GetDlgItem(Sheet(), ApplyButton)) != 0; }
+    static bool MainShownAndEnabled()
+    {
+        return MainWnd && IsWindowVisible(MainWnd->m_hWnd) && IsWindowEnabled(MainWnd->m_hWnd);
+    }
+    std::string OptionFile() const { return m_Dir + "data\\PrjOption.dat"; }
+    static int Saves()
+    {
+        int n = 0;
+        for (const std::string& line : Recorder().replaced)
+            n += line.find("PrjOption.dat") != std::string::npos;
+        return n;
+    }
+
+    std::string m_Dir;
+    std::unique_ptr<cCurrentDirScope> m_Cwd;
+};
+
+const int CharaCommonPlaced = cPrjOption::Slot(SituationCommonPlaced, EntryChara);
+
+}
+
+TEST_F(PrjOptionWndTest, OkStoresTheBoxesAndCombosOfTheInheritancePageIntoTheFile)
+{
+    Open();
+    char title[64] = {};
+    GetWindowTextA(Sheet(), title, sizeof title);
+    EXPECT_STREQ(title, "プロジェクトオプション");
+    EXPECT_FALSE(MainShownAndEnabled());
+    ASSERT_EQ(PrjOption.DefInheritCheck[CharaCommonPlaced][34], 1);
+
+    HWND page = Page(InheritTab);
+    // キャラ スコア under コモン→配置.
+    EXPECT_TRUE(Ticked(page, 1373));
+    EXPECT_FALSE(ApplyEnabled());
+    Click(page, 1373);
+    EXPECT_TRUE(ApplyEnabled());
+    EXPECT_EQ(PrjOption.DefInheritCheck[CharaCommonPlaced][34], 1) << "stored only when the window applies";
+    // The ステージ→配置 combos show 2 as their second row and store it as 2.
+    EXPECT_EQ(Row(page, 1267), 1);
+    Choose(page, 1256, 0);   // block ステージ→配置: 継承しない
+    Choose(page, 1254, 0);   // item ステージ→配置
+    Choose(page, 1254, 1);   // ... and back to ステージパレット
+    Choose(page, 1255, 1);   // block ステージ: コモンパレット
+
+    Press(PSBTN_OK);
+    Settle();
+    EXPECT_EQ(Window(), nullptr);
+    EXPECT_TRUE(MainShownAndEnabled());
+    EXPECT_EQ(Saves(), 1) << "one page answers the sheet's apply";
+    EXPECT_TRUE(Recorder().messages.empty());
+
+    cPrjOption read;
+    ASSERT_EQ(read.LoadFile(cPrjOption::FilePath()), 1);
+    EXPECT_EQ(read.DefInheritCheck[CharaCommonPlaced][34], 0);
+    EXPECT_EQ(read.DefInheritCheck[CharaCommonPlaced][32], 1);
+    EXPECT_EQ(read.DefInheritCheck[cPrjOption::Slot(SituationStagePlaced, EntryChara)][34], 1);
+    EXPECT_EQ(read.SrcKind(SituationStagePlaced, EntryBlock), 0);
+    EXPECT_EQ(read.SrcKind(SituationStagePlaced, EntryItem), 2);
+    EXPECT_EQ(read.SrcKind(SituationStageEntry, EntryBlock), 1);
+    EXPECT_EQ(read.SrcKind(SituationCommonPlaced, EntryChara), 1);
+}
+
+TEST_F(PrjOptionWndTest, ApplyWritesOnceAndAnotherTabKeepsWhatTheBoxesShow)
+{
+    Open();
+    HWND inherit = Page(InheritTab);
+    Click(inherit, 1188);   // block ブロック名, ステージ→配置
+    ASSERT_FALSE(Ticked(inherit, 1188));
+    Page(GeneralTab);
+    Page(InheritTab);
+    EXPECT_FALSE(Ticked(inherit, 1188)) << "no refresh was pending";
+
+    Press(PSBTN_APPLYNOW);
+    ASSERT_TRUE(Window());
+    EXPECT_EQ(Saves(), 1);
+    EXPECT_EQ(PrjOption.DefInheritCheck[cPrjOption::Slot(SituationStagePlaced, EntryBlock)][0], 0);
+
+    // A pending refresh shows the record again.
+    PrjOption.DefInheritCheck[cPrjOption::Slot(SituationStagePlaced, EntryBlock)][0] = 1;
+    Window()->m_lpInheritPage->RequestRefresh();
+    Page(GeneralTab);
+    Page(InheritTab);
+    EXPECT_TRUE(Ticked(inherit, 1188));
+}
+
+TEST_F(PrjOptionWndTest, CancelWritesNoFileAndHandsTheEditorBack)
+{
+    const std::string before = ReadBytes(OptionFile());
+    Open();
+    HWND general = Page(GeneralTab);
+    Choose(general, PrjOptOldStageFilesId, 2);
+    Click(general, PrjOptAutoFindGameId);
+    HWND inherit = Page(InheritTab);
+    Click(inherit, 1373);
+    EXPECT_TRUE(ApplyEnabled());
+
+    Press(PSBTN_CANCEL);
+    Settle();
+    EXPECT_EQ(Window(), nullptr);
+    EXPECT_TRUE(MainShownAndEnabled());
+    EXPECT_EQ(ReadBytes(OptionFile()), before);
+    EXPECT_EQ(Saves(), 0);
+    EXPECT_EQ(PrjOption.oldStageFiles, 0);
+    EXPECT_EQ(PrjOption.autoFindGame, 1);
+    EXPECT_EQ(PrjOption.DefInheritCheck[CharaCommonPlaced][34], 1);
+}
+
+TEST_F(PrjOptionWndTest, TheGeneralPageStoresItsFieldsOnOk)
+{
+    Open();
+    HWND general = Page(GeneralTab);
+    EXPECT_EQ(Row(general, PrjOptOldStageFilesId), 0);
+    char row[128] = {};
+    SendDlgItemMessageA(general, PrjOptOldStageFilesId, CB_GETLBTEXT, 1, reinterpret_cast<LPARAM>(row));
+    EXPECT_STREQ(row, "旧バージョンのステージファイルをそのまま残す");
+    Choose(general, PrjOptOldStageFilesId, 2);
+    Click(general, PrjOptAutoFindGameId);
+    SetDlgItemTextA(general, PrjOptGamePathId, "bin\\Game.exe");
+    Press(PSBTN_OK);
+    Settle();
+    ASSERT_EQ(Window(), nullptr);
+
+    cPrjOption read;
+    ASSERT_EQ(read.LoadFile(cPrjOption::FilePath()), 1);
+    EXPECT_EQ(read.oldStageFiles, 2);
+    EXPECT_EQ(read.autoFindGame, 0);
+    EXPECT_EQ(read.gamePath, "bin\\Game.exe");
+}
+
+TEST_F(PrjOptionWndTest, WhileTheGameIsFoundAutomaticallyThePathIsDisabledButBrowseStillSetsIt)
+{
+    ASSERT_TRUE(WriteTextFile(m_Dir + "Game.exe", "not run"));
+    Open();
+    HWND general = Page(GeneralTab);
+    ASSERT_TRUE(Ticked(general, PrjOptAutoFindGameId));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(general, PrjOptGamePathId)));
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(general, PrjOptBrowseGameId)));
+
+    // A program on another drive has no path relative to the project: nothing changes.
+    const std::string program = TestProgramDir() + "win_tests.exe";
+    const std::string elsewhere = toupper(program[0]) != toupper(m_Dir[0]) ? program : "C:\\windows\\notepad.exe";
+    ASSERT_NE(toupper(elsewhere[0]), toupper(m_Dir[0]));
+    sFileAnswer otherDrive{"ゲームプログラムの選択", elsewhere, false, ""};
+    Browse(general, otherDrive);
+    ASSERT_TRUE(otherDrive.found);
+    EXPECT_EQ(Text(general, PrjOptGamePathId), "");
+    EXPECT_EQ(PrjOption.gamePath, "");
+    EXPECT_FALSE(ApplyEnabled());
+
+    sFileAnswer inProject{"ゲームプログラムの選択", m_Dir + "Game.exe", false, ""};
+    Browse(general, inProject);
+    ASSERT_TRUE(inProject.found);
+    EXPECT_EQ(inProject.folder + "\\", m_Dir) << "opens on the project folder";
+    EXPECT_EQ(Text(general, PrjOptGamePathId), ".\\Game.exe");
+    EXPECT_EQ(PrjOption.gamePath, ".\\Game.exe") << "written at once";
+    EXPECT_TRUE(ApplyEnabled());
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(general, PrjOptGamePathId)));
+
+    Click(general, PrjOptAutoFindGameId);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(general, PrjOptGamePathId)));
+
+    const std::string before = ReadBytes(OptionFile());
+    Press(PSBTN_CANCEL);
+    Settle();
+    EXPECT_EQ(Window(), nullptr);
+    EXPECT_EQ(ReadBytes(OptionFile()), before);
+    EXPECT_EQ(PrjOption.gamePath, ".\\Game.exe") << "Cancel does not take the browsed path back";
+    EXPECT_EQ(PrjOption.autoFindGame, 1);
+}
+
+TEST_F(PrjOptionWndTest, TheDataWindowsOpenOnTheDefaultEntriesOneOfEachKind)
+{
+    Open();
+    HWND general = Page(GeneralTab);
+    cPrjOptGeneralPage* page = Window()->m_lpGeneralPage;
+    for (int i = 0; i < 2; ++i)
+        SendMessageA(general, WM_COMMAND, MAKEWPARAM(PrjOptBlockButtonId, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(general, PrjOptBlockButtonId)));
+    Pump();
+    EXPECT_EQ(CountTopWindows("ブロックデータ"), 1);
+    ASSERT_TRUE(page->m_lpBlockDataWnd);
+    EXPECT_EQ(StageEdit.m_EditSource, EditSourceDefaultEntry);
+    EXPECT_EQ(StageEdit.m_pEditBlock, &PrjOption.defBlock);
+    EXPECT_FALSE(IsWindowEnabled(Sheet())) << "every managed window is disabled";
+
+    // Closing the data window enables the sheet again and clears the page's member.
+    SendMessageA(page->m_lpBlockDataWnd->m_hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+    Settle();
+    EXPECT_EQ(page->m_lpBlockDataWnd, nullptr);
+    EXPECT_TRUE(IsWindowEnabled(Sheet()));
+    EXPECT_FALSE(MainShownAndEnabled()) << "the main window stays hidden behind the options";
+
+    // A data window still open goes with the options window.
+    SendMessageA(general, WM_COMMAND, MAKEWPARAM(PrjOptCharaButtonId, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(general, PrjOptCharaButtonId)));
+    Pump();
+    ASSERT_TRUE(page->m_lpCharaDataWnd);
+    EXPECT_EQ(StageEdit.m_pEditChara, &PrjOption.defChara);
+    EXPECT_EQ(CountTopWindows("キャラデータ"), 1);
+    SendMessageA(MainWnd->m_hWnd, WM_COMMAND, CmdPrjOption, 0);
+    Pump();
+    EXPECT_EQ(CountTopWindows("キャラデータ"), 0);
+    ASSERT_TRUE(Window());
+    EXPECT_EQ(Window()->m_lpGeneralPage->m_lpCharaDataWnd, nullptr);
+    EXPECT_EQ(CountTopWindows("プロジェクトオプション"), 1);
+    EXPECT_TRUE(Recorder().messages.empty());
+}
+
+TEST_F(PrjOptionWndTest, AFileThatCannotBeWrittenKeepsTheSheetOpenAfterOk)
+{
+    Open();
+    HWND inherit = Page(InheritTab);
+    Click(inherit, 1373);
+    ASSERT_TRUE(DeleteFileA(OptionFile().c_str()));
+    ASSERT_TRUE(CreateDirectoryA(OptionFile().c_str(), nullptr));
+    Press(PSBTN_OK);
+    Settle();
+    ASSERT_TRUE(Window());
+    EXPECT_TRUE(IsWindowVisible(Sheet()));
+    EXPECT_EQ(Recorder().messages, Strs{"エラー: data\\PrjOption.dat の保存に失敗しました！"});
+    EXPECT_TRUE(ApplyEnabled());
+    EXPECT_FALSE(MainShownAndEnabled());
+
+    // Once the file can be written, OK closes.
+    RemoveDirectoryA(OptionFile().c_str());
+    Press(PSBTN_OK);
+    Settle();
+    EXPECT_EQ(Window(), nullptr);
+    EXPECT_TRUE(MainShownAndEnabled());
+    cPrjOption read;
+    ASSERT_EQ(read.LoadFile(cPrjOption::FilePath()), 1);
+    EXPECT_EQ(read.DefInheritCheck[CharaCommonPlaced][34], 0);
+}

@@ -1,0 +1,222 @@
+// The world-map event dialog opened on a template from the event palette:
+// its copy written back only on OK, the page list's limits, the road rule
+// and the renaming of a common variable.
+#include "data/gvalinfo.h"
+#include "editor/project/worldeventpalettewnd_win.h"
+#include "tests/win/editor/project/worldmapwndfixture_win.h"
+#include "tests/win/modaldriver_win.h"
+
+#include <functional>
+
+namespace {
+
+class WorldEventDlgTest : public WorldMapWndTest {
+protected:
+    void SetUp() override
+    {
+        WorldMapWndTest::SetUp();
+        CommonVarNames.clear();
+        CommonVarNames.Reset(5);
+        ASSERT_TRUE(CommonVarNames.SaveFile(ProjectPath(PathGValInfo)));
+        SendMessageA(wnd->m_hWnd, WM_COMMAND, 40072, 0);
+        Pump();
+        ASSERT_TRUE(wnd->m_lpEventPalette);
+        StageEdit.m_WorldMapModified = 0;
+    }
+    void TearDown() override
+    {
+        DisarmModalActions();
+        CommonVarNames.clear();
+        WorldMapWndTest::TearDown();
+    }
+    // Opens the dialog on template 0; the action works it and closes it.
+    void OnTemplate(std::function<void(HWND)> action)
+    {
+        bool* seen = &m_Seen;
+        m_Seen = false;
+        WhenOpen("イベント", [action, seen](HWND dlg) {
+            *seen = true;
+            action(dlg);
+        });
+        HWND palette = wnd->m_lpEventPalette->m_hWnd;
+        SendMessageA(palette, WM_COMMAND, MAKEWPARAM(1226, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(palette, 1226)));
+        Pump();
+        EXPECT_TRUE(m_Seen);
+    }
+    bool m_Seen = false;
+};
+
+void Choose(HWND dlg, int combo, int position)
+{
+    HWND box = GetDlgItem(dlg, combo);
+    SendMessageA(box, CB_SETCURSEL, position, 0);
+    SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(combo, CBN_SELCHANGE), reinterpret_cast<LPARAM>(box));
+}
+
+int PageRows(HWND dlg)
+{
+    // The append row follows the pages.
+    return static_cast<int>(SendDlgItemMessageA(dlg, 1254, LB_GETCOUNT, 0, 0)) - 1;
+}
+
+std::string Row(HWND dlg, int row)
+{
+    char text[128] = {};
+    SendDlgItemMessageA(dlg, 1254, LB_GETTEXT, row, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+}  // namespace
+
+TEST_F(WorldEventDlgTest, CancelAfterEditingPagesLeavesTheTemplate)
+{
+    OnTemplate([](HWND dlg) {
+        ClickItem(dlg, 1066);
+        ClickItem(dlg, 1066);
+        SetDlgItemTextA(dlg, 1002, "変えた");
+        EXPECT_EQ(PageRows(dlg), 3);
+        ClickItem(dlg, 1001);
+    });
+    ASSERT_EQ(WorldMap.m_PaletteEvents.Count(), 1);
+    EXPECT_EQ(WorldMap.m_PaletteEvents[0].m_sName, "デフォルト");
+    EXPECT_EQ(WorldMap.m_PaletteEvents[0].m_Pages.Count(), 1);
+    EXPECT_EQ(WorldMapEdit.UndoCount(), 0);
+}
+
+// 挿入 in the palette opens the dialog on the new template; Cancel takes it
+// out again.
+TEST_F(WorldEventDlgTest, CancelledInsertLeavesTheTemplateList)
+{
+    bool seen = false;
+    WhenOpen("イベント", [&seen](HWND dlg) {
+        seen = true;
+        // The other windows are disabled while it runs.
+        EXPECT_FALSE(IsWindowEnabled(MainWnd->m_lpWorldMapWnd->m_hWnd));
+        ClickItem(dlg, 1001);
+    });
+    HWND palette = wnd->m_lpEventPalette->m_hWnd;
+    SendMessageA(palette, WM_COMMAND, MAKEWPARAM(1066, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(palette, 1066)));
+    Pump();
+    EXPECT_TRUE(seen);
+    ASSERT_EQ(WorldMap.m_PaletteEvents.Count(), 1);
+    EXPECT_EQ(WorldMap.m_PaletteEvents[0].m_sName, "デフォルト");
+    EXPECT_TRUE(IsWindowEnabled(wnd->m_hWnd));
+    EXPECT_EQ(WorldMapEdit.UndoCount(), 0);
+}
+
+TEST_F(WorldEventDlgTest, OkWritesBackAndEvenUnchangedTakesAnUndoPointAndMarks)
+{
+    OnTemplate([](HWND dlg) { ClickItem(dlg, 1000); });
+    EXPECT_EQ(WorldMapEdit.UndoCount(), 1);
+    EXPECT_EQ(StageEdit.m_WorldMapModified, 1);
+    EXPECT_EQ(WorldMap.m_PaletteEvents[0].m_sName, "デフォルト");
+
+    // Without an event sheet the graphic combo has no rows: the stored
+    // graphic stays.
+    WorldMap.m_PaletteEvents[0].m_Pages[0].m_nGraphic = 3;
+    OnTemplate([](HWND dlg) {
+        SetDlgItemTextA(dlg, 1002, "城");
+        ClickItem(dlg, 1066);
+        SetDlgItemTextA(dlg, 1255, "最初の城");
+        ClickItem(dlg, 1000);
+    });
+    const cWorldMapEvent& e = WorldMap.m_PaletteEvents[0];
+    EXPECT_EQ(e.m_sName, "城");
+    ASSERT_EQ(e.m_Pages.Count(), 2);
+    EXPECT_EQ(e.m_Pages[0].m_sWorldName, "最初の城");
+    EXPECT_EQ(e.m_Pages[1].m_nGraphic, 3);
+    EXPECT_EQ(WorldMapEdit.UndoCount(), 2);
+}
+
+TEST_F(WorldEventDlgTest, PagesStayBetweenOneAndNinetyNine)
+{
+    OnTemplate([](HWND dlg) {
+        for (int i = 0; i < 100; ++i)
+            ClickItem(dlg, 1066);
+        EXPECT_EQ(PageRows(dlg), 99);
+        SendDlgItemMessageA(dlg, 1254, LB_SELITEMRANGE, TRUE, MAKELPARAM(0, 98));
+        SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(1254, LBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(GetDlgItem(dlg, 1254)));
+        ClickItem(dlg, 1067);
+        EXPECT_EQ(PageRows(dlg), 1);
+        ClickItem(dlg, 1067);
+        EXPECT_EQ(PageRows(dlg), 1);
+        ClickItem(dlg, 1000);
+    });
+    EXPECT_EQ(WorldMap.m_PaletteEvents[0].m_Pages.Count(), 1);
+}
+
+// A road has no world number; back to a world the controls are live again
+// with the number still 0.
+TEST_F(WorldEventDlgTest, RoadPageReadsWorldNumberZero)
+{
+    OnTemplate([](HWND dlg) {
+        SetDlgItemTextA(dlg, 1245, "5");
+        Choose(dlg, 1033, 1);
+        EXPECT_EQ(GetDlgItemInt(dlg, 1245, nullptr, TRUE), 0u);
+        EXPECT_EQ(Row(dlg, 0), "1 ワールド番号 0");
+        for (int id : {1245, 1255, 1247, 1036, 1037, 1244})
+            EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dlg, id))) << id;
+        Choose(dlg, 1033, 0);
+        for (int id : {1245, 1255, 1247, 1036, 1037, 1244})
+            EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dlg, id))) << id;
+        EXPECT_EQ(GetDlgItemInt(dlg, 1245, nullptr, TRUE), 0u);
+        // No variable: value and comparison are off.
+        Choose(dlg, 1249, 0);
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dlg, 1251)));
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dlg, 1253)));
+        Choose(dlg, 1249, 2);
+        EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dlg, 1253)));
+        ClickItem(dlg, 1000);
+    });
+    const cWorldMapEventPage& page = WorldMap.m_PaletteEvents[0].m_Pages[0];
+    EXPECT_EQ(page.m_nType, 0);
+    EXPECT_EQ(page.m_nWorldNumber, 0);
+    EXPECT_EQ(page.m_nCondVariable, 2);
+}
+
+TEST_F(WorldEventDlgTest, RenameReachesTheNamesFileEvenAfterCancel)
+{
+    OnTemplate([](HWND dlg) {
+        // Position 0 is no variable: nothing to rename.
+        Choose(dlg, 1249, 0);
+        ClickItem(dlg, 1250);
+        Choose(dlg, 1249, 3);
+        WhenOpen("変数名の入力", [](HWND input) {
+            SetDlgItemTextA(input, 1003, "宝の数");
+            ClickItem(input, 1000);
+        });
+        ClickItem(dlg, 1250);
+        char text[64] = {};
+        GetDlgItemTextA(dlg, 1249, text, sizeof text);
+        EXPECT_STREQ(text, "003 宝の数");
+        ClickItem(dlg, 1001);
+    });
+    EXPECT_EQ(CommonVarNames[3].name, "宝の数");
+    cGValInfo saved;
+    ASSERT_TRUE(saved.LoadFile(ProjectPath(PathGValInfo)));
+    ASSERT_EQ(saved.Count(), 5);
+    EXPECT_EQ(saved[3].name, "宝の数");
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(i == 3 || saved[i].name.empty(), true) << i;
+}
+
+TEST_F(WorldEventDlgTest, RenameThatCannotWriteTheFileIsReported)
+{
+    DeleteFileA("data\\GValInfo.dat");
+    CreateDirectoryA("data\\GValInfo.dat", nullptr);
+    Recorder().messages.clear();
+    OnTemplate([](HWND dlg) {
+        Choose(dlg, 1249, 1);
+        WhenOpen("変数名の入力", [](HWND input) {
+            SetDlgItemTextA(input, 1003, "鍵");
+            ClickItem(input, 1000);
+        });
+        ClickItem(dlg, 1250);
+        ClickItem(dlg, 1001);
+    });
+    EXPECT_EQ(CommonVarNames[1].name, "鍵");
+    ASSERT_FALSE(Recorder().messages.empty());
+    EXPECT_EQ(Recorder().messages.back(), "エラー: data\\GValInfo.dat の保存に失敗しました！");
+    RemoveDirectoryA("data\\GValInfo.dat");
+}

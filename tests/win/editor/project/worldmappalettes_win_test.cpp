@@ -1,0 +1,232 @@
+// The world-map window's palettes and its popup menu in the test process:
+// the chip palette's choice, the event palette's list, options and clipboard,
+// and the popup commands acting on the cell where the menu opened.
+#include "data/editconfig.h"
+#include "editor/project/mapchippalettewnd_win.h"
+#include "editor/project/worldeventpalettewnd_win.h"
+#include "tests/win/editor/project/worldmapwndfixture_win.h"
+#include "tests/win/modaldriver_win.h"
+
+namespace {
+
+class WorldMapPalettesTest : public WorldMapWndTest {
+protected:
+    void TearDown() override
+    {
+        DisarmModalActions();
+        WorldMapWndTest::TearDown();
+    }
+    void EventLayer()
+    {
+        Command(40072);
+        Pump();
+        ASSERT_TRUE(wnd->m_lpEventPalette);
+        palette = wnd->m_lpEventPalette;
+    }
+    // The event dialog that opens next is confirmed as it stands.
+    static void AcceptEventDialog()
+    {
+        WhenOpen("イベント", [](HWND dlg) { ClickItem(dlg, 1000); });
+    }
+    void PaletteCommand(unsigned id) { SendMessageA(palette->m_hWnd, WM_COMMAND, id, 0); }
+    void Click(HWND dialog, int id)
+    {
+        SendMessageA(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
+        Pump();
+    }
+    // A click on the chip palette's canvas at a chip slot.
+    void ChipSlot(int column, int row)
+    {
+        cMapChipPaletteWnd* chips = wnd->m_lpChipPalette;
+        ASSERT_TRUE(chips);
+        const sCanvas& c = chips->Canvas();
+        SendMessageA(chips->m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON,
+                     MAKELPARAM(c.x + column * 32 + 3, c.y + row * 32 + 3));
+    }
+    // A right click at a cell opens the popup menu; while it is up the mouse
+    // moves to another cell and the command is chosen.
+    void PopupCommand(int x, int y, int movedX, int movedY, unsigned id)
+    {
+        Mouse(WM_RBUTTONDOWN, x, y, MK_RBUTTON);
+        Mouse(WM_RBUTTONUP, x, y, 0);
+        s_Wnd = wnd;
+        s_Moved = {movedX, movedY};
+        s_Id = id;
+        s_Opened = false;
+        const UINT_PTR timer = SetTimer(nullptr, 0, 20, ChooseWhileMoved);
+        wnd->OnIdle();
+        KillTimer(nullptr, timer);
+        Pump();
+        ASSERT_TRUE(s_Opened);
+    }
+
+    static void CALLBACK ChooseWhileMoved(HWND, UINT, UINT_PTR id, DWORD)
+    {
+        HWND popup = FindWindowA("#32768", nullptr);
+        if (!popup || !IsWindowVisible(popup))
+            return;
+        KillTimer(nullptr, id);
+        s_Opened = true;
+        const sCanvas& c = s_Wnd->Canvas();
+        SendMessageA(s_Wnd->m_hWnd, WM_MOUSEMOVE, 0,
+                     MAKELPARAM(c.x + s_Moved.x * 32 + 5, c.y + s_Moved.y * 32 + 5));
+        PostMessageA(s_Wnd->m_hWnd, WM_COMMAND, s_Id, 0);
+        EndMenu();
+    }
+
+    cWorldEventPaletteWnd* palette = nullptr;
+    static inline cWorldMapWnd* s_Wnd = nullptr;
+    static inline POINT s_Moved = {};
+    static inline unsigned s_Id = 0;
+    static inline bool s_Opened = false;
+};
+
+cWorldMapEvent Named(const char* name, int32_t number)
+{
+    cWorldMapEvent e;
+    e.m_sName = name;
+    e.m_Pages[0].m_nType = WorldEventWorld;
+    e.m_Pages[0].m_nWorldNumber = number;
+    return e;
+}
+
+}  // namespace
+
+TEST_F(WorldMapPalettesTest, ChipPaletteChoosesTheChipAndAnEmptySlotPaintsNothing)
+{
+    ASSERT_TRUE(wnd->m_lpChipPalette);
+    EXPECT_FALSE(wnd->m_lpEventPalette);
+    ChipSlot(2, 1);
+    EXPECT_EQ(WorldMapEdit.m_Selection, 7);
+    Mouse(WM_LBUTTONDOWN, 4, 4, MK_LBUTTON);
+    EXPECT_EQ(WorldMap.ChipIndexAt(4, 4), 7);
+
+    WorldMap.m_Chips.Resize(8);
+    ChipSlot(4, 1);
+    EXPECT_EQ(WorldMapEdit.m_Selection, 9);
+    Mouse(WM_LBUTTONDOWN, 5, 4, MK_LBUTTON);
+    EXPECT_EQ(WorldMap.ChipIndexAt(5, 4), 0);
+    char status[64] = "x";
+    SendMessageA(wnd->m_lpChipPalette->m_hStatus, SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(status));
+    EXPECT_STREQ(status, "");
+}
+
+// The palette's sync runs while it initialises.
+TEST_F(WorldMapPalettesTest, OpeningTheEventPaletteMarksTheMap)
+{
+    EXPECT_EQ(StageEdit.m_WorldMapModified, 0);
+    EventLayer();
+    EXPECT_EQ(StageEdit.m_WorldMapModified, 1);
+    EXPECT_FALSE(wnd->m_lpChipPalette);
+    EXPECT_EQ(WorldMapEdit.m_Selection, 0);
+    EXPECT_EQ(WorldMapEdit.m_EditBuffer.m_sName, "デフォルト");
+    char caption[64] = {};
+    GetWindowTextA(palette->m_hWnd, caption, sizeof caption);
+    EXPECT_STREQ(caption, "イベントパレット");
+    // Closing it is left to the world-map window.
+    SendMessageA(palette->m_hWnd, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(IsWindow(palette->m_hWnd));
+}
+
+TEST_F(WorldMapPalettesTest, TheFlagsAndPlacesPersist)
+{
+    EventLayer();
+    ASSERT_EQ(EditConfig.m_EditPlacedEvents, 0);
+    ASSERT_EQ(EditConfig.m_AutoWorldNumbers, 1);
+    Click(palette->m_hWnd, 1037);
+    Click(palette->m_hWnd, 1036);
+    EXPECT_EQ(EditConfig.m_EditPlacedEvents, 1);
+    EXPECT_EQ(EditConfig.m_AutoWorldNumbers, 0);
+    Answer("no");
+    SendMessageA(wnd->m_hWnd, WM_CLOSE, 0, 0);
+    Pump();
+    ASSERT_EQ(EditorMode, 0);
+
+    cEditConfig saved;
+    ASSERT_TRUE(saved.LoadFile(ProjectPath(PathEditConfig)));
+    EXPECT_EQ(saved.m_EditPlacedEvents, 1);
+    EXPECT_EQ(saved.m_EditBeforePlacing, 1);
+    EXPECT_EQ(saved.m_AutoWorldNumbers, 0);
+    EXPECT_TRUE(saved.m_Windows[WndWorldChip].m_Saved);
+    EXPECT_TRUE(saved.m_Windows[WndWorldEvent].m_Saved);
+    EXPECT_TRUE(saved.m_Windows[WndWorldMap].m_Saved);
+
+    OpenWorldMap();
+    EventLayer();
+    EXPECT_EQ(IsDlgButtonChecked(palette->m_hWnd, 1037), BST_CHECKED);
+    EXPECT_EQ(IsDlgButtonChecked(palette->m_hWnd, 1035), BST_CHECKED);
+    EXPECT_EQ(IsDlgButtonChecked(palette->m_hWnd, 1036), BST_UNCHECKED);
+}
+
+TEST_F(WorldMapPalettesTest, ThePopupActsWhereItOpened)
+{
+    EventLayer();
+    AcceptEventDialog();
+    PopupCommand(3, 4, 7, 7, 40028);
+    EXPECT_TRUE(WorldMap.HasEventAt(3, 4));
+    EXPECT_FALSE(WorldMap.HasEventAt(7, 7));
+    EXPECT_EQ(CursorStack.Count(), 1);
+
+    PopupCommand(3, 4, 8, 8, 40039);
+    EXPECT_EQ(WorldMapEdit.m_ClipboardFilled, 1);
+    PopupCommand(6, 2, 1, 1, 40040);
+    EXPECT_TRUE(WorldMap.HasEventAt(6, 2));
+    EXPECT_FALSE(WorldMap.HasEventAt(1, 1));
+    PopupCommand(3, 4, 6, 2, 40043);
+    EXPECT_FALSE(WorldMap.HasEventAt(3, 4));
+    EXPECT_TRUE(WorldMap.HasEventAt(6, 2));
+}
+
+// A cut on the map reaches the list's clipboard; a copy in the list reaches
+// the map's.
+TEST_F(WorldMapPalettesTest, ClipboardsGoBothWays)
+{
+    WorldMap.PutEvent(Named("城", 5), 2, 2);
+    EventLayer();
+    PopupCommand(2, 2, 0, 0, 40038);
+    EXPECT_FALSE(WorldMap.HasEventAt(2, 2));
+    ASSERT_EQ(palette->m_List.Clipboard().Count(), 1);
+    EXPECT_EQ(palette->m_List.Clipboard()[0].m_sName, "城");
+
+    SetFocus(GetDlgItem(palette->m_hWnd, 1241));
+    PaletteCommand(40007);
+    ASSERT_EQ(WorldMap.m_PaletteEvents.Count(), 2);
+    EXPECT_EQ(WorldMap.m_PaletteEvents[0].m_sName, "城");
+
+    WorldMap.m_PaletteEvents[1].m_sName = "村";
+    palette->m_List.Select(1, 1);
+    SetFocus(GetDlgItem(palette->m_hWnd, 1241));
+    PaletteCommand(40001);
+    EXPECT_EQ(WorldMapEdit.m_ClipboardFilled, 1);
+    EXPECT_EQ(WorldMapEdit.m_ClipboardEvent.m_sName, "村");
+}
+
+TEST_F(WorldMapPalettesTest, ListCommandsKeepOneToNinetyNineTemplates)
+{
+    EventLayer();
+    StageEdit.m_WorldMapModified = 0;
+    AcceptEventDialog();
+    Click(palette->m_hWnd, 1066);
+    EXPECT_EQ(WorldMap.m_PaletteEvents.Count(), 2);
+    EXPECT_EQ(StageEdit.m_WorldMapModified, 1);
+    // Accepted: the dialog's OK took an undo point.
+    EXPECT_EQ(WorldMapEdit.UndoCount(), 1);
+
+    WhenOpen("データ数", [](HWND dlg) {
+        SetDlgItemTextA(dlg, 1003, "5");
+        ClickItem(dlg, 1000);
+    });
+    Click(palette->m_hWnd, 11071);
+    EXPECT_EQ(WorldMap.m_PaletteEvents.Count(), 5);
+
+    SendMessageA(GetDlgItem(palette->m_hWnd, 1241), LB_SELITEMRANGE, TRUE, MAKELPARAM(0, 4));
+    palette->m_List.ReadSelection();
+    Click(palette->m_hWnd, 1067);
+    EXPECT_EQ(WorldMap.m_PaletteEvents.Count(), 1);
+    // The append row current: nothing to place.
+    palette->m_List.Select(1, 1);
+    palette->Sync();
+    EXPECT_EQ(WorldMapEdit.m_Selection, -1);
+    EXPECT_EQ(WorldMapEdit.m_StampWidth, 0);
+    DisarmModalActions();
+}

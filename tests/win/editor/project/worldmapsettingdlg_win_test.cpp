@@ -1,0 +1,106 @@
+// The world-map settings dialog run from the world-map window: OK resizes
+// the map, drops what falls outside and the undo history, moves the start
+// cell inside; Cancel changes nothing.
+#include "app/projectload.h"
+#include "editor/project/mapchippalettewnd_win.h"
+#include "media/surfaceloader.h"
+#include "tests/win/editor/project/worldmapwndfixture_win.h"
+#include "tests/win/modaldriver_win.h"
+
+namespace {
+
+class WorldMapSettingTest : public WorldMapWndTest {
+protected:
+    void TearDown() override
+    {
+        DisarmModalActions();
+        TileSurfaces[SheetWorldBack].DeleteDib();
+        WorldMapWndTest::TearDown();
+    }
+    // Runs the dialog; the action fills it and ends it.
+    void RunSettings(std::function<void(HWND)> action)
+    {
+        bool* seen = &m_Seen;
+        m_Seen = false;
+        WhenOpen("ワールドマップの設定", [action, seen](HWND dlg) {
+            *seen = true;
+            action(dlg);
+        });
+        Command(40056);
+        Pump();
+        EXPECT_TRUE(m_Seen);
+    }
+    bool m_Seen = false;
+};
+
+cWorldMapEvent At(int32_t x, int32_t y)
+{
+    cWorldMapEvent e;
+    e.m_nX = x;
+    e.m_nY = y;
+    return e;
+}
+
+}  // namespace
+
+TEST_F(WorldMapSettingTest, ShrinkingDropsOutsideEventsAndTheHistoryAndMovesTheStart)
+{
+    ASSERT_TRUE(WorldMap.SetSize(30, 20));
+    WorldMap.PutEvent(At(25, 5), 25, 5);
+    WorldMap.PutEvent(At(5, 5), 5, 5);
+    SendMessageA(wnd->m_hWnd, WM_SIZE, 0, 0);
+    Mouse(WM_LBUTTONDOWN, 1, 1, MK_LBUTTON);
+    ASSERT_EQ(WorldMapEdit.UndoCount(), 1);
+    StageEdit.m_WorldMapModified = 0;
+    // An empty path keeps the background already loaded.
+    WorldMap.m_sBgFile.clear();
+    ASSERT_TRUE(TileSurfaces[SheetWorldBack].LoadDesc(MakeSurfaceDesc("E", 8, 0, 0, 0, 64, 48)));
+
+    RunSettings([](HWND dlg) {
+        SetDlgItemTextA(dlg, 11210, "20");
+        SetDlgItemTextA(dlg, 11211, "15");
+        SetDlgItemTextA(dlg, 1213, "199");
+        SetDlgItemTextA(dlg, 1215, "149");
+        ClickItem(dlg, 1000);
+    });
+    EXPECT_EQ(WorldMap.m_nWidth, 20);
+    EXPECT_EQ(WorldMap.m_nHeight, 15);
+    EXPECT_FALSE(WorldMap.HasEventAt(25, 5));
+    EXPECT_TRUE(WorldMap.HasEventAt(5, 5));
+    EXPECT_EQ(WorldMap.m_nStartX, 19);
+    EXPECT_EQ(WorldMap.m_nStartY, 14);
+    EXPECT_EQ(WorldMapEdit.UndoCount(), 0);
+    EXPECT_EQ(StageEdit.m_WorldMapModified, 1);
+    EXPECT_EQ(TileSurfaces[SheetWorldBack].Width(), 64);
+    EXPECT_TRUE(IsWindowVisible(wnd->m_hWnd));
+    EXPECT_TRUE(IsWindowEnabled(wnd->m_hWnd));
+    ASSERT_TRUE(wnd->m_lpChipPalette);
+    EXPECT_TRUE(IsWindowVisible(wnd->m_lpChipPalette->m_hWnd));
+    // The scroll range follows the new size.
+    SCROLLINFO si = {sizeof si, SIF_RANGE};
+    GetScrollInfo(GetDlgItem(wnd->m_hWnd, 1008), SB_CTL, &si);
+    EXPECT_EQ(si.nMax, 19);
+}
+
+TEST_F(WorldMapSettingTest, CancelChangesNothing)
+{
+    const cWorldMap before = WorldMap;
+    Mouse(WM_LBUTTONDOWN, 1, 1, MK_LBUTTON);
+    StageEdit.m_WorldMapModified = 0;
+    RunSettings([](HWND dlg) {
+        SetDlgItemTextA(dlg, 11210, "25");
+        SetDlgItemTextA(dlg, 1213, "3");
+        SetDlgItemTextA(dlg, 1257, "40");
+        SendMessageA(GetDlgItem(dlg, 1035), BM_CLICK, 0, 0);
+        SetDlgItemTextA(dlg, 1255, "bmp\\x.bmp");
+        ClickItem(dlg, 1001);
+    });
+    EXPECT_EQ(WorldMap.m_nWidth, before.m_nWidth);
+    EXPECT_EQ(WorldMap.m_nStartX, before.m_nStartX);
+    EXPECT_EQ(WorldMap.m_nBgColour, before.m_nBgColour);
+    EXPECT_EQ(WorldMap.m_nBgImage, before.m_nBgImage);
+    EXPECT_EQ(WorldMap.m_sBgFile, before.m_sBgFile);
+    EXPECT_EQ(WorldMapEdit.UndoCount(), 1);
+    EXPECT_EQ(StageEdit.m_WorldMapModified, 0);
+    EXPECT_TRUE(IsWindowEnabled(wnd->m_hWnd));
+}

@@ -1,0 +1,281 @@
+// The new-stage dialog and the stage options dialog, opened by the main
+// editor window's commands and driven from inside their modal loops.
+#include "app/appglobals_win.h"
+#include "app/appobjects_win.h"
+#include "app/programstage.h"
+#include "app/startup_win.h"
+#include "base/msgboxseam_win.h"
+#include "data/projectfolder.h"
+#include "editor/stage/mainwnd_win.h"
+#include "editor/stage/mainwndrules.h"
+#include "editor/stage/stagedlgids.h"
+#include "tests/support/recorder.h"
+#include "tests/win/modaldriver_win.h"
+#include "tests/win/uitest_win.h"
+#include "tests/win/wintest_util.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using Strs = std::vector<std::string>;
+
+const char* const NewStageCaption = "ステージの新規作成";
+const char* const StageOptionCaption = "ステージオプション";
+
+class StageDlgsWinTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
+        InitCommonControlsEx(&icc);
+        RegisterAppWindowClass(GetModuleHandleA(nullptr));
+    }
+    static void TearDownTestSuite() { UnregisterClassA(AppWindowClass, GetModuleHandleA(nullptr)); }
+
+    void SetUp() override
+    {
+        m_Dir = TestDir();
+        m_Cwd = std::make_unique<cCurrentDirScope>(m_Dir);
+        for (const char* dir : {"e_data", "data", "data\\stg4", "data\\work", "data\\plt4"})
+            CreateDirectoryA(dir, nullptr);
+        SetProgramStage(&Stage);
+        Stage.Reset();
+        Stage.m_WheelDirection = 0;
+        EditConfig.SetDefaults();
+        for (int w = WndCommonBlock; w <= WndCharaGroup; ++w)
+            EditConfig.m_Windows[w].m_Shown = 0;
+        PrjOption.SetDefaults();
+        CommonPalette.SetDefaults();
+        StageEdit.Clear();
+        StageEdit.ResetUndo();
+        StageEdit.m_StageOpen = 0;
+        StageEdit.m_StagePath.clear();
+        StageEdit.m_StageModified = 0;
+        CursorStack.Reset();
+        Recorder().fakeFreeMemory = 16ull << 30;
+        EditorMode = 0;
+        TestPlayRunning = 0;
+        Answer("yes");
+    }
+    void TearDown() override
+    {
+        DisarmModalActions();
+        SetEnvironmentVariableA(TestMessageLogVariable, nullptr);
+        SetEnvironmentVariableA(TestMessageAnswerVariable, nullptr);
+        if (AppHwnd && IsWindow(AppHwnd))
+            DestroyWindow(AppHwnd);
+        Pump();
+        delete AppWindow.m_lpMainWnd;
+        AppWindow.m_lpMainWnd = nullptr;
+        MainWnd = nullptr;
+        AppHwnd = nullptr;
+        Stage.m_WheelDirection = 0;
+        EditConfig.SetDefaults();
+        PrjOption.SetDefaults();
+        CommonPalette.SetDefaults();
+        m_Cwd.reset();
+    }
+
+    void Answer(const char* answers)
+    {
+        m_Boxes = m_Dir + "boxes.txt";
+        DeleteFileA(m_Boxes.c_str());
+        SetEnvironmentVariableA(TestMessageLogVariable, m_Boxes.c_str());
+        SetEnvironmentVariableA(TestMessageAnswerVariable, answers);
+    }
+    std::string Boxes() const { return ReadFileText(m_Boxes); }
+    void OpenWindows()
+    {
+        ASSERT_TRUE(CreateAppWindow());
+        CreateEditorWindows();
+        ASSERT_TRUE(MainWnd);
+        Pump();
+    }
+    static void Pump() { PumpMessages(&WindowManager); }
+    static void Command(unsigned id) { SendMessageA(MainWnd->m_hWnd, WM_COMMAND, id, 0); }
+    // An open stage with a player and a block at (1, 1), 3 undo steps.
+    static void MakeStage()
+    {
+        Stage.SetSize(30, 20, 0, 0);
+        cEdBlock block;
+        block.graphicNo = 4;
+        Stage.m_BlockLayer.Set(Stage.CellIndex(1, 1), block);
+        Stage.m_UndoCount = 3;
+        StageEdit.AllocUndo(3, Stage.m_nPitch, Stage.m_nHeight);
+        StageEdit.m_StageOpen = 1;
+        StageEdit.m_StagePath = "data\\stg4\\open.stg4_693";
+    }
+    // A combo choice as the author's click gives it.
+    static void Choose(HWND dialog, int id, int position)
+    {
+        HWND combo = GetDlgItem(dialog, id);
+        SendMessageA(combo, CB_SETCURSEL, position, 0);
+        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
+    }
+    static bool Enabled(HWND dialog, int id) { return IsWindowEnabled(GetDlgItem(dialog, id)) != 0; }
+    // Runs the command whose modal dialog the action drives.
+    static bool RunDialog(const char* caption, unsigned command, std::function<void(HWND)> action)
+    {
+        bool seen = false;
+        WhenOpen(caption, [&](HWND dialog) {
+            seen = true;
+            action(dialog);
+        });
+        Command(command);
+        Pump();
+        return seen;
+    }
+    // The new main window after a command that replaced the stage.
+    static void AwaitNewMainWnd(HWND old)
+    {
+        for (int i = 0; i < 100 && IsWindow(old); ++i) {
+            Pump();
+            Sleep(10);
+        }
+        ASSERT_FALSE(IsWindow(old));
+        ASSERT_TRUE(MainWnd && IsWindow(MainWnd->m_hWnd));
+    }
+    static bool ConfigFileExists()
+    {
+        return GetFileAttributesA(ProjectPath(PathEditConfig)) != INVALID_FILE_ATTRIBUTES;
+    }
+
+    std::string m_Dir;
+    std::string m_Boxes;
+    std::unique_ptr<cCurrentDirScope> m_Cwd;
+};
+
+}
+
+TEST_F(StageDlgsWinTest, OnlyAPaletteFileChoiceEnablesItsPathAndCancelStoresNothing)
+{
+    EditConfig.m_StagePaletteChoice = 3;
+    EditConfig.m_TemplateStagePath = "data\\stg4\\Keep.stg4_693";
+    OpenWindows();
+    HWND main = MainWnd->m_hWnd;
+    std::vector<std::pair<bool, bool>> states;
+    ASSERT_TRUE(RunDialog(NewStageCaption, CmdNewStage, [&](HWND dialog) {
+        states.push_back({Enabled(dialog, NewStagePalettePathId), Enabled(dialog, NewStagePaletteBrowseId)});
+        for (int choice : {0, 1, 2, 3}) {
+            Choose(dialog, NewStagePaletteChoiceId, choice);
+            states.push_back({Enabled(dialog, NewStagePalettePathId), Enabled(dialog, NewStagePaletteBrowseId)});
+        }
+        Choose(dialog, NewStagePaletteChoiceId, 1);
+        SetDlgItemTextA(dialog, NewStageTemplateId, "data\\stg4\\Other.stg4_693");
+        SetDlgItemTextA(dialog, NewStagePalettePathId, "data\\plt4\\x.plt4");
+        ClickItem(dialog, StageDlgCancelId);
+    }));
+    EXPECT_EQ(states, (std::vector<std::pair<bool, bool>>{
+                          {true, true}, {false, false}, {false, false}, {false, false}, {true, true}}));
+    EXPECT_EQ(EditConfig.m_StagePaletteChoice, 3);
+    EXPECT_EQ(EditConfig.m_TemplateStagePath, "data\\stg4\\Keep.stg4_693");
+    EXPECT_EQ(EditConfig.m_StagePalettePath, "");
+    EXPECT_FALSE(ConfigFileExists());
+    EXPECT_EQ(StageEdit.m_StageOpen, 0);
+    EXPECT_TRUE(IsWindow(main));
+}
+
+TEST_F(StageDlgsWinTest, OkWithoutAStageMakesTheDefaultStageAndStoresTheChoices)
+{
+    OpenWindows();
+    HWND main = MainWnd->m_hWnd;
+    ASSERT_TRUE(RunDialog(NewStageCaption, CmdKeyNewStage, [](HWND dialog) {
+        SetDlgItemTextA(dialog, NewStageTemplateId, "");
+        Choose(dialog, NewStagePaletteChoiceId, 2);
+        ClickItem(dialog, StageDlgOkId);
+    }));
+    AwaitNewMainWnd(main);
+    EXPECT_EQ(Boxes(), "") << "nothing to discard, nothing asked";
+    EXPECT_EQ(StageEdit.m_StageOpen, 1);
+    EXPECT_EQ(StageEdit.m_StagePath, "");
+    EXPECT_EQ(StageEdit.m_StageModified, 0);
+    EXPECT_EQ(Stage.m_nWidth, 20);
+    EXPECT_EQ(Stage.m_nHeight, 15);
+    EXPECT_EQ(EditConfig.m_StagePaletteChoice, 2);
+    EXPECT_EQ(EditConfig.m_TemplateStagePath, "");
+    ASSERT_TRUE(ConfigFileExists());
+    cEditConfig saved;
+    ASSERT_TRUE(saved.LoadFile(ProjectPath(PathEditConfig)));
+    EXPECT_EQ(saved.m_StagePaletteChoice, 2);
+    EXPECT_TRUE(Recorder().messages.empty());
+}
+
+TEST_F(StageDlgsWinTest, AMissingTemplateKeepsTheOpenStageButRemembersWhatWasTyped)
+{
+    MakeStage();
+    OpenWindows();
+    ASSERT_TRUE(RunDialog(NewStageCaption, CmdNewStage, [](HWND dialog) {
+        SetDlgItemTextA(dialog, NewStageTemplateId, "data\\stg4\\Gone.stg4_693");
+        Choose(dialog, NewStagePaletteChoiceId, 0);
+        ClickItem(dialog, StageDlgOkId);
+    }));
+    EXPECT_EQ(Boxes(), "新規作成の確認\t現在のステージは破棄されます。\\n新規作成しますか？\\n\n");
+    EXPECT_EQ(Recorder().messages, Strs{"エラー: ステージファイル data\\stg4\\Gone.stg4_693 が見つかりません！"});
+    EXPECT_EQ(Stage.m_nWidth, 30);
+    EXPECT_EQ(Stage.m_BlockLayer[Stage.CellIndex(1, 1)].graphicNo, 4);
+    EXPECT_EQ(StageEdit.m_StagePath, "data\\stg4\\open.stg4_693");
+    EXPECT_EQ(EditConfig.m_TemplateStagePath, "data\\stg4\\Gone.stg4_693");
+    EXPECT_EQ(EditConfig.m_StagePaletteChoice, 0);
+
+    // NO to the question: nothing is stored.
+    Answer("no");
+    ASSERT_TRUE(RunDialog(NewStageCaption, CmdNewStage, [](HWND dialog) {
+        SetDlgItemTextA(dialog, NewStageTemplateId, "");
+        ClickItem(dialog, StageDlgOkId);
+    }));
+    EXPECT_EQ(EditConfig.m_TemplateStagePath, "data\\stg4\\Gone.stg4_693");
+    EXPECT_EQ(Stage.m_nWidth, 30);
+}
+
+TEST_F(StageDlgsWinTest, StageOptionsSetTheUndoCountAndTheWheelAndAlwaysMarkTheStage)
+{
+    MakeStage();
+    OpenWindows();
+    // OK without a change.
+    ASSERT_TRUE(RunDialog(StageOptionCaption, CmdStageOption, [](HWND dialog) {
+        EXPECT_EQ(GetDlgItemInt(dialog, StageOptionUndoCountId, nullptr, FALSE), 3u);
+        EXPECT_EQ(SendDlgItemMessageA(dialog, StageOptionWheelId, CB_GETCURSEL, 0, 0), 0);
+        EXPECT_EQ(SendDlgItemMessageA(dialog, StageOptionWheelId, CB_GETCOUNT, 0, 0), 2);
+        EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, StageOptionCanvasId)));
+        ClickItem(dialog, StageDlgOkId);
+    }));
+    EXPECT_EQ(StageEdit.m_StageModified, 1);
+    EXPECT_EQ(Stage.m_UndoCount, 3);
+
+    StageEdit.m_StageModified = 0;
+    ASSERT_TRUE(RunDialog(StageOptionCaption, CmdStageOption, [](HWND dialog) {
+        SetDlgItemTextA(dialog, StageOptionUndoCountId, "5");
+        Choose(dialog, StageOptionWheelId, 1);
+        ClickItem(dialog, StageDlgCancelId);
+    }));
+    EXPECT_EQ(Stage.m_UndoCount, 3);
+    EXPECT_EQ(Stage.m_WheelDirection, 0);
+    EXPECT_EQ(StageEdit.m_StageModified, 0);
+
+    ASSERT_TRUE(RunDialog(StageOptionCaption, CmdStageOption, [](HWND dialog) {
+        SetDlgItemTextA(dialog, StageOptionUndoCountId, "0");
+        Choose(dialog, StageOptionWheelId, 1);
+        ClickItem(dialog, StageDlgOkId);
+    }));
+    EXPECT_EQ(Stage.m_UndoCount, 0);
+    EXPECT_EQ(Stage.m_WheelDirection, 1);
+    StageEdit.PushSnapshot(1);
+    EXPECT_EQ(StageEdit.UndoSteps(), 0) << "undo is off";
+
+    // More than the free memory holds: refused with its message, the wheel
+    // direction stored all the same.
+    Recorder().fakeFreeMemory = 1 << 20;
+    ASSERT_TRUE(RunDialog(StageOptionCaption, CmdStageOption, [](HWND dialog) {
+        SetDlgItemTextA(dialog, StageOptionUndoCountId, "9");
+        Choose(dialog, StageOptionWheelId, 0);
+        ClickItem(dialog, StageDlgOkId);
+    }));
+    EXPECT_EQ(Recorder().messages,
+              Strs{"エラー: メモリ不足により、「元に戻せる回数」が変更できませんでした！"});
+    EXPECT_EQ(Stage.m_UndoCount, 0);
+    EXPECT_EQ(Stage.m_WheelDirection, 0);
+}

@@ -1,0 +1,339 @@
+// Test play through the real main editor window: the keys and commands an
+// author uses, the test game program started by the shell in the project
+// folder (it records its arguments and reports the end when told to), then
+// the stage, its file and the undo history.
+#include "app/appglobals_win.h"
+#include "app/appobjects_win.h"
+#include "app/programstage.h"
+#include "app/startup_win.h"
+#include "base/msgboxseam_win.h"
+#include "editor/stage/mainwnd_win.h"
+#include "editor/stage/mainwndrules.h"
+#include "editor/stage/testplay.h"
+#include "tests/support/recorder.h"
+#include "tests/win/uitest_win.h"
+#include "tests/win/wintest_util.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using Strs = std::vector<std::string>;
+
+const char* const StagePath = "data\\stg4\\t.stg4_693";
+const char* const GameClass = "TorvaneTestGame";
+const std::string NeverSaved =
+    "エラー: ステージファイルのパスが無効です！\n1度はステージを保存しないと、テストプレイは実行できません！";
+const std::string DoubleStart = "エラー: 二重起動はできません！\n"
+                                "二重起動でないのにこのエラーが出る場合はエディタープログラムとゲームプログラムのバージョンが合っていない可能性があります。";
+
+class TestPlayWinTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
+        InitCommonControlsEx(&icc);
+        RegisterAppWindowClass(GetModuleHandleA(nullptr));
+    }
+    static void TearDownTestSuite() { UnregisterClassA(AppWindowClass, GetModuleHandleA(nullptr)); }
+
+    void SetUp() override
+    {
+        m_Dir = TestDir();
+        m_Cwd = std::make_unique<cCurrentDirScope>(m_Dir);
+        for (const char* dir : {"e_data", "data", "data\\stg4", "data\\work", "data\\plt4"})
+            CreateDirectoryA(dir, nullptr);
+        ASSERT_TRUE(CopyFileA((TestProgramDir() + "game_marker.exe").c_str(), "Game.exe", FALSE));
+        SetProgramStage(&Stage);
+        Stage.Reset();
+        EditConfig.SetDefaults();
+        for (int w = WndCommonBlock; w <= WndCharaGroup; ++w)
+            EditConfig.m_Windows[w].m_Shown = 0;
+        PrjOption.SetDefaults();
+        PrjOption.autoFindGame = 1;
+        CommonPalette.SetDefaults();
+        StageEdit.Clear();
+        StageEdit.ResetUndo();
+        StageEdit.m_StageOpen = 0;
+        StageEdit.m_StagePath.clear();
+        StageEdit.m_StageModified = 0;
+        StageEdit.m_CommonPaletteModified = 0;
+        CursorStack.Reset();
+        Recorder().fakeFreeMemory = 16ull << 30;
+        Recorder().useFakeTime = true;
+        Recorder().fakeTime = 100000;
+        EditorMode = 0;
+        TestPlayRunning = 0;
+        m_Boxes = m_Dir + "boxes.txt";
+        SetEnvironmentVariableA(TestMessageLogVariable, m_Boxes.c_str());
+        SetEnvironmentVariableA(TestMessageAnswerVariable, "yes");
+    }
+    void TearDown() override
+    {
+        while (HWND game = FindWindowA(GameClass, nullptr))
+            Kill(game);
+        SetEnvironmentVariableA(TestMessageLogVariable, nullptr);
+        SetEnvironmentVariableA(TestMessageAnswerVariable, nullptr);
+        if (AppHwnd && IsWindow(AppHwnd))
+            DestroyWindow(AppHwnd);
+        Pump();
+        delete AppWindow.m_lpMainWnd;
+        AppWindow.m_lpMainWnd = nullptr;
+        MainWnd = nullptr;
+        AppHwnd = nullptr;
+        TestPlayRunning = 0;
+        EditConfig.SetDefaults();
+        PrjOption.SetDefaults();
+        CommonPalette.SetDefaults();
+        m_Cwd.reset();
+    }
+
+    // A stage with a player and a row of blocks, saved to its file, then
+    // changed (a block at (5, 5)) and so modified.
+    static void MakeSavedStage()
+    {
+        Stage.SetSize(30, 20, 0, 0);
+        cEdBlock block;
+        block.graphicNo = 2;
+        for (int x = 0; x < 30; ++x)
+            Stage.m_BlockLayer.Set(Stage.CellIndex(x, 19), block);
+        cEdChara player;
+        player.graphicNo = 1;
+        player.control = PlayerControl;
+        Stage.PlaceChara(Stage.CellIndex(3, 18), player);
+        Stage.m_UndoCount = 3;
+        ASSERT_TRUE(Stage.SaveFile(StagePath));
+        block.graphicNo = 9;
+        Stage.m_BlockLayer.Set(Stage.CellIndex(5, 5), block);
+        StageEdit.AllocUndo(3, Stage.m_nPitch, Stage.m_nHeight);
+        StageEdit.m_StageOpen = 1;
+        StageEdit.m_StagePath = StagePath;
+        StageEdit.m_StageModified = 1;
+    }
+    void OpenWindows()
+    {
+        ASSERT_TRUE(CreateAppWindow());
+        CreateEditorWindows();
+        ASSERT_TRUE(MainWnd);
+        Pump();
+    }
+    static void Pump() { PumpMessages(&WindowManager); }
+    static void Command(unsigned id) { SendMessageA(MainWnd->m_hWnd, WM_COMMAND, id, 0); }
+    // F5 as the author presses it, through the accelerator table.
+    static void PressF5()
+    {
+        SetForegroundWindow(MainWnd->m_hWnd);
+        SetFocus(MainWnd->m_hWnd);
+        INPUT in[2] = {};
+        in[0].type = in[1].type = INPUT_KEYBOARD;
+        in[0].ki.wVk = in[1].ki.wVk = VK_F5;
+        in[1].ki.dwFlags = KEYEVENTF_KEYUP;
+        SendInput(2, in, sizeof in[0]);
+        for (int i = 0; i < 5; ++i) {
+            Pump();
+            Sleep(10);
+        }
+        Pump();
+    }
+    // The window of the started game, after its start; null when none comes.
+    static HWND AwaitGame()
+    {
+        for (int i = 0; i < 500; ++i) {
+            if (HWND game = FindWindowA(GameClass, nullptr))
+                return game;
+            Pump();
+            Sleep(10);
+        }
+        return nullptr;
+    }
+    // Pumps until the test play has ended.
+    static bool AwaitEnd()
+    {
+        for (int i = 0; i < 500 && TestPlayRunning; ++i) {
+            Pump();
+            Sleep(10);
+        }
+        return TestPlayRunning == 0;
+    }
+    // The game ends the test play the normal way.
+    static void EndGame(HWND game)
+    {
+        PostMessageA(game, WM_CLOSE, 0, 0);
+        EXPECT_TRUE(AwaitEnd());
+        for (int i = 0; i < 500 && IsWindow(game); ++i) {
+            Pump();
+            Sleep(10);
+        }
+    }
+    static void Kill(HWND game)
+    {
+        DWORD pid = 0;
+        GetWindowThreadProcessId(game, &pid);
+        HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid);
+        ASSERT_NE(process, nullptr);
+        TerminateProcess(process, 3);
+        WaitForSingleObject(process, 10000);
+        CloseHandle(process);
+    }
+    std::string GameArgs() const { return ReadFileText(m_Dir + "game_args.txt"); }
+    std::string Boxes() const { return ReadFileText(m_Boxes); }
+    static bool ButtonEnabled(unsigned id)
+    {
+        HWND toolbar = FindWindowExA(MainWnd->m_hWnd, nullptr, TOOLBARCLASSNAMEA, nullptr);
+        return toolbar && (SendMessageA(toolbar, TB_GETSTATE, id, 0) & TBSTATE_ENABLED);
+    }
+    static int BlockAt(int x, int y) { return Stage.m_BlockLayer[Stage.CellIndex(x, y)].graphicNo; }
+
+    std::string m_Dir;
+    std::string m_Boxes;
+    std::unique_ptr<cCurrentDirScope> m_Cwd;
+};
+
+}
+
+TEST_F(TestPlayWinTest, F5SavesTheStageAndStartsTheGameOnceUntilItReportsTheEnd)
+{
+    MakeSavedStage();
+    OpenWindows();
+    PressF5();
+    HWND game = AwaitGame();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(GameArgs(), std::string("1\t") + StagePath + "\n");
+    EXPECT_EQ(Recorder().shellOpens, Strs{std::string("Game.exe|") + StagePath});
+    EXPECT_EQ(TestPlayRunning, 1);
+    EXPECT_EQ(StageEdit.m_StageModified, 0);
+    cStage saved;
+    ASSERT_TRUE(saved.LoadFile(StagePath));
+    EXPECT_EQ(saved.m_BlockLayer[saved.CellIndex(5, 5)].graphicNo, 9);
+    EXPECT_TRUE(GetFileAttributesA("data\\CommonPalette.cplt4") != INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(StageEdit.UndoSteps(), 0);
+    EXPECT_FALSE(ButtonEnabled(CmdUndo));
+
+    // Again at once: nothing, not even a word. Three seconds later the
+    // game still runs: the double start is refused.
+    Recorder().fakeTime += TestPlayRepeatMs - 1;
+    PressF5();
+    EXPECT_TRUE(Recorder().messages.empty());
+    Recorder().fakeTime += 1;
+    PressF5();
+    EXPECT_EQ(Recorder().messages, Strs{DoubleStart});
+    EXPECT_EQ(Recorder().shellOpens.size(), 1u);
+    EXPECT_EQ(GameArgs(), std::string("1\t") + StagePath + "\n");
+    EXPECT_EQ(Boxes(), "");
+
+    // After the game's report undo works again, from empty histories.
+    EndGame(game);
+    EXPECT_EQ(StageEdit.UndoSteps(), 0);
+    EXPECT_EQ(StageEdit.RedoSteps(), 0);
+    Command(CmdClearBlocks);
+    ASSERT_EQ(BlockAt(5, 5), 0);
+    EXPECT_TRUE(ButtonEnabled(CmdUndo));
+    Command(CmdKeyUndo);
+    EXPECT_EQ(BlockAt(5, 5), 9);
+}
+
+TEST_F(TestPlayWinTest, AKilledGameEndsTheTestPlayAndANewOneStartsAtOnce)
+{
+    MakeSavedStage();
+    OpenWindows();
+    Command(CmdTestPlay);
+    HWND game = AwaitGame();
+    ASSERT_NE(game, nullptr);
+    Kill(game);
+    ASSERT_TRUE(AwaitEnd());
+    EXPECT_TRUE(Recorder().messages.empty());
+    Command(CmdClearBlocks);
+    EXPECT_EQ(StageEdit.UndoSteps(), 1) << "undo is back";
+
+    Recorder().fakeTime += 10;
+    Command(CmdTestPlayButton);
+    game = AwaitGame();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(GameArgs(), std::string("1\t") + StagePath + "\n1\t" + StagePath + "\n");
+    EXPECT_TRUE(Recorder().messages.empty());
+    EndGame(game);
+}
+
+TEST_F(TestPlayWinTest, AnUnsavedOrPlayerlessStageStartsNothingAndARetryWorksAtOnce)
+{
+    const std::string noPlayerBox = "エラー\tプレイヤーが配置されていません！\n";
+    struct sCase {
+        const char* what;
+        bool saved;
+        bool player;
+        Strs messages;
+        std::string boxes;
+    } cases[] = {
+        {"never saved", false, true, {NeverSaved}, ""},
+        {"no player", true, false, {}, noPlayerBox},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeSavedStage();
+        if (!c.saved)
+            StageEdit.m_StagePath.clear();
+        if (!c.player)
+            Stage.m_CharaLayer.Reset(Stage.m_CharaLayer.Count());
+        OpenWindows();
+        Recorder().messages.clear();
+        DeleteFileA(m_Boxes.c_str());
+        // The whole-game test is refused the same way while a stage is open.
+        for (unsigned command : {CmdTestPlay, CmdGameTestPlay}) {
+            Command(command);
+            EXPECT_EQ(FindWindowA(GameClass, nullptr), nullptr);
+            EXPECT_EQ(TestPlayRunning, 0);
+            EXPECT_EQ(Recorder().messages, c.messages);
+            EXPECT_EQ(Boxes(), c.boxes);
+            Recorder().messages.clear();
+            DeleteFileA(m_Boxes.c_str());
+        }
+        EXPECT_EQ(GameArgs(), "");
+        EXPECT_EQ(StageEdit.m_StageModified, 1);
+
+        // Put right, the stage starts at once.
+        StageEdit.m_StagePath = StagePath;
+        if (!c.player) {
+            cEdChara player;
+            player.graphicNo = 1;
+            player.control = PlayerControl;
+            Stage.PlaceChara(Stage.CellIndex(3, 18), player);
+        }
+        Command(CmdTestPlay);
+        HWND game = AwaitGame();
+        ASSERT_NE(game, nullptr);
+        EndGame(game);
+        DeleteFileA("game_args.txt");
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(TestPlayWinTest, TheWholeGameWithoutAStageStartsWithoutArgumentsAndSavesNothing)
+{
+    OpenWindows();
+    PostMessageA(MainWnd->m_hWnd, WM_KEYDOWN, VK_F7, 0);
+    Pump();
+    HWND game = AwaitGame();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(GameArgs(), "0\n");
+    EXPECT_EQ(Recorder().shellOpens, Strs{"Game.exe|"});
+    EXPECT_EQ(GetFileAttributesA("data\\CommonPalette.cplt4"), INVALID_FILE_ATTRIBUTES);
+    EXPECT_TRUE(Recorder().replaced.empty());
+    EndGame(game);
+    EXPECT_TRUE(Recorder().messages.empty());
+}
+
+TEST_F(TestPlayWinTest, WithoutAGameProgramNothingStarts)
+{
+    DeleteFileA("Game.exe");
+    MakeSavedStage();
+    OpenWindows();
+    Command(CmdTestPlay);
+    EXPECT_EQ(Recorder().messages, Strs{"エラー: ゲームプログラムが見つかりません！"});
+    EXPECT_EQ(TestPlayRunning, 0);
+    EXPECT_EQ(StageEdit.m_StageModified, 1);
+    EXPECT_TRUE(Recorder().shellOpens.empty());
+}
