@@ -7,6 +7,7 @@
 #include "editor/entries/entryids.h"
 #include "editor/project/databaseids.h"
 #include "editor/project/prjoptionids.h"
+#include "editor/project/systemids.h"
 #include "editor/project/worldmapids.h"
 #include "editor/stage/paletteids.h"
 #include "editor/stage/stagedlgids.h"
@@ -50,6 +51,9 @@ const sDlgItemTable* const EditorTables[] = {
     &CondChooserItems,
     &CommonVarCondItems, &StageVarCondItems, &CharaVarCondItems, &StatusCondItems, &StatusCond2Items,
     &StatusCond3Items, &DistanceCondItems,
+    // The system settings window's pages, in tab order.
+    &SysPageItems(SysTabGeneral), &SysPageItems(SysTabMode), &SysPageItems(SysTabStockSound),
+    &SysPageItems(SysTabMenu), &SysPageItems(SysTabTerms), &SysPageItems(SysTabIni),
 };
 
 constexpr int EditorTableCount = static_cast<int>(std::size(EditorTables));
