@@ -42,6 +42,10 @@ const sDlgItemTable* const EditorTables[] = {
     &WorldEventDlgItems,
     &CharaBasicPageItems,
     &CondChooserItems,
+    &CharaLookPageItems,
+    &CharaAbilityPageItems,
+    &KeyCondDlgItems,
+    &CharaGroupWndItems,
 };
 
 constexpr int EditorTableCount = static_cast<int>(std::size(EditorTables));
