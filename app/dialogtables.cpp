@@ -44,6 +44,7 @@ const sDlgItemTable* const EditorTables[] = {
     &CondChooserItems,
     &CharaLookPageItems,
     &CharaAbilityPageItems,
+    &CharaFlowPageItems,
     &KeyCondDlgItems,
     &CharaGroupWndItems,
 };

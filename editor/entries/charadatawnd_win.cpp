@@ -2,9 +2,9 @@
 
 #include "editor/entries/charaabilitypage_win.h"
 #include "editor/entries/charabasicpage_win.h"
+#include "editor/entries/charaflowpage_win.h"
 #include "editor/entries/charalookpage_win.h"
 #include "editor/entries/entryids.h"
-#include "editor/entries/entrystandinpage_win.h"
 #include "editor/stage/mainwnd_win.h"
 
 #include <new>
@@ -36,5 +36,5 @@ int cCharaDataWnd::MakePages()
         return 0;
     if (!AddPage(new (std::nothrow) cCharaAbilityPage(this, m_lpOwner, m_lpWndMgr)))
         return 0;
-    return AddPage(new (std::nothrow) cEntryStandInPage<cEdChara>(CharaFlowPageId, this, 3, m_lpOwner, m_lpWndMgr));
+    return AddPage(new (std::nothrow) cCharaFlowPage(this, m_lpOwner, m_lpWndMgr));
 }

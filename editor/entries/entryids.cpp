@@ -77,6 +77,21 @@ const sDlgItem CharaAbilityRows[] = {
     {EntryFocusPictureId, ItemStatic},
 };
 
+const sDlgItem CharaFlowRows[] = {
+    {FlowBoxId, ItemCheckBox},        {FlowListId, ItemListBox},        {FlowInsertId, ItemButton},
+    {FlowDeleteId, ItemButton},       {FlowIdComboId, ItemComboBox},    {FlowMemoId, ItemEdit},
+    {FlowTestOnlyId, ItemCheckBox},   {FlowTimingId, ItemComboBox},     {FlowGroupId, ItemComboBox},
+    {FlowCondListId, ItemListBox},    {FlowCondInsertId, ItemButton},   {FlowCondEditId, ItemButton},
+    {FlowCondDeleteId, ItemButton},   {FlowCondJudgeId, ItemComboBox},  {FlowCondLatchId, ItemCheckBox},
+    {FlowKeyListId, ItemListBox},     {FlowKeyInsertId, ItemButton},    {FlowKeyEditId, ItemButton},
+    {FlowKeyDeleteId, ItemButton},    {FlowEaseId, ItemEdit},           {FlowEaseSpinId, ItemUpDown},
+    {FlowHoldRepeatId, ItemCheckBox}, {FlowCmdListId, ItemListBox},     {FlowCmdInsertId, ItemButton},
+    {FlowCmdEditId, ItemButton},      {FlowCmdDeleteId, ItemButton},    {FlowNoteId, ItemStatic},
+    {EntryPreviewId, ItemStatic},     {EntryStepLeftId, ItemButton},    {EntryStepRightId, ItemButton},
+    {EntryNoLabelId, ItemStatic},     {EntryFocusPictureId, ItemStatic}, {FlowOkId, ItemButton},
+    {FlowCancelId, ItemButton},
+};
+
 const std::array<sDlgItem, CharaGroupCount> CharaGroupRows = [] {
     std::array<sDlgItem, CharaGroupCount> rows{};
     for (int g = 0; g < CharaGroupCount; ++g)
@@ -94,6 +109,8 @@ const sDlgItemTable CharaLookPageItems = {CharaLookPageId, "cCharaLookPage", Cha
                                           static_cast<int>(std::size(CharaLookRows))};
 const sDlgItemTable CharaAbilityPageItems = {CharaAbilityPageId, "cCharaAbilityPage", CharaAbilityRows,
                                              static_cast<int>(std::size(CharaAbilityRows))};
+const sDlgItemTable CharaFlowPageItems = {CharaFlowPageId, "cCharaFlowPage", CharaFlowRows,
+                                          static_cast<int>(std::size(CharaFlowRows))};
 const sDlgItemTable CharaBasicPageItems = {CharaBasicPageId, "cCharaBasicPage", CharaBasicRows,
                                            static_cast<int>(std::size(CharaBasicRows))};
 const sDlgItemTable CondChooserItems = {CondChooserDlgId, "cCondChooserDlg", CondChooserRows,

@@ -120,6 +120,41 @@ constexpr uint16_t AbilityScoreId = 1071;
 constexpr uint16_t AbilityScoreSpinId = 1072;
 constexpr uint16_t AbilityHoldsItemId = 1077;
 
+// The character flow page.
+constexpr uint16_t FlowBoxId = 1024;
+constexpr uint16_t FlowListId = 1082;
+constexpr uint16_t FlowInsertId = 1066;
+constexpr uint16_t FlowDeleteId = 1067;
+constexpr uint16_t FlowIdComboId = 1096;
+constexpr uint16_t FlowMemoId = 1468;
+constexpr uint16_t FlowTestOnlyId = 1416;
+constexpr uint16_t FlowTimingId = 1089;
+constexpr uint16_t FlowGroupId = 1097;
+constexpr uint16_t FlowCondListId = 1086;
+constexpr uint16_t FlowCondInsertId = 1083;
+constexpr uint16_t FlowCondEditId = 1084;
+constexpr uint16_t FlowCondDeleteId = 1085;
+constexpr uint16_t FlowCondJudgeId = 1087;
+constexpr uint16_t FlowCondLatchId = 1088;
+constexpr uint16_t FlowKeyListId = 1094;
+constexpr uint16_t FlowKeyInsertId = 1091;
+constexpr uint16_t FlowKeyEditId = 1092;
+constexpr uint16_t FlowKeyDeleteId = 1093;
+constexpr uint16_t FlowEaseId = 1081;
+constexpr uint16_t FlowEaseSpinId = 1090;
+constexpr uint16_t FlowHoldRepeatId = 1433;
+constexpr uint16_t FlowCmdListId = 1095;
+constexpr uint16_t FlowCmdInsertId = 1068;
+constexpr uint16_t FlowCmdEditId = 1070;
+constexpr uint16_t FlowCmdDeleteId = 1069;
+constexpr uint16_t FlowNoteId = 1417;
+constexpr uint16_t FlowOkId = 1000;
+constexpr uint16_t FlowCancelId = 1001;
+// "新規挿入" of the condition, key-condition and command popups.
+constexpr uint16_t FlowCondPopupInsert = 40106;
+constexpr uint16_t FlowKeyPopupInsert = 40111;
+constexpr uint16_t FlowCmdPopupInsert = 40119;
+
 // The condition chooser: one button per condition kind 1 to 7.
 constexpr uint16_t CondChooserDlgId = 170;
 constexpr uint16_t CondKindButtonIds[8] = {0, 1267, 1268, 1269, 1270, 1271, 1272, 1273};
@@ -148,5 +183,6 @@ extern const sDlgItemTable CharaBasicPageItems;
 extern const sDlgItemTable KeyCondDlgItems;
 extern const sDlgItemTable CharaLookPageItems;
 extern const sDlgItemTable CharaAbilityPageItems;
+extern const sDlgItemTable CharaFlowPageItems;
 extern const sDlgItemTable CharaGroupWndItems;
 extern const sDlgItemTable CondChooserItems;

@@ -11,6 +11,7 @@
 #include "data/datacontext.h"
 #include "editor/entries/charabasicpage_win.h"
 #include "editor/entries/charadatawnd_win.h"
+#include "editor/entries/charaflowpage_win.h"
 #include "editor/entries/charagroupscan.h"
 #include "editor/entries/entryids.h"
 #include "editor/entries/entrywndopen_win.h"
@@ -173,6 +174,43 @@ protected:
     static bool Enabled(cCharaDataWnd* w, int id) { return IsWindowEnabled(Item(w, id)) != FALSE; }
     static int Value(cCharaDataWnd* w, int id) { return static_cast<int>(GetDlgItemInt(Page(w), id, nullptr, TRUE)); }
 
+    // A list command as its key sends it, with that list holding the focus.
+    static void ListKey(cCharaDataWnd* w, int list, int command)
+    {
+        SetForegroundWindow(w->m_hSheet);
+        SetFocus(Item(w, list));
+        SendMessageA(Page(w), WM_COMMAND, MAKEWPARAM(command, 1), 0);
+        Pump();
+    }
+    static void SelectRow(cCharaDataWnd* w, int list, int row)
+    {
+        HWND box = Item(w, list);
+        SendMessageA(box, LB_SETSEL, FALSE, -1);
+        SendMessageA(box, LB_SETSEL, TRUE, row);
+        SendMessageA(box, LB_SETCARETINDEX, row, 0);
+        SendMessageA(Page(w), WM_COMMAND, MAKEWPARAM(list, LBN_SELCHANGE), reinterpret_cast<LPARAM>(box));
+        Pump();
+    }
+    static std::string Row(cCharaDataWnd* w, int list, int row)
+    {
+        char text[256] = {};
+        SendMessageA(Item(w, list), LB_GETTEXT, row, reinterpret_cast<LPARAM>(text));
+        return text;
+    }
+    static int Rows(cCharaDataWnd* w, int list) { return static_cast<int>(SendMessageA(Item(w, list), LB_GETCOUNT, 0, 0)); }
+    static cEdFlow FlowWith(int commands)
+    {
+        cEdFlow f;
+        for (int i = 0; i < commands; ++i) {
+            cEdCommand c;
+            c.cmdGroup = 0;
+            c.cmdNumber = 1;
+            c.time = static_cast<int16_t>(10 + i);
+            f.commands.push_back(c);
+        }
+        return f;
+    }
+
     std::string m_Dir;
     std::unique_ptr<cCurrentDirScope> m_Cwd;
     cVector<cEdChara> m_Common;
@@ -315,6 +353,86 @@ TEST_F(CharaPagesTest, TheGroupWindowShowsTheUsedGroupsAndPassesTheMainKeysOn)
     SendMessageA(groups->m_hWnd, WM_COMMAND, MAKEWPARAM(CmdKeyUndo, 1), 0);
     Pump();
     EXPECT_EQ(Stage.m_CharaLayer[7].groupNo, 0);
+}
+
+TEST_F(CharaPagesTest, TheTimingNoteAndGroupFollowTheTiming)
+{
+    OpenWindows();
+    cEdChara& entry = Stage.m_StgCharaList[2];
+    entry.flows.clear();
+    cEdFlow f = FlowWith(2);
+    f.group = 3;
+    entry.flows.push_back(f);
+    cCharaDataWnd* w = OpenEntry(1, 2);
+    ASSERT_TRUE(w);
+    ShowPage(w, 3);
+    EXPECT_EQ(Row(w, FlowListId, 0), "1 ×2 c -");
+    EXPECT_TRUE(Enabled(w, FlowGroupId));
+    Choose(w, FlowTimingId, 3);   // 死亡した時
+    char note[128] = {};
+    GetDlgItemTextA(Page(w), FlowNoteId, note, sizeof note);
+    EXPECT_STREQ(note, "※実行時間0の並列実行コマンド（P-0）のみ実行可");
+    EXPECT_FALSE(Enabled(w, FlowGroupId));
+    EXPECT_EQ(Row(w, FlowListId, 0), "1 ×2 - -");
+    Choose(w, FlowTimingId, 0);
+    EXPECT_TRUE(Enabled(w, FlowGroupId));
+    // A new ID shows in the flow's row at once.
+    Choose(w, FlowIdComboId, 3);
+    EXPECT_EQ(Row(w, FlowListId, 0), "1 ×2 - C");
+    Press(w, PSBTN_OK);
+    ASSERT_EQ(Stage.m_StgCharaList[2].flows.Count(), 1);
+    EXPECT_EQ(Stage.m_StgCharaList[2].flows[0].timing, 0);
+    EXPECT_EQ(Stage.m_StgCharaList[2].flows[0].flowId, 3);
+    EXPECT_EQ(Stage.m_StgCharaList[2].flows[0].group, 0);
+}
+
+TEST_F(CharaPagesTest, TheFlowListKeepsOneToNineHundredNinetyNineFlows)
+{
+    OpenWindows();
+    cEdChara& entry = Stage.m_StgCharaList[2];
+    entry.flows.clear();
+    entry.flows.push_back(FlowWith(0));
+    cCharaDataWnd* w = OpenEntry(1, 2);
+    ASSERT_TRUE(w);
+    ShowPage(w, 3);
+    Click(w, FlowDeleteId);
+    EXPECT_EQ(Rows(w, FlowListId), 2);   // the flow and the append row
+    Press(w, PSBTN_CANCEL);
+    entry.flows.assign(999, FlowWith(0));
+    w = OpenEntry(1, 2);
+    ASSERT_TRUE(w);
+    ShowPage(w, 3);
+    Click(w, FlowInsertId);
+    Press(w, PSBTN_OK);
+    EXPECT_EQ(Stage.m_StgCharaList[2].flows.Count(), 999);
+}
+
+TEST_F(CharaPagesTest, CommandsCutInOneFlowPasteIntoAnother)
+{
+    OpenWindows();
+    cEdChara& entry = Stage.m_StgCharaList[2];
+    entry.flows.clear();
+    entry.flows.push_back(FlowWith(3));
+    entry.flows.push_back(FlowWith(0));
+    cCharaDataWnd* w = OpenEntry(1, 2);
+    ASSERT_TRUE(w);
+    ShowPage(w, 3);
+    EXPECT_EQ(Rows(w, FlowCmdListId), 4);
+    SelectRow(w, FlowCmdListId, 1);
+    ListKey(w, FlowCmdListId, 40098);   // Ctrl+X
+    EXPECT_EQ(Row(w, FlowListId, 0), "1 ×2 - -");
+    SelectRow(w, FlowListId, 1);
+    EXPECT_EQ(Rows(w, FlowCmdListId), 1);
+    SelectRow(w, FlowCmdListId, 0);
+    ListKey(w, FlowCmdListId, 40096);   // Ctrl+V
+    EXPECT_EQ(Row(w, FlowListId, 1), "2 ×1 - -");
+    Press(w, PSBTN_OK);
+    const cEdChara& saved = Stage.m_StgCharaList[2];
+    ASSERT_EQ(saved.flows.Count(), 2);
+    ASSERT_EQ(saved.flows[0].commands.Count(), 2);
+    ASSERT_EQ(saved.flows[1].commands.Count(), 1);
+    EXPECT_EQ(saved.flows[1].commands[0].time, 11);
+    EXPECT_EQ(saved.flows[0].commands[1].time, 12);
 }
 
 }
