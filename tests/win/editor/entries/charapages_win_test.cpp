@@ -20,6 +20,7 @@
 #include "editor/stage/mainwndrules.h"
 #include "editor/stage/palettewnd_win.h"
 #include "tests/support/recorder.h"
+#include "tests/win/modaldriver_win.h"
 #include "tests/win/uitest_win.h"
 #include "tests/win/wintest_util.h"
 
@@ -433,6 +434,93 @@ TEST_F(CharaPagesTest, CommandsCutInOneFlowPasteIntoAnother)
     ASSERT_EQ(saved.flows[1].commands.Count(), 1);
     EXPECT_EQ(saved.flows[1].commands[0].time, 11);
     EXPECT_EQ(saved.flows[0].commands[1].time, 12);
+}
+
+TEST_F(CharaPagesTest, KeyConditionsAreInsertedEditedAndKeptOnlyOnOk)
+{
+    OpenWindows();
+    cEdChara& entry = Stage.m_StgCharaList[2];
+    entry.flows.clear();
+    entry.flows.push_back(FlowWith(0));
+    cCharaDataWnd* w = OpenEntry(1, 2);
+    ASSERT_TRUE(w);
+    ShowPage(w, 3);
+    bool bounded = false, unboundedDisables = false;
+    int raisedMinimum = 0;
+    WhenOpen("キー条件", [&](HWND dlg) {
+        SetDlgItemTextA(dlg, KeyCondFromId, "5");
+        SetDlgItemTextA(dlg, KeyCondToId, "10");
+        SendMessageA(GetDlgItem(dlg, KeyCondKeyIds[1]), CB_SETCURSEL, 1, 0);    // ← 押
+        SendMessageA(GetDlgItem(dlg, KeyCondKeyIds[11]), CB_SETCURSEL, 1, 0);   // Z 押
+        // "～" cannot lie before the start.
+        SetDlgItemTextA(dlg, KeyCondFromId, "20");
+        SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(KeyCondFromId, EN_CHANGE), 0);
+        raisedMinimum = static_cast<int>(GetDlgItemInt(dlg, KeyCondToId, nullptr, TRUE));
+        SetDlgItemTextA(dlg, KeyCondFromId, "1");
+        SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(KeyCondFromId, EN_CHANGE), 0);
+        SetDlgItemTextA(dlg, KeyCondToId, "10");
+        bounded = IsWindowEnabled(GetDlgItem(dlg, KeyCondToId)) != FALSE;
+        SendMessageA(GetDlgItem(dlg, KeyCondUnboundedId), BM_CLICK, 0, 0);
+        unboundedDisables = !IsWindowEnabled(GetDlgItem(dlg, KeyCondFromId));
+        SendMessageA(GetDlgItem(dlg, KeyCondUnboundedId), BM_CLICK, 0, 0);
+        ClickItem(dlg, KeyCondOkId);
+    });
+    Click(w, FlowKeyInsertId);
+    DisarmModalActions();
+    EXPECT_TRUE(bounded);
+    EXPECT_TRUE(unboundedDisables);
+    EXPECT_EQ(raisedMinimum, 20);
+    ASSERT_EQ(Rows(w, FlowKeyListId), 2);
+    EXPECT_EQ(Row(w, FlowKeyListId, 0), "1～10 ： ← + Z");
+    // Cancel keeps the row as it was; a cancelled insert takes its row away.
+    SelectRow(w, FlowKeyListId, 0);
+    WhenOpen("キー条件", [](HWND dlg) {
+        SendMessageA(GetDlgItem(dlg, KeyCondKeyIds[11]), CB_SETCURSEL, 2, 0);
+        ClickItem(dlg, KeyCondCancelId);
+    });
+    Click(w, FlowKeyEditId);
+    DisarmModalActions();
+    EXPECT_EQ(Row(w, FlowKeyListId, 0), "1～10 ： ← + Z");
+    WhenOpen("キー条件", [](HWND dlg) { ClickItem(dlg, KeyCondCancelId); });
+    Click(w, FlowKeyInsertId);
+    DisarmModalActions();
+    EXPECT_EQ(Rows(w, FlowKeyListId), 2);
+    Press(w, PSBTN_OK);
+    const cEdFlow& saved = Stage.m_StgCharaList[2].flows[0];
+    ASSERT_EQ(saved.keyConditions.Count(), 1);
+    EXPECT_EQ(saved.keyConditions[0].keyStates[11], 1);
+    EXPECT_EQ(saved.keyConditions[0].pressMax, 10);
+}
+
+TEST_F(CharaPagesTest, FlowsSurviveAPaletteSaveAndReload)
+{
+    cEdChara& entry = Stage.m_StgCharaList[2];
+    entry.flows.clear();
+    cEdFlow f = FlowWith(2);
+    f.timing = 3;
+    f.memo = "メモ";
+    cEdKeyCond k;
+    k.pressMin = 2;
+    k.pressMax = 8;
+    k.keyStates[12] = 1;
+    f.keyConditions.push_back(k);
+    entry.flows.push_back(f);
+    entry.flows.push_back(FlowWith(1));
+    OpenWindows();
+    cCharaDataWnd* w = OpenEntry(1, 2);
+    ASSERT_TRUE(w);
+    ShowPage(w, 3);
+    SelectRow(w, FlowListId, 1);
+    Type(w, FlowMemoId, "edited");
+    Press(w, PSBTN_OK);
+    ASSERT_EQ(entry.flows[1].memo, "edited");
+    ASSERT_TRUE(Stage.SaveFile("flows.stg4_693"));
+    cStage loaded;
+    ASSERT_TRUE(loaded.LoadFile("flows.stg4_693"));
+    const cEdChara& back = loaded.m_StgCharaList[2];
+    ASSERT_EQ(back.flows.Count(), 2);
+    EXPECT_TRUE(cEdFlow::Equals(back.flows[0], entry.flows[0]));
+    EXPECT_TRUE(cEdFlow::Equals(back.flows[1], entry.flows[1]));
 }
 
 }
