@@ -7,6 +7,7 @@
 #include "editor/entries/condchooserdlg_win.h"
 #include "editor/entries/condeditparam.h"
 #include "editor/entries/condline.h"
+#include "editor/entries/entryeditcontext.h"
 #include "editor/entries/entryids.h"
 #include "editor/entries/flowline.h"
 #include "editor/entries/keyconddlg_win.h"
@@ -59,8 +60,23 @@ void CheckPasted(cCtrlList<T>& list, cVector<T>& rows, int pasted, const cDataCo
 
 }
 
-cCharaFlowPage::cCharaFlowPage(cCharaDataWnd* wnd, cWindow* owner, cWindowManager* manager)
+cCharaFlowPage::cCharaFlowPage(cEntryWndOf<cEdChara>* host, cWindow* owner, cWindowManager* manager,
+                               sNestedFlowEdit& nested)
+    : cEntryPage<cEdChara>(CharaFlowPageId, host, 3, owner, manager, WindowKindDialog), m_lpNested(&nested)
+{
+    m_Work = cEdChara();
+    if (nested.flows)
+        m_Work.flows = *nested.flows;
+    Init();
+}
+
+cCharaFlowPage::cCharaFlowPage(cEntryWndOf<cEdChara>* wnd, cWindow* owner, cWindowManager* manager)
     : cEntryPage<cEdChara>(CharaFlowPageId, wnd, 3, owner, manager)
+{
+    Init();
+}
+
+void cCharaFlowPage::Init()
 {
     const uint16_t buttons[] = {FlowInsertId,     FlowDeleteId,    FlowCondInsertId, FlowCondEditId,
                                 FlowCondDeleteId, FlowKeyInsertId, FlowKeyEditId,    FlowKeyDeleteId,
@@ -130,9 +146,12 @@ void cCharaFlowPage::OnInitDialog(WPARAM wParam, LPARAM lParam)
     cDialog::OnInitDialog(wParam, lParam);
     if (HWND focus = GetDlgItem(m_hWnd, EntryFocusPictureId))
         ShowWindow(focus, SW_HIDE);
-    for (uint16_t id : {FlowOkId, FlowCancelId})
-        if (HWND item = GetDlgItem(m_hWnd, id))
-            ShowWindow(item, SW_HIDE);
+    if (m_lpNested)
+        BecomeDialog();
+    else
+        for (uint16_t id : {FlowOkId, FlowCancelId})
+            if (HWND item = GetDlgItem(m_hWnd, id))
+                ShowWindow(item, SW_HIDE);
     RegisterCtrlsCheck(this, m_Box);
     ::AddCtrl(this, m_FlowList, m_FlowParam);
     ::AddCtrl(this, m_CondList, m_CondParam);
@@ -145,7 +164,8 @@ void cCharaFlowPage::OnInitDialog(WPARAM wParam, LPARAM lParam)
     RegisterCtrlsButton(this, m_Buttons);
     RegisterCtrlsPlain(this, m_Note);
     RegisterCtrlsBitmap(this, m_Preview);
-    RegisterStepping();
+    if (!m_lpNested)
+        RegisterStepping();
     m_FlowList.SetAccel(108, 40009, 40001, 40007, 0, 40033, 0, 40032);
     m_FlowList.SetPopupMenu(115, 40038, 40039, 40040, 0, 40042, 0, 40043);
     m_CondList.SetAccel(110, 40019, 40012, 40017, 0, 0, 0, 40035);
@@ -159,6 +179,13 @@ void cCharaFlowPage::OnInitDialog(WPARAM wParam, LPARAM lParam)
     UpdateCtrls();
     ShowFlow();
     ApplyBoxRule();
+    if (m_lpNested && m_lpNested->operation == 1) {
+        // "変更" replaces the flows of one ID: that ID is fixed.
+        m_Combos[ComboId].m_Ctrl.SetCurData(static_cast<int8_t>(m_lpNested->flowId));
+        m_Combos[ComboId].m_Ctrl.Enable(0);
+        m_Combos[ComboId].m_Ctrl.CtrlToData();
+        StoreFlow();
+    }
     m_Initialised = 1;
     ApplySourceKindRule();
     m_Refreshing = false;
@@ -209,6 +236,40 @@ void cCharaFlowPage::SelectFirstRows()
     m_CondList.Select(0, 1);
     m_KeyList.Select(0, 1);
     m_CmdList.Select(0, 1);
+}
+
+// The page's template is a child page; run on its own it becomes a
+// captioned dialog with OK and キャンセル and without the character's parts.
+void cCharaFlowPage::BecomeDialog()
+{
+    LONG_PTR style = GetWindowLongPtrA(m_hWnd, GWL_STYLE);
+    style &= ~static_cast<LONG_PTR>(WS_CHILD | WS_DISABLED);
+    style |= WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+    SetWindowLongPtrA(m_hWnd, GWL_STYLE, style);
+    SetParent(m_hWnd, nullptr);
+    SetWindowLongPtrA(m_hWnd, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(m_hParent));
+    SetWindowTextA(m_hWnd, "フローデータ");
+    for (uint16_t id : {EntryStepLeftId, EntryStepRightId, EntryNoLabelId, EntryPreviewId, FlowBoxId})
+        if (HWND item = GetDlgItem(m_hWnd, id))
+            ShowWindow(item, SW_HIDE);
+    RECT frame = {0, 0, 0, 0};
+    RECT client;
+    ::GetClientRect(m_hWnd, &client);
+    frame = client;
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(style), FALSE, static_cast<DWORD>(GetWindowLongPtrA(m_hWnd, GWL_EXSTYLE)));
+    SetWindowPos(m_hWnd, HWND_TOP, 40, 40, frame.right - frame.left, frame.bottom - frame.top, SWP_FRAMECHANGED);
+}
+
+int cCharaFlowPage::ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (!m_lpNested)
+        return cEntryPage<cEdChara>::ClassProc(hWnd, msg, wParam, lParam);
+    if (msg == WM_CLOSE) {
+        Close(0);
+        return 1;
+    }
+    const int result = DefProc(hWnd, msg, wParam, lParam);
+    return OnPageMessage(hWnd, msg, wParam, lParam, result);
 }
 
 // ---- the flow and its edit buffer ----
@@ -347,6 +408,15 @@ void cCharaFlowPage::OnCommand(WPARAM wParam, LPARAM lParam)
             m_CmdList.Delete(-1, 0);
             StoreFlow();
         }
+    } else if (m_lpNested && id == FlowOkId && click) {
+        ApplyCtrls();
+        if (m_lpNested->flows)
+            *m_lpNested->flows = m_Work.flows;
+        Close(IDOK);
+        return;
+    } else if (m_lpNested && id == FlowCancelId && click) {
+        Close(0);
+        return;
     } else if (id == FlowBoxId && click) {
         ApplyCtrls();
         if (Model().InheritBoxClicked(m_Work, BoxChecked())) {
@@ -533,4 +603,36 @@ void cCharaFlowPage::OnPaint()
     picture.Back().Fill(RGB(0, 0, 0));
     DrawCharaTile(picture.Back(), 0, 0, m_Work, 0);
     picture.Present();
+}
+
+// ---- the nested run ----
+
+namespace {
+
+// Holds the edit model the page works with; it is never shown.
+class cNestedFlowHost : public cEntryWndOf<cEdChara> {
+public:
+    cNestedFlowHost(const cEntryEditContext& context, cWindow* owner, cWindowManager* manager)
+        : cEntryWndOf<cEdChara>(context, owner, manager, "フローデータ", nullptr, nullptr)
+    {
+    }
+
+protected:
+    int MakePages() override { return 1; }
+};
+
+}
+
+int RunNestedFlowPage(cWindow* parent, cWindowManager* manager, const cEntryEditContext& context)
+{
+    cEntryEditContext own = context;
+    if (!own.nested.flows)
+        return 0;
+    sNestedFlowEdit nested = own.nested;
+    // The host's model must not reach into a palette or the map.
+    own.source = EntrySourceDefault;
+    own.options = nullptr;
+    cNestedFlowHost host(own, parent, manager);
+    cCharaFlowPage page(&host, parent, manager, nested);
+    return page.DoModal(0) == IDOK ? IDOK : 0;
 }

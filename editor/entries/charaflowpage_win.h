@@ -15,19 +15,24 @@
 #include "ui/ctrllist_win.h"
 #include "ui/ctrltext_win.h"
 
-class cCharaDataWnd;
 class cCondChooserDlg;
+struct sNestedFlowEdit;
 class cKeyCondDlg;
 
 class cCharaFlowPage : public cEntryPage<cEdChara> {
 public:
-    cCharaFlowPage(cCharaDataWnd* wnd, cWindow* owner, cWindowManager* manager);
+    // The fourth page of a character window.
+    cCharaFlowPage(cEntryWndOf<cEdChara>* wnd, cWindow* owner, cWindowManager* manager);
+    // The modal "フローデータ" on the flows of an item's flow-change command:
+    // OK writes them back, キャンセル nothing.
+    cCharaFlowPage(cEntryWndOf<cEdChara>* host, cWindow* owner, cWindowManager* manager, sNestedFlowEdit& nested);
     ~cCharaFlowPage() override;
 
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnPaint() override;
     void OnIdle() override;
+    int ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
 
     cCtrlList<cEdFlow>& FlowList() { return m_FlowList; }
     const cEdFlow& EditedFlow() const { return m_Edit; }
@@ -38,6 +43,8 @@ protected:
     void Rebind() override;
 
 private:
+    void Init();
+    void BecomeDialog();
     void BuildBindings();
     void AttachAll();
     bool BoxChecked();
@@ -82,4 +89,9 @@ private:
     cCondChooserDlg* m_lpChooser = nullptr;
     cKeyCondDlg* m_lpKeyDlg = nullptr;
     bool m_Refreshing = false;
+    sNestedFlowEdit* m_lpNested = nullptr;
 };
+
+// Runs the flow page modally on the flows of context.nested (its flows must
+// be set). IDOK when they were written back, else 0.
+int RunNestedFlowPage(cWindow* parent, cWindowManager* manager, const cEntryEditContext& context);

@@ -523,4 +523,45 @@ TEST_F(CharaPagesTest, FlowsSurviveAPaletteSaveAndReload)
     EXPECT_TRUE(cEdFlow::Equals(back.flows[1], entry.flows[1]));
 }
 
+TEST_F(CharaPagesTest, TheNestedFlowPageWritesTheFlowsOnlyOnOk)
+{
+    OpenWindows();
+    cVector<cEdFlow> flows;
+    flows.push_back(FlowWith(2));
+    cEntryEditContext context =
+        cEntryEditContext::ForPalette(StageEdit, Stage, CommonPalette, EntryItem, 1, 1);
+    context.nested.flows = &flows;
+    context.nested.operation = 1;
+    context.nested.flowId = 3;
+    bool locked = false;
+    std::string caption;
+    WhenOpen("フローデータ", [&](HWND dlg) {
+        char text[64] = {};
+        GetWindowTextA(dlg, text, sizeof text);
+        caption = text;
+        locked = !IsWindowEnabled(GetDlgItem(dlg, FlowIdComboId));
+        SendMessageA(GetDlgItem(dlg, FlowTimingId), CB_SETCURSEL, 3, 0);
+        SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(FlowTimingId, CBN_SELCHANGE), 0);
+        ClickItem(dlg, FlowCancelId);
+    });
+    EXPECT_EQ(RunNestedFlowPage(MainWnd, &WindowManager, context), 0);
+    DisarmModalActions();
+    EXPECT_EQ(caption, "フローデータ");
+    EXPECT_TRUE(locked);
+    ASSERT_EQ(flows.Count(), 1);
+    EXPECT_EQ(flows[0].timing, 0);
+    EXPECT_EQ(flows[0].flowId, 0);
+    WhenOpen("フローデータ", [](HWND dlg) {
+        SendMessageA(GetDlgItem(dlg, FlowTimingId), CB_SETCURSEL, 3, 0);
+        SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(FlowTimingId, CBN_SELCHANGE), 0);
+        ClickItem(dlg, FlowOkId);
+    });
+    EXPECT_EQ(RunNestedFlowPage(MainWnd, &WindowManager, context), IDOK);
+    DisarmModalActions();
+    ASSERT_EQ(flows.Count(), 1);
+    EXPECT_EQ(flows[0].timing, 3);
+    EXPECT_EQ(flows[0].flowId, 3);
+    EXPECT_EQ(flows[0].commands.Count(), 2);
+}
+
 }
