@@ -15,6 +15,7 @@
 #include "editor/stage/mainwndrules.h"
 #include "editor/stage/palettewnd_win.h"
 #include "tests/support/recorder.h"
+#include "tests/win/programtest_win.h"
 #include "tests/win/uitest_win.h"
 #include "tests/win/wintest_util.h"
 
@@ -27,35 +28,17 @@
 
 namespace {
 
-class CharaDataWndTest : public testing::Test {
+class CharaDataWndTest : public ProgramWinTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
-        InitCommonControlsEx(&icc);
-        RegisterAppWindowClass(GetModuleHandleA(nullptr));
-    }
-    static void TearDownTestSuite() { UnregisterClassA(AppWindowClass, GetModuleHandleA(nullptr)); }
-
     void SetUp() override
     {
-        m_Dir = TestDir();
-        m_Cwd = std::make_unique<cCurrentDirScope>(m_Dir);
-        CreateDirectoryA("e_data", nullptr);
-        CreateDirectoryA("data", nullptr);
-        SetProgramStage(&Stage);
-        Stage.Reset();
+        ProgramWinTest::SetUp();
         m_Common = CommonPalette.charas;
         m_SavedContext = ProgramDataContext();
         ProgramDataContext().commonPalette = &CommonPalette;
         ProgramDataContext().stagePalette = &Stage;
-        EditConfig.SetDefaults();
-        StageEdit.Clear();
-        StageEdit.ResetUndo();
         StageEdit.m_CondClipboard.clear();
         cCharaDataWnd::RememberedPage = 0;
-        EditorMode = 0;
-        TestPlayRunning = 0;
         Fill(CommonPalette.charas, "c", 5);
         Fill(Stage.m_StgCharaList, "s", 6);
         StageEdit.m_StageOpen = 1;
@@ -66,17 +49,10 @@ protected:
     }
     void TearDown() override
     {
-        if (AppHwnd && IsWindow(AppHwnd))
-            DestroyWindow(AppHwnd);
-        Pump();
-        delete AppWindow.m_lpMainWnd;
-        AppWindow.m_lpMainWnd = nullptr;
-        MainWnd = nullptr;
-        AppHwnd = nullptr;
+        ProgramWinTest::TearDown();
         CommonPalette.charas = m_Common;
         ProgramDataContext() = m_SavedContext;
         cCharaDataWnd::RememberedPage = 0;
-        m_Cwd.reset();
     }
 
     static void Fill(cVector<cEdChara>& list, const char* prefix, int count)
@@ -99,11 +75,8 @@ protected:
     }
     void OpenWindows()
     {
-        ASSERT_TRUE(CreateAppWindow());
-        CreateEditorWindows();
-        ASSERT_TRUE(MainWnd);
+        ProgramWinTest::OpenWindows();
         ASSERT_TRUE(MainWnd->m_lpStageChara && MainWnd->m_lpCommonChara);
-        Pump();
     }
     static void Pump() { PumpMessages(&WindowManager, 10); }
 
@@ -161,8 +134,6 @@ protected:
         Pump();
     }
 
-    std::string m_Dir;
-    std::unique_ptr<cCurrentDirScope> m_Cwd;
     cVector<cEdChara> m_Common;
     cDataContext m_SavedContext;
 };

@@ -16,6 +16,7 @@
 #include "tests/support/smfbuilder.h"
 #include "tests/vox/toneogg.h"
 #include "tests/win/modaldriver_win.h"
+#include "tests/win/programtest_win.h"
 #include "tests/win/uitest_win.h"
 #include "tests/win/wintest_util.h"
 #include "tools/sample/sampleproject.h"
@@ -117,35 +118,15 @@ void CALLBACK PickFirstMenuItem(HWND, UINT, UINT_PTR timer, DWORD)
     SendInput(n, keys, sizeof(INPUT));
 }
 
-class DatabaseWndTest : public testing::Test {
+class DatabaseWndTest : public ProgramWinTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
-        InitCommonControlsEx(&icc);
-        RegisterAppWindowClass(GetModuleHandleA(nullptr));
-    }
-    static void TearDownTestSuite() { UnregisterClassA(AppWindowClass, GetModuleHandleA(nullptr)); }
-
     void SetUp() override
     {
-        m_Dir = TestDir();
+        ProgramWinTest::SetUp();
         std::vector<std::string> failed;
         ASSERT_TRUE(WriteSampleProject(m_Dir, failed)) << failed.size();
-        m_Cwd = std::make_unique<cCurrentDirScope>(m_Dir);
         ASSERT_EQ(Database.LoadAll(nullptr), 1);
-        SetProgramStage(&Stage);
-        Stage.Reset();
-        EditConfig.SetDefaults();
-        StageEdit.Clear();
-        StageEdit.ResetUndo();
-        CursorStack.Reset();
         CharaExcSurfaces.clear();
-        AppActive = 0;
-        RefocusPending = 0;
-        EditorMode = 0;
-        StatusBarHeight = EditConfig.m_StatusBarHeight;
-        ToolbarRowHeight = EditConfig.m_ToolbarRowHeight;
     }
     void TearDown() override
     {
@@ -153,35 +134,22 @@ protected:
             delete MainWnd->m_lpDatabaseWnd;
             MainWnd->m_lpDatabaseWnd = nullptr;
         }
-        if (AppHwnd && IsWindow(AppHwnd))
-            DestroyWindow(AppHwnd);
-        Pump();
-        delete AppWindow.m_lpMainWnd;
-        AppWindow.m_lpMainWnd = nullptr;
-        MainWnd = nullptr;
-        AppHwnd = nullptr;
-        for (cSurface& s : TileSurfaces)
-            s.Release();
+        ProgramWinTest::TearDown();
         CharaExcSurfaces.clear();
         BgmManager.Release();
         MciSound.Shutdown();
         Database.SetDefaults();
-        m_Cwd.reset();
     }
 
     // The editor's windows, then the database window from the menu.
     void Open()
     {
-        ASSERT_TRUE(CreateAppWindow());
-        CreateEditorWindows();
-        ASSERT_TRUE(MainWnd);
-        Pump();
-        SendMessageA(MainWnd->m_hWnd, WM_COMMAND, CmdDatabase, 0);
+        ASSERT_NO_FATAL_FAILURE(OpenWindows());
+        Command(CmdDatabase);
         Pump();
         ASSERT_TRUE(Window());
         ASSERT_TRUE(Window()->m_hSheet);
     }
-    static void Pump() { PumpMessages(&WindowManager); }
     // The window manager notices a closed sheet at the next message.
     static void Settle()
     {
@@ -250,9 +218,6 @@ protected:
                 b.Set(x, y, {200, 100, static_cast<uint8_t>(x)});
         ASSERT_TRUE(b.Write(m_Dir + path));
     }
-
-    std::string m_Dir;
-    std::unique_ptr<cCurrentDirScope> m_Cwd;
 };
 
 }

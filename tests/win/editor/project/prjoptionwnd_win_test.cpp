@@ -14,6 +14,7 @@
 #include "editor/stage/mainwnd_win.h"
 #include "editor/stage/mainwndrules.h"
 #include "tests/support/recorder.h"
+#include "tests/win/programtest_win.h"
 #include "tests/win/uitest_win.h"
 #include "tests/win/wintest_util.h"
 #include "tools/sample/sampleproject.h"
@@ -90,35 +91,14 @@ int CountTopWindows(const char* title)
     return count.n;
 }
 
-class PrjOptionWndTest : public testing::Test {
+class PrjOptionWndTest : public ProgramWinTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
-        InitCommonControlsEx(&icc);
-        RegisterAppWindowClass(GetModuleHandleA(nullptr));
-    }
-    static void TearDownTestSuite() { UnregisterClassA(AppWindowClass, GetModuleHandleA(nullptr)); }
-
     void SetUp() override
     {
-        m_Dir = TestDir();
+        ProgramWinTest::SetUp();
         std::vector<std::string> failed;
         ASSERT_TRUE(WriteSampleProject(m_Dir, failed)) << failed.size();
-        m_Cwd = std::make_unique<cCurrentDirScope>(m_Dir);
-        PrjOption.SetDefaults();
         ASSERT_EQ(PrjOption.LoadFile(cPrjOption::FilePath()), 1);
-        SetProgramStage(&Stage);
-        Stage.Reset();
-        EditConfig.SetDefaults();
-        StageEdit.Clear();
-        StageEdit.ResetUndo();
-        CursorStack.Reset();
-        AppActive = 0;
-        RefocusPending = 0;
-        EditorMode = 0;
-        StatusBarHeight = EditConfig.m_StatusBarHeight;
-        ToolbarRowHeight = EditConfig.m_ToolbarRowHeight;
     }
     void TearDown() override
     {
@@ -126,34 +106,20 @@ protected:
             delete MainWnd->m_lpPrjOptionWnd;
             MainWnd->m_lpPrjOptionWnd = nullptr;
         }
-        if (AppHwnd && IsWindow(AppHwnd))
-            DestroyWindow(AppHwnd);
-        Pump();
-        delete AppWindow.m_lpMainWnd;
-        AppWindow.m_lpMainWnd = nullptr;
-        MainWnd = nullptr;
-        AppHwnd = nullptr;
-        for (cSurface& s : TileSurfaces)
-            s.Release();
-        PrjOption.SetDefaults();
-        m_Cwd.reset();
+        ProgramWinTest::TearDown();
     }
 
     // The editor's windows, then the project options window from the menu.
     void Open()
     {
-        ASSERT_TRUE(CreateAppWindow());
-        CreateEditorWindows();
-        ASSERT_TRUE(MainWnd);
-        Pump();
-        SendMessageA(MainWnd->m_hWnd, WM_COMMAND, CmdPrjOption, 0);
+        ASSERT_NO_FATAL_FAILURE(OpenWindows());
+        Command(CmdPrjOption);
         Pump();
         ASSERT_TRUE(Window());
         ASSERT_TRUE(Window()->m_hSheet);
         // The sample project's files are written.
         Recorder().replaced.clear();
     }
-    static void Pump() { PumpMessages(&WindowManager); }
     // The window manager notices a closed sheet at the next message.
     static void Settle()
     {
@@ -219,9 +185,6 @@ protected:
             n += line.find("PrjOption.dat") != std::string::npos;
         return n;
     }
-
-    std::string m_Dir;
-    std::unique_ptr<cCurrentDirScope> m_Cwd;
 };
 
 const int CharaCommonPlaced = cPrjOption::Slot(SituationCommonPlaced, EntryChara);

@@ -18,6 +18,7 @@
 #include "editor/stage/stagesettingswnd_win.h"
 #include "tests/support/recorder.h"
 #include "tests/win/modaldriver_win.h"
+#include "tests/win/programtest_win.h"
 #include "tests/win/uitest_win.h"
 #include "tests/win/wintest_util.h"
 #include "tools/sample/samplebitmaps.h"
@@ -30,61 +31,8 @@
 
 namespace {
 
-class MainWndTest : public testing::Test {
+class MainWndTest : public ProgramWinTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
-        InitCommonControlsEx(&icc);
-        RegisterAppWindowClass(GetModuleHandleA(nullptr));
-    }
-    // Other suites register a window of the class themselves.
-    static void TearDownTestSuite() { UnregisterClassA(AppWindowClass, GetModuleHandleA(nullptr)); }
-
-    void SetUp() override
-    {
-        m_Dir = TestDir();
-        m_Cwd = std::make_unique<cCurrentDirScope>(m_Dir);
-        CreateDirectoryA("e_data", nullptr);
-        CreateDirectoryA("data", nullptr);
-        SetProgramStage(&Stage);
-        Stage.Reset();
-        EditConfig.SetDefaults();
-        StageEdit.Clear();
-        StageEdit.ResetUndo();
-        CursorStack.Reset();
-        AppActive = 0;
-        RefocusPending = 0;
-        EditorMode = 0;
-        TestPlayRunning = 0;
-        StatusBarHeight = EditConfig.m_StatusBarHeight;
-        ToolbarRowHeight = EditConfig.m_ToolbarRowHeight;
-    }
-    void TearDown() override
-    {
-        SetEnvironmentVariableA(TestMessageLogVariable, nullptr);
-        SetEnvironmentVariableA(TestMessageAnswerVariable, nullptr);
-        if (AppHwnd && IsWindow(AppHwnd))
-            DestroyWindow(AppHwnd);
-        Pump();
-        delete AppWindow.m_lpMainWnd;
-        AppWindow.m_lpMainWnd = nullptr;
-        MainWnd = nullptr;
-        AppHwnd = nullptr;
-        for (cSurface& s : TileSurfaces)
-            s.Release();
-        m_Cwd.reset();
-    }
-
-    // The toolbar strips and tile pictures of the sample project.
-    void WriteStrips()
-    {
-        std::vector<std::string> failed;
-        CreateDirectoryA("e_bmp", nullptr);
-        CreateDirectoryA("bmp", nullptr);
-        CreateDirectoryA("bmp\\plt", nullptr);
-        ASSERT_TRUE(WriteSampleBitmaps(m_Dir, failed));
-    }
     // A stage of that size with a block in every cell and a player.
     static void MakeStage(int width, int height, int playerX, int playerY)
     {
@@ -101,23 +49,6 @@ protected:
         StageEdit.m_StageOpen = 1;
         StageEdit.m_StagePath = "data\\stg4\\a.stg4_693";
     }
-    void OpenWindows()
-    {
-        ASSERT_TRUE(CreateAppWindow());
-        CreateEditorWindows();
-        ASSERT_TRUE(MainWnd);
-        ASSERT_TRUE(MainWnd->m_hWnd);
-        Pump();
-    }
-    void Answer(const char* answer)
-    {
-        m_Boxes = m_Dir + "boxes.txt";
-        DeleteFileA(m_Boxes.c_str());
-        SetEnvironmentVariableA(TestMessageLogVariable, m_Boxes.c_str());
-        SetEnvironmentVariableA(TestMessageAnswerVariable, answer);
-    }
-    static void Pump() { PumpMessages(&WindowManager); }
-    static void Command(unsigned id) { SendMessageA(MainWnd->m_hWnd, WM_COMMAND, id, 0); }
     static int ButtonState(unsigned id)
     {
         return static_cast<int>(SendMessageA(MainWnd->m_hToolbar, TB_GETSTATE, id, 0));
@@ -138,10 +69,6 @@ protected:
         SendMessageA(MainWnd->m_hStatus, SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(text));
     }
     static COLORREF CanvasPixel(int x, int y) { return GetPixel(MainWnd->m_Canvas.Back().Dc(), x, y); }
-
-    std::string m_Dir;
-    std::string m_Boxes;
-    std::unique_ptr<cCurrentDirScope> m_Cwd;
 };
 
 }

@@ -12,6 +12,7 @@
 #include "editor/stage/palettewnd_win.h"
 #include "ui/propwnd_win.h"
 #include "tests/support/recorder.h"
+#include "tests/win/programtest_win.h"
 #include "tests/win/uitest_win.h"
 #include "tests/win/wintest_util.h"
 
@@ -22,48 +23,21 @@
 
 namespace {
 
-class MapToolsWinTest : public testing::Test {
+class MapToolsWinTest : public ProgramWinTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
-        InitCommonControlsEx(&icc);
-        RegisterAppWindowClass(GetModuleHandleA(nullptr));
-    }
-    static void TearDownTestSuite() { UnregisterClassA(AppWindowClass, GetModuleHandleA(nullptr)); }
-
     void SetUp() override
     {
-        m_Dir = TestDir();
-        m_Cwd = std::make_unique<cCurrentDirScope>(m_Dir);
-        CreateDirectoryA("e_data", nullptr);
-        CreateDirectoryA("data", nullptr);
-        SetProgramStage(&Stage);
-        Stage.Reset();
-        EditConfig.SetDefaults();
+        ProgramWinTest::SetUp();
         // No palette window may lie over the canvas the mouse works on.
         for (int w = WndCommonBlock; w <= WndCharaGroup; ++w)
             EditConfig.m_Windows[w].m_Shown = 0;
-        StageEdit.Clear();
-        StageEdit.ResetUndo();
-        CursorStack.Reset();
-        ResetMouseLatches();
-        EditorMode = 0;
-        TestPlayRunning = 0;
     }
     void TearDown() override
     {
         Send(MOUSEEVENTF_LEFTUP | MOUSEEVENTF_RIGHTUP);
         // Away from where the next test's windows open.
         SetCursorPos(0, 0);
-        if (AppHwnd && IsWindow(AppHwnd))
-            DestroyWindow(AppHwnd);
-        Pump();
-        delete AppWindow.m_lpMainWnd;
-        AppWindow.m_lpMainWnd = nullptr;
-        MainWnd = nullptr;
-        AppHwnd = nullptr;
-        m_Cwd.reset();
+        ProgramWinTest::TearDown();
     }
 
     // An empty 20 x 15 stage being edited, with undo.
@@ -76,30 +50,12 @@ protected:
     }
     void OpenWindows()
     {
-        ASSERT_TRUE(CreateAppWindow());
-        CreateEditorWindows();
-        ASSERT_TRUE(MainWnd);
-        ASSERT_TRUE(MainWnd->m_hWnd);
+        ProgramWinTest::OpenWindows();
         SetForegroundWindow(MainWnd->m_hWnd);
         Pump();
     }
-
-    // Input goes through the system's queue: a few rounds let it arrive.
-    static void Pump()
-    {
-        for (int i = 0; i < 5; ++i) {
-            PumpMessages(&WindowManager);
-            Sleep(10);
-        }
-        PumpMessages(&WindowManager);
-    }
-    static void Send(DWORD flags)
-    {
-        INPUT in = {};
-        in.type = INPUT_MOUSE;
-        in.mi.dwFlags = flags;
-        SendInput(1, &in, sizeof in);
-    }
+    static void Pump() { PumpInput(); }
+    static void Send(DWORD flags) { PostMouse(flags); }
     // The screen point in the middle of a cell of the view (origin 0, 0).
     static POINT CellPoint(int x, int y)
     {
@@ -130,10 +86,6 @@ protected:
                 n += Block(x, y) != 0;
         return n;
     }
-    static void Command(unsigned id) { SendMessageA(MainWnd->m_hWnd, WM_COMMAND, id, 0); }
-
-    std::string m_Dir;
-    std::unique_ptr<cCurrentDirScope> m_Cwd;
 };
 
 }

@@ -13,6 +13,8 @@
 #include "editor/stage/palettegeometry.h"
 #include "editor/stage/palettewnd_win.h"
 #include "tests/support/recorder.h"
+#include "tests/win/modaldriver_win.h"
+#include "tests/win/programtest_win.h"
 #include "tests/win/uitest_win.h"
 #include "tests/win/wintest_util.h"
 #include "tools/sample/samplebitmaps.h"
@@ -27,34 +29,12 @@
 
 namespace {
 
-class PaletteWndTest : public testing::Test {
+class PaletteWndTest : public ProgramWinTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
-        InitCommonControlsEx(&icc);
-        RegisterAppWindowClass(GetModuleHandleA(nullptr));
-    }
-    static void TearDownTestSuite() { UnregisterClassA(AppWindowClass, GetModuleHandleA(nullptr)); }
-
     void SetUp() override
     {
-        m_Dir = TestDir();
-        m_Cwd = std::make_unique<cCurrentDirScope>(m_Dir);
-        CreateDirectoryA("e_data", nullptr);
-        CreateDirectoryA("data", nullptr);
-        SetProgramStage(&Stage);
-        Stage.Reset();
+        ProgramWinTest::SetUp();
         m_Common = CommonPalette.blocks;
-        EditConfig.SetDefaults();
-        StageEdit.Clear();
-        StageEdit.ResetUndo();
-        CursorStack.Reset();
-        ResetMouseLatches();
-        EditorMode = 0;
-        TestPlayRunning = 0;
-        StatusBarHeight = EditConfig.m_StatusBarHeight;
-        ToolbarRowHeight = EditConfig.m_ToolbarRowHeight;
         // Lists of blocks named by their number.
         Fill(CommonPalette.blocks, "c", 20);
         Fill(Stage.m_StgBlockList, "s", 12);
@@ -64,15 +44,8 @@ protected:
     void TearDown() override
     {
         Send(MOUSEEVENTF_LEFTUP | MOUSEEVENTF_RIGHTUP);
-        if (AppHwnd && IsWindow(AppHwnd))
-            DestroyWindow(AppHwnd);
-        Pump();
-        delete AppWindow.m_lpMainWnd;
-        AppWindow.m_lpMainWnd = nullptr;
-        MainWnd = nullptr;
-        AppHwnd = nullptr;
         CommonPalette.blocks = m_Common;
-        m_Cwd.reset();
+        ProgramWinTest::TearDown();
     }
 
     static void Fill(cVector<cEdBlock>& list, const char* prefix, int count)
@@ -81,41 +54,15 @@ protected:
         for (int i = 1; i < count; ++i)
             list[i].name = prefix + std::to_string(i);
     }
-    void WriteStrips()
-    {
-        std::vector<std::string> failed;
-        CreateDirectoryA("e_bmp", nullptr);
-        CreateDirectoryA("bmp", nullptr);
-        CreateDirectoryA("bmp\\plt", nullptr);
-        ASSERT_TRUE(WriteSampleBitmaps(m_Dir, failed));
-    }
     void OpenWindows()
     {
-        ASSERT_TRUE(CreateAppWindow());
-        CreateEditorWindows();
-        ASSERT_TRUE(MainWnd);
+        ProgramWinTest::OpenWindows();
         ASSERT_TRUE(MainWnd->m_lpCommonBlock && MainWnd->m_lpStageBlock);
-        Pump();
     }
     static cPaletteWnd* CommonWnd() { return MainWnd->m_lpCommonBlock; }
     static cPaletteWnd* StageWnd() { return MainWnd->m_lpStageBlock; }
-
-    // Input goes through the system's queue: a few rounds let it arrive.
-    static void Pump()
-    {
-        for (int i = 0; i < 5; ++i) {
-            PumpMessages(&WindowManager);
-            Sleep(10);
-        }
-        PumpMessages(&WindowManager);
-    }
-    static void Send(DWORD flags)
-    {
-        INPUT in = {};
-        in.type = INPUT_MOUSE;
-        in.mi.dwFlags = flags;
-        SendInput(1, &in, sizeof in);
-    }
+    static void Pump() { PumpInput(); }
+    static void Send(DWORD flags) { PostMouse(flags); }
     // The mouse over the middle of an entry of a window, which is brought to the front.
     static void MoveTo(cPaletteWnd* w, int index)
     {
@@ -160,8 +107,6 @@ protected:
         GetScrollRange(w->m_VScroll.m_hWnd, SB_CTL, &low, &high);
     }
 
-    std::string m_Dir;
-    std::unique_ptr<cCurrentDirScope> m_Cwd;
     cVector<cEdBlock> m_Common;
 };
 
@@ -344,13 +289,7 @@ TEST_F(PaletteWndTest, ACutEntryInsertedIntoTheOtherPaletteLeavesItsOwn)
 TEST_F(PaletteWndTest, TheDataCountDialogResizesTheList)
 {
     OpenWindows();
-    SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
-        KillTimer(nullptr, id);
-        HWND dlg = GetActiveWindow();
-        char caption[32] = {};
-        GetWindowTextA(dlg, caption, sizeof caption);
-        if (strcmp(caption, "データ数") != 0)
-            return;
+    WhenOpen("データ数", [](HWND dlg) {
         SetDlgItemTextA(dlg, 1003, "30");
         SendMessageA(dlg, WM_COMMAND, 1000, 0);
     });
@@ -368,12 +307,8 @@ TEST_F(PaletteWndTest, DeletingInTheDataMoveDialogGreysTheDestination)
 {
     OpenWindows();
     static bool destEnabled[3];
-    SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
-        KillTimer(nullptr, id);
-        HWND dlg = GetActiveWindow();
+    WhenOpen("データの移動", [](HWND dlg) {
         HWND combo = GetDlgItem(dlg, DataMoveOperationId);
-        if (!combo)
-            return;
         auto choose = [&](int op) {
             SendMessageA(combo, CB_SETCURSEL, op, 0);
             SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(DataMoveOperationId, CBN_SELCHANGE),

@@ -11,6 +11,7 @@
 #include "editor/stage/stagedlgids.h"
 #include "tests/support/recorder.h"
 #include "tests/win/modaldriver_win.h"
+#include "tests/win/programtest_win.h"
 #include "tests/win/uitest_win.h"
 #include "tests/win/wintest_util.h"
 
@@ -26,77 +27,26 @@ using Strs = std::vector<std::string>;
 const char* const NewStageCaption = "ステージの新規作成";
 const char* const StageOptionCaption = "ステージオプション";
 
-class StageDlgsWinTest : public testing::Test {
+class StageDlgsWinTest : public ProgramWinTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
-        InitCommonControlsEx(&icc);
-        RegisterAppWindowClass(GetModuleHandleA(nullptr));
-    }
-    static void TearDownTestSuite() { UnregisterClassA(AppWindowClass, GetModuleHandleA(nullptr)); }
-
     void SetUp() override
     {
-        m_Dir = TestDir();
-        m_Cwd = std::make_unique<cCurrentDirScope>(m_Dir);
-        for (const char* dir : {"e_data", "data", "data\\stg4", "data\\work", "data\\plt4"})
+        ProgramWinTest::SetUp();
+        for (const char* dir : {"data\\stg4", "data\\work", "data\\plt4"})
             CreateDirectoryA(dir, nullptr);
-        SetProgramStage(&Stage);
-        Stage.Reset();
         Stage.m_WheelDirection = 0;
-        EditConfig.SetDefaults();
         for (int w = WndCommonBlock; w <= WndCharaGroup; ++w)
             EditConfig.m_Windows[w].m_Shown = 0;
-        PrjOption.SetDefaults();
-        CommonPalette.SetDefaults();
-        StageEdit.Clear();
-        StageEdit.ResetUndo();
         StageEdit.m_StageOpen = 0;
         StageEdit.m_StagePath.clear();
-        StageEdit.m_StageModified = 0;
-        CursorStack.Reset();
-        Recorder().fakeFreeMemory = 16ull << 30;
-        EditorMode = 0;
-        TestPlayRunning = 0;
         Answer("yes");
     }
     void TearDown() override
     {
-        DisarmModalActions();
-        SetEnvironmentVariableA(TestMessageLogVariable, nullptr);
-        SetEnvironmentVariableA(TestMessageAnswerVariable, nullptr);
-        if (AppHwnd && IsWindow(AppHwnd))
-            DestroyWindow(AppHwnd);
-        Pump();
-        delete AppWindow.m_lpMainWnd;
-        AppWindow.m_lpMainWnd = nullptr;
-        MainWnd = nullptr;
-        AppHwnd = nullptr;
+        ProgramWinTest::TearDown();
         Stage.m_WheelDirection = 0;
-        EditConfig.SetDefaults();
-        PrjOption.SetDefaults();
-        CommonPalette.SetDefaults();
-        m_Cwd.reset();
     }
 
-    void Answer(const char* answers)
-    {
-        m_Boxes = m_Dir + "boxes.txt";
-        DeleteFileA(m_Boxes.c_str());
-        SetEnvironmentVariableA(TestMessageLogVariable, m_Boxes.c_str());
-        SetEnvironmentVariableA(TestMessageAnswerVariable, answers);
-    }
-    std::string Boxes() const { return ReadFileText(m_Boxes); }
-    void OpenWindows()
-    {
-        ASSERT_TRUE(CreateAppWindow());
-        CreateEditorWindows();
-        ASSERT_TRUE(MainWnd);
-        Pump();
-    }
-    static void Pump() { PumpMessages(&WindowManager); }
-    static void Command(unsigned id) { SendMessageA(MainWnd->m_hWnd, WM_COMMAND, id, 0); }
     // An open stage with a player and a block at (1, 1), 3 undo steps.
     static void MakeStage()
     {
@@ -143,10 +93,6 @@ protected:
     {
         return GetFileAttributesA(ProjectPath(PathEditConfig)) != INVALID_FILE_ATTRIBUTES;
     }
-
-    std::string m_Dir;
-    std::string m_Boxes;
-    std::unique_ptr<cCurrentDirScope> m_Cwd;
 };
 
 }

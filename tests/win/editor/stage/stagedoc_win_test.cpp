@@ -15,6 +15,7 @@
 #include "tests/support/recorder.h"
 #include "tests/support/stageencoder.h"
 #include "tests/win/modaldriver_win.h"
+#include "tests/win/programtest_win.h"
 #include "tests/win/uitest_win.h"
 #include "tests/win/wintest_util.h"
 #include "tools/sample/sampleproject.h"
@@ -34,76 +35,18 @@ using Bytes = std::vector<uint8_t>;
 const char* const SaveDialogTitle = "保存先のファイルの選択";
 const char* const OpenDialogTitle = "読み込むファイルの選択";
 
-class StageDocWinTest : public testing::Test {
+class StageDocWinTest : public ProgramWinTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
-        InitCommonControlsEx(&icc);
-        RegisterAppWindowClass(GetModuleHandleA(nullptr));
-    }
-    static void TearDownTestSuite() { UnregisterClassA(AppWindowClass, GetModuleHandleA(nullptr)); }
-
     void SetUp() override
     {
-        m_Dir = TestDir();
-        m_Cwd = std::make_unique<cCurrentDirScope>(m_Dir);
-        for (const char* dir : {"e_data", "data", "data\\stg4", "data\\stg4\\old_ver", "data\\work", "data\\plt4"})
+        ProgramWinTest::SetUp();
+        for (const char* dir : {"data\\stg4", "data\\stg4\\old_ver", "data\\work", "data\\plt4"})
             CreateDirectoryA(dir, nullptr);
-        SetProgramStage(&Stage);
-        Stage.Reset();
-        EditConfig.SetDefaults();
         for (int w = WndCommonBlock; w <= WndCharaGroup; ++w)
             EditConfig.m_Windows[w].m_Shown = 0;
-        PrjOption.SetDefaults();
-        CommonPalette.SetDefaults();
-        StageEdit.Clear();
-        StageEdit.ResetUndo();
-        StageEdit.m_StageModified = 0;
-        StageEdit.m_CommonPaletteModified = 0;
-        CursorStack.Reset();
-        Recorder().fakeFreeMemory = 16ull << 30;
-        EditorMode = 0;
-        TestPlayRunning = 0;
         Answer("yes");
     }
-    void TearDown() override
-    {
-        DisarmModalActions();
-        SetEnvironmentVariableA(TestMessageLogVariable, nullptr);
-        SetEnvironmentVariableA(TestMessageAnswerVariable, nullptr);
-        if (AppHwnd && IsWindow(AppHwnd))
-            DestroyWindow(AppHwnd);
-        Pump();
-        delete AppWindow.m_lpMainWnd;
-        AppWindow.m_lpMainWnd = nullptr;
-        MainWnd = nullptr;
-        AppHwnd = nullptr;
-        // The program's objects as the next suite expects them.
-        EditConfig.SetDefaults();
-        PrjOption.SetDefaults();
-        CommonPalette.SetDefaults();
-        m_Cwd.reset();
-    }
 
-    void OpenWindows()
-    {
-        ASSERT_TRUE(CreateAppWindow());
-        CreateEditorWindows();
-        ASSERT_TRUE(MainWnd);
-        Pump();
-    }
-    // The answers of the message boxes, in turn, and their log from now on.
-    void Answer(const char* answers)
-    {
-        m_Boxes = m_Dir + "boxes.txt";
-        DeleteFileA(m_Boxes.c_str());
-        SetEnvironmentVariableA(TestMessageLogVariable, m_Boxes.c_str());
-        SetEnvironmentVariableA(TestMessageAnswerVariable, answers);
-    }
-    std::string Boxes() const { return ReadFileText(m_Boxes); }
-    static void Pump() { PumpMessages(&WindowManager); }
-    static void Command(unsigned id) { SendMessageA(MainWnd->m_hWnd, WM_COMMAND, id, 0); }
     static std::string Title()
     {
         char title[MAX_PATH] = {};
@@ -198,10 +141,7 @@ protected:
     }
     static int BlockAt(int x, int y) { return Stage.m_BlockLayer[Stage.CellIndex(x, y)].graphicNo; }
 
-    std::string m_Dir;
-    std::string m_Boxes;
     std::string m_Proposed;
-    std::unique_ptr<cCurrentDirScope> m_Cwd;
 };
 
 }
@@ -384,25 +324,6 @@ TEST_F(StageDocWinTest, OpeningATruncatedFileLeavesTheOpenStageUntouched)
 
 namespace {
 
-// Input through the system's queue, as the author's hands make it.
-void PumpInput()
-{
-    for (int i = 0; i < 5; ++i) {
-        PumpMessages(&WindowManager);
-        Sleep(10);
-    }
-    PumpMessages(&WindowManager);
-}
-
-void SendMouse(DWORD flags)
-{
-    INPUT in = {};
-    in.type = INPUT_MOUSE;
-    in.mi.dwFlags = flags;
-    SendInput(1, &in, sizeof in);
-    PumpInput();
-}
-
 // The mouse over a cell of the stage (the view starts at the window's origin).
 void MouseTo(int x, int y)
 {
@@ -411,20 +332,20 @@ void MouseTo(int x, int y)
     const int px = rc.left + (x - MainWnd->OriginX()) * MapCellPixels + MapCellPixels / 2;
     const int py = rc.top + (y - MainWnd->OriginY()) * MapCellPixels + MapCellPixels / 2;
     SetCursorPos(px, py);
-    SendMouse(MOUSEEVENTF_MOVE);
+    ProgramWinTest::SendMouse(MOUSEEVENTF_MOVE);
 }
 
 // A stroke of the left button from one cell to another along a row or column.
 void Stroke(int x0, int y0, int x1, int y1)
 {
     MouseTo(x0, y0);
-    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    ProgramWinTest::SendMouse(MOUSEEVENTF_LEFTDOWN);
     while (x0 != x1 || y0 != y1) {
         x0 += (x1 > x0) - (x1 < x0);
         y0 += (y1 > y0) - (y1 < y0);
         MouseTo(x0, y0);
     }
-    SendMouse(MOUSEEVENTF_LEFTUP);
+    ProgramWinTest::SendMouse(MOUSEEVENTF_LEFTUP);
 }
 
 void CtrlKey(WORD key)
@@ -439,14 +360,14 @@ void CtrlKey(WORD key)
     in[3].ki.wVk = VK_CONTROL;
     in[3].ki.dwFlags = KEYEVENTF_KEYUP;
     SendInput(4, in, sizeof in[0]);
-    PumpInput();
+    ProgramWinTest::PumpInput();
 }
 
 // A menu click of the main window.
 void MenuCommand(unsigned id)
 {
     PostMessageA(MainWnd->m_hWnd, WM_COMMAND, id, 0);
-    PumpInput();
+    ProgramWinTest::PumpInput();
 }
 
 // After a command that replaces the stage: the new main window (perhaps
@@ -454,11 +375,11 @@ void MenuCommand(unsigned id)
 void AwaitNewMainWnd(HWND old)
 {
     for (int i = 0; i < 50 && IsWindow(old); ++i)
-        PumpInput();
+        ProgramWinTest::PumpInput();
     ASSERT_FALSE(IsWindow(old));
     ASSERT_TRUE(MainWnd && IsWindow(MainWnd->m_hWnd));
     SetForegroundWindow(MainWnd->m_hWnd);
-    PumpInput();
+    ProgramWinTest::PumpInput();
 }
 
 struct sLayers {

@@ -11,6 +11,7 @@
 #include "editor/stage/mainwndrules.h"
 #include "editor/stage/testplay.h"
 #include "tests/support/recorder.h"
+#include "tests/win/programtest_win.h"
 #include "tests/win/uitest_win.h"
 #include "tests/win/wintest_util.h"
 
@@ -30,65 +31,29 @@ const std::string NeverSaved =
 const std::string DoubleStart = "エラー: 二重起動はできません！\n"
                                 "二重起動でないのにこのエラーが出る場合はエディタープログラムとゲームプログラムのバージョンが合っていない可能性があります。";
 
-class TestPlayWinTest : public testing::Test {
+class TestPlayWinTest : public ProgramWinTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
-        InitCommonControlsEx(&icc);
-        RegisterAppWindowClass(GetModuleHandleA(nullptr));
-    }
-    static void TearDownTestSuite() { UnregisterClassA(AppWindowClass, GetModuleHandleA(nullptr)); }
-
     void SetUp() override
     {
-        m_Dir = TestDir();
-        m_Cwd = std::make_unique<cCurrentDirScope>(m_Dir);
-        for (const char* dir : {"e_data", "data", "data\\stg4", "data\\work", "data\\plt4"})
+        ProgramWinTest::SetUp();
+        for (const char* dir : {"data\\stg4", "data\\work", "data\\plt4"})
             CreateDirectoryA(dir, nullptr);
         ASSERT_TRUE(CopyFileA((TestProgramDir() + "game_marker.exe").c_str(), "Game.exe", FALSE));
-        SetProgramStage(&Stage);
-        Stage.Reset();
-        EditConfig.SetDefaults();
         for (int w = WndCommonBlock; w <= WndCharaGroup; ++w)
             EditConfig.m_Windows[w].m_Shown = 0;
-        PrjOption.SetDefaults();
         PrjOption.autoFindGame = 1;
-        CommonPalette.SetDefaults();
-        StageEdit.Clear();
-        StageEdit.ResetUndo();
         StageEdit.m_StageOpen = 0;
         StageEdit.m_StagePath.clear();
-        StageEdit.m_StageModified = 0;
-        StageEdit.m_CommonPaletteModified = 0;
-        CursorStack.Reset();
-        Recorder().fakeFreeMemory = 16ull << 30;
         Recorder().useFakeTime = true;
         Recorder().fakeTime = 100000;
-        EditorMode = 0;
-        TestPlayRunning = 0;
-        m_Boxes = m_Dir + "boxes.txt";
-        SetEnvironmentVariableA(TestMessageLogVariable, m_Boxes.c_str());
-        SetEnvironmentVariableA(TestMessageAnswerVariable, "yes");
+        Answer("yes");
     }
     void TearDown() override
     {
         while (HWND game = FindWindowA(GameClass, nullptr))
             Kill(game);
-        SetEnvironmentVariableA(TestMessageLogVariable, nullptr);
-        SetEnvironmentVariableA(TestMessageAnswerVariable, nullptr);
-        if (AppHwnd && IsWindow(AppHwnd))
-            DestroyWindow(AppHwnd);
-        Pump();
-        delete AppWindow.m_lpMainWnd;
-        AppWindow.m_lpMainWnd = nullptr;
-        MainWnd = nullptr;
-        AppHwnd = nullptr;
+        ProgramWinTest::TearDown();
         TestPlayRunning = 0;
-        EditConfig.SetDefaults();
-        PrjOption.SetDefaults();
-        CommonPalette.SetDefaults();
-        m_Cwd.reset();
     }
 
     // A stage with a player and a row of blocks, saved to its file, then
@@ -113,15 +78,6 @@ protected:
         StageEdit.m_StagePath = StagePath;
         StageEdit.m_StageModified = 1;
     }
-    void OpenWindows()
-    {
-        ASSERT_TRUE(CreateAppWindow());
-        CreateEditorWindows();
-        ASSERT_TRUE(MainWnd);
-        Pump();
-    }
-    static void Pump() { PumpMessages(&WindowManager); }
-    static void Command(unsigned id) { SendMessageA(MainWnd->m_hWnd, WM_COMMAND, id, 0); }
     // F5 as the author presses it, through the accelerator table.
     static void PressF5()
     {
@@ -179,17 +135,12 @@ protected:
         CloseHandle(process);
     }
     std::string GameArgs() const { return ReadFileText(m_Dir + "game_args.txt"); }
-    std::string Boxes() const { return ReadFileText(m_Boxes); }
     static bool ButtonEnabled(unsigned id)
     {
         HWND toolbar = FindWindowExA(MainWnd->m_hWnd, nullptr, TOOLBARCLASSNAMEA, nullptr);
         return toolbar && (SendMessageA(toolbar, TB_GETSTATE, id, 0) & TBSTATE_ENABLED);
     }
     static int BlockAt(int x, int y) { return Stage.m_BlockLayer[Stage.CellIndex(x, y)].graphicNo; }
-
-    std::string m_Dir;
-    std::string m_Boxes;
-    std::unique_ptr<cCurrentDirScope> m_Cwd;
 };
 
 }

@@ -1,0 +1,143 @@
+#include "tests/win/programtest_win.h"
+
+#include "app/appglobals_win.h"
+#include "app/appobjects_win.h"
+#include "app/appwindow_win.h"
+#include "app/programstage.h"
+#include "app/startup_win.h"
+#include "base/msgboxseam_win.h"
+#include "editor/stage/mainwnd_win.h"
+#include "tests/support/recorder.h"
+#include "tests/win/modaldriver_win.h"
+#include "tests/win/uitest_win.h"
+#include "tests/win/wintest_util.h"
+#include "tools/sample/samplebitmaps.h"
+#include "ui/mousestate.h"
+#include "ui/windowlayout.h"
+
+#include <commctrl.h>
+
+#include <vector>
+
+void ProgramWinTest::SetUpTestSuite()
+{
+    INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&icc);
+    RegisterAppWindowClass(GetModuleHandleA(nullptr));
+}
+
+void ProgramWinTest::TearDownTestSuite()
+{
+    UnregisterClassA(AppWindowClass, GetModuleHandleA(nullptr));
+}
+
+void ProgramWinTest::SetUp()
+{
+    m_Dir = TestDir();
+    m_Cwd = std::make_unique<cCurrentDirScope>(m_Dir);
+    CreateDirectoryA("e_data", nullptr);
+    CreateDirectoryA("data", nullptr);
+    SetProgramStage(&Stage);
+    Stage.Reset();
+    EditConfig.SetDefaults();
+    PrjOption.SetDefaults();
+    CommonPalette.SetDefaults();
+    StageEdit.Clear();
+    StageEdit.ResetUndo();
+    StageEdit.m_StageModified = 0;
+    StageEdit.m_CommonPaletteModified = 0;
+    CursorStack.Reset();
+    ResetMouseLatches();
+    Recorder().fakeFreeMemory = 16ull << 30;
+    AppActive = 0;
+    RefocusPending = 0;
+    EditorMode = 0;
+    TestPlayRunning = 0;
+    StatusBarHeight = EditConfig.m_StatusBarHeight;
+    ToolbarRowHeight = EditConfig.m_ToolbarRowHeight;
+}
+
+void ProgramWinTest::TearDown()
+{
+    DisarmModalActions();
+    SetEnvironmentVariableA(TestMessageLogVariable, nullptr);
+    SetEnvironmentVariableA(TestMessageAnswerVariable, nullptr);
+    if (AppHwnd && IsWindow(AppHwnd))
+        DestroyWindow(AppHwnd);
+    Pump();
+    delete AppWindow.m_lpMainWnd;
+    AppWindow.m_lpMainWnd = nullptr;
+    MainWnd = nullptr;
+    AppHwnd = nullptr;
+    for (cSurface& s : TileSurfaces)
+        s.Release();
+    // The program's objects as the next suite expects them.
+    EditConfig.SetDefaults();
+    PrjOption.SetDefaults();
+    CommonPalette.SetDefaults();
+    m_Cwd.reset();
+}
+
+void ProgramWinTest::OpenWindows()
+{
+    ASSERT_TRUE(CreateAppWindow());
+    CreateEditorWindows();
+    ASSERT_TRUE(MainWnd);
+    ASSERT_TRUE(MainWnd->m_hWnd);
+    Pump();
+}
+
+void ProgramWinTest::WriteStrips()
+{
+    std::vector<std::string> failed;
+    CreateDirectoryA("e_bmp", nullptr);
+    CreateDirectoryA("bmp", nullptr);
+    CreateDirectoryA("bmp\\plt", nullptr);
+    ASSERT_TRUE(WriteSampleBitmaps(m_Dir, failed));
+}
+
+void ProgramWinTest::Answer(const char* answers)
+{
+    m_Boxes = m_Dir + "boxes.txt";
+    DeleteFileA(m_Boxes.c_str());
+    SetEnvironmentVariableA(TestMessageLogVariable, m_Boxes.c_str());
+    SetEnvironmentVariableA(TestMessageAnswerVariable, answers);
+}
+
+std::string ProgramWinTest::Boxes() const
+{
+    return ReadFileText(m_Boxes);
+}
+
+void ProgramWinTest::Pump()
+{
+    PumpMessages(&WindowManager);
+}
+
+void ProgramWinTest::PumpInput()
+{
+    for (int i = 0; i < 5; ++i) {
+        PumpMessages(&WindowManager);
+        Sleep(10);
+    }
+    PumpMessages(&WindowManager);
+}
+
+void ProgramWinTest::PostMouse(DWORD flags)
+{
+    INPUT in = {};
+    in.type = INPUT_MOUSE;
+    in.mi.dwFlags = flags;
+    SendInput(1, &in, sizeof in);
+}
+
+void ProgramWinTest::SendMouse(DWORD flags)
+{
+    PostMouse(flags);
+    PumpInput();
+}
+
+void ProgramWinTest::Command(unsigned id)
+{
+    SendMessageA(MainWnd->m_hWnd, WM_COMMAND, id, 0);
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The editor program in the test process: a fresh project folder as the
+// current directory, the program's objects as start-up leaves them, and its
+// windows on demand. Suites of the editor windows derive from it and add
+// what their window needs.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+class cCurrentDirScope;
+
+class ProgramWinTest : public testing::Test {
+protected:
+    static void SetUpTestSuite();
+    // Other suites register a window of the class themselves.
+    static void TearDownTestSuite();
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // The application window and the editor windows start-up creates.
+    void OpenWindows();
+    // The toolbar strips and tile pictures of the sample project.
+    void WriteStrips();
+    // The answers of the message boxes, in turn, and their log from now on.
+    void Answer(const char* answers);
+    std::string Boxes() const;
+
+public:
+    static void Pump();
+    // Input goes through the system's queue: a few rounds let it arrive.
+    static void PumpInput();
+    // A mouse event as the user's hand makes it; SendMouse also lets it arrive.
+    static void PostMouse(DWORD flags);
+    static void SendMouse(DWORD flags);
+    // A menu or accelerator command to the main window.
+    static void Command(unsigned id);
+
+protected:
+    std::string m_Dir;
+    std::string m_Boxes;
+    std::unique_ptr<cCurrentDirScope> m_Cwd;
+};
