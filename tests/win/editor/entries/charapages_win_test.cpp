@@ -21,6 +21,7 @@
 #include "editor/stage/palettewnd_win.h"
 #include "tests/support/recorder.h"
 #include "tests/win/modaldriver_win.h"
+#include "tests/win/programtest_win.h"
 #include "tests/win/uitest_win.h"
 #include "tests/win/wintest_util.h"
 
@@ -33,35 +34,17 @@
 
 namespace {
 
-class CharaPagesTest : public testing::Test {
+class CharaPagesTest : public ProgramWinTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
-        InitCommonControlsEx(&icc);
-        RegisterAppWindowClass(GetModuleHandleA(nullptr));
-    }
-    static void TearDownTestSuite() { UnregisterClassA(AppWindowClass, GetModuleHandleA(nullptr)); }
-
     void SetUp() override
     {
-        m_Dir = TestDir();
-        m_Cwd = std::make_unique<cCurrentDirScope>(m_Dir);
-        CreateDirectoryA("e_data", nullptr);
-        CreateDirectoryA("data", nullptr);
-        SetProgramStage(&Stage);
-        Stage.Reset();
+        ProgramWinTest::SetUp();
         m_Common = CommonPalette.charas;
         m_SavedContext = ProgramDataContext();
         ProgramDataContext().commonPalette = &CommonPalette;
         ProgramDataContext().stagePalette = &Stage;
-        EditConfig.SetDefaults();
-        StageEdit.Clear();
-        StageEdit.ResetUndo();
         StageEdit.m_CondClipboard.clear();
         cCharaDataWnd::RememberedPage = 0;
-        EditorMode = 0;
-        TestPlayRunning = 0;
         Fill(CommonPalette.charas, "c", 5);
         Fill(Stage.m_StgCharaList, "s", 6);
         StageEdit.m_StageOpen = 1;
@@ -72,17 +55,10 @@ protected:
     }
     void TearDown() override
     {
-        if (AppHwnd && IsWindow(AppHwnd))
-            DestroyWindow(AppHwnd);
-        Pump();
-        delete AppWindow.m_lpMainWnd;
-        AppWindow.m_lpMainWnd = nullptr;
-        MainWnd = nullptr;
-        AppHwnd = nullptr;
+        ProgramWinTest::TearDown();
         CommonPalette.charas = m_Common;
         ProgramDataContext() = m_SavedContext;
         cCharaDataWnd::RememberedPage = 0;
-        m_Cwd.reset();
     }
 
     static void Fill(cVector<cEdChara>& list, const char* prefix, int count)
@@ -105,11 +81,8 @@ protected:
     }
     void OpenWindows()
     {
-        ASSERT_TRUE(CreateAppWindow());
-        CreateEditorWindows();
-        ASSERT_TRUE(MainWnd);
+        ProgramWinTest::OpenWindows();
         ASSERT_TRUE(MainWnd->m_lpStageChara && MainWnd->m_lpCommonChara);
-        Pump();
     }
     static void Pump() { PumpMessages(&WindowManager, 10); }
 
@@ -212,8 +185,6 @@ protected:
         return f;
     }
 
-    std::string m_Dir;
-    std::unique_ptr<cCurrentDirScope> m_Cwd;
     cVector<cEdChara> m_Common;
     cDataContext m_SavedContext;
 };
