@@ -54,6 +54,11 @@ const sDlgItemTable* const EditorTables[] = {
     // The system settings window's pages, in tab order.
     &SysPageItems(SysTabGeneral), &SysPageItems(SysTabMode), &SysPageItems(SysTabStockSound),
     &SysPageItems(SysTabMenu), &SysPageItems(SysTabTerms), &SysPageItems(SysTabIni),
+    &CharaLookPageItems,
+    &CharaAbilityPageItems,
+    &CharaFlowPageItems,
+    &KeyCondDlgItems,
+    &CharaGroupWndItems,
 };
 
 constexpr int EditorTableCount = static_cast<int>(std::size(EditorTables));

@@ -1,8 +1,10 @@
 #include "editor/entries/charadatawnd_win.h"
 
+#include "editor/entries/charaabilitypage_win.h"
 #include "editor/entries/charabasicpage_win.h"
+#include "editor/entries/charaflowpage_win.h"
+#include "editor/entries/charalookpage_win.h"
 #include "editor/entries/entryids.h"
-#include "editor/entries/entrystandinpage_win.h"
 #include "editor/stage/mainwnd_win.h"
 
 #include <new>
@@ -30,9 +32,9 @@ int cCharaDataWnd::MakePages()
 {
     if (!AddPage(new (std::nothrow) cCharaBasicPage(this, m_lpOwner, m_lpWndMgr)))
         return 0;
-    const uint16_t later[] = {CharaLookPageId, CharaAbilityPageId, CharaFlowPageId};
-    for (int i = 0; i < 3; ++i)
-        if (!AddPage(new (std::nothrow) cEntryStandInPage<cEdChara>(later[i], this, i + 1, m_lpOwner, m_lpWndMgr)))
-            return 0;
-    return 1;
+    if (!AddPage(new (std::nothrow) cCharaLookPage(this, m_lpOwner, m_lpWndMgr)))
+        return 0;
+    if (!AddPage(new (std::nothrow) cCharaAbilityPage(this, m_lpOwner, m_lpWndMgr)))
+        return 0;
+    return AddPage(new (std::nothrow) cCharaFlowPage(this, m_lpOwner, m_lpWndMgr));
 }

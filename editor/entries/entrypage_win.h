@@ -22,8 +22,10 @@
 template <class Entry>
 class cEntryPage : public cDialog {
 public:
-    cEntryPage(uint16_t resId, cEntryWndOf<Entry>* wnd, int pageIndex, cWindow* owner, cWindowManager* manager)
-        : cDialog(resId, owner, WindowKindPage, manager), m_lpEntryWnd(wnd), m_PageIndex(pageIndex)
+    // A page that also runs as a dialog of its own passes WindowKindDialog.
+    cEntryPage(uint16_t resId, cEntryWndOf<Entry>* wnd, int pageIndex, cWindow* owner, cWindowManager* manager,
+               int windowKind = WindowKindPage)
+        : cDialog(resId, owner, windowKind, manager), m_lpEntryWnd(wnd), m_PageIndex(pageIndex)
     {
         m_Work = wnd->Model().Edited();
         wnd->Model().AddWorkingCopy(&m_Work);

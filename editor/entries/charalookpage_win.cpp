@@ -1,0 +1,358 @@
+#include "editor/entries/charalookpage_win.h"
+
+#include "app/appobjects_win.h"
+#include "data/cmdnames.h"
+#include "data/database.h"
+#include "data/entrynames.h"
+#include "data/projectfolder.h"
+#include "editor/entries/charadatawnd_win.h"
+#include "editor/entries/charapagerows_win.h"
+#include "editor/entries/entryids.h"
+#include "editor/stage/drawtile_win.h"
+#include "editor/stage/graphicpickerdlg_win.h"
+
+#include <algorithm>
+
+namespace {
+
+const sCharaBoxRow BoxRows[] = {
+    {1024, 9, {LookGraphicKindId, LookGraphicNoId, LookGraphicPickId, LookGraphicOffsetId}},
+    {1025, 10, {LookAnimeSetId}},
+    {1026, 11, {LookZOrderId}},
+    {1027, 12, {LookTransparentId}},
+    {1028, 13, {LookStartEffectId, LookStartPlayId, LookStartLoopId}},
+    {1029, 14, {LookDeathEffectId, LookDeathPlayId}},
+    {1030, 15, {LookMarkModeId, LookMarkNoId, LookMarkPickId}},
+    {1031, 16, {LookFixedDirId}},
+    {1032, 17, {LookFlyingId}},
+    {1033, 18, {LookInvincibleId, LookInvincibleFxId}},
+    {1034, 19, {LookBlockId}},
+    {1035, 20, {LookGiantId}},
+    {11036, 21, {LookAutoScrollId}},
+    {1041, 22, {LookSightId, LookSightRangeId}},
+};
+constexpr int GraphicBox = 0;
+constexpr int MarkBox = 6;
+constexpr int BlockBox = 10;
+constexpr int SightBox = 13;
+
+// The page's flight offers what the game's characters do; the fourth
+// choice of the shared list belongs to the character states.
+const char* const LookFlyingNames[] = {"OFF", "ON (ブロックをすり抜ける)", "ON (ブロックに当たる)", ""};
+
+enum { ComboKind, ComboTransparent, ComboStartPlay, ComboDeathPlay, ComboMark, ComboFlying, ComboInvincible,
+       ComboInvincibleFx, ComboBlock, ComboGiant, ComboSight };
+enum { EditGraphicNo, EditOffset, EditMarkNo };
+enum { EditZOrder, EditSightRange };
+
+constexpr int GraphicKindChara = 1;
+constexpr int GraphicKindSpecial = 4;
+constexpr int MarkSheet = 4;
+constexpr int16_t WidestGraphicNo = 999;
+constexpr int16_t WidestOffset = 999;
+constexpr int16_t SheetCells = 119;
+
+}
+
+cCharaLookPage::cCharaLookPage(cCharaDataWnd* wnd, cWindow* owner, cWindowManager* manager)
+    : cEntryPage<cEdChara>(CharaLookPageId, wnd, 1, owner, manager)
+{
+    m_Handlers[0].Init(KindButton, EntryStepLeftId, &cCharaLookPage::OnStepLeft);
+    m_Handlers[1].Init(KindButton, EntryStepRightId, &cCharaLookPage::OnStepRight);
+    m_Handlers[2].Init(KindCombo, LookGraphicKindId, &cCharaLookPage::OnGraphicKind);
+    m_Handlers[3].Init(KindEditVal, LookGraphicNoId, &cCharaLookPage::Redraw);
+    m_Handlers[4].Init(KindButton, LookGraphicPickId, &cCharaLookPage::OnPickGraphic);
+    m_Handlers[5].Init(KindEditVal, LookGraphicOffsetId, &cCharaLookPage::Redraw);
+    m_Handlers[6].Init(KindCombo, LookMarkModeId, &cCharaLookPage::OnMarkMode);
+    m_Handlers[7].Init(KindEditVal, LookMarkNoId, &cCharaLookPage::Redraw);
+    m_Handlers[8].Init(KindButton, LookMarkPickId, &cCharaLookPage::OnPickMark);
+    m_Handlers[9].Init(KindCombo, LookFlyingId, &cCharaLookPage::Redraw);
+    m_Handlers[10].Init(KindCombo, LookInvincibleId, &cCharaLookPage::Redraw);
+    m_Handlers[11].Init(KindCombo, LookBlockId, &cCharaLookPage::Redraw);
+    m_Handlers[12].Init(KindCombo, LookSightId, &cCharaLookPage::OnSight);
+    m_Pickers[0].m_Param.Set(LookGraphicPickId);
+    m_Pickers[1].m_Param.Set(LookMarkPickId);
+    m_Previews[0].m_Param.Set(EntryPreviewId, 32, 32);
+    m_Previews[1].m_Param.Set(LookPreview2Id, 32, 32);
+    BuildDbRows(m_AnimeSetRows, Database.m_AnimeSets, 0, 1, 2, false);
+    BuildDbRows(m_EffectRows, Database.m_CharaEffects, 1, 0, 3, true);
+    BuildBindings();
+}
+
+cCharaLookPage::~cCharaLookPage()
+{
+    Destroy();
+}
+
+void cCharaLookPage::BuildBindings()
+{
+    cEdChara& w = m_Work;
+    if (w.m_bbInherit.Count() < CharaInheritCount)
+        w.m_bbInherit.Resize(CharaInheritCount);
+    for (int i = 0; i < BoxCount; ++i)
+        m_Boxes[i].m_Param.Set(BoxRows[i].box, &w.m_bbInherit[BoxRows[i].flag]);
+    m_Combos[ComboKind].m_Param.SetTable(LookGraphicKindId, &w.graphicSheet, GraphicSheetNames, 0);
+    m_Combos[ComboTransparent].m_Param.SetTable(LookTransparentId, &w.transparent, OffOnNames, 0);
+    m_Combos[ComboStartPlay].m_Param.SetTable(LookStartPlayId, &w.startEffectPlay, AnimePlayNames, 0);
+    m_Combos[ComboDeathPlay].m_Param.SetTable(LookDeathPlayId, &w.deathEffectPlay, AnimePlayNames, 0);
+    m_Combos[ComboMark].m_Param.SetTable(LookMarkModeId, &w.markMode, MarkModeNames, 0);
+    m_Combos[ComboFlying].m_Param.SetTable(LookFlyingId, &w.flying, LookFlyingNames, 0);
+    m_Combos[ComboInvincible].m_Param.SetTable(LookInvincibleId, &w.invincible, InvincibleNames, 0);
+    m_Combos[ComboInvincibleFx].m_Param.SetTable(LookInvincibleFxId, &w.invincibleEffect, CharaColourNames, 0);
+    m_Combos[ComboBlock].m_Param.SetTable(LookBlockId, &w.asBlock, OffOnNames, 0);
+    m_Combos[ComboGiant].m_Param.SetTable(LookGiantId, &w.giant, GiantNames, 1);
+    m_Combos[ComboSight].m_Param.SetTable(LookSightId, &w.sight, SightNames, 0);
+    m_Lists[0].m_Param.SetList(LookAnimeSetId, &w.animeSet, &m_AnimeSetRows, 0);
+    m_Lists[1].m_Param.SetList(LookStartEffectId, &w.startEffect, &m_EffectRows, 0);
+    m_Lists[2].m_Param.SetList(LookDeathEffectId, &w.deathEffect, &m_EffectRows, 0);
+    m_Edits16[EditGraphicNo].m_Param.Set(LookGraphicNoId, &w.graphicNo, 1, WidestGraphicNo, LookGraphicNoSpinId, 1);
+    m_Edits16[EditOffset].m_Param.Set(LookGraphicOffsetId, &w.graphicOffset, -WidestOffset, WidestOffset,
+                                      LookGraphicOffsetSpinId, 1);
+    m_Edits16[EditMarkNo].m_Param.Set(LookMarkNoId, &w.markNo, 0, SheetCells, LookMarkNoSpinId, 1);
+    m_Edits8[EditZOrder].m_Param.Set(LookZOrderId, &w.zOrder, 0, 7, LookZOrderSpinId, 1);
+    m_Edits8[EditSightRange].m_Param.Set(LookSightRangeId, &w.sightRange, 0, 40, LookSightRangeSpinId, 1);
+    m_Checks[0].m_Param.Set(LookStartLoopId, &w.startEffectLoop);
+    m_Checks[1].m_Param.Set(LookFixedDirId, &w.fixedDirection);
+    m_Checks[2].m_Param.Set(LookAutoScrollId, &w.autoScrollSync);
+}
+
+void cCharaLookPage::AttachAll()
+{
+    AttachCtrlsCheck(this, m_Boxes);
+    AttachCtrlsCombo(this, m_Combos);
+    AttachCtrlsCombo(this, m_Lists);
+    AttachCtrlsEditVal(this, m_Edits16);
+    AttachCtrlsEditVal(this, m_Edits8);
+    AttachCtrlsCheck(this, m_Checks);
+}
+
+void cCharaLookPage::Rebind()
+{
+    BuildBindings();
+    if (m_hWnd && m_Initialised)
+        AttachAll();
+}
+
+void cCharaLookPage::OnInitDialog(WPARAM wParam, LPARAM lParam)
+{
+    cDialog::OnInitDialog(wParam, lParam);
+    if (HWND focus = GetDlgItem(m_hWnd, EntryFocusPictureId))
+        ShowWindow(focus, SW_HIDE);
+    RegisterCtrlsCheck(this, m_Boxes);
+    RegisterCtrlsCombo(this, m_Combos);
+    RegisterCtrlsCombo(this, m_Lists);
+    RegisterCtrlsEditVal(this, m_Edits16);
+    RegisterCtrlsEditVal(this, m_Edits8);
+    RegisterCtrlsCheck(this, m_Checks);
+    RegisterCtrlsButton(this, m_Pickers);
+    RegisterCtrlsBitmap(this, m_Previews);
+    RegisterStepping();
+    UpdateCtrls();
+    ApplyBoxRules();
+    m_Initialised = 1;
+    ApplySourceKindRule();
+    ApplyControlTypeRule();
+}
+
+void cCharaLookPage::OnShown()
+{
+    Rebind();
+    // The graphic number and offset are narrowed by their kind after they
+    // show; shown first in a narrower range they would be cut.
+    m_Edits16[EditGraphicNo].m_Ctrl.SetRange(1, WidestGraphicNo);
+    m_Edits16[EditOffset].m_Ctrl.SetRange(-WidestOffset, WidestOffset);
+    UpdateCtrls();
+    ApplyBoxRules();
+    ApplyControlTypeRule();
+    ApplySourceKindRule();
+    ShowEntryNo();
+}
+
+void cCharaLookPage::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (!PreCommand(wParam))
+        return;
+    cDialog::OnCommand(wParam, lParam);
+    if (!m_Initialised)
+        return;
+    const uint16_t id = LOWORD(wParam);
+    bool box = false;
+    for (int i = 0; i < BoxCount; ++i) {
+        if (id == BoxRows[i].box && HIWORD(wParam) == BN_CLICKED) {
+            ApplyCtrls();
+            if (Model().InheritBoxClicked(m_Work, BoxChecked(i)))
+                UpdateCtrls();
+            ApplyBoxRule(i);
+            ApplyControlTypeRule();
+            ApplySourceKindRule();
+            box = true;
+            break;
+        }
+    }
+    if (!box)
+        RunCtrlHandlers(*this, m_Handlers, 13, wParam);
+    NotifySheetChanged();
+}
+
+// ---- enabling ----
+
+bool cCharaLookPage::BoxChecked(int box)
+{
+    return m_Boxes[box].m_Ctrl.GetCheck() == BST_CHECKED;
+}
+
+void cCharaLookPage::ApplyBoxRule(int box)
+{
+    EnablePageItems(this, BoxRows[box].ids, 4, BoxChecked(box) ? 0 : 1);
+}
+
+void cCharaLookPage::ApplyBoxRules()
+{
+    for (int i = 0; i < BoxCount; ++i)
+        ApplyBoxRule(i);
+}
+
+void cCharaLookPage::ApplyControlTypeRule()
+{
+    if (!BoxChecked(BlockBox))
+        EnablePageItem(this, LookBlockId, m_Work.control == 1 ? 1 : 0);
+}
+
+void cCharaLookPage::ApplySourceKindRule()
+{
+    const int boxes = m_Work.srcKind == PaletteCommon || m_Work.srcKind == PaletteStage ? 1 : 0;
+    for (auto& b : m_Boxes)
+        b.m_Ctrl.Enable(boxes);
+    RunNonButtonHandlers();
+}
+
+void cCharaLookPage::RunNonButtonHandlers()
+{
+    for (auto& h : m_Handlers)
+        if (h.m_Kind != KindButton && h.m_Callback)
+            (this->*h.m_Callback)();
+}
+
+// ---- handlers ----
+
+void cCharaLookPage::OnStepLeft()
+{
+    m_Edits16[EditGraphicNo].m_Ctrl.SetRange(1, WidestGraphicNo);
+    m_Edits16[EditOffset].m_Ctrl.SetRange(-WidestOffset, WidestOffset);
+    if (StepEntry(-1)) {
+        ApplyBoxRules();
+        RunNonButtonHandlers();
+        ApplyControlTypeRule();
+    }
+}
+
+void cCharaLookPage::OnStepRight()
+{
+    m_Edits16[EditGraphicNo].m_Ctrl.SetRange(1, WidestGraphicNo);
+    m_Edits16[EditOffset].m_Ctrl.SetRange(-WidestOffset, WidestOffset);
+    if (StepEntry(+1)) {
+        ApplyBoxRules();
+        RunNonButtonHandlers();
+        ApplyControlTypeRule();
+    }
+}
+
+void cCharaLookPage::OnGraphicKind()
+{
+    if (BoxChecked(GraphicBox) || !m_Combos[ComboKind].m_Ctrl.IsEnabled())
+        return;
+    cCtrlEditVal<int16_t>& number = m_Edits16[EditGraphicNo].m_Ctrl;
+    cCtrlEditVal<int16_t>& offset = m_Edits16[EditOffset].m_Ctrl;
+    const int kind = m_Combos[ComboKind].m_Ctrl.GetData();
+    if (kind == GraphicKindChara) {
+        offset.Enable(1);
+        offset.SetRange(-19, 19);
+        number.SetRange(1, SheetCells);
+        m_Pickers[0].m_Ctrl.Enable(1);
+    } else if (kind == GraphicKindSpecial) {
+        offset.Enable(1);
+        offset.SetRange(-239, 239);
+        // With fewer than two special bitmaps the range keeps its one number.
+        const int last = std::max(1, Database.m_CharaExcs.Count() - 1);
+        number.SetRange(1, static_cast<int16_t>(std::min<int>(last, WidestGraphicNo)));
+        m_Pickers[0].m_Ctrl.Enable(0);
+    } else {
+        offset.Enable(0);
+        number.SetRange(1, SheetCells);
+        m_Pickers[0].m_Ctrl.Enable(1);
+    }
+    number.ShowValue(number.GetValue(), 1);
+    offset.ShowValue(offset.GetValue(), 1);
+    OnPaint();
+}
+
+void cCharaLookPage::OnPickGraphic()
+{
+    cCtrlEditVal<int16_t>& number = m_Edits16[EditGraphicNo].m_Ctrl;
+    int16_t chosen = number.GetValue();
+    if (OpenGraphicPicker(&chosen, m_Combos[ComboKind].m_Ctrl.GetData(), this, &number)) {
+        number.SetValue(chosen);
+        OnPaint();
+    }
+}
+
+void cCharaLookPage::OnMarkMode()
+{
+    if (!BoxChecked(MarkBox) && m_Combos[ComboMark].m_Ctrl.IsEnabled()) {
+        const int shown = m_Combos[ComboMark].m_Ctrl.GetData() != 0 ? 1 : 0;
+        m_Edits16[EditMarkNo].m_Ctrl.Enable(shown);
+        m_Pickers[1].m_Ctrl.Enable(shown);
+    }
+    OnPaint();
+}
+
+void cCharaLookPage::OnPickMark()
+{
+    cCtrlEditVal<int16_t>& number = m_Edits16[EditMarkNo].m_Ctrl;
+    int16_t chosen = number.GetValue();
+    if (RunGraphicPicker(&chosen, MarkSheet, this, &number)) {
+        number.SetValue(chosen);
+        OnPaint();
+    }
+}
+
+void cCharaLookPage::OnSight()
+{
+    if (BoxChecked(SightBox))
+        return;
+    // Only the player has a sight; it reaches as far as its shape allows.
+    const bool player = m_Work.control == 0;
+    m_Combos[ComboSight].m_Ctrl.Enable(player ? 1 : 0);
+    m_Edits8[EditSightRange].m_Ctrl.Enable(player && m_Combos[ComboSight].m_Ctrl.GetData() != 0 ? 1 : 0);
+}
+
+// ---- previews ----
+
+cEdChara cCharaLookPage::Shown()
+{
+    cEdChara shown = m_Work;
+    shown.graphicSheet = m_Combos[ComboKind].m_Ctrl.GetData();
+    shown.graphicNo = m_Edits16[EditGraphicNo].m_Ctrl.GetValue();
+    shown.graphicOffset = m_Edits16[EditOffset].m_Ctrl.GetValue();
+    shown.animeSet = m_Lists[0].m_Ctrl.GetData();
+    shown.flying = m_Combos[ComboFlying].m_Ctrl.GetData();
+    shown.invincible = m_Combos[ComboInvincible].m_Ctrl.GetData();
+    shown.asBlock = m_Combos[ComboBlock].m_Ctrl.GetData();
+    shown.markMode = m_Combos[ComboMark].m_Ctrl.GetData();
+    shown.markNo = m_Edits16[EditMarkNo].m_Ctrl.GetValue();
+    return shown;
+}
+
+void cCharaLookPage::OnPaint()
+{
+    if (!m_Initialised)
+        return;
+    const cEdChara shown = Shown();
+    for (auto& p : m_Previews) {
+        if (!p.m_Ctrl.m_hWnd)
+            continue;
+        p.m_Ctrl.Back().Fill(RGB(0, 0, 0));
+        DrawCharaTile(p.m_Ctrl.Back(), 0, 0, shown, 0);
+        p.m_Ctrl.Present();
+    }
+}
