@@ -1,6 +1,7 @@
 #include "app/dialogtables.h"
 
 #include "editor/flows/flowcmdids.h"
+#include "editor/flows/flowcmdids2.h"
 #include "editor/entries/entryids.h"
 #include "editor/project/databaseids.h"
 #include "editor/project/prjoptionids.h"
@@ -34,6 +35,9 @@ const sDlgItemTable* const EditorTables[] = {
     &StageOptionItems,
     // The flow command editors.
     &CmdPickerItems, &ItemCmdPickerItems, &CmdWaitItems, &CmdMoveOffItems, &CmdStandInItems,
+    &CmdLineMoveItems, &CmdGroundTurnItems, &CmdCircleMoveItems, &CmdChargeItems, &CmdHomingItems, &CmdEvadeItems,
+    &CmdTurnItems, &CmdJumpItems, &CmdSwordItems, &CmdShotItems,
+    &CmdBlockSummonItems, &CmdCharaSummonItems, &CmdItemSummonItems, &CmdFlowOpItems,
     &PrjOptGeneralItems, &PrjOptInheritItems,
     &WorldMapWndItems,
     &MapChipPaletteItems,
