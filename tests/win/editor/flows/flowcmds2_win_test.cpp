@@ -3,7 +3,7 @@
 #include "tests/win/uitest_win.h"
 
 #include "app/appobjects_win.h"
-#include "base/msgboxseam_win.h"
+#include "base/messagebox.h"
 #include "data/cmdcatalog.h"
 #include "data/edcommand.h"
 #include "editor/flows/cmdblocksummondlg_win.h"
@@ -13,15 +13,14 @@
 #include "editor/flows/cmdshotdlg_win.h"
 #include "editor/flows/cmdsworddlg_win.h"
 #include "editor/flows/flowcmdids.h"
+#include "tests/support/recorder.h"
 #include "tests/win/modaldriver_win.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -81,36 +80,10 @@ int Rows(HWND dialog, int id)
     return static_cast<int>(SendDlgItemMessageA(dialog, id, CB_GETCOUNT, 0, 0));
 }
 
-// Message boxes go to a log instead of the screen while it lives.
-struct sBoxLog {
-    std::string path;
-    sBoxLog()
-    {
-        char folder[MAX_PATH] = {};
-        GetTempPathA(MAX_PATH, folder);
-        path = std::string(folder) + "flowcmds2_boxes.txt";
-        std::remove(path.c_str());
-        SetEnvironmentVariableA(TestMessageLogVariable, path.c_str());
-    }
-    ~sBoxLog()
-    {
-        SetEnvironmentVariableA(TestMessageLogVariable, nullptr);
-        std::remove(path.c_str());
-    }
-    std::string Lines() const
-    {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream all;
-        all << in.rdbuf();
-        return all.str();
-    }
-};
-
 }
 
 TEST(FlowCmds2Win, TheRatioCheckRefusesTooShortAMoveAndStoresNothing)
 {
-    sBoxLog boxes;
     cEdCommand command = Command(CmdStraightMove);
     NewMove(command.move);
     command.time = 5;
@@ -131,7 +104,8 @@ TEST(FlowCmds2Win, TheRatioCheckRefusesTooShortAMoveAndStoresNothing)
     EXPECT_EQ(result, 0);
     EXPECT_TRUE(stayed);
     EXPECT_EQ(ratio, "距離(dot)÷速度　＝　0.09 (※分身は無視)");
-    EXPECT_NE(boxes.Lines().find("「距離÷速度」を0.10以上、または-0.10以下にして下さい！"), std::string::npos);
+    EXPECT_EQ(Recorder().messages,
+              std::vector<std::string>{std::string(ErrorCaption) + ": 「距離÷速度」を0.10以上、または-0.10以下にして下さい！"});
     EXPECT_EQ(command.move->speed, 30);
     EXPECT_EQ(command.move->distance, 4);
     EXPECT_EQ(command.move->speedMode, 0);
