@@ -5,5 +5,5 @@
 class cCmdChargeDlg : public cCmdMoveDlgBase {
 public:
     cCmdChargeDlg(uint16_t resId, cWindow* parent, int kind, const sCmdEditContext& edit, cWindowManager* manager,
-          cCtrl* owner, int centre);
+                  cCtrl* owner, int centre);
 };

@@ -23,11 +23,6 @@ void cCmdFlowOpDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
     FinishInit();
 }
 
-void cCmdFlowOpDlg::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    cFlowCmdDlg::OnCommand(wParam, lParam);
-}
-
 void cCmdFlowOpDlg::UpdateState()
 {
     const int operand = m_Ctrls.ComboData(11175);

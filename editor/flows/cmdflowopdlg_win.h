@@ -9,9 +9,8 @@
 class cCmdFlowOpDlg : public cFlowCmdDlg {
 public:
     cCmdFlowOpDlg(uint16_t resId, cWindow* parent, int kind, const sCmdEditContext& edit, cWindowManager* manager,
-          cCtrl* owner, int centre);
+                  cCtrl* owner, int centre);
 
-    void OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     void UpdateState() override;
 

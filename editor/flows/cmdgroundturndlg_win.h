@@ -5,5 +5,5 @@
 class cCmdGroundTurnDlg : public cCmdMoveDlgBase {
 public:
     cCmdGroundTurnDlg(uint16_t resId, cWindow* parent, int kind, const sCmdEditContext& edit, cWindowManager* manager,
-          cCtrl* owner, int centre);
+                      cCtrl* owner, int centre);
 };

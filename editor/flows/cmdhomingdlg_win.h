@@ -6,5 +6,5 @@
 class cCmdHomingDlg : public cCmdMoveDlgBase {
 public:
     cCmdHomingDlg(uint16_t resId, cWindow* parent, int kind, const sCmdEditContext& edit, cWindowManager* manager,
-          cCtrl* owner, int centre);
+                  cCtrl* owner, int centre);
 };

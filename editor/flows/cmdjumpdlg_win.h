@@ -9,7 +9,7 @@
 class cCmdJumpDlg : public cFlowCmdDlg {
 public:
     cCmdJumpDlg(uint16_t resId, cWindow* parent, int kind, const sCmdEditContext& edit, cWindowManager* manager,
-          cCtrl* owner, int centre);
+                cCtrl* owner, int centre);
 
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;

@@ -6,7 +6,7 @@
 class cCmdLineMoveDlg : public cCmdMoveDlgBase {
 public:
     cCmdLineMoveDlg(uint16_t resId, cWindow* parent, int kind, const sCmdEditContext& edit, cWindowManager* manager,
-          cCtrl* owner, int centre);
+                    cCtrl* owner, int centre);
 
     void UpdateState() override;
 };

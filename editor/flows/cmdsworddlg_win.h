@@ -10,16 +10,11 @@
 class cCmdSwordDlg : public cFlowCmdDlg {
 public:
     cCmdSwordDlg(uint16_t resId, cWindow* parent, int kind, const sCmdEditContext& edit, cWindowManager* manager,
-          cCtrl* owner, int centre);
+                 cCtrl* owner, int centre);
 
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     void UpdateState() override;
-
-protected:
-    int OnOwnCommand(uint16_t id) override;
-
-public:
 
     cCmdCtrlSet m_Ctrls;
     cVector<std::string> m_SwordRows;
@@ -27,6 +22,9 @@ public:
     cVector<std::string> m_ItemRows;
     cVector<std::string> m_AnimeRows;
     cVector<std::string> m_SoundRows;
+
+protected:
+    int OnOwnCommand(uint16_t id) override;
 
 private:
     void SetTimeFromSwordType();

@@ -8,7 +8,7 @@
 class cCmdTurnDlg : public cFlowCmdDlg {
 public:
     cCmdTurnDlg(uint16_t resId, cWindow* parent, int kind, const sCmdEditContext& edit, cWindowManager* manager,
-          cCtrl* owner, int centre);
+                cCtrl* owner, int centre);
 
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;

@@ -157,17 +157,31 @@ const sDlgItem CmdTurnRows[] = {
 
 }
 
-const sDlgItemTable CmdLineMoveItems = { CmdLineMoveDlgId, "cCmdLineMoveDlg", CmdLineMoveRows, static_cast<int>(std::size(CmdLineMoveRows)) };
-const sDlgItemTable CmdShotItems = { CmdShotDlgId, "cCmdShotDlg", CmdShotRows, static_cast<int>(std::size(CmdShotRows)) };
-const sDlgItemTable CmdHomingItems = { CmdHomingDlgId, "cCmdHomingDlg", CmdHomingRows, static_cast<int>(std::size(CmdHomingRows)) };
-const sDlgItemTable CmdSwordItems = { CmdSwordDlgId, "cCmdSwordDlg", CmdSwordRows, static_cast<int>(std::size(CmdSwordRows)) };
-const sDlgItemTable CmdFlowOpItems = { CmdFlowOpDlgId, "cCmdFlowOpDlg", CmdFlowOpRows, static_cast<int>(std::size(CmdFlowOpRows)) };
-const sDlgItemTable CmdJumpItems = { CmdJumpDlgId, "cCmdJumpDlg", CmdJumpRows, static_cast<int>(std::size(CmdJumpRows)) };
-const sDlgItemTable CmdCharaSummonItems = { CmdCharaSummonDlgId, "cCmdCharaSummonDlg", CmdCharaSummonRows, static_cast<int>(std::size(CmdCharaSummonRows)) };
-const sDlgItemTable CmdItemSummonItems = { CmdItemSummonDlgId, "cCmdItemSummonDlg", CmdItemSummonRows, static_cast<int>(std::size(CmdItemSummonRows)) };
-const sDlgItemTable CmdBlockSummonItems = { CmdBlockSummonDlgId, "cCmdBlockSummonDlg", CmdBlockSummonRows, static_cast<int>(std::size(CmdBlockSummonRows)) };
-const sDlgItemTable CmdGroundTurnItems = { CmdGroundTurnDlgId, "cCmdGroundTurnDlg", CmdGroundTurnRows, static_cast<int>(std::size(CmdGroundTurnRows)) };
-const sDlgItemTable CmdCircleMoveItems = { CmdCircleMoveDlgId, "cCmdCircleMoveDlg", CmdCircleMoveRows, static_cast<int>(std::size(CmdCircleMoveRows)) };
-const sDlgItemTable CmdChargeItems = { CmdChargeDlgId, "cCmdChargeDlg", CmdChargeRows, static_cast<int>(std::size(CmdChargeRows)) };
-const sDlgItemTable CmdEvadeItems = { CmdEvadeDlgId, "cCmdEvadeDlg", CmdEvadeRows, static_cast<int>(std::size(CmdEvadeRows)) };
-const sDlgItemTable CmdTurnItems = { CmdTurnDlgId, "cCmdTurnDlg", CmdTurnRows, static_cast<int>(std::size(CmdTurnRows)) };
+const sDlgItemTable CmdLineMoveItems = { CmdLineMoveDlgId, "cCmdLineMoveDlg", CmdLineMoveRows,
+                                         static_cast<int>(std::size(CmdLineMoveRows)) };
+const sDlgItemTable CmdShotItems = { CmdShotDlgId, "cCmdShotDlg", CmdShotRows,
+                                     static_cast<int>(std::size(CmdShotRows)) };
+const sDlgItemTable CmdHomingItems = { CmdHomingDlgId, "cCmdHomingDlg", CmdHomingRows,
+                                       static_cast<int>(std::size(CmdHomingRows)) };
+const sDlgItemTable CmdSwordItems = { CmdSwordDlgId, "cCmdSwordDlg", CmdSwordRows,
+                                      static_cast<int>(std::size(CmdSwordRows)) };
+const sDlgItemTable CmdFlowOpItems = { CmdFlowOpDlgId, "cCmdFlowOpDlg", CmdFlowOpRows,
+                                       static_cast<int>(std::size(CmdFlowOpRows)) };
+const sDlgItemTable CmdJumpItems = { CmdJumpDlgId, "cCmdJumpDlg", CmdJumpRows,
+                                     static_cast<int>(std::size(CmdJumpRows)) };
+const sDlgItemTable CmdCharaSummonItems = { CmdCharaSummonDlgId, "cCmdCharaSummonDlg", CmdCharaSummonRows,
+                                            static_cast<int>(std::size(CmdCharaSummonRows)) };
+const sDlgItemTable CmdItemSummonItems = { CmdItemSummonDlgId, "cCmdItemSummonDlg", CmdItemSummonRows,
+                                           static_cast<int>(std::size(CmdItemSummonRows)) };
+const sDlgItemTable CmdBlockSummonItems = { CmdBlockSummonDlgId, "cCmdBlockSummonDlg", CmdBlockSummonRows,
+                                            static_cast<int>(std::size(CmdBlockSummonRows)) };
+const sDlgItemTable CmdGroundTurnItems = { CmdGroundTurnDlgId, "cCmdGroundTurnDlg", CmdGroundTurnRows,
+                                           static_cast<int>(std::size(CmdGroundTurnRows)) };
+const sDlgItemTable CmdCircleMoveItems = { CmdCircleMoveDlgId, "cCmdCircleMoveDlg", CmdCircleMoveRows,
+                                           static_cast<int>(std::size(CmdCircleMoveRows)) };
+const sDlgItemTable CmdChargeItems = { CmdChargeDlgId, "cCmdChargeDlg", CmdChargeRows,
+                                       static_cast<int>(std::size(CmdChargeRows)) };
+const sDlgItemTable CmdEvadeItems = { CmdEvadeDlgId, "cCmdEvadeDlg", CmdEvadeRows,
+                                      static_cast<int>(std::size(CmdEvadeRows)) };
+const sDlgItemTable CmdTurnItems = { CmdTurnDlgId, "cCmdTurnDlg", CmdTurnRows,
+                                     static_cast<int>(std::size(CmdTurnRows)) };

@@ -231,6 +231,7 @@ TEST(FlowCmds2Win, ErasingBlocksDisablesTheEntryButKeepsItsValues)
     shot.summonIndex = 2;
     shot.failOnHero = 1;
     shot.failOnEnemy = 1;
+    const cVector<cEdBlock> blocks = CommonPalette.blocks;
     CommonPalette.blocks.Reset(4);
     bool anyEnabled = true;
     const int result = RunDialog<cCmdBlockSummonDlg>(command, 0, 258, "ブロック召喚", [&](HWND d) {
@@ -244,7 +245,7 @@ TEST(FlowCmds2Win, ErasingBlocksDisablesTheEntryButKeepsItsValues)
     EXPECT_EQ(command.shot->summonIndex, 2);
     EXPECT_EQ(command.shot->failOnHero, 1);
     EXPECT_EQ(command.shot->failOnEnemy, 1);
-    CommonPalette.blocks.Reset(1);
+    CommonPalette.blocks = blocks;
 }
 
 TEST(FlowCmds2Win, AnEntryOfTheCommonPaletteOffersOnlyTheCommonPalette)
@@ -299,6 +300,7 @@ TEST(FlowCmds2Win, AnOldJumpKeepsItsTimeAndParallelFlag)
 
 TEST(FlowCmds2Win, TheSwordTakesItsTimeFromTheSwordType)
 {
+    const cVector<cDbSwordType> swordTypes = Database.m_SwordTypes;
     Database.m_SwordTypes.Reset(2);
     Database.m_SwordTypes[1].m_Frames.Reset(2);
     Database.m_SwordTypes[1].m_Frames[0].m_Time = 6;
@@ -320,5 +322,5 @@ TEST(FlowCmds2Win, TheSwordTakesItsTimeFromTheSwordType)
     EXPECT_EQ(command.time, 15);
     EXPECT_EQ(command.shot->trajectory, 1);
     EXPECT_EQ(command.shot->power, 10);
-    Database.SetDefaults();
+    Database.m_SwordTypes = swordTypes;
 }
