@@ -4,6 +4,7 @@
 #include "editor/flows/flowcmdids.h"
 #include "editor/flows/mediacmdids.h"
 #include "editor/entries/condids.h"
+#include "editor/flows/flowcmdids2.h"
 #include "editor/entries/entryids.h"
 #include "editor/project/databaseids.h"
 #include "editor/project/prjoptionids.h"
@@ -41,6 +42,9 @@ const sDlgItemTable* const EditorTables[] = {
     &CmdGraphicItems, &CmdBaseAnimeSetItems, &CmdAnimeItems, &CmdEffectItems, &CmdCharaEffectItems,
     &CmdScreenEffectItems, &CmdPictureItems, &CmdScreenColorItems, &CmdBackgroundItems, &CmdSoundItems, &CmdBgmItems,
     &CmdCodeItems,
+    &CmdLineMoveItems, &CmdGroundTurnItems, &CmdCircleMoveItems, &CmdChargeItems, &CmdHomingItems, &CmdEvadeItems,
+    &CmdTurnItems, &CmdJumpItems, &CmdSwordItems, &CmdShotItems,
+    &CmdBlockSummonItems, &CmdCharaSummonItems, &CmdItemSummonItems, &CmdFlowOpItems,
     &PrjOptGeneralItems, &PrjOptInheritItems,
     &WorldMapWndItems,
     &MapChipPaletteItems,

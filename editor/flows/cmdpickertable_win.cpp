@@ -4,17 +4,31 @@
 #include "editor/flows/cmdbackgrounddlg_win.h"
 #include "editor/flows/cmdbaseanimesetdlg_win.h"
 #include "editor/flows/cmdbgmdlg_win.h"
+#include "editor/flows/cmdblocksummondlg_win.h"
 #include "editor/flows/cmdcharaeffectdlg_win.h"
+#include "editor/flows/cmdcharasummondlg_win.h"
+#include "editor/flows/cmdchargedlg_win.h"
+#include "editor/flows/cmdcirclemovedlg_win.h"
 #include "editor/flows/cmdcodedlg_win.h"
 #include "editor/flows/cmdeffectdlg_win.h"
+#include "editor/flows/cmdevadedlg_win.h"
+#include "editor/flows/cmdflowopdlg_win.h"
 #include "editor/flows/cmdgraphicdlg_win.h"
+#include "editor/flows/cmdgroundturndlg_win.h"
+#include "editor/flows/cmdhomingdlg_win.h"
+#include "editor/flows/cmditemsummondlg_win.h"
+#include "editor/flows/cmdjumpdlg_win.h"
+#include "editor/flows/cmdlinemovedlg_win.h"
 #include "editor/flows/cmdmoveoffdlg_win.h"
 #include "editor/flows/cmdpickerrows.h"
 #include "editor/flows/cmdpicturedlg_win.h"
 #include "editor/flows/cmdscreencolordlg_win.h"
 #include "editor/flows/cmdscreeneffectdlg_win.h"
+#include "editor/flows/cmdshotdlg_win.h"
 #include "editor/flows/cmdsounddlg_win.h"
 #include "editor/flows/cmdstandindlg_win.h"
+#include "editor/flows/cmdsworddlg_win.h"
+#include "editor/flows/cmdturndlg_win.h"
 #include "editor/flows/cmdwaitdlg_win.h"
 
 #include <iterator>
@@ -45,6 +59,20 @@ constexpr CmdDlgFactory Background = New<cCmdBackgroundDlg>;
 constexpr CmdDlgFactory Sound = New<cCmdSoundDlg>;
 constexpr CmdDlgFactory Bgm = New<cCmdBgmDlg>;
 constexpr CmdDlgFactory Code = New<cCmdCodeDlg>;
+constexpr CmdDlgFactory LineMove = New<cCmdLineMoveDlg>;
+constexpr CmdDlgFactory GroundTurn = New<cCmdGroundTurnDlg>;
+constexpr CmdDlgFactory CircleMove = New<cCmdCircleMoveDlg>;
+constexpr CmdDlgFactory Charge = New<cCmdChargeDlg>;
+constexpr CmdDlgFactory Homing = New<cCmdHomingDlg>;
+constexpr CmdDlgFactory Evade = New<cCmdEvadeDlg>;
+constexpr CmdDlgFactory Shot = New<cCmdShotDlg>;
+constexpr CmdDlgFactory Turn = New<cCmdTurnDlg>;
+constexpr CmdDlgFactory Jump = New<cCmdJumpDlg>;
+constexpr CmdDlgFactory Sword = New<cCmdSwordDlg>;
+constexpr CmdDlgFactory BlockSummon = New<cCmdBlockSummonDlg>;
+constexpr CmdDlgFactory CharaSummon = New<cCmdCharaSummonDlg>;
+constexpr CmdDlgFactory ItemSummon = New<cCmdItemSummonDlg>;
+constexpr CmdDlgFactory FlowOp = New<cCmdFlowOpDlg>;
 
 constexpr sCmdPickerRow Row(int row, uint16_t dialog, CmdDlgFactory factory)
 {
@@ -53,21 +81,21 @@ constexpr sCmdPickerRow Row(int row, uint16_t dialog, CmdDlgFactory factory)
 
 const sCmdPickerRow CharaRows[] = {
     Row(1, 207, Wait),       // ウエイト
-    Row(2, 208, StandIn),    // 直線移動
-    Row(3, 259, StandIn),    // 地上折り返し移動
-    Row(4, 260, StandIn),    // 円移動
-    Row(5, 261, StandIn),    // 突撃移動
-    Row(6, 214, StandIn),    // 誘導移動
-    Row(7, 262, StandIn),    // 画面外回避移動
+    Row(2, 208, LineMove),    // 直線移動
+    Row(3, 259, GroundTurn),    // 地上折り返し移動
+    Row(4, 260, CircleMove),    // 円移動
+    Row(5, 261, Charge),    // 突撃移動
+    Row(6, 214, Homing),    // 誘導移動
+    Row(7, 262, Evade),    // 画面外回避移動
     Row(8, 273, MoveOff),    // 移動の無効化
-    Row(9, 263, StandIn),    // 向き変更
-    Row(10, 243, StandIn),   // ジャンプ
-    Row(11, 209, StandIn),   // ショット
-    Row(12, 224, StandIn),   // ソード
-    Row(13, 258, StandIn),   // ブロック召喚
-    Row(14, 256, StandIn),   // キャラ召喚
-    Row(15, 257, StandIn),   // アイテム召喚
-    Row(16, 225, StandIn),   // フローの操作
+    Row(9, 263, Turn),    // 向き変更
+    Row(10, 243, Jump),   // ジャンプ
+    Row(11, 209, Shot),   // ショット
+    Row(12, 224, Sword),   // ソード
+    Row(13, 258, BlockSummon),   // ブロック召喚
+    Row(14, 256, CharaSummon),   // キャラ召喚
+    Row(15, 257, ItemSummon),   // アイテム召喚
+    Row(16, 225, FlowOp),   // フローの操作
     Row(17, 245, StandIn),   // ステージクリア
     Row(18, 244, StandIn),   // ゲームウエイト
     Row(19, 239, StandIn),   // メッセージ

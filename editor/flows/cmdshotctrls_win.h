@@ -1,0 +1,30 @@
+#pragma once
+// What the shot, sword and summon dialogs share: the parameter labels that
+// follow a formation or movement type, and the palette combos with their
+// entry rows.
+#include "editor/flows/cmdctrlset_win.h"
+#include "editor/flows/paramlabelstate.h"
+
+#include <string>
+
+// Labels, enabling, ranges and (on a real change) defaults of three
+// labelled parameters.
+void ApplyParamUpdate(cCmdCtrlSet& ctrls, const sParamUpdate& update, const uint16_t (&labels)[3],
+                      const uint16_t (&edits)[3]);
+
+// The obtained-item palette choices ("なし" first): an entry of the common
+// palette cannot name a stage palette's item.
+const char* const* ItemPaletteTable();
+// Rows of the item combo for an item palette value: 1 common, 2 stage, else none.
+void MakeItemPaletteRows(cVector<std::string>& rows, int palette);
+
+enum eSummonKind { SummonBlock, SummonChara, SummonItem };
+// The summon palette choices: 0 common, 1 stage; only the common palette
+// for an entry of the common palette.
+const char* const* SummonPaletteTable();
+// Rows of the summon entry combo: palette 0 common, 1 stage.
+void MakeSummonRows(cVector<std::string>& rows, eSummonKind kind, int palette);
+
+// Plays the sound chosen in the sound combo 1131 when the command says its
+// selection changed.
+void PlaySoundOnSelect(HWND dialog, cCmdCtrlSet& ctrls, WPARAM wParam);

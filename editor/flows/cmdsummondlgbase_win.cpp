@@ -1,0 +1,105 @@
+#include "editor/flows/cmdsummondlgbase_win.h"
+
+#include "app/appobjects_win.h"
+#include "data/edcommand.h"
+#include "data/movenames.h"
+#include "data/shotnames.h"
+#include "editor/flows/cmdrowlists.h"
+#include "editor/flows/flowcmdids.h"
+
+namespace {
+
+constexpr uint16_t PaletteId = 1379;
+constexpr uint16_t EntryId = 1385;
+constexpr uint16_t FormationId = 12641;
+constexpr uint16_t FormationLabels[3] = {1151, 1152, 1153};
+constexpr uint16_t FormationEdits[3] = {1041, 1042, 1043};
+
+}
+
+cCmdSummonDlgBase::cCmdSummonDlgBase(uint16_t resId, cWindow* parent, int kind, const sCmdEditContext& edit,
+                                     cWindowManager* manager, cCtrl* owner, int centre, eSummonKind summonKind)
+    : cFlowCmdDlg(resId, parent, kind, edit, manager, owner, centre), m_Kind(summonKind)
+{
+    // The derived dialog has set a new command's values before binding.
+    cEdCommand& command = Command();
+    m_lpShot = &CmdShotGet(command);
+    MakeDbRows(m_AnimeRows, Database.m_Animes, true);
+    MakeDbRows(m_SoundRows, Database.m_Sounds, true);
+    MakeSummonRows(m_EntryRows, m_Kind, m_lpShot->summonPalette);
+    m_EntryPalette = m_lpShot->summonPalette;
+    m_Ctrls.Edit(CmdTimeId, &command.time, 1, 9999, CmdTimeSpinId);
+    m_Ctrls.Edit(CmdCloneId, &command.timeClone, -500, 500, CmdCloneSpinId);
+    m_Ctrls.Check(CmdParallelId, &command.parallel);
+}
+
+void cCmdSummonDlgBase::BindEntry()
+{
+    m_Ctrls.Combo(PaletteId, &Shot().summonPalette, SummonPaletteTable());
+    m_Ctrls.Combo(EntryId, &Shot().summonIndex, &m_EntryRows, 1);
+}
+
+void cCmdSummonDlgBase::BindPlaceAndOther()
+{
+    cEdShot& shot = Shot();
+    cEdCommand& command = Command();
+    cCmdCtrlSet& c = m_Ctrls;
+    c.Combo(FormationId, &shot.formation, ShotPatternNames);
+    c.Plain(1151);
+    c.Plain(1152);
+    c.Plain(1153);
+    c.Edit(1041, &shot.formParams[0], 0, 999, 1051);
+    c.Edit(1042, &shot.formParams[1], 0, 999, 1052);
+    c.Edit(1043, &shot.formParams[2], 0, 999, 1056);
+    c.Combo(1136, &shot.aimTarget, ShotTargetNames);
+    c.Edit8(1069, &shot.count, 1, 127, 1071);
+    c.Combo(1128, &shot.fireDirection, DirectionNames);
+    c.Edit(1040, &shot.offsetX, -640, 640, 1045);
+    c.Check(1053, &shot.mirrorOffsetX);
+    c.Edit(1048, &shot.offsetY, -640, 640, 1049);
+    c.Check(1055, &shot.mirrorOffsetY);
+    c.Combo(1263, &command.anime, &m_AnimeRows);
+    c.Combo(1131, &command.sound, &m_SoundRows);
+    c.Check(1435, &command.muteOffScreen);
+}
+
+void cCmdSummonDlgBase::OnInitDialog(WPARAM wParam, LPARAM lParam)
+{
+    cFlowCmdDlg::OnInitDialog(wParam, lParam);
+    m_Ctrls.Register(this);
+    UpdateCtrls();
+    UpdateState();
+    UpdateFormation();
+    m_Initialised = 1;
+}
+
+void cCmdSummonDlgBase::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    PlaySoundOnSelect(m_hWnd, m_Ctrls, wParam);
+    cFlowCmdDlg::OnCommand(wParam, lParam);
+}
+
+int cCmdSummonDlgBase::OnOwnCommand(uint16_t id)
+{
+    if (id == FormationId && m_Initialised)
+        UpdateFormation();
+    return 0;
+}
+
+void cCmdSummonDlgBase::UpdateState()
+{
+    const int palette = m_Ctrls.ComboData(PaletteId);
+    if (palette >= 0 && palette != m_EntryPalette) {
+        MakeSummonRows(m_EntryRows, m_Kind, palette);
+        m_Ctrls.SetComboRows(EntryId, &m_EntryRows);
+        m_EntryPalette = palette;
+    }
+}
+
+void cCmdSummonDlgBase::UpdateFormation()
+{
+    const int formation = m_Ctrls.ComboData(FormationId);
+    m_Ctrls.Enable(1136, FormationTargetEnabled(formation));
+    ApplyParamUpdate(m_Ctrls, m_Formation.Update(formation, ShotPatternParams, ShotPatternCount), FormationLabels,
+                     FormationEdits);
+}

@@ -1,0 +1,326 @@
+// The movement, shot, sword, jump, summon and flow-operation command dialogs
+// under Wine: each dialog run modally on a command, driven as a user would.
+#include "tests/win/uitest_win.h"
+
+#include "app/appobjects_win.h"
+#include "base/messagebox.h"
+#include "data/cmdcatalog.h"
+#include "data/edcommand.h"
+#include "editor/flows/cmdblocksummondlg_win.h"
+#include "editor/flows/cmdcharasummondlg_win.h"
+#include "editor/flows/cmdjumpdlg_win.h"
+#include "editor/flows/cmdlinemovedlg_win.h"
+#include "editor/flows/cmdshotdlg_win.h"
+#include "editor/flows/cmdsworddlg_win.h"
+#include "editor/flows/flowcmdids.h"
+#include "tests/support/recorder.h"
+#include "tests/win/modaldriver_win.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+cEdCommand Command(int number)
+{
+    cEdCommand c;
+    c.cmdGroup = CmdGroupNormal;
+    c.cmdNumber = static_cast<int8_t>(number);
+    return c;
+}
+
+// Runs a dialog class on a command; action runs once the dialog is up.
+template <class TDialog>
+int RunDialog(cEdCommand& command, int isNew, uint16_t dialogId, const char* caption, std::function<void(HWND)> action)
+{
+    cWindowManager manager;
+    sCmdEditContext edit;
+    edit.command = &command;
+    edit.isNew = isNew;
+    TDialog dialog(dialogId, nullptr, WindowKindDialog, edit, &manager, nullptr, 1);
+    WhenOpen(caption, std::move(action));
+    const int result = dialog.DoModal(0);
+    DisarmModalActions();
+    return result;
+}
+
+std::string Text(HWND dialog, int id)
+{
+    char text[256] = {};
+    GetDlgItemTextA(dialog, id, text, sizeof text);
+    return text;
+}
+
+bool Enabled(HWND dialog, int id)
+{
+    return IsWindowEnabled(GetDlgItem(dialog, id)) != 0;
+}
+
+bool Checked(HWND dialog, int id)
+{
+    return SendDlgItemMessageA(dialog, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void Type(HWND dialog, int id, const char* text)
+{
+    SetDlgItemTextA(dialog, id, text);
+}
+
+void Choose(HWND dialog, int id, int row)
+{
+    SendDlgItemMessageA(dialog, id, CB_SETCURSEL, row, 0);
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+}
+
+int Rows(HWND dialog, int id)
+{
+    return static_cast<int>(SendDlgItemMessageA(dialog, id, CB_GETCOUNT, 0, 0));
+}
+
+}
+
+TEST(FlowCmds2Win, TheRatioCheckRefusesTooShortAMoveAndStoresNothing)
+{
+    cEdCommand command = Command(CmdStraightMove);
+    NewMove(command.move);
+    command.time = 5;
+    command.move->speed = 30;
+    command.move->distance = 4;
+    bool stayed = false;
+    std::string ratio;
+    const int result = RunDialog<cCmdLineMoveDlg>(command, 0, 208, "直線移動", [&](HWND dialog) {
+        Choose(dialog, 1126, 2);
+        Choose(dialog, 1131, 1);   // dots
+        Type(dialog, 1122, "1");
+        Type(dialog, 1118, "11");
+        ratio = Text(dialog, 1440);
+        ClickItem(dialog, FlowCmdOkId);
+        stayed = IsWindow(dialog) && IsWindowVisible(dialog);
+        ClickItem(dialog, FlowCmdCancelId);
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(ratio, "距離(dot)÷速度　＝　0.09 (※分身は無視)");
+    EXPECT_EQ(Recorder().messages,
+              std::vector<std::string>{std::string(ErrorCaption) + ": 「距離÷速度」を0.10以上、または-0.10以下にして下さい！"});
+    EXPECT_EQ(command.move->speed, 30);
+    EXPECT_EQ(command.move->distance, 4);
+    EXPECT_EQ(command.move->speedMode, 0);
+
+    // At speed 10 the ratio is exactly a tenth and OK stores.
+    RunDialog<cCmdLineMoveDlg>(command, 0, 208, "直線移動", [&](HWND dialog) {
+        Choose(dialog, 1126, 2);
+        Choose(dialog, 1131, 1);
+        Type(dialog, 1122, "1");
+        Type(dialog, 1118, "10");
+        ClickItem(dialog, FlowCmdOkId);
+    });
+    EXPECT_EQ(command.move->speed, 10);
+    EXPECT_EQ(command.move->distance, 1);
+    EXPECT_EQ(command.move->speedMode, 2);
+    EXPECT_EQ(command.move->distanceUnit, 1);
+}
+
+TEST(FlowCmds2Win, ANewStraightMoveStoresDistanceOneAndAbsoluteTargetsUntickTheFlips)
+{
+    cEdCommand command = Command(CmdStraightMove);
+    bool flipEnabled = true, flipTicked = true, ratioShown = true, timeEnabled = false;
+    const int result = RunDialog<cCmdLineMoveDlg>(command, 1, 208, "直線移動", [&](HWND dialog) {
+        ratioShown = IsWindowVisible(GetDlgItem(dialog, 1440)) != 0;
+        timeEnabled = Enabled(dialog, CmdTimeId);
+        Choose(dialog, 1127, 1);
+        Choose(dialog, 1129, 2);
+        flipEnabled = Enabled(dialog, 1144);
+        flipTicked = Checked(dialog, 1144);
+        ClickItem(dialog, FlowCmdOkId);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_FALSE(ratioShown);
+    EXPECT_TRUE(timeEnabled);
+    EXPECT_FALSE(flipEnabled);
+    EXPECT_FALSE(flipTicked);
+    ASSERT_TRUE(command.move);
+    EXPECT_EQ(command.move->distance, 1);
+    EXPECT_EQ(command.move->maxSpeed, 200);
+    EXPECT_EQ(command.move->mirrorX, 0);
+    EXPECT_EQ(command.time, 1);
+}
+
+TEST(FlowCmds2Win, AnOldMoveWithoutItsRecordEditsADefaultOne)
+{
+    cEdCommand command = Command(CmdStraightMove);
+    const int result = RunDialog<cCmdLineMoveDlg>(command, 0, 208, "直線移動",
+                                            [](HWND dialog) { ClickItem(dialog, FlowCmdOkId); });
+    EXPECT_EQ(result, IDOK);
+    ASSERT_TRUE(command.move);
+    EXPECT_EQ(command.move->speed, 10);
+}
+
+TEST(FlowCmds2Win, ShotFormationsRelabelTheirParameters)
+{
+    cEdCommand command = Command(CmdShot);
+    cEdShot& shot = NewShot(command.shot);
+    shot.formation = 3;
+    shot.formParams[0] = 5;
+    shot.formParams[1] = 0;   // below the row count's minimum
+    shot.formParams[2] = 7;
+    shot.graphic = 30;
+    shot.aimAtTarget = 0;
+    std::string labels, opened, after;
+    bool anyEnabled = true, aimEnabled = true, aimTicked = true, aimTickedFirst = false;
+    int previewX = -1, previewY = -1;
+    cCmdShotDlg* self = nullptr;
+    cWindowManager manager;
+    sCmdEditContext edit{&command, 0};
+    cCmdShotDlg dialog(209, nullptr, WindowKindDialog, edit, &manager, nullptr, 1);
+    self = &dialog;
+    WhenOpen("ショット", [&](HWND d) {
+        labels = Text(d, 1151) + "|" + Text(d, 1152) + "|" + Text(d, 1153);
+        opened = Text(d, 1041) + "," + Text(d, 1042) + "," + Text(d, 1043);
+        aimTickedFirst = Checked(d, 1063);
+        previewX = self->m_PreviewX;
+        previewY = self->m_PreviewY;
+        Choose(d, 12641, 4);   // 爆発
+        after = Text(d, 1041) + "," + Text(d, 1042) + "," + Text(d, 1043);
+        anyEnabled = Enabled(d, 1041) || Enabled(d, 1042) || Enabled(d, 1043);
+        aimEnabled = Enabled(d, 1063);
+        aimTicked = Checked(d, 1063);
+        ClickItem(d, FlowCmdOkId);
+    });
+    EXPECT_EQ(dialog.DoModal(0), IDOK);
+    DisarmModalActions();
+    EXPECT_EQ(labels, "間隔(hbl)|列の数|列の間隔(hbl)");
+    EXPECT_EQ(opened, "5,1,7");
+    EXPECT_TRUE(aimTickedFirst);   // 落雷 aims by itself
+    EXPECT_EQ(previewX, 32);
+    EXPECT_EQ(previewY, 0);
+    EXPECT_EQ(after, "0,0,0");
+    EXPECT_FALSE(anyEnabled);
+    EXPECT_FALSE(aimEnabled);
+    EXPECT_FALSE(aimTicked);
+    EXPECT_EQ(command.shot->formation, 4);
+    EXPECT_EQ(command.shot->formParams[1], 0);
+    EXPECT_EQ(command.shot->aimAtTarget, 0);
+}
+
+TEST(FlowCmds2Win, NewShotsAndSummonsStoreACountOfOne)
+{
+    cEdCommand shot = Command(CmdShot);
+    EXPECT_EQ(RunDialog<cCmdShotDlg>(shot, 1, 209, "ショット", [](HWND d) { ClickItem(d, FlowCmdOkId); }), IDOK);
+    ASSERT_TRUE(shot.shot);
+    EXPECT_EQ(shot.shot->count, 1);
+    EXPECT_EQ(shot.shot->graphic, 1);
+    EXPECT_EQ(shot.shot->effect, 1);
+
+    cEdCommand chara = Command(CmdSummonChara);
+    EXPECT_EQ(RunDialog<cCmdCharaSummonDlg>(chara, 1, 256, "キャラ召喚", [](HWND d) { ClickItem(d, FlowCmdOkId); }), IDOK);
+    ASSERT_TRUE(chara.shot);
+    EXPECT_EQ(chara.shot->count, 1);
+    EXPECT_EQ(chara.shot->reach, 100);
+}
+
+TEST(FlowCmds2Win, ErasingBlocksDisablesTheEntryButKeepsItsValues)
+{
+    cEdCommand command = Command(CmdSummonBlock);
+    cEdShot& shot = NewShot(command.shot);
+    shot.blockSummonMode = 0;
+    shot.summonPalette = 0;
+    shot.summonIndex = 2;
+    shot.failOnHero = 1;
+    shot.failOnEnemy = 1;
+    const cVector<cEdBlock> blocks = CommonPalette.blocks;
+    CommonPalette.blocks.Reset(4);
+    bool anyEnabled = true;
+    const int result = RunDialog<cCmdBlockSummonDlg>(command, 0, 258, "ブロック召喚", [&](HWND d) {
+        Choose(d, 1129, 1);   // ブロックを消す
+        anyEnabled = Enabled(d, 1379) || Enabled(d, 1385) || Enabled(d, 1054) || Enabled(d, 1057);
+        ClickItem(d, FlowCmdOkId);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_FALSE(anyEnabled);
+    EXPECT_EQ(command.shot->blockSummonMode, 1);
+    EXPECT_EQ(command.shot->summonIndex, 2);
+    EXPECT_EQ(command.shot->failOnHero, 1);
+    EXPECT_EQ(command.shot->failOnEnemy, 1);
+    CommonPalette.blocks = blocks;
+}
+
+TEST(FlowCmds2Win, AnEntryOfTheCommonPaletteOffersOnlyTheCommonPalette)
+{
+    const int32_t source = StageEdit.m_EditSource;
+    StageEdit.m_EditSource = EditSourceCommonPalette;
+    cEdCommand summon = Command(CmdSummonChara);
+    int paletteRows = 0;
+    RunDialog<cCmdCharaSummonDlg>(summon, 1, 256, "キャラ召喚", [&](HWND d) {
+        paletteRows = Rows(d, 1379);
+        ClickItem(d, FlowCmdCancelId);
+    });
+    cEdCommand shot = Command(CmdShot);
+    int itemPaletteRows = 0;
+    RunDialog<cCmdShotDlg>(shot, 1, 209, "ショット", [&](HWND d) {
+        itemPaletteRows = Rows(d, 1270);
+        ClickItem(d, FlowCmdCancelId);
+    });
+    StageEdit.m_EditSource = EditSourceStagePalette;
+    int stagePaletteRows = 0;
+    RunDialog<cCmdCharaSummonDlg>(summon, 1, 256, "キャラ召喚", [&](HWND d) {
+        stagePaletteRows = Rows(d, 1379);
+        ClickItem(d, FlowCmdCancelId);
+    });
+    StageEdit.m_EditSource = source;
+    EXPECT_EQ(paletteRows, 1);
+    EXPECT_EQ(itemPaletteRows, 2);
+    EXPECT_EQ(stagePaletteRows, 2);
+}
+
+TEST(FlowCmds2Win, AnOldJumpKeepsItsTimeAndParallelFlag)
+{
+    cEdCommand command = Command(CmdJump);
+    command.time = 12;
+    command.parallel = 0;
+    command.params.assign({1, 50, 9, 20, 3});
+    bool minEnabled = true, maxEnabled = false;
+    const int result = RunDialog<cCmdJumpDlg>(command, 0, 243, "ジャンプ", [&](HWND d) {
+        minEnabled = Enabled(d, 1307);
+        maxEnabled = Enabled(d, 1305);
+        Type(d, 1305, "11");
+        ClickItem(d, FlowCmdOkId);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_FALSE(minEnabled);
+    EXPECT_TRUE(maxEnabled);
+    EXPECT_EQ(command.time, 12);
+    EXPECT_EQ(command.parallel, 0);
+    EXPECT_EQ(command.params[2], 11);
+    EXPECT_EQ(command.params[4], 3);
+}
+
+TEST(FlowCmds2Win, TheSwordTakesItsTimeFromTheSwordType)
+{
+    const cVector<cDbSwordType> swordTypes = Database.m_SwordTypes;
+    Database.m_SwordTypes.Reset(2);
+    Database.m_SwordTypes[1].m_Frames.Reset(2);
+    Database.m_SwordTypes[1].m_Frames[0].m_Time = 6;
+    Database.m_SwordTypes[1].m_Frames[1].m_Time = 9;
+    cEdCommand command = Command(CmdSword);
+    bool timeEnabled = true;
+    std::string first, second;
+    const int result = RunDialog<cCmdSwordDlg>(command, 1, 224, "ソード", [&](HWND d) {
+        timeEnabled = Enabled(d, CmdTimeId);
+        first = Text(d, CmdTimeId);
+        Choose(d, 1221, 1);
+        second = Text(d, CmdTimeId);
+        ClickItem(d, FlowCmdOkId);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_FALSE(timeEnabled);
+    EXPECT_EQ(first, "1");   // a type without frames
+    EXPECT_EQ(second, "15");
+    EXPECT_EQ(command.time, 15);
+    EXPECT_EQ(command.shot->trajectory, 1);
+    EXPECT_EQ(command.shot->power, 10);
+    Database.m_SwordTypes = swordTypes;
+}
