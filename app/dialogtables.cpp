@@ -3,6 +3,7 @@
 #include "editor/flows/cmdcodeids.h"
 #include "editor/flows/flowcmdids.h"
 #include "editor/flows/mediacmdids.h"
+#include "editor/flows/statecmdids.h"
 #include "editor/entries/condids.h"
 #include "editor/flows/flowcmdids2.h"
 #include "editor/entries/entryids.h"
@@ -45,6 +46,8 @@ const sDlgItemTable* const EditorTables[] = {
     &CmdLineMoveItems, &CmdGroundTurnItems, &CmdCircleMoveItems, &CmdChargeItems, &CmdHomingItems, &CmdEvadeItems,
     &CmdTurnItems, &CmdJumpItems, &CmdSwordItems, &CmdShotItems,
     &CmdBlockSummonItems, &CmdCharaSummonItems, &CmdItemSummonItems, &CmdFlowOpItems,
+    &CmdFlowChangeItems, &CmdStageClearItems, &CmdGameWaitItems, &CmdMessageItems, &CmdWarpItems, &CmdTargetItems,
+    &CmdStatus2Items, &CmdItemGetItems,
     &PrjOptGeneralItems, &PrjOptInheritItems,
     &WorldMapWndItems,
     &MapChipPaletteItems,

@@ -548,7 +548,7 @@ void cCharaFlowPage::InsertCommand()
     const int data = m_CmdList.GetCurData();
     if (data < 0 || !m_Edit.commands.IsIndex(data))
         return;
-    if (RunCmdPicker(CmdPickerChara, this, m_lpWndMgr, &m_CmdList, m_Edit.commands[data], 1)) {
+    if (RunCmdPicker(CmdPickerChara, this, m_lpWndMgr, &m_CmdList, m_Edit.commands[data], 1, &Context())) {
         m_CmdList.Refill();
         m_CmdList.SelectNext(1);
     } else {
@@ -562,7 +562,7 @@ void cCharaFlowPage::EditCommand()
     const int data = m_CmdList.GetCurData();
     if (data < 0 || !m_Edit.commands.IsIndex(data))
         return;
-    if (RunCmdPicker(CmdPickerChara, this, m_lpWndMgr, &m_CmdList, m_Edit.commands[data], 0)) {
+    if (RunCmdPicker(CmdPickerChara, this, m_lpWndMgr, &m_CmdList, m_Edit.commands[data], 0, &Context())) {
         m_CmdList.Refill();
         StoreFlow();
     }

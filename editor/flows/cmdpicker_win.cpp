@@ -9,12 +9,12 @@
 #include <utility>
 
 int RunCmdPicker(eCmdPickerKind kind, cWindow* page, cWindowManager* manager, cCtrl* list, cEdCommand& command,
-                 int isNew)
+                 int isNew, cEntryEditContext* entry)
 {
     // The picker stores the group and number and the dialog sizes the
     // parameters before the author decides: a cancel must find the command untouched.
     cEdCommand work = command;
-    const sCmdEditContext edit{ &work, isNew };
+    const sCmdEditContext edit{ &work, isNew, entry };
     cCmdPickerDlg* picker = nullptr;
     if (kind == CmdPickerItem)
         picker = new (std::nothrow) cItemCmdPickerDlg(ItemCmdPickerDlgId, page, WindowKindDialog, edit, manager, list, 1);

@@ -5,6 +5,7 @@
 #include "ui/ctrl_win.h"
 
 class cEdCommand;
+class cEntryEditContext;
 class cWindow;
 class cWindowManager;
 
@@ -13,6 +14,8 @@ enum eCmdPickerKind { CmdPickerChara, CmdPickerItem };
 // page: the flow page that owns the list (the picker asks it to redraw its
 // lists); list: the command list, over which the dialogs open; isNew: the
 // list has just inserted the command. The picker and the parameter dialog
-// work on a copy, written back on IDOK. Returns IDOK (1) or 0.
+// work on a copy, written back on IDOK. entry: the context of the entry
+// window that owns the list, for the dialogs that ask about it. Returns
+// IDOK (1) or 0.
 int RunCmdPicker(eCmdPickerKind kind, cWindow* page, cWindowManager* manager, cCtrl* list, cEdCommand& command,
-                 int isNew);
+                 int isNew, cEntryEditContext* entry = nullptr);

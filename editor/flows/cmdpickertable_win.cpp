@@ -12,13 +12,17 @@
 #include "editor/flows/cmdcodedlg_win.h"
 #include "editor/flows/cmdeffectdlg_win.h"
 #include "editor/flows/cmdevadedlg_win.h"
+#include "editor/flows/cmdflowchangedlg_win.h"
 #include "editor/flows/cmdflowopdlg_win.h"
+#include "editor/flows/cmdgamewaitdlg_win.h"
 #include "editor/flows/cmdgraphicdlg_win.h"
 #include "editor/flows/cmdgroundturndlg_win.h"
 #include "editor/flows/cmdhomingdlg_win.h"
+#include "editor/flows/cmditemgetdlg_win.h"
 #include "editor/flows/cmditemsummondlg_win.h"
 #include "editor/flows/cmdjumpdlg_win.h"
 #include "editor/flows/cmdlinemovedlg_win.h"
+#include "editor/flows/cmdmessagedlg_win.h"
 #include "editor/flows/cmdmoveoffdlg_win.h"
 #include "editor/flows/cmdpickerrows.h"
 #include "editor/flows/cmdpicturedlg_win.h"
@@ -26,10 +30,14 @@
 #include "editor/flows/cmdscreeneffectdlg_win.h"
 #include "editor/flows/cmdshotdlg_win.h"
 #include "editor/flows/cmdsounddlg_win.h"
+#include "editor/flows/cmdstagecleardlg_win.h"
 #include "editor/flows/cmdstandindlg_win.h"
+#include "editor/flows/cmdstatus2dlg_win.h"
 #include "editor/flows/cmdsworddlg_win.h"
+#include "editor/flows/cmdtargetdlg_win.h"
 #include "editor/flows/cmdturndlg_win.h"
 #include "editor/flows/cmdwaitdlg_win.h"
+#include "editor/flows/cmdwarpdlg_win.h"
 
 #include <iterator>
 #include <new>
@@ -47,6 +55,14 @@ cFlowCmdDlg* New(uint16_t dialogId, cWindow* parent, const sCmdEditContext& edit
 constexpr CmdDlgFactory Wait = New<cCmdWaitDlg>;
 constexpr CmdDlgFactory MoveOff = New<cCmdMoveOffDlg>;
 constexpr CmdDlgFactory StandIn = New<cCmdStandInDlg>;
+constexpr CmdDlgFactory FlowChange = New<cCmdFlowChangeDlg>;
+constexpr CmdDlgFactory StageClear = New<cCmdStageClearDlg>;
+constexpr CmdDlgFactory GameWait = New<cCmdGameWaitDlg>;
+constexpr CmdDlgFactory Message = New<cCmdMessageDlg>;
+constexpr CmdDlgFactory Warp = New<cCmdWarpDlg>;
+constexpr CmdDlgFactory Target = New<cCmdTargetDlg>;
+constexpr CmdDlgFactory Status2 = New<cCmdStatus2Dlg>;
+constexpr CmdDlgFactory ItemGet = New<cCmdItemGetDlg>;
 constexpr CmdDlgFactory Graphic = New<cCmdGraphicDlg>;
 constexpr CmdDlgFactory BaseAnimeSet = New<cCmdBaseAnimeSetDlg>;
 constexpr CmdDlgFactory Anime = New<cCmdAnimeDlg>;
@@ -96,14 +112,14 @@ const sCmdPickerRow CharaRows[] = {
     Row(14, 256, CharaSummon),   // キャラ召喚
     Row(15, 257, ItemSummon),   // アイテム召喚
     Row(16, 225, FlowOp),   // フローの操作
-    Row(17, 245, StandIn),   // ステージクリア
-    Row(18, 244, StandIn),   // ゲームウエイト
-    Row(19, 239, StandIn),   // メッセージ
-    Row(20, 264, StandIn),   // ワープ
-    Row(21, 265, StandIn),   // ターゲットの設定
+    Row(17, 245, StageClear), // ステージクリア
+    Row(18, 244, GameWait),  // ゲームウエイト
+    Row(19, 239, Message),   // メッセージ
+    Row(20, 264, Warp),      // ワープ
+    Row(21, 265, Target),    // ターゲットの設定
     Row(22, 215, StandIn),   // ステータスの操作
-    Row(23, 266, StandIn),   // ステータスの操作2
-    Row(24, 268, StandIn),   // アイテムの取得
+    Row(23, 266, Status2),   // ステータスの操作2
+    Row(24, 268, ItemGet),   // アイテムの取得
     Row(25, 232, Graphic),   // グラフィックの変更
     Row(26, 230, BaseAnimeSet),   // 基本アニメセットの変更
     Row(27, 227, Anime),   // アニメの実行
@@ -120,15 +136,15 @@ const sCmdPickerRow CharaRows[] = {
 
 // System command k from 2 on opens the dialog of catalogue command k + 15.
 const sCmdPickerRow ItemRows[] = {
-    Row(1, 217, StandIn),    // フローの変更
-    Row(2, 245, StandIn),    // ステージクリア
-    Row(3, 244, StandIn),    // ゲームウエイト
-    Row(4, 239, StandIn),    // メッセージ
-    Row(5, 264, StandIn),    // ワープ
-    Row(6, 265, StandIn),    // ターゲットの設定
+    Row(1, 217, FlowChange), // フローの変更
+    Row(2, 245, StageClear), // ステージクリア
+    Row(3, 244, GameWait),   // ゲームウエイト
+    Row(4, 239, Message),    // メッセージ
+    Row(5, 264, Warp),       // ワープ
+    Row(6, 265, Target),     // ターゲットの設定
     Row(7, 215, StandIn),    // ステータスの操作
-    Row(8, 266, StandIn),    // ステータスの操作2
-    Row(9, 268, StandIn),    // アイテムの取得
+    Row(8, 266, Status2),    // ステータスの操作2
+    Row(9, 268, ItemGet),    // アイテムの取得
     Row(10, 232, Graphic),   // グラフィックの変更
     Row(11, 230, BaseAnimeSet),   // 基本アニメセットの変更
     Row(12, 227, Anime),   // アニメの実行

@@ -1,0 +1,72 @@
+#include "editor/flows/cmdstatus2dlg_win.h"
+
+#include "data/cmdnames.h"
+#include "data/edcommand.h"
+#include "editor/flows/statecmdids.h"
+#include "editor/flows/statecmdrules.h"
+
+namespace {
+
+int32_t Shown(const cCtrlCombo<int32_t>& combo, int32_t stored)
+{
+    return combo.m_hWnd && combo.GetCurSel() >= 0 ? combo.GetData() : stored;
+}
+
+// A new first value that leaves the bound slot alone: the slot takes what
+// the list shows only on OK.
+void SetOffset(cCtrlCombo<int32_t>& combo, int32_t offset)
+{
+    int32_t* bound = combo.m_lpVar;
+    combo.m_lpVar = nullptr;
+    combo.SetMin(offset);
+    combo.m_lpVar = bound;
+}
+
+}
+
+cCmdStatus2Dlg::cCmdStatus2Dlg(uint16_t resId, cWindow* parent, int kind, const sCmdEditContext& edit,
+                               cWindowManager* manager, cCtrl* owner, int centre)
+    : cFlowCmdDlg(resId, parent, kind, edit, manager, owner, centre)
+{
+    if (IsNew())
+        SetNewStatus2Cmd(Command());
+    int32_t* slot = &Command().params[0];
+    Status2FlagNames(m_FlagNames, slot[0]);
+    m_ValueFlag = Status2Flag(slot[0], slot[1]);
+    int32_t lowest = 0;
+    Status2ValueNames(m_ValueNames, lowest, m_ValueFlag);
+    m_Combos[ComboObject].m_Param.SetTable(Status2ObjectId, &slot[0], SelfTargetSystemNames, 0);
+    m_Combos[ComboFlag].m_Param.SetList(Status2FlagId, &slot[1], &m_FlagNames, 0);
+    m_Combos[ComboValue].m_Param.SetList(Status2ValueId, &slot[2], &m_ValueNames, lowest);
+}
+
+void cCmdStatus2Dlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
+{
+    cFlowCmdDlg::OnInitDialog(wParam, lParam);
+    RegisterCtrlsCombo(this, m_Combos);
+    FinishInit();
+}
+
+void cCmdStatus2Dlg::UpdateState()
+{
+    Status2FlagNames(m_FlagNames, Shown(m_Combos[ComboObject].m_Ctrl, Command().params[0]));
+    m_Combos[ComboFlag].m_Ctrl.SetStrings(&m_FlagNames);
+    UpdateValues();
+}
+
+void cCmdStatus2Dlg::UpdateValues()
+{
+    const int32_t* slot = &Command().params[0];
+    const cStateInfo* flag = Status2Flag(Shown(m_Combos[ComboObject].m_Ctrl, slot[0]),
+                                         m_Combos[ComboFlag].m_Ctrl.GetCurSel() >= 0
+                                             ? m_Combos[ComboFlag].m_Ctrl.GetData()
+                                             : -1);
+    if (flag == m_ValueFlag)
+        return;
+    m_ValueFlag = flag;
+    int32_t lowest = 0;
+    Status2ValueNames(m_ValueNames, lowest, flag);
+    cCtrlCombo<int32_t>& value = m_Combos[ComboValue].m_Ctrl;
+    value.SetStrings(&m_ValueNames);
+    SetOffset(value, lowest);
+}
