@@ -1,0 +1,117 @@
+// The flow change command dialog and its nested flow page, under Wine.
+#include "app/appglobals_win.h"
+#include "app/appobjects_win.h"
+#include "data/cmdcatalog.h"
+#include "data/edcommand.h"
+#include "data/edflow.h"
+#include "editor/entries/entryeditcontext.h"
+#include "editor/entries/entryids.h"
+#include "editor/flows/cmdflowchangedlg_win.h"
+#include "editor/flows/flowcmdids.h"
+#include "editor/flows/statecmdids.h"
+#include "editor/stage/mainwnd_win.h"
+#include "tests/win/modaldriver_win.h"
+#include "tests/win/programtest_win.h"
+#include "tests/win/wintest_util.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+bool Enabled(HWND dialog, int id)
+{
+    return IsWindowEnabled(GetDlgItem(dialog, id)) != FALSE;
+}
+
+void Choose(HWND dialog, int id, int position)
+{
+    HWND box = GetDlgItem(dialog, id);
+    SendMessageA(box, CB_SETCURSEL, position, 0);
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(box));
+}
+
+std::string ItemText(HWND dialog, int id)
+{
+    char text[256] = {};
+    GetDlgItemTextA(dialog, id, text, sizeof text);
+    return text;
+}
+
+class FlowChangeDlgTest : public ProgramWinTest {};
+
+}
+
+TEST_F(FlowChangeDlgTest, ANewChangeAddsAndTheButtonFollowsTheOperation)
+{
+    cEdCommand c;
+    c.cmdGroup = CmdGroupSystem;
+    c.cmdNumber = SysCmdFlowChange;
+    cWindowManager manager;
+    const sCmdEditContext edit{&c, 1, nullptr};
+    cCmdFlowChangeDlg dialog(CmdFlowChangeDlgId, nullptr, WindowKindDialog, edit, &manager, nullptr, 1);
+    std::string caption, operation;
+    bool idOn = true, buttonOn = false, buttonOnDelete = true, idOnDelete = false;
+    WhenOpen("フローの変更", [&](HWND h) {
+        char text[64] = {};
+        GetWindowTextA(h, text, sizeof text);
+        caption = text;
+        operation = ItemText(h, FlowChangeOpId);
+        idOn = Enabled(h, FlowChangeFlowId);
+        buttonOn = Enabled(h, FlowChangeSetFlowsId);
+        Choose(h, FlowChangeOpId, 2);
+        buttonOnDelete = Enabled(h, FlowChangeSetFlowsId);
+        idOnDelete = Enabled(h, FlowChangeFlowId);
+        ClickItem(h, FlowCmdOkId);
+    });
+    EXPECT_EQ(dialog.DoModal(0), IDOK);
+    DisarmModalActions();
+    EXPECT_EQ(caption, "フローの変更");
+    EXPECT_EQ(operation, "追加");
+    EXPECT_FALSE(idOn);
+    EXPECT_TRUE(buttonOn);
+    EXPECT_FALSE(buttonOnDelete);
+    EXPECT_TRUE(idOnDelete);
+    ASSERT_EQ(c.params.Count(), 2);
+    EXPECT_EQ(c.params[0], 2);
+}
+
+TEST_F(FlowChangeDlgTest, ChangeWithCFixesThePageFlowIdBeforeOk)
+{
+    OpenWindows();
+    cEntryEditContext entry = cEntryEditContext::ForPalette(StageEdit, Stage, CommonPalette, EntryItem, 1, 1);
+    cEdCommand c;
+    c.cmdGroup = CmdGroupSystem;
+    c.cmdNumber = SysCmdFlowChange;
+    const sCmdEditContext edit{&c, 1, &entry};
+    cCmdFlowChangeDlg dialog(CmdFlowChangeDlgId, MainWnd, WindowKindDialog, edit, &WindowManager, nullptr, 1);
+    std::string pageId;
+    bool pageIdLocked = false, disabledMeanwhile = false, enabledAfter = false, nestedCleared = false;
+    WhenOpen("フローの変更", [&](HWND h) {
+        Choose(h, FlowChangeOpId, 1);
+        Choose(h, FlowChangeFlowId, 3);
+        WhenOpen("フローデータ", [&](HWND page) {
+            pageId = ItemText(page, FlowIdComboId);
+            pageIdLocked = !Enabled(page, FlowIdComboId);
+            disabledMeanwhile = IsWindowEnabled(h) == FALSE;
+            ClickItem(page, FlowOkId);
+        });
+        SendMessageA(h, WM_COMMAND, MAKEWPARAM(FlowChangeSetFlowsId, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(h, FlowChangeSetFlowsId)));
+        enabledAfter = IsWindowEnabled(h) != FALSE;
+        nestedCleared = entry.nested.flows == nullptr;
+        ClickItem(h, FlowCmdOkId);
+    });
+    EXPECT_EQ(dialog.DoModal(0), IDOK);
+    DisarmModalActions();
+    EXPECT_EQ(pageId, "C");
+    EXPECT_TRUE(pageIdLocked);
+    EXPECT_TRUE(disabledMeanwhile);
+    EXPECT_TRUE(enabledAfter);
+    EXPECT_TRUE(nestedCleared);
+    EXPECT_EQ(c.params[0], 1);
+    EXPECT_EQ(c.params[1], 3);
+    ASSERT_EQ(c.subFlows.Count(), 1);
+    EXPECT_EQ(c.subFlows[0].flowId, 3);
+}
