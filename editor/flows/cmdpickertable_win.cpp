@@ -33,6 +33,7 @@
 #include "editor/flows/cmdstagecleardlg_win.h"
 #include "editor/flows/cmdstandindlg_win.h"
 #include "editor/flows/cmdstatus2dlg_win.h"
+#include "editor/flows/cmdstatusdlg_win.h"
 #include "editor/flows/cmdsworddlg_win.h"
 #include "editor/flows/cmdtargetdlg_win.h"
 #include "editor/flows/cmdturndlg_win.h"
@@ -61,6 +62,7 @@ constexpr CmdDlgFactory GameWait = New<cCmdGameWaitDlg>;
 constexpr CmdDlgFactory Message = New<cCmdMessageDlg>;
 constexpr CmdDlgFactory Warp = New<cCmdWarpDlg>;
 constexpr CmdDlgFactory Target = New<cCmdTargetDlg>;
+constexpr CmdDlgFactory Status = New<cCmdStatusDlg>;
 constexpr CmdDlgFactory Status2 = New<cCmdStatus2Dlg>;
 constexpr CmdDlgFactory ItemGet = New<cCmdItemGetDlg>;
 constexpr CmdDlgFactory Graphic = New<cCmdGraphicDlg>;
@@ -117,7 +119,7 @@ const sCmdPickerRow CharaRows[] = {
     Row(19, 239, Message),   // メッセージ
     Row(20, 264, Warp),      // ワープ
     Row(21, 265, Target),    // ターゲットの設定
-    Row(22, 215, StandIn),   // ステータスの操作
+    Row(22, 215, Status),    // ステータスの操作
     Row(23, 266, Status2),   // ステータスの操作2
     Row(24, 268, ItemGet),   // アイテムの取得
     Row(25, 232, Graphic),   // グラフィックの変更
@@ -142,7 +144,7 @@ const sCmdPickerRow ItemRows[] = {
     Row(4, 239, Message),    // メッセージ
     Row(5, 264, Warp),       // ワープ
     Row(6, 265, Target),     // ターゲットの設定
-    Row(7, 215, StandIn),    // ステータスの操作
+    Row(7, 215, Status),     // ステータスの操作
     Row(8, 266, Status2),    // ステータスの操作2
     Row(9, 268, ItemGet),    // アイテムの取得
     Row(10, 232, Graphic),   // グラフィックの変更

@@ -12,6 +12,22 @@ constexpr sDlgItemTable Table(uint16_t dialog, const char* name, const sDlgItem 
     return { dialog, name, rows, static_cast<int>(N) };
 }
 
+const sDlgItem StatusRows[] = {
+    { FlowCmdFocusPictureId, ItemStatic },   { StatusCmdLeftKindId, ItemComboBox },
+    { StatusCmdObjectId, ItemComboBox },        { StatusCmdStatusId, ItemComboBox },
+    { StatusCmdScopeId, ItemComboBox },         { StatusCmdNumberId, ItemComboBox },
+    { StatusCmdRenameId, ItemButton },          { StatusCmdBarId, ItemCheckBox },
+    { StatusCmdInvincibleId, ItemCheckBox },    { StatusCmdOperatorId, ItemComboBox },
+    { StatusCmdRightKindId, ItemComboBox },     { StatusCmdConstantId, ItemEdit },
+    { StatusCmdConstantSpinId, ItemUpDown },    { StatusCmdRandomLowId, ItemEdit },
+    { StatusCmdRandomLowSpinId, ItemUpDown },   { StatusCmdRandomHighId, ItemEdit },
+    { StatusCmdRandomHighSpinId, ItemUpDown },  { StatusCmdRightObjectId, ItemComboBox },
+    { StatusCmdRightStatusId, ItemComboBox },   { StatusCmdRightScopeId, ItemComboBox },
+    { StatusCmdRightNumberId, ItemComboBox },   { StatusCmdRightRenameId, ItemButton },
+    { StatusCmdPercentId, ItemCheckBox },       { StatusCmdPercentModeId, ItemComboBox },
+    { FlowCmdOkId, ItemButton },             { FlowCmdCancelId, ItemButton },
+};
+
 const sDlgItem FlowChangeRows[] = {
     { FlowCmdFocusPictureId, ItemStatic }, { FlowChangeOpId, ItemComboBox }, { FlowChangeFlowId, ItemComboBox },
     { FlowChangeSetFlowsId, ItemButton },  { FlowCmdOkId, ItemButton },      { FlowCmdCancelId, ItemButton },
@@ -89,6 +105,7 @@ const sDlgItem ItemGetRows[] = {
 
 }
 
+const sDlgItemTable CmdStatusItems = Table(CmdStatusDlgId, "cCmdStatusDlg", StatusRows);
 const sDlgItemTable CmdFlowChangeItems = Table(CmdFlowChangeDlgId, "cCmdFlowChangeDlg", FlowChangeRows);
 const sDlgItemTable CmdStageClearItems = Table(CmdStageClearDlgId, "cCmdStageClearDlg", StageClearRows);
 const sDlgItemTable CmdGameWaitItems = Table(CmdGameWaitDlgId, "cCmdGameWaitDlg", GameWaitRows);

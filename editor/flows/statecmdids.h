@@ -10,7 +10,32 @@ constexpr uint16_t CmdStatusDlgId = 215;       // ステータスの操作
 constexpr uint16_t CmdFlowChangeDlgId = 217;   // フローの変更
 constexpr uint16_t CmdMessageDlgId = 239;      // メッセージ
 constexpr uint16_t CmdGameWaitDlgId = 244;     // ゲームウエイト
-constexpr uint16_t CmdStageClearDlgId = 245;   // ステージクリア
+constexpr uint16_t CmdStageClearDlgId = 245;   // ステータスの操作
+constexpr uint16_t StatusCmdLeftKindId = 11175;
+constexpr uint16_t StatusCmdObjectId = 1400;
+constexpr uint16_t StatusCmdStatusId = 1401;
+constexpr uint16_t StatusCmdScopeId = 11176;
+constexpr uint16_t StatusCmdNumberId = 1402;
+constexpr uint16_t StatusCmdRenameId = 1405;
+constexpr uint16_t StatusCmdBarId = 1398;
+constexpr uint16_t StatusCmdInvincibleId = 1399;
+constexpr uint16_t StatusCmdOperatorId = 1174;
+constexpr uint16_t StatusCmdRightKindId = 11177;
+constexpr uint16_t StatusCmdConstantId = 1403;
+constexpr uint16_t StatusCmdConstantSpinId = 1404;
+constexpr uint16_t StatusCmdRandomLowId = 1048;
+constexpr uint16_t StatusCmdRandomLowSpinId = 1053;
+constexpr uint16_t StatusCmdRandomHighId = 1054;
+constexpr uint16_t StatusCmdRandomHighSpinId = 1055;
+constexpr uint16_t StatusCmdRightObjectId = 11178;
+constexpr uint16_t StatusCmdRightStatusId = 1176;
+constexpr uint16_t StatusCmdRightScopeId = 11179;
+constexpr uint16_t StatusCmdRightNumberId = 1051;
+constexpr uint16_t StatusCmdRightRenameId = 1052;
+constexpr uint16_t StatusCmdPercentId = 1175;
+constexpr uint16_t StatusCmdPercentModeId = 11180;
+
+// ステージクリア
 constexpr uint16_t CmdWarpDlgId = 264;         // ワープ
 constexpr uint16_t CmdTargetDlgId = 265;       // ターゲットの設定
 constexpr uint16_t CmdStatus2DlgId = 266;      // ステータスの操作2
@@ -111,6 +136,7 @@ constexpr uint16_t ItemGetPaletteId = 1408;
 constexpr uint16_t ItemGetItemId = 1409;
 constexpr uint16_t ItemGetNoteId = 1450;
 
+extern const sDlgItemTable CmdStatusItems;
 extern const sDlgItemTable CmdFlowChangeItems;
 extern const sDlgItemTable CmdStageClearItems;
 extern const sDlgItemTable CmdGameWaitItems;

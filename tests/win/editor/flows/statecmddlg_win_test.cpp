@@ -1,4 +1,4 @@
-// The stage clear, game wait, message, warp, target, second status and item get
+// The stage clear, game wait, message, warp, target, both status and item get
 // command dialogs as the author uses them, under Wine.
 #include "app/appobjects_win.h"
 #include "data/cmdcatalog.h"
@@ -11,6 +11,7 @@
 #include "editor/flows/cmdmessagedlg_win.h"
 #include "editor/flows/cmdstagecleardlg_win.h"
 #include "editor/flows/cmdstatus2dlg_win.h"
+#include "editor/flows/cmdstatusdlg_win.h"
 #include "editor/flows/cmdtargetdlg_win.h"
 #include "editor/flows/cmdwarpdlg_win.h"
 #include "editor/flows/flowcmdids.h"
@@ -331,4 +332,48 @@ TEST_F(StateCmdDlgTest, ErasingAMessageKeepsOnlyItsIdUsable)
     EXPECT_TRUE(idNumber);
     EXPECT_EQ(c.params[15], 1);
     EXPECT_EQ(c.params[12], 1);
+}
+
+TEST_F(StateCmdDlgTest, TheLeftStatusDecidesThePercentageControlsAndTheConstantRange)
+{
+    cEdCommand c = Command(CmdStatusOp);
+    std::string number, op, right;
+    bool barChecked = false, barOn = true;
+    bool percentOnHp = true, modeOnHp = false, barOnHp = false, percentOnId = true, modeOnId = true;
+    int low = 0, high = 0;
+    const int result = RunDialog<cCmdStatusDlg>(CmdStatusDlgId, "ステータスの操作", c, 1, [&](HWND h) {
+        number = ItemText(h, StatusCmdNumberId);
+        op = ItemText(h, StatusCmdOperatorId);
+        right = ItemText(h, StatusCmdRightKindId);
+        barChecked = Checked(h, StatusCmdBarId);
+        barOn = Enabled(h, StatusCmdBarId);
+        Choose(h, StatusCmdStatusId, 1);
+        percentOnHp = Enabled(h, StatusCmdPercentId);
+        modeOnHp = Enabled(h, StatusCmdPercentModeId);
+        barOnHp = Enabled(h, StatusCmdBarId);
+        EXPECT_FALSE(Enabled(h, StatusCmdNumberId));
+        Choose(h, StatusCmdStatusId, 5);
+        percentOnId = Enabled(h, StatusCmdPercentId);
+        modeOnId = Enabled(h, StatusCmdPercentModeId);
+        SendDlgItemMessageA(h, StatusCmdConstantSpinId, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&low),
+                            reinterpret_cast<LPARAM>(&high));
+        SetDlgItemTextA(h, StatusCmdConstantId, "500");
+        ClickItem(h, FlowCmdOkId);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(number, "1 キャラ変数-1");
+    EXPECT_EQ(op, "＝");
+    EXPECT_EQ(right, "定数");
+    EXPECT_TRUE(barChecked);
+    EXPECT_FALSE(barOn);
+    EXPECT_FALSE(percentOnHp);
+    EXPECT_TRUE(modeOnHp);
+    EXPECT_TRUE(barOnHp);
+    EXPECT_FALSE(percentOnId);
+    EXPECT_FALSE(modeOnId);
+    EXPECT_EQ(low, -99);
+    EXPECT_EQ(high, 99);
+    EXPECT_EQ(c.params[4], 5);
+    EXPECT_LE(c.params[7], 99);
+    EXPECT_EQ(c.params[16], 1);
 }

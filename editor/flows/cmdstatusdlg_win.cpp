@@ -1,0 +1,215 @@
+#include "editor/flows/cmdstatusdlg_win.h"
+
+#include "base/strutil.h"
+#include "data/cmdnames.h"
+#include "data/edcommand.h"
+#include "data/statustables.h"
+#include "data/varwording.h"
+#include "editor/entries/renamevariable_win.h"
+#include "editor/entries/statuscondrules.h"
+#include "editor/flows/cmdvarrows_win.h"
+#include "editor/flows/statecmdids.h"
+#include "editor/flows/statecmdrules.h"
+#include "ui/ctrlregistry.h"
+
+namespace {
+
+constexpr int CharaVarCount = 8;
+constexpr int32_t ObjectSystem = 2;
+
+}
+
+cCmdStatusDlg::cCmdStatusDlg(uint16_t resId, cWindow* parent, int kind, const sCmdEditContext& edit,
+                             cWindowManager* manager, cCtrl* owner, int centre)
+    : cFlowCmdDlg(resId, parent, kind, edit, manager, owner, centre)
+{
+    cEdCommand& c = Command();
+    if (IsNew())
+        SetNewStatusCmd(c);
+    for (const cStatusInfo& row : CharaStatusTable)
+        m_CharaStatusRows.push_back(row.name);
+    for (const cStatusInfo& row : GameStatusTable)
+        m_GameStatusRows.push_back(row.name);
+    for (int i = 1; i <= CharaVarCount; ++i) {
+        std::string row;
+        FormatString(row, "%d キャラ変数-%d", i, i);
+        m_CharaVarRows.push_back(row);
+    }
+    MakeCmdVarRows(m_CommonRows, 0);
+    MakeCmdVarRows(m_StageRows, 1);
+
+    int32_t* slot = &c.params[0];
+    m_Combos[ComboLeftKind].m_Param.SetTable(StatusCmdLeftKindId, &slot[0], StatusOrVarNames, 0);
+    m_Combos[ComboObject].m_Param.SetTable(StatusCmdObjectId, &slot[3], SelfTargetSystemNames, 0);
+    m_Combos[ComboStatus].m_Param.SetList(StatusCmdStatusId, &slot[4], StatusRows(slot[3]), 0);
+    m_Combos[ComboScope].m_Param.SetTable(StatusCmdScopeId, &slot[1], VarScopeNames, 0);
+    m_Combos[ComboNumber].m_Param.SetList(StatusCmdNumberId, &slot[2], &m_CharaVarRows, 1);
+    m_Renames[0].m_Param.Set(StatusCmdRenameId);
+    m_Checks[CheckBar].m_Param.Set(StatusCmdBarId, &slot[16]);
+    m_Checks[CheckInvincible].m_Param.Set(StatusCmdInvincibleId, &slot[17]);
+    m_Combos[ComboOperator].m_Param.SetTable(StatusCmdOperatorId, &slot[5], OperatorNames, 0);
+    m_Combos[ComboRightKind].m_Param.SetTable(StatusCmdRightKindId, &slot[6], OperandKindNames, 0);
+    m_Values[ValueConstant].m_Param.Set(StatusCmdConstantId, &slot[7], -999999, 999999, StatusCmdConstantSpinId, 1);
+    m_Values[ValueLow].m_Param.Set(StatusCmdRandomLowId, &slot[8], -999999, 999999, StatusCmdRandomLowSpinId, 1);
+    m_Values[ValueHigh].m_Param.Set(StatusCmdRandomHighId, &slot[9], -999999, 999999, StatusCmdRandomHighSpinId, 1);
+    m_Combos[ComboRightObject].m_Param.SetTable(StatusCmdRightObjectId, &slot[12], SelfTargetSystemNames, 0);
+    m_Combos[ComboRightStatus].m_Param.SetList(StatusCmdRightStatusId, &slot[13], StatusRows(slot[12]), 0);
+    m_Combos[ComboRightScope].m_Param.SetTable(StatusCmdRightScopeId, &slot[10], VarScopeNames, 0);
+    m_Combos[ComboRightNumber].m_Param.SetList(StatusCmdRightNumberId, &slot[11], &m_CharaVarRows, 1);
+    m_Renames[1].m_Param.Set(StatusCmdRightRenameId);
+    m_Checks[CheckPercent].m_Param.Set(StatusCmdPercentId, &slot[14]);
+    m_Combos[ComboPercentMode].m_Param.SetTable(StatusCmdPercentModeId, &slot[15], CalcModeNames, 0);
+}
+
+void cCmdStatusDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
+{
+    cFlowCmdDlg::OnInitDialog(wParam, lParam);
+    RegisterCtrlsCombo(this, m_Combos);
+    RegisterCtrlsEditVal(this, m_Values);
+    RegisterCtrlsCheck(this, m_Checks);
+    RegisterCtrlsButton(this, m_Renames);
+    // The number lists need their rows before the stored numbers are shown.
+    UpdateLeftNumber();
+    UpdateRightNumber();
+    UpdateCtrls();
+    OnStatusChanged(StatusCmdStatusId);
+    OnStatusChanged(StatusCmdRightStatusId);
+    FinishInit();
+}
+
+int32_t cCmdStatusDlg::ShownValue(int combo, int slot)
+{
+    const cCtrlCombo<int32_t>& c = m_Combos[combo].m_Ctrl;
+    if (!c.m_hWnd)
+        return Command().params[slot];
+    return c.GetCurSel() >= 0 ? c.GetData() : -1;
+}
+
+const cVector<std::string>* cCmdStatusDlg::StatusRows(int32_t object) const
+{
+    return object == ObjectSystem ? &m_GameStatusRows : &m_CharaStatusRows;
+}
+
+void cCmdStatusDlg::ShowVarSide(const sCondVarSide& side, int combo, int button)
+{
+    m_Combos[combo].m_Ctrl.Enable(side.enabled);
+    m_Renames[button].m_Ctrl.Enable(side.renameEnabled);
+    if (!side.enabled)
+        return;
+    const cVector<std::string>* rows = side.list == CondVarChara    ? &m_CharaVarRows
+                                       : side.list == CondVarCommon ? &m_CommonRows
+                                                                    : &m_StageRows;
+    m_Combos[combo].m_Ctrl.SetStrings(rows);
+}
+
+void cCmdStatusDlg::UpdateLeftNumber()
+{
+    sStatusCondShown s;
+    s.leftKind = ShownValue(ComboLeftKind, 0);
+    s.subject = ShownValue(ComboObject, 3);
+    s.status = ShownValue(ComboStatus, 4);
+    s.scope = ShownValue(ComboScope, 1);
+    ShowVarSide(StatusCondLeftVar(s), ComboNumber, 0);
+}
+
+void cCmdStatusDlg::UpdateRightNumber()
+{
+    sStatusCondShown s;
+    s.operandMode = ShownValue(ComboRightKind, 6);
+    s.operandSubject = ShownValue(ComboRightObject, 12);
+    s.operandStatus = ShownValue(ComboRightStatus, 13);
+    s.operandScope = ShownValue(ComboRightScope, 10);
+    ShowVarSide(StatusCondRightVar(s), ComboRightNumber, 1);
+}
+
+void cCmdStatusDlg::UpdateState()
+{
+    const int32_t leftKind = ShownValue(ComboLeftKind, 0);
+    const int32_t rightKind = ShownValue(ComboRightKind, 6);
+    m_Combos[ComboObject].m_Ctrl.Enable(leftKind == 0);
+    m_Combos[ComboStatus].m_Ctrl.Enable(leftKind == 0);
+    m_Combos[ComboScope].m_Ctrl.Enable(leftKind == 1);
+    UpdateLeftNumber();
+    if (leftKind == 0)
+        m_Combos[ComboStatus].m_Ctrl.SetStrings(StatusRows(ShownValue(ComboObject, 3)));
+    if (rightKind == 2)
+        m_Combos[ComboRightStatus].m_Ctrl.SetStrings(StatusRows(ShownValue(ComboRightObject, 12)));
+    m_Checks[CheckInvincible].m_Ctrl.Enable(StatusCmdInvincibleEnabled(leftKind, ShownValue(ComboObject, 3)));
+    m_Values[ValueConstant].m_Ctrl.Enable(rightKind == 0);
+    m_Values[ValueLow].m_Ctrl.Enable(rightKind == 1);
+    m_Values[ValueHigh].m_Ctrl.Enable(rightKind == 1);
+    m_Combos[ComboRightObject].m_Ctrl.Enable(rightKind == 2);
+    m_Combos[ComboRightStatus].m_Ctrl.Enable(rightKind == 2);
+    m_Combos[ComboRightScope].m_Ctrl.Enable(rightKind == 3);
+    UpdateRightNumber();
+}
+
+void cCmdStatusDlg::OnStatusChanged(uint16_t id)
+{
+    if (id == StatusCmdRightStatusId) {
+        if (ShownValue(ComboRightKind, 6) == 2)
+            UpdateRightNumber();
+        return;
+    }
+    const int32_t leftKind = ShownValue(ComboLeftKind, 0);
+    if (leftKind == 1) {
+        m_Checks[CheckBar].m_Ctrl.Enable(0);
+        m_Combos[ComboPercentMode].m_Ctrl.Enable(0);
+        return;
+    }
+    UpdateLeftNumber();
+    const int32_t status = ShownValue(ComboStatus, 4);
+    const sStatusCmdPercent p = StatusCmdPercentFor(leftKind, ShownValue(ComboObject, 3), status);
+    const int32_t rightKind = ShownValue(ComboRightKind, 6);
+    if (rightKind == 0)
+        m_Values[ValueConstant].m_Ctrl.SetRange(p.operandMin, p.operandMax);
+    if (rightKind == 1) {
+        m_Values[ValueLow].m_Ctrl.SetRange(p.operandMin, p.operandMax);
+        m_Values[ValueHigh].m_Ctrl.SetRange(p.operandMin, p.operandMax);
+    }
+    if (p.percentEnable >= 0)
+        m_Checks[CheckPercent].m_Ctrl.Enable(p.percentEnable);
+    m_Combos[ComboPercentMode].m_Ctrl.Enable(p.mode);
+    m_Checks[CheckBar].m_Ctrl.Enable(p.bar);
+    if (m_Initialised && m_LastStatus >= 0 && status != m_LastStatus) {
+        for (int v : {ValueConstant, ValueLow, ValueHigh})
+            m_Values[v].m_Ctrl.OnChange();
+    }
+    m_LastStatus = status;
+}
+
+int cCmdStatusDlg::OnOwnCommand(uint16_t id)
+{
+    switch (id) {
+    case StatusCmdStatusId:
+    case StatusCmdRightStatusId:
+        if (m_Initialised)
+            OnStatusChanged(id);
+        return 1;
+    case StatusCmdRenameId:
+        Rename(0);
+        return 1;
+    case StatusCmdRightRenameId:
+        Rename(1);
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+void cCmdStatusDlg::Rename(int side)
+{
+    const int kindCombo = side == 0 ? ComboLeftKind : ComboRightKind;
+    const int32_t variableKind = side == 0 ? 1 : 3;
+    if (ShownValue(kindCombo, side == 0 ? 0 : 6) != variableKind)
+        return;
+    const int scope = ShownValue(side == 0 ? ComboScope : ComboRightScope, side == 0 ? 1 : 10);
+    if (scope != 0 && scope != 1)
+        return;
+    cCtrlCombo<int32_t>& combo = m_Combos[side == 0 ? ComboNumber : ComboRightNumber].m_Ctrl;
+    const int position = combo.GetCurSel();
+    if (!RenameVariable(scope, position < 0 ? 0 : position + 1, &combo, &m_Renames[side].m_Ctrl))
+        return;
+    MakeCmdVarRows(scope == 0 ? m_CommonRows : m_StageRows, scope);
+    combo.Refill();
+}
