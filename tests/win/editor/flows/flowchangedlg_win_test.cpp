@@ -7,6 +7,7 @@
 #include "editor/entries/entryeditcontext.h"
 #include "editor/entries/entryids.h"
 #include "editor/flows/cmdflowchangedlg_win.h"
+#include "editor/flows/cmdpicker_win.h"
 #include "editor/flows/flowcmdids.h"
 #include "editor/flows/statecmdids.h"
 #include "editor/stage/mainwnd_win.h"
@@ -114,4 +115,33 @@ TEST_F(FlowChangeDlgTest, ChangeWithCFixesThePageFlowIdBeforeOk)
     EXPECT_EQ(c.params[1], 3);
     ASSERT_EQ(c.subFlows.Count(), 1);
     EXPECT_EQ(c.subFlows[0].flowId, 3);
+}
+
+TEST_F(FlowChangeDlgTest, CancellingTheCommandAfterTheNestedOkLeavesItAsItWas)
+{
+    OpenWindows();
+    cEntryEditContext entry = cEntryEditContext::ForPalette(StageEdit, Stage, CommonPalette, EntryItem, 1, 1);
+    cEdCommand c;
+    c.cmdGroup = CmdGroupSystem;
+    c.cmdNumber = SysCmdFlowChange;
+    c.FitParams();
+    c.subFlows.push_back(cEdFlow());
+    const cEdCommand before = c;
+    bool pageSeen = false;
+    WhenOpen("フローの変更", [&](HWND h) {
+        WhenOpen("フローデータ", [&](HWND page) {
+            pageSeen = true;
+            SendMessageA(GetDlgItem(page, FlowTimingId), CB_SETCURSEL, 3, 0);
+            SendMessageA(page, WM_COMMAND, MAKEWPARAM(FlowTimingId, CBN_SELCHANGE), 0);
+            ClickItem(page, FlowOkId);
+        });
+        SendMessageA(h, WM_COMMAND, MAKEWPARAM(FlowChangeSetFlowsId, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(h, FlowChangeSetFlowsId)));
+        ClickItem(h, FlowCmdCancelId);
+    });
+    EXPECT_EQ(RunCmdPicker(CmdPickerItem, MainWnd, &WindowManager, nullptr, c, 0, &entry), 0);
+    DisarmModalActions();
+    EXPECT_TRUE(pageSeen);
+    EXPECT_TRUE(cEdCommand::Equals(c, before));
+    EXPECT_EQ(entry.nested.flows, nullptr);
 }
