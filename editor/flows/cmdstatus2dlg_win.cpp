@@ -5,6 +5,8 @@
 #include "editor/flows/statecmdids.h"
 #include "editor/flows/statecmdrules.h"
 
+#include <utility>
+
 namespace {
 
 int32_t Shown(const cCtrlCombo<int32_t>& combo, int32_t stored)
@@ -49,8 +51,14 @@ void cCmdStatus2Dlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
 
 void cCmdStatus2Dlg::UpdateState()
 {
-    Status2FlagNames(m_FlagNames, Shown(m_Combos[ComboObject].m_Ctrl, Command().params[0]));
-    m_Combos[ComboFlag].m_Ctrl.SetStrings(&m_FlagNames);
+    // Only another list refills: a refill would move a flag that is in no
+    // row (a damaged command) onto the first row.
+    cVector<std::string> names;
+    Status2FlagNames(names, Shown(m_Combos[ComboObject].m_Ctrl, Command().params[0]));
+    if (names != m_FlagNames) {
+        m_FlagNames = std::move(names);
+        m_Combos[ComboFlag].m_Ctrl.SetStrings(&m_FlagNames);
+    }
     UpdateValues();
 }
 

@@ -41,7 +41,11 @@ cCmdStatusDlg::cCmdStatusDlg(uint16_t resId, cWindow* parent, int kind, const sC
     int32_t* slot = &c.params[0];
     m_Combos[ComboLeftKind].m_Param.SetTable(StatusCmdLeftKindId, &slot[0], StatusOrVarNames, 0);
     m_Combos[ComboObject].m_Param.SetTable(StatusCmdObjectId, &slot[3], SelfTargetSystemNames, 0);
-    m_Combos[ComboStatus].m_Param.SetList(StatusCmdStatusId, &slot[4], StatusRows(slot[3]), 0);
+    m_ShownRows[ComboStatus] = StatusRows(slot[3]);
+    m_ShownRows[ComboRightStatus] = StatusRows(slot[12]);
+    m_ShownRows[ComboNumber] = &m_CharaVarRows;
+    m_ShownRows[ComboRightNumber] = &m_CharaVarRows;
+    m_Combos[ComboStatus].m_Param.SetList(StatusCmdStatusId, &slot[4], m_ShownRows[ComboStatus], 0);
     m_Combos[ComboScope].m_Param.SetTable(StatusCmdScopeId, &slot[1], VarScopeNames, 0);
     m_Combos[ComboNumber].m_Param.SetList(StatusCmdNumberId, &slot[2], &m_CharaVarRows, 1);
     m_Renames[0].m_Param.Set(StatusCmdRenameId);
@@ -53,7 +57,7 @@ cCmdStatusDlg::cCmdStatusDlg(uint16_t resId, cWindow* parent, int kind, const sC
     m_Values[ValueLow].m_Param.Set(StatusCmdRandomLowId, &slot[8], -999999, 999999, StatusCmdRandomLowSpinId, 1);
     m_Values[ValueHigh].m_Param.Set(StatusCmdRandomHighId, &slot[9], -999999, 999999, StatusCmdRandomHighSpinId, 1);
     m_Combos[ComboRightObject].m_Param.SetTable(StatusCmdRightObjectId, &slot[12], SelfTargetSystemNames, 0);
-    m_Combos[ComboRightStatus].m_Param.SetList(StatusCmdRightStatusId, &slot[13], StatusRows(slot[12]), 0);
+    m_Combos[ComboRightStatus].m_Param.SetList(StatusCmdRightStatusId, &slot[13], m_ShownRows[ComboRightStatus], 0);
     m_Combos[ComboRightScope].m_Param.SetTable(StatusCmdRightScopeId, &slot[10], VarScopeNames, 0);
     m_Combos[ComboRightNumber].m_Param.SetList(StatusCmdRightNumberId, &slot[11], &m_CharaVarRows, 1);
     m_Renames[1].m_Param.Set(StatusCmdRightRenameId);
@@ -99,6 +103,17 @@ void cCmdStatusDlg::ShowVarSide(const sCondVarSide& side, int combo, int button)
     const cVector<std::string>* rows = side.list == CondVarChara    ? &m_CharaVarRows
                                        : side.list == CondVarCommon ? &m_CommonRows
                                                                     : &m_StageRows;
+    SetRows(combo, rows);
+}
+
+void cCmdStatusDlg::SetRows(int combo, const cVector<std::string>* rows)
+{
+    // Only a change of list refills: a refill would move a value that is in
+    // no row (a damaged command) onto the first row.
+    const cVector<std::string>*& shown = m_ShownRows[combo];
+    if (shown == rows)
+        return;
+    shown = rows;
     m_Combos[combo].m_Ctrl.SetStrings(rows);
 }
 
@@ -131,9 +146,9 @@ void cCmdStatusDlg::UpdateState()
     m_Combos[ComboScope].m_Ctrl.Enable(leftKind == 1);
     UpdateLeftNumber();
     if (leftKind == 0)
-        m_Combos[ComboStatus].m_Ctrl.SetStrings(StatusRows(ShownValue(ComboObject, 3)));
+        SetRows(ComboStatus, StatusRows(ShownValue(ComboObject, 3)));
     if (rightKind == 2)
-        m_Combos[ComboRightStatus].m_Ctrl.SetStrings(StatusRows(ShownValue(ComboRightObject, 12)));
+        SetRows(ComboRightStatus, StatusRows(ShownValue(ComboRightObject, 12)));
     m_Checks[CheckInvincible].m_Ctrl.Enable(StatusCmdInvincibleEnabled(leftKind, ShownValue(ComboObject, 3)));
     m_Values[ValueConstant].m_Ctrl.Enable(rightKind == 0);
     m_Values[ValueLow].m_Ctrl.Enable(rightKind == 1);

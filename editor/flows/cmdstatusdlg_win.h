@@ -51,8 +51,10 @@ private:
     int32_t ShownValue(int combo, int slot);
     const cVector<std::string>* StatusRows(int32_t object) const;
     void ShowVarSide(const sCondVarSide& side, int combo, int button);
+    void SetRows(int combo, const cVector<std::string>* rows);
     // side 0 the left number list, 1 the right one.
     void Rename(int side);
 
     int32_t m_LastStatus = -1;
+    const cVector<std::string>* m_ShownRows[12] = {};
 };

@@ -377,3 +377,36 @@ TEST_F(StateCmdDlgTest, TheLeftStatusDecidesThePercentageControlsAndTheConstantR
     EXPECT_LE(c.params[7], 99);
     EXPECT_EQ(c.params[16], 1);
 }
+
+TEST_F(StateCmdDlgTest, AVariableOnTheLeftOffersTheVariablesAndADamagedStatusShowsNone)
+{
+    cEdCommand c = Command(CmdStatusOp);
+    bool renameOn = false, barOn = true, modeOn = true;
+    const int result = RunDialog<cCmdStatusDlg>(CmdStatusDlgId, "ステータスの操作", c, 1, [&](HWND h) {
+        Choose(h, StatusCmdLeftKindId, 1);
+        renameOn = Enabled(h, StatusCmdRenameId);
+        Choose(h, StatusCmdStatusId, 1);   // disabled, but a notification must not re-enable the bar
+        barOn = Enabled(h, StatusCmdBarId);
+        modeOn = Enabled(h, StatusCmdPercentModeId);
+        ClickItem(h, FlowCmdCancelId);
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(renameOn);
+    EXPECT_FALSE(barOn);
+    EXPECT_FALSE(modeOn);
+
+    cEdCommand damaged = Command(CmdStatusOp);
+    damaged.FitParams();
+    damaged.params[4] = 99;
+    int sel = 0, low = 0, high = 0;
+    const int second = RunDialog<cCmdStatusDlg>(CmdStatusDlgId, "ステータスの操作", damaged, 0, [&](HWND h) {
+        sel = static_cast<int>(SendDlgItemMessageA(h, StatusCmdStatusId, CB_GETCURSEL, 0, 0));
+        SendDlgItemMessageA(h, StatusCmdConstantSpinId, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&low),
+                            reinterpret_cast<LPARAM>(&high));
+        ClickItem(h, FlowCmdCancelId);
+    });
+    EXPECT_EQ(second, 0);
+    EXPECT_EQ(sel, -1);
+    EXPECT_EQ(low, -999999);
+    EXPECT_EQ(high, 999999);
+}
