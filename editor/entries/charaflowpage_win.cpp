@@ -629,9 +629,9 @@ int RunNestedFlowPage(cWindow* parent, cWindowManager* manager, const cEntryEdit
     if (!own.nested.flows)
         return 0;
     sNestedFlowEdit nested = own.nested;
-    // The host's model must not reach into a palette or the map.
-    own.source = EntrySourceDefault;
-    own.options = nullptr;
+    // The host's model must not reach into a palette or the map: the
+    // item's source would name an item there, not a character.
+    own.detached = true;
     cNestedFlowHost host(own, parent, manager);
     cCharaFlowPage page(&host, parent, manager, nested);
     return page.DoModal(0) == IDOK ? IDOK : 0;

@@ -83,6 +83,10 @@ public:
     // An item command picker runs from the item flow page.
     bool itemPickerOpen = false;
     sNestedFlowEdit nested;
+    // The flows of an item's flow-change command, run on a character flow
+    // page: the page shares the item's context (its source decides what
+    // the command dialogs offer) but its window reads and writes no record.
+    bool detached = false;
     // An undo snapshot of the layers of the mask before a map cell changes;
     // without it the editing state takes the snapshot itself.
     std::function<void(int32_t)> pushUndo;

@@ -27,6 +27,8 @@ public:
     // is cancelled).
     explicit cEntryEditModel(const cEntryEditContext& context) : m_Context(context)
     {
+        if (m_Context.detached)
+            return;
         if constexpr (requires(Entry e) { e.flows; })
             GiveEmptyFlow();
         if (m_Context.IsPaletteEntry()) {
@@ -55,6 +57,8 @@ public:
     // entry at the index, or the default entry.
     Entry Edited() const
     {
+        if (m_Context.detached)
+            return Entry();
         switch (m_Context.source) {
         case EntrySourceMapCell: {
             const auto& layer = Kind::Layer(*m_Context.stage);
@@ -91,7 +95,7 @@ public:
     // nothing changes) for a record that is not a palette entry.
     bool StepEntry(Entry& working, int delta)
     {
-        if (!m_Context.IsPaletteEntry() || !m_List.IsIndex(Index()))
+        if (m_Context.detached || !m_Context.IsPaletteEntry() || !m_List.IsIndex(Index()))
             return false;
         m_List[Index()] = working;
         int index = Index();
@@ -112,6 +116,8 @@ public:
     void WriteBack(const Entry& working)
     {
         cEntryEditContext& c = m_Context;
+        if (c.detached)
+            return;
         switch (c.source) {
         case EntrySourceMapCell: {
             auto& layer = Kind::Layer(*c.stage);

@@ -163,6 +163,40 @@ TEST_F(EntryEditModelTest, ACharacterWithoutFlowsGetsAnEmptyFlowInItsOwnRecord)
     SUCCEED();
 }
 
+// The character flow page on an item command's flows keeps the item's
+// context, whose cell or entry names an item: nothing of the characters
+// there may be read, given a flow or written.
+TEST_F(EntryEditModelTest, ADetachedModelReadsAndWritesNoRecord)
+{
+    cEdChara placed;
+    placed.graphicNo = 7;
+    placed.name = "cell";
+    m_Stage.m_CharaLayer.Set(3, placed);
+    m_Stage.m_StgCharaList[2].flows.clear();
+    m_Options.defChara.flows.clear();
+    const cEntryEditContext contexts[] = {
+        Cell(3), Palette(1, 2), cEntryEditContext::ForDefault(m_Edit, m_Stage, m_Common, EntryChara, m_Options)};
+    for (cEntryEditContext context : contexts) {
+        context.kind = EntryItem;
+        context.detached = true;
+        cEntryEditModel<cEdChara> model(context);
+        cEdChara working = model.Edited();
+        EXPECT_TRUE(working.name.empty()) << context.source;
+        EXPECT_TRUE(working.flows.empty()) << context.source;
+        working.name = "nested";
+        EXPECT_FALSE(model.StepEntry(working, 1));
+        model.WriteBack(working);
+        EXPECT_EQ(model.Context().source, context.source);
+    }
+    EXPECT_EQ(m_Stage.m_CharaLayer[3].name, "cell");
+    EXPECT_TRUE(m_Stage.m_CharaLayer[3].flows.empty());
+    EXPECT_TRUE(m_Stage.m_StgCharaList[2].flows.empty());
+    EXPECT_EQ(m_Stage.m_StgCharaList[2].name, "s2");
+    EXPECT_TRUE(m_Options.defChara.flows.empty());
+    EXPECT_TRUE(m_Pushed.empty());
+    EXPECT_FALSE(m_Edit.m_StageModified);
+}
+
 TEST_F(EntryEditModelTest, ACommonEntryWrittenBackReachesTheStageEntriesAndCellsThatInheritIt)
 {
     m_Stage.m_StgCharaList[1] = Inheriting(PaletteCommon, 2);

@@ -8,6 +8,7 @@
 #include "editor/entries/entryids.h"
 #include "editor/flows/cmdflowchangedlg_win.h"
 #include "editor/flows/cmdpicker_win.h"
+#include "editor/flows/cmdpickerrows.h"
 #include "editor/flows/flowcmdids.h"
 #include "editor/flows/statecmdids.h"
 #include "editor/stage/mainwnd_win.h"
@@ -143,5 +144,53 @@ TEST_F(FlowChangeDlgTest, CancellingTheCommandAfterTheNestedOkLeavesItAsItWas)
     DisarmModalActions();
     EXPECT_TRUE(pageSeen);
     EXPECT_TRUE(cEdCommand::Equals(c, before));
+    EXPECT_EQ(entry.nested.flows, nullptr);
+}
+
+// The flows of a common item's flow change run on the character flow page;
+// an item get added there still offers the common palette only, and the
+// note on the flow operation shows.
+TEST_F(FlowChangeDlgTest, AnItemGetInTheNestedFlowsKeepsTheItemsEditSource)
+{
+    OpenWindows();
+    CommonPalette.items.Reset(3);
+    CommonPalette.items[1].name = "鍵";
+    cEntryEditContext entry = cEntryEditContext::ForPalette(StageEdit, Stage, CommonPalette, EntryItem, 0, 1);
+    cEdCommand c;
+    c.cmdGroup = CmdGroupSystem;
+    c.cmdNumber = SysCmdFlowChange;
+    c.FitParams();
+    int palettes = 0;
+    bool noteShown = false;
+    std::string item;
+    WhenOpen("フローの変更", [&](HWND h) {
+        WhenOpen("フローデータ", [&](HWND page) {
+            WhenOpen("コマンド", [&](HWND picker) {
+                WhenOpen("アイテムの取得", [&](HWND get) {
+                    palettes = static_cast<int>(SendDlgItemMessageA(get, ItemGetPaletteId, CB_GETCOUNT, 0, 0));
+                    noteShown = IsWindowVisible(GetDlgItem(get, ItemGetNoteId)) != FALSE;
+                    item = ItemText(get, ItemGetItemId);
+                    ClickItem(get, FlowCmdOkId);
+                });
+                ClickItem(picker, CmdPickerButtonId(CmdGetItem));
+            });
+            ClickItem(page, FlowCmdInsertId);
+            ClickItem(page, FlowOkId);
+        });
+        ClickItem(h, FlowChangeSetFlowsId);
+        ClickItem(h, FlowCmdOkId);
+    });
+    EXPECT_EQ(RunCmdPicker(CmdPickerItem, MainWnd, &WindowManager, nullptr, c, 0, &entry), IDOK);
+    DisarmModalActions();
+    EXPECT_EQ(palettes, 1);
+    EXPECT_TRUE(noteShown);
+    EXPECT_EQ(item, "001 鍵");
+    ASSERT_EQ(c.subFlows.Count(), 1);
+    ASSERT_EQ(c.subFlows[0].commands.Count(), 1);
+    const cEdCommand& get = c.subFlows[0].commands[0];
+    EXPECT_EQ(get.cmdNumber, CmdGetItem);
+    ASSERT_EQ(get.params.Count(), 2);
+    EXPECT_EQ(get.params[0], 0);
+    EXPECT_EQ(get.params[1], 1);
     EXPECT_EQ(entry.nested.flows, nullptr);
 }
