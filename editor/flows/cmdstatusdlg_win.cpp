@@ -10,12 +10,12 @@
 #include "editor/flows/cmdvarrows_win.h"
 #include "editor/flows/statecmdids.h"
 #include "editor/flows/statecmdrules.h"
+#include "editor/flows/statuscmdview.h"
 #include "ui/ctrlregistry.h"
 
 namespace {
 
 constexpr int CharaVarCount = 8;
-constexpr int32_t ObjectSystem = 2;
 
 }
 
@@ -41,8 +41,9 @@ cCmdStatusDlg::cCmdStatusDlg(uint16_t resId, cWindow* parent, int kind, const sC
     int32_t* slot = &c.params[0];
     m_Combos[ComboLeftKind].m_Param.SetTable(StatusCmdLeftKindId, &slot[0], StatusOrVarNames, 0);
     m_Combos[ComboObject].m_Param.SetTable(StatusCmdObjectId, &slot[3], SelfTargetSystemNames, 0);
-    m_ShownRows[ComboStatus] = StatusRows(slot[3]);
-    m_ShownRows[ComboRightStatus] = StatusRows(slot[12]);
+    StatusCmdUpdate(m_View, Shown());
+    m_ShownRows[ComboStatus] = StatusRows(m_View.sides.statusGame);
+    m_ShownRows[ComboRightStatus] = StatusRows(m_View.sides.operandStatusGame);
     m_ShownRows[ComboNumber] = &m_CharaVarRows;
     m_ShownRows[ComboRightNumber] = &m_CharaVarRows;
     m_Combos[ComboStatus].m_Param.SetList(StatusCmdStatusId, &slot[4], m_ShownRows[ComboStatus], 0);
@@ -89,9 +90,23 @@ int32_t cCmdStatusDlg::ShownValue(int combo, int slot)
     return c.GetCurSel() >= 0 ? c.GetData() : -1;
 }
 
-const cVector<std::string>* cCmdStatusDlg::StatusRows(int32_t object) const
+sStatusCondShown cCmdStatusDlg::Shown()
 {
-    return object == ObjectSystem ? &m_GameStatusRows : &m_CharaStatusRows;
+    sStatusCondShown s;
+    s.leftKind = ShownValue(ComboLeftKind, 0);
+    s.subject = ShownValue(ComboObject, 3);
+    s.status = ShownValue(ComboStatus, 4);
+    s.scope = ShownValue(ComboScope, 1);
+    s.operandMode = ShownValue(ComboRightKind, 6);
+    s.operandSubject = ShownValue(ComboRightObject, 12);
+    s.operandStatus = ShownValue(ComboRightStatus, 13);
+    s.operandScope = ShownValue(ComboRightScope, 10);
+    return s;
+}
+
+const cVector<std::string>* cCmdStatusDlg::StatusRows(bool game) const
+{
+    return game ? &m_GameStatusRows : &m_CharaStatusRows;
 }
 
 void cCmdStatusDlg::ShowVarSide(const sCondVarSide& side, int combo, int button)
@@ -119,78 +134,73 @@ void cCmdStatusDlg::SetRows(int combo, const cVector<std::string>* rows)
 
 void cCmdStatusDlg::UpdateLeftNumber()
 {
-    sStatusCondShown s;
-    s.leftKind = ShownValue(ComboLeftKind, 0);
-    s.subject = ShownValue(ComboObject, 3);
-    s.status = ShownValue(ComboStatus, 4);
-    s.scope = ShownValue(ComboScope, 1);
-    ShowVarSide(StatusCondLeftVar(s), ComboNumber, 0);
+    m_View.sides.left = StatusCondLeftVar(Shown());
+    ShowVarSide(m_View.sides.left, ComboNumber, 0);
 }
 
 void cCmdStatusDlg::UpdateRightNumber()
 {
-    sStatusCondShown s;
-    s.operandMode = ShownValue(ComboRightKind, 6);
-    s.operandSubject = ShownValue(ComboRightObject, 12);
-    s.operandStatus = ShownValue(ComboRightStatus, 13);
-    s.operandScope = ShownValue(ComboRightScope, 10);
-    ShowVarSide(StatusCondRightVar(s), ComboRightNumber, 1);
+    m_View.sides.right = StatusCondRightVar(Shown());
+    ShowVarSide(m_View.sides.right, ComboRightNumber, 1);
+}
+
+void cCmdStatusDlg::ShowView()
+{
+    const sStatusCmdView& v = m_View;
+    const sStatusCondView& s = v.sides;
+    m_Combos[ComboObject].m_Ctrl.Enable(s.subjectEnabled);
+    m_Combos[ComboStatus].m_Ctrl.Enable(s.subjectEnabled);
+    m_Combos[ComboScope].m_Ctrl.Enable(s.scopeEnabled);
+    ShowVarSide(s.left, ComboNumber, 0);
+    SetRows(ComboStatus, StatusRows(s.statusGame));
+    SetRows(ComboRightStatus, StatusRows(s.operandStatusGame));
+    m_Checks[CheckInvincible].m_Ctrl.Enable(v.invincible);
+    m_Values[ValueConstant].m_Ctrl.Enable(s.valueEnabled);
+    m_Values[ValueLow].m_Ctrl.Enable(s.rangeEnabled);
+    m_Values[ValueHigh].m_Ctrl.Enable(s.rangeEnabled);
+    m_Combos[ComboRightObject].m_Ctrl.Enable(s.operandStatusEnabled);
+    m_Combos[ComboRightStatus].m_Ctrl.Enable(s.operandStatusEnabled);
+    m_Combos[ComboRightScope].m_Ctrl.Enable(s.operandScopeEnabled);
+    ShowVarSide(s.right, ComboRightNumber, 1);
+    m_Checks[CheckPercent].m_Ctrl.Enable(v.percent);
+    m_Combos[ComboPercentMode].m_Ctrl.Enable(v.percentMode);
+    m_Checks[CheckBar].m_Ctrl.Enable(v.bar);
+    const sOperandRange ranges[] = {v.constant, v.random, v.random};
+    for (int i : {ValueConstant, ValueLow, ValueHigh}) {
+        sOperandRange& shown = m_ShownRanges[i];
+        if (shown == ranges[i])
+            continue;
+        shown = ranges[i];
+        m_Values[i].m_Ctrl.SetRange(shown.minimum, shown.maximum);
+        // A value beyond the new range is brought within it where it shows.
+        if (m_Initialised)
+            m_Values[i].m_Ctrl.OnChange();
+    }
 }
 
 void cCmdStatusDlg::UpdateState()
 {
-    const int32_t leftKind = ShownValue(ComboLeftKind, 0);
-    const int32_t rightKind = ShownValue(ComboRightKind, 6);
-    m_Combos[ComboObject].m_Ctrl.Enable(leftKind == 0);
-    m_Combos[ComboStatus].m_Ctrl.Enable(leftKind == 0);
-    m_Combos[ComboScope].m_Ctrl.Enable(leftKind == 1);
-    UpdateLeftNumber();
-    if (leftKind == 0)
-        SetRows(ComboStatus, StatusRows(ShownValue(ComboObject, 3)));
-    if (rightKind == 2)
-        SetRows(ComboRightStatus, StatusRows(ShownValue(ComboRightObject, 12)));
-    m_Checks[CheckInvincible].m_Ctrl.Enable(StatusCmdInvincibleEnabled(leftKind, ShownValue(ComboObject, 3)));
-    m_Values[ValueConstant].m_Ctrl.Enable(rightKind == 0);
-    m_Values[ValueLow].m_Ctrl.Enable(rightKind == 1);
-    m_Values[ValueHigh].m_Ctrl.Enable(rightKind == 1);
-    m_Combos[ComboRightObject].m_Ctrl.Enable(rightKind == 2);
-    m_Combos[ComboRightStatus].m_Ctrl.Enable(rightKind == 2);
-    m_Combos[ComboRightScope].m_Ctrl.Enable(rightKind == 3);
-    UpdateRightNumber();
+    StatusCmdUpdate(m_View, Shown());
+    ShowView();
 }
 
 void cCmdStatusDlg::OnStatusChanged(uint16_t id)
 {
     if (id == StatusCmdRightStatusId) {
-        if (ShownValue(ComboRightKind, 6) == 2)
-            UpdateRightNumber();
+        StatusCmdRightStatusChanged(m_View, Shown());
+        ShowView();
         return;
     }
-    const int32_t leftKind = ShownValue(ComboLeftKind, 0);
-    if (leftKind == 1) {
-        m_Checks[CheckBar].m_Ctrl.Enable(0);
-        m_Combos[ComboPercentMode].m_Ctrl.Enable(0);
+    const sStatusCondShown shown = Shown();
+    StatusCmdLeftStatusChanged(m_View, shown);
+    ShowView();
+    if (shown.leftKind == 1)
         return;
-    }
-    UpdateLeftNumber();
-    const int32_t status = ShownValue(ComboStatus, 4);
-    const sStatusCmdPercent p = StatusCmdPercentFor(leftKind, ShownValue(ComboObject, 3), status);
-    const int32_t rightKind = ShownValue(ComboRightKind, 6);
-    if (rightKind == 0)
-        m_Values[ValueConstant].m_Ctrl.SetRange(p.operandMin, p.operandMax);
-    if (rightKind == 1) {
-        m_Values[ValueLow].m_Ctrl.SetRange(p.operandMin, p.operandMax);
-        m_Values[ValueHigh].m_Ctrl.SetRange(p.operandMin, p.operandMax);
-    }
-    if (p.percentEnable >= 0)
-        m_Checks[CheckPercent].m_Ctrl.Enable(p.percentEnable);
-    m_Combos[ComboPercentMode].m_Ctrl.Enable(p.mode);
-    m_Checks[CheckBar].m_Ctrl.Enable(p.bar);
-    if (m_Initialised && m_LastStatus >= 0 && status != m_LastStatus) {
+    if (m_Initialised && m_LastStatus >= 0 && shown.status != m_LastStatus) {
         for (int v : {ValueConstant, ValueLow, ValueHigh})
             m_Values[v].m_Ctrl.OnChange();
     }
-    m_LastStatus = status;
+    m_LastStatus = shown.status;
 }
 
 int cCmdStatusDlg::OnOwnCommand(uint16_t id)

@@ -5,14 +5,13 @@
 // the left status also decides the operand ranges and whether a percentage
 // can be given.
 #include "editor/flows/flowcmddlg_win.h"
+#include "editor/flows/statuscmdview.h"
 #include "ui/ctrlcheck_win.h"
 #include "ui/ctrlcombo_win.h"
 #include "ui/ctrleditval_win.h"
 
 #include <cstdint>
 #include <string>
-
-struct sCondVarSide;
 
 class cCmdStatusDlg : public cFlowCmdDlg {
 public:
@@ -25,7 +24,8 @@ public:
     void UpdateLeftNumber();
     // The right number list (1051) and its rename button.
     void UpdateRightNumber();
-    // A new left status (1401) or right status (1176) was chosen.
+    // A new left status (1401) or right status (1176) was chosen: the left
+    // one alone sets the percentage controls and the bar.
     void OnStatusChanged(uint16_t id);
 
     enum { ComboLeftKind, ComboObject, ComboStatus, ComboScope, ComboNumber, ComboOperator, ComboRightKind,
@@ -49,12 +49,17 @@ protected:
 private:
     // The value a combo shows, -1 for none; the slot's before it is attached.
     int32_t ShownValue(int combo, int slot);
-    const cVector<std::string>* StatusRows(int32_t object) const;
+    sStatusCondShown Shown();
+    // Brings the controls to m_View.
+    void ShowView();
+    const cVector<std::string>* StatusRows(bool game) const;
     void ShowVarSide(const sCondVarSide& side, int combo, int button);
     void SetRows(int combo, const cVector<std::string>* rows);
     // side 0 the left number list, 1 the right one.
     void Rename(int side);
 
+    sStatusCmdView m_View;
+    sOperandRange m_ShownRanges[3];
     int32_t m_LastStatus = -1;
     const cVector<std::string>* m_ShownRows[12] = {};
 };

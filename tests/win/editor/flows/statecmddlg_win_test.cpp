@@ -1,10 +1,14 @@
 // The stage clear, game wait, message, warp, target, both status and item get
 // command dialogs as the author uses them, under Wine.
 #include "app/appobjects_win.h"
+#include "app/programstage.h"
 #include "data/cmdcatalog.h"
 #include "data/edcommand.h"
 #include "data/edmove.h"
+#include "data/gvalinfo.h"
 #include "data/palette.h"
+#include "data/projectfolder.h"
+#include "data/stage.h"
 #include "editor/entries/entryeditcontext.h"
 #include "editor/flows/cmdgamewaitdlg_win.h"
 #include "editor/flows/cmditemgetdlg_win.h"
@@ -16,6 +20,8 @@
 #include "editor/flows/cmdwarpdlg_win.h"
 #include "editor/flows/flowcmdids.h"
 #include "editor/flows/statecmdids.h"
+#include "editor/stage/stageedit.h"
+#include "tests/support/recorder.h"
 #include "tests/win/modaldriver_win.h"
 #include "tests/win/wintest_util.h"
 
@@ -23,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -95,6 +102,47 @@ protected:
     void TearDown() override { CommonPalette.items = m_SavedItems; }
 
     decltype(CommonPalette.items) m_SavedItems;
+};
+
+void SpinRange(HWND dialog, int spin, int& low, int& high)
+{
+    SendDlgItemMessageA(dialog, spin, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&low), reinterpret_cast<LPARAM>(&high));
+}
+
+// The rename buttons write the common names file: a project folder of its
+// own, with five common variables and the stage's.
+class StatusRenameTest : public StateCmdDlgTest {
+protected:
+    void SetUp() override
+    {
+        StateCmdDlgTest::SetUp();
+        const std::string dir = TestDir() + "statusrename\\";
+        CreateDirectoryA(dir.c_str(), nullptr);
+        m_Cwd = std::make_unique<cCurrentDirScope>(dir);
+        CreateDirectoryA("data", nullptr);
+        m_SavedStage = &ProgramStage();
+        m_Stage.Reset();
+        SetProgramStage(&m_Stage);
+        m_SavedNames = CommonVarNames;
+        CommonVarNames.clear();
+        CommonVarNames.Reset(5);
+        ASSERT_TRUE(CommonVarNames.SaveFile(ProjectPath(PathGValInfo)));
+        StageEdit.m_StageModified = 0;
+    }
+    void TearDown() override
+    {
+        DisarmModalActions();
+        CommonVarNames = m_SavedNames;
+        SetProgramStage(m_SavedStage);
+        StageEdit.m_StageModified = 0;
+        m_Cwd.reset();
+        StateCmdDlgTest::TearDown();
+    }
+
+    cStage m_Stage;
+    cStage* m_SavedStage = nullptr;
+    decltype(CommonVarNames) m_SavedNames;
+    std::unique_ptr<cCurrentDirScope> m_Cwd;
 };
 
 }
@@ -409,4 +457,129 @@ TEST_F(StateCmdDlgTest, AVariableOnTheLeftOffersTheVariablesAndADamagedStatusSho
     EXPECT_EQ(sel, -1);
     EXPECT_EQ(low, -999999);
     EXPECT_EQ(high, 999999);
+}
+
+TEST_F(StateCmdDlgTest, ARandomRangeChosenAfterOpeningTakesTheLeftStatusRange)
+{
+    cEdCommand c = Command(CmdStatusOp);
+    c.FitParams();
+    c.params[4] = 5;   // キャラID
+    c.params[8] = 500;
+    int low = 0, high = 0, constantLow = 0;
+    std::string shownLow;
+    const int result = RunDialog<cCmdStatusDlg>(CmdStatusDlgId, "ステータスの操作", c, 0, [&](HWND h) {
+        SpinRange(h, StatusCmdConstantSpinId, constantLow, high);
+        Choose(h, StatusCmdRightKindId, 1);
+        SpinRange(h, StatusCmdRandomLowSpinId, low, high);
+        shownLow = ItemText(h, StatusCmdRandomLowId);
+        SetDlgItemTextA(h, StatusCmdRandomHighId, "-500");
+        ClickItem(h, FlowCmdOkId);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(constantLow, -99);
+    EXPECT_EQ(low, -99);
+    EXPECT_EQ(high, 99);
+    EXPECT_EQ(shownLow, "99");
+    EXPECT_EQ(c.params[6], 1);
+    EXPECT_EQ(c.params[8], 99);
+    EXPECT_EQ(c.params[9], -99);
+
+    // A variable on the left lifts the limit again.
+    const int second = RunDialog<cCmdStatusDlg>(CmdStatusDlgId, "ステータスの操作", c, 0, [&](HWND h) {
+        Choose(h, StatusCmdLeftKindId, 1);
+        SpinRange(h, StatusCmdRandomLowSpinId, low, high);
+        SetDlgItemTextA(h, StatusCmdRandomHighId, "5000");
+        ClickItem(h, FlowCmdOkId);
+    });
+    EXPECT_EQ(second, IDOK);
+    EXPECT_EQ(low, -999999);
+    EXPECT_EQ(high, 999999);
+    EXPECT_EQ(c.params[9], 5000);
+}
+
+// A line holds 39 characters, a double-byte one counting as one; the text
+// holds 29 lines.
+TEST_F(StateCmdDlgTest, AMessageWrapsLinesAt39CharactersAndRefusesA30thLine)
+{
+    std::string forty;
+    for (int i = 0; i < 40; ++i)
+        forty += "あ";
+    const std::string wrapped = forty.substr(0, forty.size() - 2) + "\r\nあ";
+    cEdCommand c = Command(CmdMessage);
+    std::string typed, afterRefused, afterTyped;
+    const int result = RunDialog<cCmdMessageDlg>(CmdMessageDlgId, "メッセージ", c, 1, [&](HWND h) {
+        HWND edit = GetDlgItem(h, MessageTextId);
+        auto type = [edit](const std::string& text) {
+            SendMessageA(edit, EM_SETSEL, 0x7fff, 0x7fff);
+            SendMessageA(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+        };
+        type(forty);
+        typed = ItemText(h, MessageTextId);
+        std::string lines;
+        for (int i = 0; i < 28; ++i)
+            lines += "\r\nx";
+        type(lines);
+        afterRefused = ItemText(h, MessageTextId);
+        type("い");
+        afterTyped = ItemText(h, MessageTextId);
+        ClickItem(h, FlowCmdOkId);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(typed, wrapped);
+    EXPECT_EQ(afterRefused, wrapped);
+    EXPECT_EQ(afterTyped, wrapped + "い");
+    EXPECT_EQ(c.text, afterTyped);
+}
+
+TEST_F(StatusRenameTest, EachRenameButtonRenamesTheVariableItsListShows)
+{
+    cEdCommand c = Command(CmdStatusOp);
+    bool leftOnForStatus = true, asked = false;
+    std::string left, right;
+    const int result = RunDialog<cCmdStatusDlg>(CmdStatusDlgId, "ステータスの操作", c, 1, [&](HWND h) {
+        leftOnForStatus = Enabled(h, StatusCmdRenameId);
+        Choose(h, StatusCmdLeftKindId, 1);
+        EXPECT_EQ(Rows(h, StatusCmdNumberId), 4);
+        // No variable chosen: a beep and no input.
+        Choose(h, StatusCmdNumberId, -1);
+        WhenOpen("変数名の入力", [&](HWND input) {
+            asked = true;
+            ClickItem(input, 1001);
+        });
+        ClickItem(h, StatusCmdRenameId);
+        DisarmModalActions();
+        Choose(h, StatusCmdNumberId, 2);
+        WhenOpen("変数名の入力", [](HWND input) {
+            SetDlgItemTextA(input, 1003, "宝の数");
+            ClickItem(input, 1000);
+        });
+        ClickItem(h, StatusCmdRenameId);
+        left = ItemText(h, StatusCmdNumberId);
+
+        Choose(h, StatusCmdRightKindId, 3);
+        Choose(h, StatusCmdRightScopeId, 1);
+        EXPECT_EQ(Rows(h, StatusCmdRightNumberId), StageVarCount - 1);
+        Choose(h, StatusCmdRightNumberId, 6);
+        WhenOpen("変数名の入力", [](HWND input) {
+            SetDlgItemTextA(input, 1003, "扉");
+            ClickItem(input, 1000);
+        });
+        ClickItem(h, StatusCmdRightRenameId);
+        right = ItemText(h, StatusCmdRightNumberId);
+        ClickItem(h, FlowCmdCancelId);
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_FALSE(leftOnForStatus);
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(left, "003 宝の数");
+    EXPECT_EQ(right, "007 扉");
+    // The names stay whatever the dialog's end; the common ones are in the file already.
+    EXPECT_EQ(CommonVarNames[3].name, "宝の数");
+    EXPECT_EQ(m_Stage.m_VarNameList[7].name, "扉");
+    EXPECT_TRUE(StageEdit.m_StageModified);
+    cGValInfo saved;
+    ASSERT_TRUE(saved.LoadFile(ProjectPath(PathGValInfo)));
+    ASSERT_EQ(saved.Count(), 5);
+    EXPECT_EQ(saved[3].name, "宝の数");
+    EXPECT_EQ(c.params[0], 0);   // the command itself is unchanged
 }
