@@ -39,7 +39,7 @@ const sDlgItemTable* const EditorTables[] = {
     &NewStageItems,
     &StageOptionItems,
     // The flow command editors.
-    &CmdPickerItems, &ItemCmdPickerItems, &CmdWaitItems, &CmdMoveOffItems, &CmdStandInItems,
+    &CmdPickerItems, &ItemCmdPickerItems, &CmdWaitItems, &CmdMoveOffItems,
     &CmdGraphicItems, &CmdBaseAnimeSetItems, &CmdAnimeItems, &CmdEffectItems, &CmdCharaEffectItems,
     &CmdScreenEffectItems, &CmdPictureItems, &CmdScreenColorItems, &CmdBackgroundItems, &CmdSoundItems, &CmdBgmItems,
     &CmdCodeItems,

@@ -31,7 +31,6 @@
 #include "editor/flows/cmdshotdlg_win.h"
 #include "editor/flows/cmdsounddlg_win.h"
 #include "editor/flows/cmdstagecleardlg_win.h"
-#include "editor/flows/cmdstandindlg_win.h"
 #include "editor/flows/cmdstatus2dlg_win.h"
 #include "editor/flows/cmdstatusdlg_win.h"
 #include "editor/flows/cmdsworddlg_win.h"
@@ -52,10 +51,8 @@ cFlowCmdDlg* New(uint16_t dialogId, cWindow* parent, const sCmdEditContext& edit
     return new (std::nothrow) TDialog(dialogId, parent, WindowKindDialog, edit, manager, owner, 1);
 }
 
-// The commands whose dialogs are not built yet open the stand-in.
 constexpr CmdDlgFactory Wait = New<cCmdWaitDlg>;
 constexpr CmdDlgFactory MoveOff = New<cCmdMoveOffDlg>;
-constexpr CmdDlgFactory StandIn = New<cCmdStandInDlg>;
 constexpr CmdDlgFactory FlowChange = New<cCmdFlowChangeDlg>;
 constexpr CmdDlgFactory StageClear = New<cCmdStageClearDlg>;
 constexpr CmdDlgFactory GameWait = New<cCmdGameWaitDlg>;

@@ -25,11 +25,6 @@ const sDlgItem SharedCmdRows[] = {
     { FlowCmdOkId, ItemButton },           { FlowCmdCancelId, ItemButton },
 };
 
-const sDlgItem StandInRows[] = {
-    { FlowCmdFocusPictureId, ItemStatic },
-    { FlowCmdCancelId, ItemButton },
-};
-
 }
 
 const sDlgItemTable CmdPickerItems = { CmdPickerDlgId, "cCmdPickerDlg", PickerRows.items, CmdPickerRowCount };
@@ -39,5 +34,3 @@ const sDlgItemTable CmdWaitItems = { CmdWaitDlgId, "cCmdWaitDlg", SharedCmdRows,
                                      static_cast<int>(std::size(SharedCmdRows)) };
 const sDlgItemTable CmdMoveOffItems = { CmdMoveOffDlgId, "cCmdMoveOffDlg", SharedCmdRows,
                                         static_cast<int>(std::size(SharedCmdRows)) };
-const sDlgItemTable CmdStandInItems = { CmdStandInDlgId, "cCmdStandInDlg", StandInRows,
-                                        static_cast<int>(std::size(StandInRows)) };

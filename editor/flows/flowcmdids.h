@@ -24,11 +24,8 @@ constexpr uint16_t CmdPickerDlgId = 205;       // character flows
 constexpr uint16_t ItemCmdPickerDlgId = 216;   // item command lists
 constexpr uint16_t CmdWaitDlgId = 207;
 constexpr uint16_t CmdMoveOffDlgId = 273;
-// The one template of the commands whose dialogs are not built yet.
-constexpr uint16_t CmdStandInDlgId = 290;
 
 extern const sDlgItemTable CmdPickerItems;
 extern const sDlgItemTable ItemCmdPickerItems;
 extern const sDlgItemTable CmdWaitItems;
 extern const sDlgItemTable CmdMoveOffItems;
-extern const sDlgItemTable CmdStandInItems;

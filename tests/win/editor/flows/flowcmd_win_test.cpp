@@ -202,15 +202,15 @@ TEST(FlowCmdWin, TheItemPickerOffersTheSystemCommands)
 {
     cFlowHost host(CmdPickerItem, {Command(CmdGroupSystem, 3, 0, {20})});
     std::vector<std::string> shown;
-    std::string standInCaption;
+    bool codeSeen = false;
     int redraws = -1;
     WhenOpen(PickerCaption, [&](HWND picker) {
         shown = ShownButtons(picker);
         redraws = RedrawsOfOneMessage(host, picker);
-        // A command whose dialog is not built yet opens the stand-in, which only closes.
-        WhenOpen("コードの実行", [&](HWND standIn) {
-            standInCaption = "seen";
-            ClickItem(standIn, FlowCmdCancelId);
+        // The last row opens the code command's dialog; cancelled, the list stays.
+        WhenOpen("コードの実行", [&](HWND code) {
+            codeSeen = true;
+            ClickItem(code, FlowCmdCancelId);
         });
         ClickItem(picker, CmdPickerButtonId(21));
     });
@@ -220,7 +220,7 @@ TEST(FlowCmdWin, TheItemPickerOffersTheSystemCommands)
     EXPECT_EQ(shown.front(), "フローの変更");
     EXPECT_EQ(shown[1], "ステージクリア");
     EXPECT_EQ(shown.back(), "コードの実行");
-    EXPECT_EQ(standInCaption, "seen");
+    EXPECT_TRUE(codeSeen);
     EXPECT_EQ(redraws, 0);   // the item picker leaves the page alone
     EXPECT_EQ(host.work.Count(), 1);
     EXPECT_EQ(RowText(host.box, 0), "20 ◆ ゲームウエイト ◆");
