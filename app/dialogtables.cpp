@@ -51,6 +51,8 @@ const sDlgItemTable* const EditorTables[] = {
     &WorldEventPaletteItems,
     &WorldMapSettingItems,
     &WorldEventDlgItems,
+    &BlockDataPageItems,
+    &ItemBasicPageItems,
     &CharaBasicPageItems,
     &CondChooserItems,
     &CommonVarCondItems, &StageVarCondItems, &CharaVarCondItems, &StatusCondItems, &StatusCond2Items,

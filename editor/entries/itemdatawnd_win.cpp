@@ -2,6 +2,7 @@
 
 #include "editor/entries/entryids.h"
 #include "editor/entries/entrystandinpage_win.h"
+#include "editor/entries/itembasicpage_win.h"
 #include "editor/stage/mainwnd_win.h"
 
 #include <new>
@@ -27,9 +28,7 @@ cItemDataWnd::~cItemDataWnd()
 
 int cItemDataWnd::MakePages()
 {
-    const uint16_t pages[] = {ItemBasicPageId, ItemFlowPageId};
-    for (int i = 0; i < 2; ++i)
-        if (!AddPage(new (std::nothrow) cEntryStandInPage<cEdItem>(pages[i], this, i, m_lpOwner, m_lpWndMgr)))
-            return 0;
-    return 1;
+    if (!AddPage(new (std::nothrow) cItemBasicPage(this, m_lpOwner, m_lpWndMgr)))
+        return 0;
+    return AddPage(new (std::nothrow) cEntryStandInPage<cEdItem>(ItemFlowPageId, this, 1, m_lpOwner, m_lpWndMgr));
 }
