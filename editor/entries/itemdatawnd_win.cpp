@@ -1,8 +1,8 @@
 #include "editor/entries/itemdatawnd_win.h"
 
 #include "editor/entries/entryids.h"
-#include "editor/entries/entrystandinpage_win.h"
 #include "editor/entries/itembasicpage_win.h"
+#include "editor/entries/itemflowpage_win.h"
 #include "editor/stage/mainwnd_win.h"
 
 #include <new>
@@ -30,5 +30,5 @@ int cItemDataWnd::MakePages()
 {
     if (!AddPage(new (std::nothrow) cItemBasicPage(this, m_lpOwner, m_lpWndMgr)))
         return 0;
-    return AddPage(new (std::nothrow) cEntryStandInPage<cEdItem>(ItemFlowPageId, this, 1, m_lpOwner, m_lpWndMgr));
+    return AddPage(new (std::nothrow) cItemFlowPage(this, m_lpOwner, m_lpWndMgr));
 }

@@ -1,13 +1,17 @@
 // The item data window's pages through the real window: "継承しない" clears
-// every inherit flag of the item, those of page 2 too, and the Z order and
-// offsets keep their ranges.
+// every inherit flag of the item, those of page 2 too; the Z order and
+// offsets keep their ranges; page 2's boxes follow the source, the sound
+// combo plays its pick, and the command list inserts only before a row.
 #include "app/appglobals_win.h"
 #include "app/appobjects_win.h"
+#include "data/database.h"
 #include "data/datacontext.h"
 #include "editor/entries/entryids.h"
 #include "editor/entries/itemdatawnd_win.h"
 #include "editor/stage/mainwnd_win.h"
 #include "editor/stage/palettewnd_win.h"
+#include "media/mcidriver.h"
+#include "media/mcisound.h"
 #include "tests/support/recorder.h"
 #include "tests/win/programtest_win.h"
 #include "tests/win/uitest_win.h"
@@ -18,8 +22,31 @@
 #include <prsht.h>
 
 #include <string>
+#include <vector>
 
 namespace {
+
+// A sound device that records what is opened and played; files named
+// "bad" cannot be opened.
+class cRecordingMci : public iMciDriver {
+public:
+    std::vector<std::string> calls;
+    uint32_t Open(void*, const char* type, const char* element, uint32_t* id) override
+    {
+        calls.push_back(std::string("Open ") + type + " " + element);
+        const bool bad = std::string(element).find("bad") != std::string::npos;
+        *id = bad ? 0 : 7;
+        return bad ? 275 : 0;
+    }
+    uint32_t Close(uint32_t) override { return 0; }
+    uint32_t Play(uint32_t, uint32_t, void*) override
+    {
+        calls.push_back("Play");
+        return 0;
+    }
+    uint32_t Stop(uint32_t) override { return 0; }
+    uint32_t SeekToStart(uint32_t) override { return 0; }
+};
 
 class ItemPagesTest : public ProgramWinTest {
 protected:
@@ -27,6 +54,7 @@ protected:
     {
         ProgramWinTest::SetUp();
         m_Common = CommonPalette.items;
+        m_Sounds = Database.m_Sounds;
         m_SavedContext = ProgramDataContext();
         ProgramDataContext().commonPalette = &CommonPalette;
         ProgramDataContext().stagePalette = &Stage;
@@ -43,6 +71,7 @@ protected:
     {
         ProgramWinTest::TearDown();
         CommonPalette.items = m_Common;
+        Database.m_Sounds = m_Sounds;
         ProgramDataContext() = m_SavedContext;
         cItemDataWnd::RememberedPage = 0;
     }
@@ -87,7 +116,23 @@ protected:
         SendMessageA(Item(w, spin), UDM_GETRANGE32, reinterpret_cast<WPARAM>(&low), reinterpret_cast<LPARAM>(&high));
     }
 
+    static void ShowPage(cItemDataWnd* w, int page)
+    {
+        PropSheet_SetCurSel(w->m_hSheet, nullptr, page);
+        Pump();
+    }
+    static bool Enabled(cItemDataWnd* w, int id) { return IsWindowEnabled(Item(w, id)) != FALSE; }
+    static int Rows(cItemDataWnd* w, int id) { return static_cast<int>(SendMessageA(Item(w, id), LB_GETCOUNT, 0, 0)); }
+    static cEdCommand Command(int number)
+    {
+        cEdCommand c;
+        c.cmdGroup = 1;
+        c.cmdNumber = static_cast<uint8_t>(number);
+        return c;
+    }
+
     cVector<cEdItem> m_Common;
+    cVector<cDbSound> m_Sounds;
     cDataContext m_SavedContext;
 };
 
@@ -130,6 +175,84 @@ TEST_F(ItemPagesTest, ZOrderAndOffsetsKeepTheirRangesAndTheHiddenBoxStaysHidden)
     Press(w, PSBTN_OK);
     EXPECT_EQ(Stage.m_StgItemList[1].offsetY, -12);
     EXPECT_EQ(Stage.m_StgItemList[1].zOrder, 5);
+}
+
+TEST_F(ItemPagesTest, PageTwoBoxesFollowTheSourceAndTheCommandBoxCopiesTheSourceList)
+{
+    CommonPalette.items[3].commands.push_back(Command(2));
+    CommonPalette.items[3].commands.push_back(Command(3));
+    OpenWindows();
+    cItemDataWnd* w = OpenEntry(1, 1);
+    ASSERT_TRUE(w);
+    ShowPage(w, 1);
+    for (int id : {1024, 1025, 1026, 1027, 1028})
+        EXPECT_FALSE(Enabled(w, id)) << id;
+    ShowPage(w, 0);
+    Choose(w, EntrySrcKindId, 1);   // "コモンパレット"
+    Choose(w, EntrySrcIndexId, 2);
+    ShowPage(w, 1);
+    for (int id : {1024, 1025, 1026, 1027, 1028})
+        EXPECT_TRUE(Enabled(w, id)) << id;
+    SendMessageA(Item(w, 1028), BM_CLICK, 0, 0);
+    Pump();
+    EXPECT_EQ(Rows(w, FlowCmdListId), 3);   // and the append row
+    EXPECT_FALSE(Enabled(w, FlowCmdListId));
+    EXPECT_FALSE(Enabled(w, FlowCmdInsertId));
+    // Enlargement "しない" is stored as 1.
+    Choose(w, 1266, 0);
+    Press(w, PSBTN_OK);
+    const cEdItem& saved = Stage.m_StgItemList[1];
+    EXPECT_EQ(saved.commands.Count(), 2);
+    EXPECT_EQ(saved.giant, 1);
+    EXPECT_EQ(saved.m_bbInherit[12], 1);
+}
+
+TEST_F(ItemPagesTest, TheSoundComboPlaysItsPickAndReportsAnUnplayableOne)
+{
+    cRecordingMci mci;
+    MciSound.SetDriver(mci);
+    MciSound.Init();
+    const char* const slots[] = {"wave\\free.wav", nullptr};
+    ASSERT_TRUE(MciSound.Open("waveaudio", slots));
+    Database.m_Sounds.Reset(3);
+    Database.m_Sounds[1].m_Name = "ok";
+    Database.m_Sounds[1].m_File = "wave\\ok.wav";
+    Database.m_Sounds[2].m_Name = "broken";
+    Database.m_Sounds[2].m_File = "wave\\bad.wav";
+    Stage.m_StgItemList[1].sound = 1;
+    OpenWindows();
+    cItemDataWnd* w = OpenEntry(1, 1);
+    ASSERT_TRUE(w);
+    ShowPage(w, 1);
+    mci.calls.clear();
+    Recorder().messages.clear();
+    Choose(w, 1131, 0);
+    EXPECT_TRUE(mci.calls.empty());
+    EXPECT_TRUE(Recorder().messages.empty());
+    Choose(w, 1131, 2);
+    EXPECT_EQ(Recorder().messages, (std::vector<std::string>{"エラー: 読み込み失敗！"}));
+    Choose(w, 1131, 0);
+    Press(w, PSBTN_OK);
+    MciSound.Shutdown();
+    MciSound.SetDriver(SystemMciDriver());
+    EXPECT_EQ(Stage.m_StgItemList[1].sound, 0);
+}
+
+TEST_F(ItemPagesTest, InsertWithoutACurrentRowDoesNothing)
+{
+    OpenWindows();
+    cItemDataWnd* w = OpenEntry(1, 1);
+    ASSERT_TRUE(w);
+    ShowPage(w, 1);
+    SendMessageA(Item(w, FlowCmdListId), LB_SETSEL, FALSE, -1);
+    SendMessageA(Page(w), WM_COMMAND, MAKEWPARAM(FlowCmdListId, LBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(Item(w, FlowCmdListId)));
+    Pump();
+    SendMessageA(Item(w, FlowCmdInsertId), BM_CLICK, 0, 0);
+    Pump();
+    EXPECT_EQ(Rows(w, FlowCmdListId), 1);
+    Press(w, PSBTN_OK);
+    EXPECT_EQ(Stage.m_StgItemList[1].commands.Count(), 0);
 }
 
 }
