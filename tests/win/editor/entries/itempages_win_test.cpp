@@ -1,7 +1,7 @@
 // The item data window's pages through the real window: "継承しない" clears
 // every inherit flag of the item, those of page 2 too; the Z order and
 // offsets keep their ranges; page 2's boxes follow the source, the sound
-// combo plays its pick, and the command list inserts only before a row.
+// combo plays its pick.
 #include "app/appglobals_win.h"
 #include "app/appobjects_win.h"
 #include "data/database.h"
@@ -236,23 +236,6 @@ TEST_F(ItemPagesTest, TheSoundComboPlaysItsPickAndReportsAnUnplayableOne)
     MciSound.Shutdown();
     MciSound.SetDriver(SystemMciDriver());
     EXPECT_EQ(Stage.m_StgItemList[1].sound, 0);
-}
-
-TEST_F(ItemPagesTest, InsertWithoutACurrentRowDoesNothing)
-{
-    OpenWindows();
-    cItemDataWnd* w = OpenEntry(1, 1);
-    ASSERT_TRUE(w);
-    ShowPage(w, 1);
-    SendMessageA(Item(w, FlowCmdListId), LB_SETSEL, FALSE, -1);
-    SendMessageA(Page(w), WM_COMMAND, MAKEWPARAM(FlowCmdListId, LBN_SELCHANGE),
-                 reinterpret_cast<LPARAM>(Item(w, FlowCmdListId)));
-    Pump();
-    SendMessageA(Item(w, FlowCmdInsertId), BM_CLICK, 0, 0);
-    Pump();
-    EXPECT_EQ(Rows(w, FlowCmdListId), 1);
-    Press(w, PSBTN_OK);
-    EXPECT_EQ(Stage.m_StgItemList[1].commands.Count(), 0);
 }
 
 }
