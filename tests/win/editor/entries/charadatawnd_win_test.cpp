@@ -16,6 +16,7 @@
 #include "editor/stage/palettewnd_win.h"
 #include "tests/support/recorder.h"
 #include "tests/win/modaldriver_win.h"
+#include "tests/win/editor/entries/charawndfixture_win.h"
 #include "tests/win/programtest_win.h"
 #include "tests/win/uitest_win.h"
 #include "tests/win/wintest_util.h"
@@ -29,115 +30,7 @@
 
 namespace {
 
-class CharaDataWndTest : public ProgramWinTest {
-protected:
-    void SetUp() override
-    {
-        ProgramWinTest::SetUp();
-        m_Common = CommonPalette.charas;
-        m_SavedContext = ProgramDataContext();
-        ProgramDataContext().commonPalette = &CommonPalette;
-        ProgramDataContext().stagePalette = &Stage;
-        StageEdit.m_CondClipboard.clear();
-        cCharaDataWnd::RememberedPage = 0;
-        Fill(CommonPalette.charas, "c", 5);
-        Fill(Stage.m_StgCharaList, "s", 6);
-        StageEdit.m_StageOpen = 1;
-        StageEdit.m_StagePath = "data\\stg4\\a.stg4_693";
-        Stage.m_UndoCount = 3;
-        StageEdit.AllocUndo(3, Stage.m_nPitch, Stage.m_nHeight);
-        StageEdit.SetLayer(1);
-    }
-    void TearDown() override
-    {
-        ProgramWinTest::TearDown();
-        CommonPalette.charas = m_Common;
-        ProgramDataContext() = m_SavedContext;
-        cCharaDataWnd::RememberedPage = 0;
-    }
-
-    static void Fill(cVector<cEdChara>& list, const char* prefix, int count)
-    {
-        list.Reset(count);
-        for (int i = 0; i < count; ++i) {
-            list[i].name = prefix + std::to_string(i);
-            list[i].graphicNo = 1;
-        }
-    }
-    // A character whose name follows an entry of a palette.
-    static cEdChara Inheriting(int kind, int index)
-    {
-        cEdChara c;
-        c.graphicNo = 1;
-        c.srcKind = static_cast<int8_t>(kind);
-        c.srcIndex = static_cast<int16_t>(index);
-        c.m_bbInherit[0] = 1;
-        return c;
-    }
-    void OpenWindows()
-    {
-        ProgramWinTest::OpenWindows();
-        ASSERT_TRUE(MainWnd->m_lpStageChara && MainWnd->m_lpCommonChara);
-    }
-    static void Pump() { PumpMessages(&WindowManager, 10); }
-
-    // The window of an entry of the stage (stagePalette 1) or common palette.
-    static cCharaDataWnd* OpenEntry(int stagePalette, int index)
-    {
-        cPaletteWnd* palette = stagePalette ? MainWnd->m_lpStageChara : MainWnd->m_lpCommonChara;
-        palette->OpenEntryWindow(index);
-        Pump();
-        return palette->m_lpCharaDataWnd;
-    }
-    // The window of a placed character, as the map's right click opens it.
-    static cCharaDataWnd* OpenCell(int cell)
-    {
-        StageEdit.m_EditSource = EditSourceMapCell;
-        StageEdit.m_EditCell = {1, cell};
-        MainWnd->m_ToolHost.OpenEntryWindow(1);
-        Pump();
-        return MainWnd->m_lpStageChara->m_lpCharaDataWnd;
-    }
-    static HWND Page(cCharaDataWnd* w) { return PropSheet_GetCurrentPageHwnd(w->m_hSheet); }
-    static HWND Item(cCharaDataWnd* w, int id) { return GetDlgItem(Page(w), id); }
-    static void Click(cCharaDataWnd* w, int id)
-    {
-        SendMessageA(Item(w, id), BM_CLICK, 0, 0);
-        Pump();
-    }
-    static void Type(cCharaDataWnd* w, int id, const char* text)
-    {
-        SetWindowTextA(Item(w, id), text);
-        Pump();
-    }
-    static void Choose(cCharaDataWnd* w, int id, int position)
-    {
-        HWND combo = Item(w, id);
-        SendMessageA(combo, CB_SETCURSEL, position, 0);
-        SendMessageA(Page(w), WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
-        Pump();
-    }
-    static void Press(cCharaDataWnd* w, int button)
-    {
-        SendMessageA(w->m_hSheet, PSM_PRESSBUTTON, button, 0);
-        // The window manager releases a closed sheet when the next message
-        // passes through.
-        PostMessageA(MainWnd->m_hWnd, WM_NULL, 0, 0);
-        Pump();
-    }
-    static cCharaBasicPage* Basic(cCharaDataWnd* w) { return static_cast<cCharaBasicPage*>(w->Page(0)); }
-    // A list command as its key sends it, with the list holding the focus.
-    static void ListCommand(cCharaDataWnd* w, int command)
-    {
-        SetForegroundWindow(w->m_hSheet);
-        SetFocus(Item(w, EntryCondListId));
-        SendMessageA(Page(w), WM_COMMAND, MAKEWPARAM(command, 1), 0);
-        Pump();
-    }
-
-    cVector<cEdChara> m_Common;
-    cDataContext m_SavedContext;
-};
+class CharaDataWndTest : public CharaWndFixture {};
 
 TEST_F(CharaDataWndTest, OkCommitsEveryEntryReachedBySteppingAndCancelNone)
 {
