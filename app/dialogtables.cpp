@@ -53,6 +53,7 @@ const sDlgItemTable* const EditorTables[] = {
     &WorldEventDlgItems,
     &BlockDataPageItems,
     &ItemBasicPageItems,
+    &ItemFlowPageItems,
     &CharaBasicPageItems,
     &CondChooserItems,
     &CommonVarCondItems, &StageVarCondItems, &CharaVarCondItems, &StatusCondItems, &StatusCond2Items,

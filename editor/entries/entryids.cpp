@@ -61,6 +61,15 @@ const sDlgItem ItemBasicRows[] = {
     {EntryFocusPictureId, ItemStatic},
 };
 
+const sDlgItem ItemFlowRows[] = {
+    {1024, ItemCheckBox},            {1025, ItemCheckBox},             {1026, ItemCheckBox},
+    {1027, ItemCheckBox},            {1028, ItemCheckBox},             {ItemGiantId, ItemComboBox},
+    {ItemTakeTypeId, ItemComboBox},  {ItemOverHeadId, ItemCheckBox},   {ItemSoundId, ItemComboBox},
+    {FlowCmdListId, ItemListBox},    {FlowCmdInsertId, ItemButton},    {FlowCmdEditId, ItemButton},
+    {FlowCmdDeleteId, ItemButton},   {EntryPreviewId, ItemStatic},     {EntryStepLeftId, ItemButton},
+    {EntryStepRightId, ItemButton},  {EntryNoLabelId, ItemStatic},     {EntryFocusPictureId, ItemStatic},
+};
+
 const sDlgItem CondChooserRows[] = {
     {1267, ItemButton}, {1268, ItemButton}, {1269, ItemButton}, {1270, ItemButton},
     {1271, ItemButton}, {1272, ItemButton}, {1273, ItemButton},
@@ -151,6 +160,8 @@ const sDlgItemTable BlockDataPageItems = {BlockDataPageId, "cBlockDataDlg", Bloc
                                           static_cast<int>(std::size(BlockDataRows))};
 const sDlgItemTable ItemBasicPageItems = {ItemBasicPageId, "cItemBasicPage", ItemBasicRows,
                                           static_cast<int>(std::size(ItemBasicRows))};
+const sDlgItemTable ItemFlowPageItems = {ItemFlowPageId, "cItemFlowPage", ItemFlowRows,
+                                         static_cast<int>(std::size(ItemFlowRows))};
 const sDlgItemTable CharaBasicPageItems = {CharaBasicPageId, "cCharaBasicPage", CharaBasicRows,
                                            static_cast<int>(std::size(CharaBasicRows))};
 const sDlgItemTable CondChooserItems = {CondChooserDlgId, "cCondChooserDlg", CondChooserRows,

@@ -177,6 +177,13 @@ constexpr uint16_t ItemOffsetXId = 1040;
 constexpr uint16_t ItemOffsetXSpinId = 1045;
 constexpr uint16_t ItemOffsetYId = 1048;
 constexpr uint16_t ItemOffsetYSpinId = 1049;
+// Page 2; its command list and buttons share the ids of the character flow
+// page's command list (FlowCmd*).
+constexpr uint16_t ItemFlowBoxIds[5] = {1024, 1025, 1026, 1027, 1028};
+constexpr uint16_t ItemGiantId = 1266;
+constexpr uint16_t ItemTakeTypeId = 1265;
+constexpr uint16_t ItemOverHeadId = 1177;
+constexpr uint16_t ItemSoundId = 1131;
 
 // The condition chooser: one button per condition kind 1 to 7.
 constexpr uint16_t CondChooserDlgId = 170;
@@ -204,6 +211,7 @@ constexpr uint16_t CharaGroupDlgId = 271;
 
 extern const sDlgItemTable BlockDataPageItems;
 extern const sDlgItemTable ItemBasicPageItems;
+extern const sDlgItemTable ItemFlowPageItems;
 extern const sDlgItemTable CharaBasicPageItems;
 extern const sDlgItemTable KeyCondDlgItems;
 extern const sDlgItemTable CharaLookPageItems;

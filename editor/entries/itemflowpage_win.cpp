@@ -16,12 +16,6 @@ namespace {
 constexpr int MaxCommands = 999;
 constexpr int FirstBoxFlag = 8;
 
-constexpr uint16_t ItemFlowBoxIds[5] = {1024, 1025, 1026, 1027, 1028};
-constexpr uint16_t ItemGiantId = 1266;
-constexpr uint16_t ItemTakeTypeId = 1265;
-constexpr uint16_t ItemOverHeadId = 1177;
-constexpr uint16_t ItemSoundId = 1131;
-
 // The controls each box governs (0 ends a row).
 const uint16_t BoxRows[5][4] = {
     {ItemGiantId},

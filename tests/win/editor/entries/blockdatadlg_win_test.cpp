@@ -1,7 +1,8 @@
 // The block data page through the real window: the action sets the range
 // and default of X, the graphic kind the frame, the immune faction stores
 // -1 for none, the obtained item offers only the palettes the entry may
-// name, and a condition paste with a distance condition is refused.
+// name, a condition paste with a distance condition is refused, and the
+// conditions box takes the source's conditions at once.
 #include "app/appglobals_win.h"
 #include "app/appobjects_win.h"
 #include "data/database.h"
@@ -246,6 +247,45 @@ TEST_F(BlockDataDlgTest, APasteWithADistanceConditionIsRefusedHereButNotOnAChara
     PostMessageA(MainWnd->m_hWnd, WM_NULL, 0, 0);
     Pump();
     EXPECT_EQ(Stage.m_StgCharaList[1].conditions.Count(), 2);
+}
+
+TEST_F(BlockDataDlgTest, TheConditionBoxCopiesTheSourceConditionsAndUntickedLeavesThemEditable)
+{
+    cEdBlock& source = CommonPalette.blocks[2];
+    source.conditions.Resize(2);
+    source.conditions[0].kind = 1;
+    source.conditions[1].kind = 4;
+    source.condJudge = 1;
+    source.condLatch = 1;
+    cEdBlock& entry = Stage.m_StgBlockList[1];
+    entry.srcKind = PaletteCommon;
+    entry.srcIndex = 2;
+    OpenWindows();
+    cBlockDataWnd* w = OpenEntry(1, 1);
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(Enabled(w, 1025));
+    EXPECT_EQ(SendMessageA(Item(w, EntryCondListId), LB_GETCOUNT, 0, 0), 1);
+    SendMessageA(Item(w, 1025), BM_CLICK, 0, 0);
+    Pump();
+    EXPECT_EQ(SendMessageA(Item(w, EntryCondListId), LB_GETCOUNT, 0, 0), 3);
+    EXPECT_EQ(SendMessageA(Item(w, EntryCondJudgeId), CB_GETCURSEL, 0, 0), 1);
+    EXPECT_EQ(SendMessageA(Item(w, EntryCondLatchId), BM_GETCHECK, 0, 0), BST_CHECKED);
+    for (int id : {EntryCondListId, EntryCondInsertId, EntryCondEditId, EntryCondDeleteId, EntryCondJudgeId,
+                   EntryCondLatchId})
+        EXPECT_FALSE(Enabled(w, id)) << id;
+    SendMessageA(Item(w, 1025), BM_CLICK, 0, 0);
+    Pump();
+    for (int id : {EntryCondListId, EntryCondInsertId, EntryCondEditId, EntryCondDeleteId, EntryCondJudgeId,
+                   EntryCondLatchId})
+        EXPECT_TRUE(Enabled(w, id)) << id;
+    EXPECT_EQ(SendMessageA(Item(w, EntryCondListId), LB_GETCOUNT, 0, 0), 3);
+    Press(w, PSBTN_OK);
+    const cEdBlock& saved = Stage.m_StgBlockList[1];
+    EXPECT_EQ(saved.m_bbInherit[1], 0);
+    ASSERT_EQ(saved.conditions.Count(), 2);
+    EXPECT_EQ(saved.conditions[1].kind, 4);
+    EXPECT_EQ(saved.condJudge, 1);
+    EXPECT_EQ(saved.condLatch, 1);
 }
 
 }

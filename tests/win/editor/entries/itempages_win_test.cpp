@@ -1,7 +1,10 @@
 // The item data window's pages through the real window: "継承しない" clears
 // every inherit flag of the item, those of page 2 too; the Z order and
 // offsets keep their ranges; page 2's boxes follow the source, the sound
-// combo plays its pick.
+// combo plays its pick, the command list inserts only before a current row
+// and a cancelled picker takes the new row away again; a condition paste
+// with a distance condition is refused; pasted commands lose references to
+// entries the palette lacks.
 #include "app/appglobals_win.h"
 #include "app/appobjects_win.h"
 #include "data/database.h"
@@ -13,6 +16,7 @@
 #include "media/mcidriver.h"
 #include "media/mcisound.h"
 #include "tests/support/recorder.h"
+#include "tests/win/modaldriver_win.h"
 #include "tests/win/programtest_win.h"
 #include "tests/win/uitest_win.h"
 #include "tests/win/wintest_util.h"
@@ -59,6 +63,8 @@ protected:
         ProgramDataContext().commonPalette = &CommonPalette;
         ProgramDataContext().stagePalette = &Stage;
         cItemDataWnd::RememberedPage = 0;
+        StageEdit.m_CondClipboard.clear();
+        StageEdit.m_ItemCommandClipboard.clear();
         Fill(CommonPalette.items, 4);
         Fill(Stage.m_StgItemList, 5);
         StageEdit.m_StageOpen = 1;
@@ -70,6 +76,8 @@ protected:
     void TearDown() override
     {
         ProgramWinTest::TearDown();
+        StageEdit.m_CondClipboard.clear();
+        StageEdit.m_ItemCommandClipboard.clear();
         CommonPalette.items = m_Common;
         Database.m_Sounds = m_Sounds;
         ProgramDataContext() = m_SavedContext;
@@ -129,6 +137,45 @@ protected:
         c.cmdGroup = 1;
         c.cmdNumber = static_cast<uint8_t>(number);
         return c;
+    }
+    // "アイテムの取得" of a stage palette item.
+    static cEdCommand GetStageItem(int index)
+    {
+        cEdCommand c = Command(9);
+        c.params.Resize(2);
+        c.params[0] = 1;
+        c.params[1] = index;
+        return c;
+    }
+    static std::string Row(cItemDataWnd* w, int id, int row)
+    {
+        char text[512] = {};
+        SendMessageA(Item(w, id), LB_GETTEXT, row, reinterpret_cast<LPARAM>(text));
+        return text;
+    }
+    static std::vector<std::string> Rows(cItemDataWnd* w)
+    {
+        std::vector<std::string> rows;
+        for (int i = 0; i < Rows(w, FlowCmdListId); ++i)
+            rows.push_back(Row(w, FlowCmdListId, i));
+        return rows;
+    }
+    static void Click(cItemDataWnd* w, int id)
+    {
+        SendMessageA(Item(w, id), BM_CLICK, 0, 0);
+        Pump();
+    }
+    static void ListCommand(cItemDataWnd* w, int list, int command)
+    {
+        SetForegroundWindow(w->m_hSheet);
+        SetFocus(Item(w, list));
+        SendMessageA(Page(w), WM_COMMAND, MAKEWPARAM(command, 1), 0);
+        Pump();
+    }
+    static void SelectionChanged(cItemDataWnd* w, int list)
+    {
+        SendMessageA(Page(w), WM_COMMAND, MAKEWPARAM(list, LBN_SELCHANGE), reinterpret_cast<LPARAM>(Item(w, list)));
+        Pump();
     }
 
     cVector<cEdItem> m_Common;
@@ -199,7 +246,7 @@ TEST_F(ItemPagesTest, PageTwoBoxesFollowTheSourceAndTheCommandBoxCopiesTheSource
     EXPECT_FALSE(Enabled(w, FlowCmdListId));
     EXPECT_FALSE(Enabled(w, FlowCmdInsertId));
     // Enlargement "しない" is stored as 1.
-    Choose(w, 1266, 0);
+    Choose(w, ItemGiantId, 0);
     Press(w, PSBTN_OK);
     const cEdItem& saved = Stage.m_StgItemList[1];
     EXPECT_EQ(saved.commands.Count(), 2);
@@ -226,16 +273,121 @@ TEST_F(ItemPagesTest, TheSoundComboPlaysItsPickAndReportsAnUnplayableOne)
     ShowPage(w, 1);
     mci.calls.clear();
     Recorder().messages.clear();
-    Choose(w, 1131, 0);
+    Choose(w, ItemSoundId, 0);
     EXPECT_TRUE(mci.calls.empty());
     EXPECT_TRUE(Recorder().messages.empty());
-    Choose(w, 1131, 2);
+    Choose(w, ItemSoundId, 2);
     EXPECT_EQ(Recorder().messages, (std::vector<std::string>{"エラー: 読み込み失敗！"}));
-    Choose(w, 1131, 0);
+    Choose(w, ItemSoundId, 0);
     Press(w, PSBTN_OK);
     MciSound.Shutdown();
     MciSound.SetDriver(SystemMciDriver());
     EXPECT_EQ(Stage.m_StgItemList[1].sound, 0);
+}
+
+TEST_F(ItemPagesTest, InsertWithoutACurrentRowOpensNoPicker)
+{
+    Stage.m_StgItemList[1].commands.push_back(Command(2));
+    Stage.m_StgItemList[1].commands.push_back(Command(3));
+    OpenWindows();
+    cItemDataWnd* w = OpenEntry(1, 1);
+    ASSERT_TRUE(w);
+    ShowPage(w, 1);
+    const std::vector<std::string> before = Rows(w);
+    ASSERT_EQ(before.size(), 3u);
+    // Two ctrl-clicks on row 1: it joins the selection and leaves it again,
+    // the caret stays on it and no row is current.
+    HWND list = Item(w, FlowCmdListId);
+    SendMessageA(list, LB_SETSEL, TRUE, 1);
+    SendMessageA(list, LB_SETCARETINDEX, 1, FALSE);
+    SelectionChanged(w, FlowCmdListId);
+    SendMessageA(list, LB_SETSEL, FALSE, 1);
+    SelectionChanged(w, FlowCmdListId);
+    bool opened = false;
+    WhenOpen("コマンド", [&](HWND picker) {
+        opened = true;
+        SendMessageA(picker, WM_CLOSE, 0, 0);
+    });
+    Click(w, FlowCmdInsertId);
+    DisarmModalActions();
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(Rows(w), before);
+    Press(w, PSBTN_OK);
+    EXPECT_EQ(Stage.m_StgItemList[1].commands.Count(), 2);
+}
+
+TEST_F(ItemPagesTest, CancellingThePickerAfterInsertLeavesTheList)
+{
+    Stage.m_StgItemList[1].commands.push_back(Command(2));
+    Stage.m_StgItemList[1].commands.push_back(Command(3));
+    OpenWindows();
+    cItemDataWnd* w = OpenEntry(1, 1);
+    ASSERT_TRUE(w);
+    ShowPage(w, 1);
+    const std::vector<std::string> before = Rows(w);
+    ASSERT_EQ(before.size(), 3u);
+    bool opened = false, flagged = false;
+    int rowsMeanwhile = 0;
+    WhenOpen("コマンド", [&](HWND picker) {
+        opened = true;
+        // The command dialogs learn from the context that they serve an item.
+        flagged = w->Context().itemPickerOpen;
+        rowsMeanwhile = Rows(w, FlowCmdListId);
+        SendMessageA(picker, WM_CLOSE, 0, 0);
+    });
+    Click(w, FlowCmdInsertId);
+    DisarmModalActions();
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(flagged);
+    EXPECT_EQ(rowsMeanwhile, 4);
+    EXPECT_FALSE(w->Context().itemPickerOpen);
+    EXPECT_EQ(Rows(w), before);
+    Press(w, PSBTN_OK);
+    const cEdItem& saved = Stage.m_StgItemList[1];
+    ASSERT_EQ(saved.commands.Count(), 2);
+    EXPECT_EQ(saved.commands[0].cmdNumber, 2);
+    EXPECT_EQ(saved.commands[1].cmdNumber, 3);
+}
+
+TEST_F(ItemPagesTest, EveryPastedCommandLosesReferencesToMissingItems)
+{
+    // The stage palette holds items 0 to 4.
+    StageEdit.m_ItemCommandClipboard.push_back(GetStageItem(50));
+    StageEdit.m_ItemCommandClipboard.push_back(GetStageItem(40));
+    StageEdit.m_ItemCommandClipboard.push_back(GetStageItem(3));
+    Stage.m_StgItemList[1].commands.push_back(Command(2));
+    OpenWindows();
+    cItemDataWnd* w = OpenEntry(1, 1);
+    ASSERT_TRUE(w);
+    ShowPage(w, 1);
+    ListCommand(w, FlowCmdListId, 40007);
+    EXPECT_EQ(Rows(w, FlowCmdListId), 5);
+    Press(w, PSBTN_OK);
+    const cEdItem& saved = Stage.m_StgItemList[1];
+    ASSERT_EQ(saved.commands.Count(), 4);
+    EXPECT_EQ(saved.commands[0].params[1], 1);
+    EXPECT_EQ(saved.commands[1].params[1], 1);
+    EXPECT_EQ(saved.commands[2].params[1], 3);
+    EXPECT_EQ(saved.commands[3].cmdNumber, 2);
+}
+
+TEST_F(ItemPagesTest, AConditionPasteWithADistanceConditionIsRefusedWhole)
+{
+    cEdCond status;
+    status.kind = 4;
+    cEdCond distance;
+    distance.kind = 7;
+    StageEdit.m_CondClipboard.push_back(status);
+    StageEdit.m_CondClipboard.push_back(distance);
+    OpenWindows();
+    cItemDataWnd* w = OpenEntry(1, 1);
+    ASSERT_TRUE(w);
+    Recorder().messages.clear();
+    ListCommand(w, EntryCondListId, 40040);   // "貼り付け" of the popup
+    EXPECT_EQ(Recorder().messages, (std::vector<std::string>{"エラー: 「距離条件」の貼り付けはできません！"}));
+    EXPECT_EQ(Rows(w, EntryCondListId), 1);
+    Press(w, PSBTN_OK);
+    EXPECT_EQ(Stage.m_StgItemList[1].conditions.Count(), 0);
 }
 
 }
