@@ -59,6 +59,7 @@ protected:
         ProgramWinTest::SetUp();
         m_Common = CommonPalette.items;
         m_Sounds = Database.m_Sounds;
+        m_Excs = Database.m_CharaExcs;
         m_SavedContext = ProgramDataContext();
         ProgramDataContext().commonPalette = &CommonPalette;
         ProgramDataContext().stagePalette = &Stage;
@@ -80,6 +81,7 @@ protected:
         StageEdit.m_ItemCommandClipboard.clear();
         CommonPalette.items = m_Common;
         Database.m_Sounds = m_Sounds;
+        Database.m_CharaExcs = m_Excs;
         ProgramDataContext() = m_SavedContext;
         cItemDataWnd::RememberedPage = 0;
     }
@@ -180,6 +182,7 @@ protected:
 
     cVector<cEdItem> m_Common;
     cVector<cDbSound> m_Sounds;
+    cVector<cDbCharaExc> m_Excs;
     cDataContext m_SavedContext;
 };
 
@@ -203,7 +206,7 @@ TEST_F(ItemPagesTest, NoInheritanceClearsTheFlagsOfBothPages)
         EXPECT_EQ(Stage.m_StgItemList[2].m_bbInherit[i], 0) << i;
 }
 
-TEST_F(ItemPagesTest, ZOrderAndOffsetsKeepTheirRangesAndTheHiddenBoxStaysHidden)
+TEST_F(ItemPagesTest, ZOrderOffsetsAndSpecialBitmapsKeepTheirRangesAndTheHiddenBoxStaysHidden)
 {
     OpenWindows();
     cItemDataWnd* w = OpenEntry(1, 1);
@@ -216,6 +219,13 @@ TEST_F(ItemPagesTest, ZOrderAndOffsetsKeepTheirRangesAndTheHiddenBoxStaysHidden)
     EXPECT_EQ(low, -640);
     EXPECT_EQ(high, 640);
     EXPECT_FALSE(IsWindowVisible(Item(w, ItemHiddenBoxId)));
+    // Three special bitmaps: numbers 1 and 2.
+    Database.m_CharaExcs.Reset(3);
+    Choose(w, LookGraphicKindId, 4);
+    Range(w, LookGraphicNoSpinId, low, high);
+    EXPECT_EQ(low, 1);
+    EXPECT_EQ(high, 2);
+    EXPECT_TRUE(Enabled(w, LookGraphicOffsetId));
     SetDlgItemInt(Page(w), ItemOffsetYId, static_cast<UINT>(-12), TRUE);
     SetDlgItemInt(Page(w), LookZOrderId, 5, TRUE);
     Pump();
