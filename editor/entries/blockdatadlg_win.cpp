@@ -253,8 +253,11 @@ void cBlockDataDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         return;
     const uint16_t id = LOWORD(wParam);
     const unsigned code = HIWORD(wParam);
-    if (IsPasteCommand(wParam) && !AllowCondPaste(m_CondList.Clipboard()))
+    if (IsPasteCommand(wParam) && !AllowCondPaste(m_CondList.Clipboard())) {
+        // The list was frozen for the command: it must draw again.
+        RedrawList();
         return;
+    }
     if (id == EntryCondListId) {
         if (code == LBN_SELCHANGE)
             m_CondList.ReadSelection();

@@ -15,6 +15,7 @@
 #include "editor/stage/palettewnd_win.h"
 #include "tests/support/recorder.h"
 #include "tests/win/programtest_win.h"
+#include "tests/win/redrawwatch_win.h"
 #include "tests/win/uitest_win.h"
 #include "tests/win/wintest_util.h"
 
@@ -225,7 +226,11 @@ TEST_F(BlockDataDlgTest, APasteWithADistanceConditionIsRefusedHereButNotOnAChara
     cBlockDataWnd* w = OpenEntry(1, 1);
     ASSERT_TRUE(w);
     Recorder().messages.clear();
-    ListCommand(w, 40007);
+    {
+        cRedrawWatch watch(Item(w, EntryCondListId));
+        ListCommand(w, 40007);
+        EXPECT_TRUE(watch.Drawing()) << "the refused paste left the list frozen";
+    }
     EXPECT_EQ(Recorder().messages, (std::vector<std::string>{"エラー: 「距離条件」の貼り付けはできません！"}));
     EXPECT_EQ(SendMessageA(Item(w, EntryCondListId), LB_GETCOUNT, 0, 0), 1);
     Press(w, PSBTN_OK);

@@ -18,6 +18,7 @@
 #include "tests/support/recorder.h"
 #include "tests/win/modaldriver_win.h"
 #include "tests/win/programtest_win.h"
+#include "tests/win/redrawwatch_win.h"
 #include "tests/win/uitest_win.h"
 #include "tests/win/wintest_util.h"
 
@@ -393,7 +394,11 @@ TEST_F(ItemPagesTest, AConditionPasteWithADistanceConditionIsRefusedWhole)
     cItemDataWnd* w = OpenEntry(1, 1);
     ASSERT_TRUE(w);
     Recorder().messages.clear();
-    ListCommand(w, EntryCondListId, 40040);   // "貼り付け" of the popup
+    {
+        cRedrawWatch watch(Item(w, EntryCondListId));
+        ListCommand(w, EntryCondListId, 40040);   // "貼り付け" of the popup
+        EXPECT_TRUE(watch.Drawing()) << "the refused paste left the list frozen";
+    }
     EXPECT_EQ(Recorder().messages, (std::vector<std::string>{"エラー: 「距離条件」の貼り付けはできません！"}));
     EXPECT_EQ(Rows(w, EntryCondListId), 1);
     Press(w, PSBTN_OK);
