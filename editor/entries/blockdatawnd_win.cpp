@@ -1,7 +1,7 @@
 #include "editor/entries/blockdatawnd_win.h"
 
 #include "editor/entries/entryids.h"
-#include "editor/entries/entrystandinpage_win.h"
+#include "editor/entries/blockdatadlg_win.h"
 #include "editor/stage/mainwnd_win.h"
 
 #include <new>
@@ -27,6 +27,5 @@ cBlockDataWnd::~cBlockDataWnd()
 
 int cBlockDataWnd::MakePages()
 {
-    return AddPage(new (std::nothrow)
-                       cEntryStandInPage<cEdBlock>(BlockDataPageId, this, 0, m_lpOwner, m_lpWndMgr));
+    return AddPage(new (std::nothrow) cBlockDataDlg(this, m_lpOwner, m_lpWndMgr));
 }

@@ -25,6 +25,51 @@ const sDlgItem CharaBasicRows[] = {
     {EntryStepRightId, ItemButton},     {EntryNoLabelId, ItemStatic},       {EntryFocusPictureId, ItemStatic},
 };
 
+const sDlgItem BlockDataRows[] = {
+    {EntrySrcKindId, ItemComboBox},  {EntrySrcIndexId, ItemComboBox},    {1024, ItemCheckBox},
+    {1025, ItemCheckBox},            {1026, ItemCheckBox},               {1027, ItemCheckBox},
+    {1028, ItemCheckBox},            {1029, ItemCheckBox},               {1030, ItemCheckBox},
+    {1031, ItemCheckBox},            {1032, ItemCheckBox},               {1033, ItemCheckBox},
+    {1034, ItemCheckBox},            {EntryNameId, ItemEdit},            {EntryCondListId, ItemListBox},
+    {EntryCondInsertId, ItemButton}, {EntryCondEditId, ItemButton},      {EntryCondDeleteId, ItemButton},
+    {EntryCondJudgeId, ItemComboBox}, {EntryCondLatchId, ItemCheckBox},  {LookGraphicKindId, ItemComboBox},
+    {LookGraphicNoId, ItemEdit},     {LookGraphicNoSpinId, ItemUpDown},  {LookGraphicPickId, ItemButton},
+    {LookGraphicOffsetId, ItemEdit}, {LookGraphicOffsetSpinId, ItemUpDown}, {LookPreview2Id, ItemStatic},
+    {BlockInFrontId, ItemCheckBox},  {BlockTransparentId, ItemComboBox}, {LookMarkModeId, ItemComboBox},
+    {LookMarkNoId, ItemEdit},        {LookMarkNoSpinId, ItemUpDown},     {LookMarkPickId, ItemButton},
+    {BlockTypeId, ItemComboBox},     {BlockFactionId, ItemComboBox},     {BlockActionId, ItemComboBox},
+    {BlockActionXId, ItemEdit},      {BlockActionXSpinId, ItemUpDown},   {BlockItemKindId, ItemComboBox},
+    {BlockItemIndexId, ItemComboBox}, {BlockSummonLockId, ItemCheckBox}, {EntryPreviewId, ItemStatic},
+    {EntryStepLeftId, ItemButton},   {EntryStepRightId, ItemButton},     {EntryNoLabelId, ItemStatic},
+    {EntryFocusPictureId, ItemStatic},
+};
+
+const sDlgItem ItemBasicRows[] = {
+    {EntrySrcKindId, ItemComboBox},  {EntrySrcIndexId, ItemComboBox},    {1024, ItemCheckBox},
+    {1025, ItemCheckBox},            {1026, ItemCheckBox},               {1027, ItemCheckBox},
+    {1028, ItemCheckBox},            {1029, ItemCheckBox},               {1030, ItemCheckBox},
+    {1031, ItemCheckBox},            {EntryNameId, ItemEdit},            {EntryCondListId, ItemListBox},
+    {EntryCondInsertId, ItemButton}, {EntryCondEditId, ItemButton},      {EntryCondDeleteId, ItemButton},
+    {EntryCondJudgeId, ItemComboBox}, {EntryCondLatchId, ItemCheckBox},  {ItemOffsetXId, ItemEdit},
+    {ItemOffsetXSpinId, ItemUpDown}, {ItemOffsetYId, ItemEdit},          {ItemOffsetYSpinId, ItemUpDown},
+    {LookGraphicKindId, ItemComboBox}, {LookGraphicNoId, ItemEdit},      {LookGraphicNoSpinId, ItemUpDown},
+    {LookGraphicPickId, ItemButton}, {LookGraphicOffsetId, ItemEdit},    {LookGraphicOffsetSpinId, ItemUpDown},
+    {LookPreview2Id, ItemStatic},    {LookZOrderId, ItemEdit},           {LookZOrderSpinId, ItemUpDown},
+    {LookTransparentId, ItemComboBox}, {LookMarkModeId, ItemComboBox},   {LookMarkNoId, ItemEdit},
+    {LookMarkNoSpinId, ItemUpDown},  {LookMarkPickId, ItemButton},       {EntryPreviewId, ItemStatic},
+    {EntryStepLeftId, ItemButton},   {EntryStepRightId, ItemButton},     {EntryNoLabelId, ItemStatic},
+    {EntryFocusPictureId, ItemStatic},
+};
+
+const sDlgItem ItemFlowRows[] = {
+    {1024, ItemCheckBox},            {1025, ItemCheckBox},             {1026, ItemCheckBox},
+    {1027, ItemCheckBox},            {1028, ItemCheckBox},             {ItemGiantId, ItemComboBox},
+    {ItemTakeTypeId, ItemComboBox},  {ItemOverHeadId, ItemCheckBox},   {ItemSoundId, ItemComboBox},
+    {FlowCmdListId, ItemListBox},    {FlowCmdInsertId, ItemButton},    {FlowCmdEditId, ItemButton},
+    {FlowCmdDeleteId, ItemButton},   {EntryPreviewId, ItemStatic},     {EntryStepLeftId, ItemButton},
+    {EntryStepRightId, ItemButton},  {EntryNoLabelId, ItemStatic},     {EntryFocusPictureId, ItemStatic},
+};
+
 const sDlgItem CondChooserRows[] = {
     {1267, ItemButton}, {1268, ItemButton}, {1269, ItemButton}, {1270, ItemButton},
     {1271, ItemButton}, {1272, ItemButton}, {1273, ItemButton},
@@ -111,6 +156,12 @@ const sDlgItemTable CharaAbilityPageItems = {CharaAbilityPageId, "cCharaAbilityP
                                              static_cast<int>(std::size(CharaAbilityRows))};
 const sDlgItemTable CharaFlowPageItems = {CharaFlowPageId, "cCharaFlowPage", CharaFlowRows,
                                           static_cast<int>(std::size(CharaFlowRows))};
+const sDlgItemTable BlockDataPageItems = {BlockDataPageId, "cBlockDataDlg", BlockDataRows,
+                                          static_cast<int>(std::size(BlockDataRows))};
+const sDlgItemTable ItemBasicPageItems = {ItemBasicPageId, "cItemBasicPage", ItemBasicRows,
+                                          static_cast<int>(std::size(ItemBasicRows))};
+const sDlgItemTable ItemFlowPageItems = {ItemFlowPageId, "cItemFlowPage", ItemFlowRows,
+                                         static_cast<int>(std::size(ItemFlowRows))};
 const sDlgItemTable CharaBasicPageItems = {CharaBasicPageId, "cCharaBasicPage", CharaBasicRows,
                                            static_cast<int>(std::size(CharaBasicRows))};
 const sDlgItemTable CondChooserItems = {CondChooserDlgId, "cCondChooserDlg", CondChooserRows,

@@ -155,6 +155,36 @@ constexpr uint16_t FlowCondPopupInsert = 40106;
 constexpr uint16_t FlowKeyPopupInsert = 40111;
 constexpr uint16_t FlowCmdPopupInsert = 40119;
 
+// The block data page; its graphic and mark rows share the ids of the
+// character look page (LookGraphic*, LookMark*, LookPreview2Id).
+constexpr uint16_t BlockInheritBoxIds[11] = {1024, 1025, 1026, 1027, 1028, 1029, 1030, 1031, 1032, 1033, 1034};
+constexpr uint16_t BlockInFrontId = 1181;
+constexpr uint16_t BlockTransparentId = 1258;
+constexpr uint16_t BlockTypeId = 1259;
+constexpr uint16_t BlockFactionId = 1262;
+constexpr uint16_t BlockActionId = 1263;
+constexpr uint16_t BlockActionXId = 1130;
+constexpr uint16_t BlockActionXSpinId = 1087;
+constexpr uint16_t BlockItemKindId = 1270;
+constexpr uint16_t BlockItemIndexId = 12640;
+constexpr uint16_t BlockSummonLockId = 1182;
+
+// The item pages. Page 1 shares the graphic, Z order, transparency and mark
+// ids of the character look page; box 1032 of its template is hidden.
+constexpr uint16_t ItemInheritBoxIds[8] = {1024, 1025, 1026, 1027, 1028, 1029, 1030, 1031};
+constexpr uint16_t ItemHiddenBoxId = 1032;
+constexpr uint16_t ItemOffsetXId = 1040;
+constexpr uint16_t ItemOffsetXSpinId = 1045;
+constexpr uint16_t ItemOffsetYId = 1048;
+constexpr uint16_t ItemOffsetYSpinId = 1049;
+// Page 2; its command list and buttons share the ids of the character flow
+// page's command list (FlowCmd*).
+constexpr uint16_t ItemFlowBoxIds[5] = {1024, 1025, 1026, 1027, 1028};
+constexpr uint16_t ItemGiantId = 1266;
+constexpr uint16_t ItemTakeTypeId = 1265;
+constexpr uint16_t ItemOverHeadId = 1177;
+constexpr uint16_t ItemSoundId = 1131;
+
 // The condition chooser: one button per condition kind 1 to 7.
 constexpr uint16_t CondChooserDlgId = 170;
 constexpr uint16_t CondKindButtonIds[8] = {0, 1267, 1268, 1269, 1270, 1271, 1272, 1273};
@@ -179,6 +209,9 @@ constexpr uint16_t KeyCondCancelId = 1001;
 // The character group window.
 constexpr uint16_t CharaGroupDlgId = 271;
 
+extern const sDlgItemTable BlockDataPageItems;
+extern const sDlgItemTable ItemBasicPageItems;
+extern const sDlgItemTable ItemFlowPageItems;
 extern const sDlgItemTable CharaBasicPageItems;
 extern const sDlgItemTable KeyCondDlgItems;
 extern const sDlgItemTable CharaLookPageItems;

@@ -1,7 +1,8 @@
 #include "editor/entries/itemdatawnd_win.h"
 
 #include "editor/entries/entryids.h"
-#include "editor/entries/entrystandinpage_win.h"
+#include "editor/entries/itembasicpage_win.h"
+#include "editor/entries/itemflowpage_win.h"
 #include "editor/stage/mainwnd_win.h"
 
 #include <new>
@@ -27,9 +28,7 @@ cItemDataWnd::~cItemDataWnd()
 
 int cItemDataWnd::MakePages()
 {
-    const uint16_t pages[] = {ItemBasicPageId, ItemFlowPageId};
-    for (int i = 0; i < 2; ++i)
-        if (!AddPage(new (std::nothrow) cEntryStandInPage<cEdItem>(pages[i], this, i, m_lpOwner, m_lpWndMgr)))
-            return 0;
-    return 1;
+    if (!AddPage(new (std::nothrow) cItemBasicPage(this, m_lpOwner, m_lpWndMgr)))
+        return 0;
+    return AddPage(new (std::nothrow) cItemFlowPage(this, m_lpOwner, m_lpWndMgr));
 }

@@ -15,7 +15,7 @@ constexpr int MaxPatternRows = 99;
 
 cAnimePatternDlg::cAnimePatternDlg(uint16_t resId, cWindow* parent, int kind, cWindowManager* manager,
                                    cCtrl* centreOn, int centre, cDbAnime* anime, sPatternOrigin origin)
-    : cDialog(resId, parent, kind, manager, centreOn, centre), m_lpAnime(anime), m_Origin(origin)
+    : cDbSubDlg(resId, parent, kind, manager, centreOn, centre), m_lpAnime(anime), m_Origin(origin)
 {
     if (m_lpAnime->m_Patterns.empty())
         m_lpAnime->m_Patterns.push_back(cDbAnimePattern{});
@@ -35,11 +35,9 @@ cAnimePatternDlg::~cAnimePatternDlg()
 
 int cAnimePatternDlg::ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    const int result = DefProc(hWnd, msg, wParam, lParam);
-    if (msg == WM_CLOSE) {
-        Close(0);
-        return 1;
-    }
+    const int result = cDbSubDlg::ClassProc(hWnd, msg, wParam, lParam);
+    if (msg == WM_CLOSE)
+        return result;
     if (!m_Initialised || msg == WM_DESTROY || msg == WM_NCDESTROY)
         return result;
     if (IsActive()) {
@@ -56,11 +54,7 @@ int cAnimePatternDlg::ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lPara
 
 void cAnimePatternDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {
-    cDialog::OnInitDialog(wParam, lParam);
-    CtrlIdParam focus;
-    focus.Set(DbFocusPictureId);
-    m_FocusPicture.Attach(this, focus);
-    m_FocusPicture.Show(0);
+    cDbSubDlg::OnInitDialog(wParam, lParam);
     ::AddCtrl(this, m_List, m_ListParam);
     RegisterCtrlsCheck(this, m_RunCommand);
     RegisterCtrlsEditVal(this, m_Values);
@@ -81,20 +75,10 @@ void cAnimePatternDlg::RefreshOthers()
 void cAnimePatternDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     cDialog::OnCommand(wParam, lParam);
+    if (OnCloseButton(wParam))
+        return;
     const uint16_t id = LOWORD(wParam);
     const unsigned code = HIWORD(wParam);
-    switch (id) {
-    case DbSubOkId:
-        ApplyCtrls();
-        Close(IDOK);
-        return;
-    case DbSubCancelId:
-    case IDCANCEL:
-        Close(0);
-        return;
-    default:
-        break;
-    }
     if (!m_Initialised) {
         RedrawList();
         return;

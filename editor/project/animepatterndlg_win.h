@@ -5,6 +5,7 @@
 // they were whatever was inserted or deleted meanwhile. Its preview shows the
 // current row's frame of the animation's sample.
 #include "data/dbanime.h"
+#include "editor/project/dbsubdlg_win.h"
 #include "ui/ctrlbitmap_win.h"
 #include "ui/ctrlcheck_win.h"
 #include "ui/ctrleditval_win.h"
@@ -17,7 +18,7 @@ struct sPatternOrigin {
     int previewShift = 0;
 };
 
-class cAnimePatternDlg : public cDialog {
+class cAnimePatternDlg : public cDbSubDlg {
 public:
     cAnimePatternDlg(uint16_t resId, cWindow* parent, int kind, cWindowManager* manager, cCtrl* centreOn, int centre,
                      cDbAnime* anime, sPatternOrigin origin);
@@ -41,6 +42,4 @@ public:
 
 private:
     void RefreshOthers();
-
-    cCtrlPlain m_FocusPicture;
 };

@@ -4,7 +4,7 @@
 
 cSwordPosDlg::cSwordPosDlg(uint16_t resId, cWindow* parent, int kind, cWindowManager* manager, cCtrl* centreOn,
                            int centre, cCtrlList<cDbSwordFrame>* list)
-    : cDialog(resId, parent, kind, manager, centreOn, centre)
+    : cDbSubDlg(resId, parent, kind, manager, centreOn, centre)
 {
     const int row = list ? list->GetCurData() : -1;
     m_lpFrame = row >= 0 ? &list->WorkVec()->At(row) : &m_NoFrame;
@@ -21,43 +21,12 @@ cSwordPosDlg::cSwordPosDlg(uint16_t resId, cWindow* parent, int kind, cWindowMan
     m_Values[6].m_Param.Set(SwordTimeId, &f.m_Time, 0, 999, SwordTimeSpinId, 1);
 }
 
-int cSwordPosDlg::ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    const int result = DefProc(hWnd, msg, wParam, lParam);
-    if (msg == WM_CLOSE) {
-        Close(0);
-        return 1;
-    }
-    return result;
-}
-
 void cSwordPosDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {
-    cDialog::OnInitDialog(wParam, lParam);
-    CtrlIdParam focus;
-    focus.Set(DbFocusPictureId);
-    m_FocusPicture.Attach(this, focus);
-    m_FocusPicture.Show(0);
+    cDbSubDlg::OnInitDialog(wParam, lParam);
     RegisterCtrlsCombo(this, m_Direction);
     RegisterCtrlsCheck(this, m_Flips);
     RegisterCtrlsEditVal(this, m_Values);
     UpdateCtrls();
     m_Initialised = 1;
-}
-
-void cSwordPosDlg::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    cDialog::OnCommand(wParam, lParam);
-    switch (LOWORD(wParam)) {
-    case DbSubOkId:
-        ApplyCtrls();
-        Close(IDOK);
-        break;
-    case DbSubCancelId:
-    case IDCANCEL:
-        Close(0);
-        break;
-    default:
-        break;
-    }
 }

@@ -5,24 +5,22 @@
 #include "data/dbswordframe.h"
 #include "ui/ctrlcheck_win.h"
 #include "ui/ctrlcombo_win.h"
+#include "editor/project/dbsubdlg_win.h"
 #include "ui/ctrleditval_win.h"
 #include "ui/ctrllist_win.h"
 
-class cSwordPosDlg : public cDialog {
+class cSwordPosDlg : public cDbSubDlg {
 public:
     cSwordPosDlg(uint16_t resId, cWindow* parent, int kind, cWindowManager* manager, cCtrl* centreOn, int centre,
                  cCtrlList<cDbSwordFrame>* list);
     ~cSwordPosDlg() override { Destroy(); }
 
-    int ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
-    void OnCommand(WPARAM wParam, LPARAM lParam) override;
 
     cDbSwordFrame* m_lpFrame = nullptr;
     cDbSwordFrame m_NoFrame;   // edited when the list has no current row
 
 private:
-    cCtrlPlain m_FocusPicture;
     cCtrlComboArray<int32_t> m_Direction{1};
     cCtrlCheckArray<int32_t> m_Flips{2};
     cCtrlEditValArray<int32_t> m_Values{7};

@@ -3,27 +3,21 @@
 // window: the hit ranges of the hero, the enemies, items and shots with the
 // positions of the walking and flying ranges, and how test play shows the
 // hero's ranges. Bound to the stage; stored when the window applies.
-#include "editor/stage/stagefieldctrls_win.h"
-#include "ui/dialog_win.h"
+#include "editor/stage/stagefieldpage_win.h"
+#include "editor/stage/stagesettingsfields.h"
 
-class cStageAdvanced2Page : public cDialog {
+class cStageAdvanced2Page : public cStageFieldPage {
 public:
     cStageAdvanced2Page(cWindow* owner, cWindowManager* manager);
-    ~cStageAdvanced2Page() override;
-
-    int ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
-    void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
-    void OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // Gone before its labels are.
+    ~cStageAdvanced2Page() override { Destroy(); }
 
     // Each colour combo is enabled unless its display combo says "表示しない".
-    void UpdateEnable();
-    // Stores the controls; nothing when the page was never shown.
-    void Apply();
+    void UpdateEnable() override;
 
-    cStageFieldCtrls m_Fields;
     cCtrlArray<cCtrlElem<cCtrlPlain, CtrlIdParam>> m_Labels{HitRangeRowCount};
 
-private:
+protected:
     // The labels show the defaults of a reset stage after their own text.
-    void AppendDefaultsToLabels();
+    void OnFieldsShown() override;
 };

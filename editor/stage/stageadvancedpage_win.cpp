@@ -1,52 +1,10 @@
 #include "editor/stage/stageadvancedpage_win.h"
 
-#include "app/programstage.h"
-#include "data/stage.h"
 #include "editor/stage/stagesettingsids.h"
 
-#include <prsht.h>
-
 cStageAdvancedPage::cStageAdvancedPage(cWindow* owner, cWindowManager* manager)
-    : cDialog(StageAdvancedPageDlgId, owner, WindowKindPage, manager)
+    : cStageFieldPage(StageAdvancedPageDlgId, AdvancedPageRows(), owner, manager)
 {
-    m_Fields.Build(AdvancedPageRows(), ProgramStage());
-}
-
-cStageAdvancedPage::~cStageAdvancedPage()
-{
-    Destroy();
-}
-
-int cStageAdvancedPage::ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    const int result = DefProc(hWnd, msg, wParam, lParam);
-    if (msg == WM_NOTIFY) {
-        const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);
-        if (header && header->code == static_cast<UINT>(PSN_SETACTIVE))
-            UpdateEnable();
-    }
-    return result;
-}
-
-void cStageAdvancedPage::OnInitDialog(WPARAM wParam, LPARAM lParam)
-{
-    cDialog::OnInitDialog(wParam, lParam);
-    m_Fields.Register(this);
-    UpdateCtrls();
-    UpdateEnable();
-    m_Initialised = 1;
-}
-
-void cStageAdvancedPage::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    if (!PreCommand(wParam))
-        return;
-    cDialog::OnCommand(wParam, lParam);
-    if (m_Initialised && FindChangedCtrl(wParam))
-        UpdateEnable();
-    RedrawList();
-    if (m_Initialised)
-        NotifySheetChanged();
 }
 
 void cStageAdvancedPage::UpdateEnable()
@@ -56,10 +14,4 @@ void cStageAdvancedPage::UpdateEnable()
         if (cCtrlEditVal<int32_t>* margin = m_Fields.Edit(static_cast<uint16_t>(FirstVanishEditId + i)))
             margin->Enable(on);
     }
-}
-
-void cStageAdvancedPage::Apply()
-{
-    if (m_hWnd)
-        ApplyCtrls();
 }

@@ -174,48 +174,40 @@ void PlanTile(const sTileRequest& request, const iTileSources& sources, std::vec
     }
 }
 
-sTileRequest BlockTileRequest(int x, int y, const cEdBlock& entry, int half)
+namespace {
+
+// The fields every palette entry shares: graphic, frame and mark.
+template <class Entry>
+sTileRequest EntryTileRequest(int x, int y, int entryKind, const Entry& entry, int frame, int half)
 {
     sTileRequest r;
     r.x = x;
     r.y = y;
-    r.entryKind = TileEntryBlock;
+    r.entryKind = entryKind;
     r.kind = entry.graphicSheet;
     r.index = entry.graphicNo;
-    r.frame = entry.graphicFrame;
+    r.frame = frame;
     r.overlay = entry.markMode;
     r.overlayIndex = entry.markNo;
     r.half = half;
     return r;
 }
 
+}
+
+sTileRequest BlockTileRequest(int x, int y, const cEdBlock& entry, int half)
+{
+    return EntryTileRequest(x, y, TileEntryBlock, entry, entry.graphicFrame, half);
+}
+
 sTileRequest CharaTileRequest(int x, int y, const cEdChara& entry, int half)
 {
-    sTileRequest r;
-    r.x = x;
-    r.y = y;
-    r.entryKind = TileEntryChara;
-    r.kind = entry.graphicSheet;
-    r.index = entry.graphicNo;
-    r.frame = entry.graphicOffset;
+    sTileRequest r = EntryTileRequest(x, y, TileEntryChara, entry, entry.graphicOffset, half);
     r.chara = &entry;
-    r.overlay = entry.markMode;
-    r.overlayIndex = entry.markNo;
-    r.half = half;
     return r;
 }
 
 sTileRequest ItemTileRequest(int x, int y, const cEdItem& entry, int half)
 {
-    sTileRequest r;
-    r.x = x;
-    r.y = y;
-    r.entryKind = TileEntryItem;
-    r.kind = entry.graphicSheet;
-    r.index = entry.graphicNo;
-    r.frame = entry.graphicFrame;
-    r.overlay = entry.markMode;
-    r.overlayIndex = entry.markNo;
-    r.half = half;
-    return r;
+    return EntryTileRequest(x, y, TileEntryItem, entry, entry.graphicFrame, half);
 }

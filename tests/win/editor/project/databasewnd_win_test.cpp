@@ -15,6 +15,7 @@
 #include "tests/support/recorder.h"
 #include "tests/support/smfbuilder.h"
 #include "tests/vox/toneogg.h"
+#include "tests/win/filedialoganswer_win.h"
 #include "tests/win/modaldriver_win.h"
 #include "tests/win/programtest_win.h"
 #include "tests/win/uitest_win.h"
@@ -28,8 +29,6 @@
 #include <gtest/gtest.h>
 #include <prsht.h>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 namespace {
@@ -43,48 +42,9 @@ const char* const DatabaseFiles[] = {
     "CharaEffect.dat", "ScrEffect.dat", "Picture.dat", "Sound.dat", "Bgm.dat",
 };
 
-std::string ReadBytes(const std::string& path)
-{
-    std::ifstream f(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
 char BgmOggNames[1][BgmOggNameSize] = {"bgm\\Free.ogg"};
 char BgmMidiNames[1][BgmMidiNameSize] = {"bgm\\Free.mid"};
 const char* const SoundFiles[] = {"wave\\free.wav", nullptr};
-
-// Answers the open-file dialog with the given title from another thread: notes
-// the folder it opened on, then chooses the file (or cancels without one).
-struct sFileAnswer {
-    const char* title;
-    std::string file;
-    bool found = false;
-    std::string folder;
-};
-
-DWORD WINAPI AnswerFileDialog(void* arg)
-{
-    sFileAnswer* answer = static_cast<sFileAnswer*>(arg);
-    for (int i = 0; i < 10000; ++i) {
-        HWND dlg = FindWindowA("#32770", answer->title);
-        if (!dlg) {
-            Sleep(1);
-            continue;
-        }
-        answer->found = true;
-        char folder[MAX_PATH] = {};
-        SendMessageA(dlg, CDM_GETFOLDERPATH, sizeof folder, reinterpret_cast<LPARAM>(folder));
-        answer->folder = folder;
-        if (answer->file.empty()) {
-            PostMessageA(dlg, WM_COMMAND, IDCANCEL, 0);
-        } else {
-            SendMessageA(dlg, CDM_SETCONTROLTEXT, cmb13, reinterpret_cast<LPARAM>(answer->file.c_str()));
-            PostMessageA(dlg, WM_COMMAND, IDOK, 0);
-        }
-        return 0;
-    }
-    return 1;
-}
 
 // Once a popup menu shows, notes its items and answers it with keys: the
 // first item, or Escape.
@@ -259,7 +219,7 @@ TEST_F(DatabaseWndTest, CancelLeavesEveryDatabaseFileAsItWas)
 {
     Strs before;
     for (const char* f : DatabaseFiles)
-        before.push_back(ReadBytes(DbFile(f)));
+        before.push_back(ReadFileText(DbFile(f)));
     Open();
     cDbPage* sounds = Tab(DbTabSound);
     Type(sounds, DbNameId, "ding");
@@ -274,7 +234,7 @@ TEST_F(DatabaseWndTest, CancelLeavesEveryDatabaseFileAsItWas)
     Settle();
     ASSERT_EQ(Window(), nullptr);
     for (size_t i = 0; i < before.size(); ++i)
-        EXPECT_EQ(ReadBytes(DbFile(DatabaseFiles[i])), before[i]) << DatabaseFiles[i];
+        EXPECT_EQ(ReadFileText(DbFile(DatabaseFiles[i])), before[i]) << DatabaseFiles[i];
     EXPECT_EQ(Database.m_Sounds.Count(), 2);
     EXPECT_EQ(Database.m_Sounds[1].m_Name, "");
     EXPECT_EQ(Database.m_Bgms[1].m_File, "");
@@ -459,10 +419,10 @@ TEST_F(DatabaseWndTest, PlayOnTheSoundTabTriesTheTypedPathAndChangesNothing)
 
     // Playing is no change of the entry.
     Press(PSBTN_APPLYNOW);
-    const std::string applied = ReadBytes(DbFile("Sound.dat"));
+    const std::string applied = ReadFileText(DbFile("Sound.dat"));
     Click(page, DbPlayId);
     Press(PSBTN_APPLYNOW);
-    EXPECT_EQ(ReadBytes(DbFile("Sound.dat")), applied);
+    EXPECT_EQ(ReadFileText(DbFile("Sound.dat")), applied);
     EXPECT_EQ(Database.m_Sounds[1].m_File, "wave\\missing.wav");
     Press(PSBTN_CANCEL);
     Settle();

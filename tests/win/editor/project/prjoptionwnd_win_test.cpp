@@ -14,6 +14,7 @@
 #include "editor/stage/mainwnd_win.h"
 #include "editor/stage/mainwndrules.h"
 #include "tests/support/recorder.h"
+#include "tests/win/filedialoganswer_win.h"
 #include "tests/win/programtest_win.h"
 #include "tests/win/uitest_win.h"
 #include "tests/win/wintest_util.h"
@@ -25,8 +26,6 @@
 #include <gtest/gtest.h>
 #include <prsht.h>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 namespace {
@@ -36,41 +35,6 @@ using Strs = std::vector<std::string>;
 constexpr int ApplyButton = 0x3021;
 constexpr int GeneralTab = 0;
 constexpr int InheritTab = 1;
-
-std::string ReadBytes(const std::string& path)
-{
-    std::ifstream f(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
-// Answers the open-file dialog with the given title from another thread: notes
-// the folder it opened on, then chooses the file.
-struct sFileAnswer {
-    const char* title;
-    std::string file;
-    bool found = false;
-    std::string folder;
-};
-
-DWORD WINAPI AnswerFileDialog(void* arg)
-{
-    sFileAnswer* answer = static_cast<sFileAnswer*>(arg);
-    for (int i = 0; i < 10000; ++i) {
-        HWND dlg = FindWindowA("#32770", answer->title);
-        if (!dlg) {
-            Sleep(1);
-            continue;
-        }
-        answer->found = true;
-        char folder[MAX_PATH] = {};
-        SendMessageA(dlg, CDM_GETFOLDERPATH, sizeof folder, reinterpret_cast<LPARAM>(folder));
-        answer->folder = folder;
-        SendMessageA(dlg, CDM_SETCONTROLTEXT, cmb13, reinterpret_cast<LPARAM>(answer->file.c_str()));
-        PostMessageA(dlg, WM_COMMAND, IDOK, 0);
-        return 0;
-    }
-    return 1;
-}
 
 int CountTopWindows(const char* title)
 {
@@ -257,7 +221,7 @@ TEST_F(PrjOptionWndTest, ApplyWritesOnceAndAnotherTabKeepsWhatTheBoxesShow)
 
 TEST_F(PrjOptionWndTest, CancelWritesNoFileAndHandsTheEditorBack)
 {
-    const std::string before = ReadBytes(OptionFile());
+    const std::string before = ReadFileText(OptionFile());
     Open();
     HWND general = Page(GeneralTab);
     Choose(general, PrjOptOldStageFilesId, 2);
@@ -270,7 +234,7 @@ TEST_F(PrjOptionWndTest, CancelWritesNoFileAndHandsTheEditorBack)
     Settle();
     EXPECT_EQ(Window(), nullptr);
     EXPECT_TRUE(MainShownAndEnabled());
-    EXPECT_EQ(ReadBytes(OptionFile()), before);
+    EXPECT_EQ(ReadFileText(OptionFile()), before);
     EXPECT_EQ(Saves(), 0);
     EXPECT_EQ(PrjOption.oldStageFiles, 0);
     EXPECT_EQ(PrjOption.autoFindGame, 1);
@@ -331,11 +295,11 @@ TEST_F(PrjOptionWndTest, WhileTheGameIsFoundAutomaticallyThePathIsDisabledButBro
     Click(general, PrjOptAutoFindGameId);
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(general, PrjOptGamePathId)));
 
-    const std::string before = ReadBytes(OptionFile());
+    const std::string before = ReadFileText(OptionFile());
     Press(PSBTN_CANCEL);
     Settle();
     EXPECT_EQ(Window(), nullptr);
-    EXPECT_EQ(ReadBytes(OptionFile()), before);
+    EXPECT_EQ(ReadFileText(OptionFile()), before);
     EXPECT_EQ(PrjOption.gamePath, ".\\Game.exe") << "Cancel does not take the browsed path back";
     EXPECT_EQ(PrjOption.autoFindGame, 1);
 }

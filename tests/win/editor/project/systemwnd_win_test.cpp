@@ -15,6 +15,8 @@
 #include "tests/support/recorder.h"
 #include "tests/support/smfbuilder.h"
 #include "tests/vox/toneogg.h"
+#include "tests/win/filedialoganswer_win.h"
+#include "tests/win/programtest_win.h"
 #include "tests/win/uitest_win.h"
 #include "tests/win/wintest_util.h"
 #include "tools/sample/sampleproject.h"
@@ -57,68 +59,15 @@ public:
     uint32_t SeekToStart(uint32_t) override { return 0; }
 };
 
-// Answers the open-file dialog with the given title from another thread: notes
-// the folder it opened on, then chooses the file (or cancels without one).
-struct sFileAnswer {
-    const char* title;
-    std::string file;
-    bool found = false;
-    std::string folder;
-};
-
-DWORD WINAPI AnswerFileDialog(void* arg)
-{
-    sFileAnswer* answer = static_cast<sFileAnswer*>(arg);
-    for (int i = 0; i < 10000; ++i) {
-        HWND dlg = FindWindowA("#32770", answer->title);
-        if (!dlg) {
-            Sleep(1);
-            continue;
-        }
-        answer->found = true;
-        char folder[MAX_PATH] = {};
-        SendMessageA(dlg, CDM_GETFOLDERPATH, sizeof folder, reinterpret_cast<LPARAM>(folder));
-        answer->folder = folder;
-        if (answer->file.empty()) {
-            PostMessageA(dlg, WM_COMMAND, IDCANCEL, 0);
-        } else {
-            SendMessageA(dlg, CDM_SETCONTROLTEXT, cmb13, reinterpret_cast<LPARAM>(answer->file.c_str()));
-            PostMessageA(dlg, WM_COMMAND, IDOK, 0);
-        }
-        return 0;
-    }
-    return 1;
-}
-
-class SystemWndTest : public testing::Test {
+class SystemWndTest : public ProgramWinTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
-        InitCommonControlsEx(&icc);
-        RegisterAppWindowClass(GetModuleHandleA(nullptr));
-    }
-    static void TearDownTestSuite() { UnregisterClassA(AppWindowClass, GetModuleHandleA(nullptr)); }
-
     void SetUp() override
     {
-        m_Dir = TestDir();
+        ProgramWinTest::SetUp();
         std::vector<std::string> failed;
         ASSERT_TRUE(WriteSampleProject(m_Dir, failed)) << failed.size();
-        m_Cwd = std::make_unique<cCurrentDirScope>(m_Dir);
         ASSERT_EQ(Database.LoadAll(nullptr), 1);
         SystemData.SetDefaults();
-        SetProgramStage(&Stage);
-        Stage.Reset();
-        EditConfig.SetDefaults();
-        StageEdit.Clear();
-        StageEdit.ResetUndo();
-        CursorStack.Reset();
-        AppActive = 0;
-        RefocusPending = 0;
-        EditorMode = 0;
-        StatusBarHeight = EditConfig.m_StatusBarHeight;
-        ToolbarRowHeight = EditConfig.m_ToolbarRowHeight;
     }
     void TearDown() override
     {
@@ -126,36 +75,23 @@ protected:
             delete MainWnd->m_lpSystemWnd;
             MainWnd->m_lpSystemWnd = nullptr;
         }
-        if (AppHwnd && IsWindow(AppHwnd))
-            DestroyWindow(AppHwnd);
-        Pump();
-        delete AppWindow.m_lpMainWnd;
-        AppWindow.m_lpMainWnd = nullptr;
-        MainWnd = nullptr;
-        AppHwnd = nullptr;
-        for (cSurface& s : TileSurfaces)
-            s.Release();
+        ProgramWinTest::TearDown();
         BgmManager.Release();
         MciSound.SetDriver(SystemMciDriver());
         MciSound.Shutdown();
         Database.SetDefaults();
         SystemData.SetDefaults();
-        m_Cwd.reset();
     }
 
     // The editor's windows, then the system settings window from the menu.
     void Open()
     {
-        ASSERT_TRUE(CreateAppWindow());
-        CreateEditorWindows();
-        ASSERT_TRUE(MainWnd);
-        Pump();
-        SendMessageA(MainWnd->m_hWnd, WM_COMMAND, CmdSystem, 0);
+        ASSERT_NO_FATAL_FAILURE(OpenWindows());
+        Command(CmdSystem);
         Pump();
         ASSERT_TRUE(Window());
         ASSERT_TRUE(Window()->m_hSheet);
     }
-    static void Pump() { PumpMessages(&WindowManager); }
     // The window manager notices a closed sheet at the next message.
     static void Settle()
     {
@@ -240,9 +176,6 @@ protected:
         EXPECT_EQ(font.lfCharSet, SHIFTJIS_CHARSET);
         return font.lfFaceName;
     }
-
-    std::string m_Dir;
-    std::unique_ptr<cCurrentDirScope> m_Cwd;
 };
 
 }

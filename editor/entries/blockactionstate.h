@@ -1,0 +1,36 @@
+#pragma once
+// What picking a block action does to its parameter X. X keeps its stored
+// value when the page shows an entry (opening, stepping) and takes the
+// action's default only when the author picks another action.
+#include <cstdint>
+
+// Lowest, highest and default X of an action.
+struct sBlockActionRange {
+    int32_t low;
+    int32_t high;
+    int32_t def;
+};
+
+// The six actions of BlockActionNames, in order.
+extern const sBlockActionRange BlockActionRanges[6];
+
+struct sBlockActionPick {
+    bool known = false;      // the action is one of the table; otherwise X is left alone
+    bool enableX = false;    // an action without a range has no X
+    int32_t low = 0;
+    int32_t high = 0;
+    bool setDefault = false; // the author chose another action: X := value
+    int32_t value = 0;
+};
+
+class cBlockActionState {
+public:
+    // The page shows an entry: the next pick is not the author's.
+    void Forget() { m_Remembered = -1; }
+    // The action combo shows action (-1 for no selection).
+    sBlockActionPick Pick(int action);
+    int Remembered() const { return m_Remembered; }
+
+private:
+    int8_t m_Remembered = -1;
+};

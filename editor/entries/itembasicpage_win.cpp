@@ -1,0 +1,477 @@
+#include "editor/entries/itembasicpage_win.h"
+
+#include "app/appobjects_win.h"
+#include "data/condnames.h"
+#include "data/database.h"
+#include "data/entrynames.h"
+#include "editor/entries/itemdatawnd_win.h"
+#include "editor/entries/charapagerows_win.h"
+#include "editor/entries/condchooserdlg_win.h"
+#include "editor/entries/condeditparam.h"
+#include "editor/entries/condline.h"
+#include "editor/entries/condpasteguard.h"
+#include "editor/entries/entryids.h"
+#include "editor/stage/drawtile_win.h"
+#include "editor/stage/graphicpickerdlg_win.h"
+
+#include <algorithm>
+#include <new>
+
+namespace {
+
+constexpr int MaxConditions = 99;
+constexpr int NameLength = 20;   // characters; a double-byte one counts as one
+
+// The controls each inheritance box governs (0 ends a row). Box 1032 of
+// the template is hidden and takes part in nothing.
+const uint16_t BoxRows[8][6] = {
+    {EntryNameId},
+    {EntryCondListId, EntryCondInsertId, EntryCondEditId, EntryCondDeleteId, EntryCondJudgeId, EntryCondLatchId},
+    {ItemOffsetXId},
+    {ItemOffsetYId},
+    {LookGraphicKindId, LookGraphicNoId, LookGraphicPickId, LookGraphicOffsetId},
+    {LookZOrderId},
+    {LookTransparentId},
+    {LookMarkModeId, LookMarkNoId, LookMarkPickId},
+};
+constexpr int GraphicBox = 4;
+
+enum { ComboSrcKind, ComboJudge, ComboGraphic, ComboTransparent, ComboMark };
+enum { ListSource };
+enum { EditGraphicNo, EditFrame, EditMarkNo, EditOffsetX, EditOffsetY };
+enum { ButtonInsert, ButtonEdit, ButtonDelete, ButtonGraphic, ButtonMark };
+
+constexpr int GraphicKindChara = 1;
+constexpr int GraphicKindSpecial = 4;
+constexpr int MarkSheet = 4;
+constexpr int16_t WidestGraphicNo = 999;
+constexpr int16_t WidestFrame = 999;
+constexpr int16_t SheetCells = 119;
+constexpr int16_t WidestOffset = 640;
+
+constexpr uint16_t PasteAccelCmd = 40007;
+constexpr uint16_t PastePopupCmd = 40040;
+
+}
+
+cItemBasicPage::cItemBasicPage(cItemDataWnd* wnd, cWindow* owner, cWindowManager* manager)
+    : cEntryPage<cEdItem>(ItemBasicPageId, wnd, 0, owner, manager)
+{
+    m_Handlers[0].Init(KindButton, EntryStepLeftId, &cItemBasicPage::OnPrev);
+    m_Handlers[1].Init(KindButton, EntryStepRightId, &cItemBasicPage::OnNext);
+    m_Handlers[2].Init(KindCombo, EntrySrcKindId, &cItemBasicPage::OnSourcePalette);
+    m_Handlers[3].Init(KindCombo, EntrySrcIndexId, &cItemBasicPage::OnSourceEntry);
+    m_Handlers[4].Init(KindCombo, LookGraphicKindId, &cItemBasicPage::OnGraphicKind);
+    m_Handlers[5].Init(KindEditVal, LookGraphicNoId, &cItemBasicPage::DrawPreview);
+    m_Handlers[6].Init(KindButton, LookGraphicPickId, &cItemBasicPage::OnGraphicList);
+    m_Handlers[7].Init(KindEditVal, LookGraphicOffsetId, &cItemBasicPage::DrawPreview);
+    m_Handlers[8].Init(KindCombo, LookMarkModeId, &cItemBasicPage::OnMarkKind);
+    m_Handlers[9].Init(KindEditVal, LookMarkNoId, &cItemBasicPage::DrawPreview);
+    m_Handlers[10].Init(KindButton, LookMarkPickId, &cItemBasicPage::OnMarkList);
+    const uint16_t buttons[] = {EntryCondInsertId, EntryCondEditId, EntryCondDeleteId, LookGraphicPickId,
+                                LookMarkPickId};
+    for (int i = 0; i < 5; ++i)
+        m_Buttons[i].m_Param.Set(buttons[i]);
+    m_Previews[0].m_Param.Set(LookPreview2Id, 32, 32);
+    m_Previews[1].m_Param.Set(EntryPreviewId, 32, 32);
+    Bind();
+}
+
+cItemBasicPage::~cItemBasicPage()
+{
+    Destroy();
+}
+
+void cItemBasicPage::Bind()
+{
+    cEdItem& w = m_Work;
+    if (w.m_bbInherit.Count() < ItemInheritCount)
+        w.m_bbInherit.Resize(ItemInheritCount);
+    FillSourceNames();
+    for (int i = 0; i < BoxCount; ++i)
+        m_Boxes[i].m_Param.Set(ItemInheritBoxIds[i], &w.m_bbInherit[i]);
+    m_Name[0].m_Param.Set(EntryNameId, &w.name, NameLength, 1);
+    m_Combos[ComboSrcKind].m_Param.SetTable(EntrySrcKindId, &w.srcKind, Model().SourceChoices(), 0);
+    m_Combos[ComboJudge].m_Param.SetTable(EntryCondJudgeId, &w.condJudge, CondJudgeNames, 0);
+    m_Combos[ComboGraphic].m_Param.SetTable(LookGraphicKindId, &w.graphicSheet, GraphicSheetNames, 0);
+    m_Combos[ComboTransparent].m_Param.SetTable(LookTransparentId, &w.transparent, OffOnNames, 0);
+    m_Combos[ComboMark].m_Param.SetTable(LookMarkModeId, &w.markMode, MarkModeNames, 0);
+    m_Lists[ListSource].m_Param.SetList(EntrySrcIndexId, &w.srcIndex, &m_SourceNames, 1);
+    m_Edits16[EditGraphicNo].m_Param.Set(LookGraphicNoId, &w.graphicNo, 1, WidestGraphicNo, LookGraphicNoSpinId, 1);
+    m_Edits16[EditFrame].m_Param.Set(LookGraphicOffsetId, &w.graphicFrame, 0, WidestFrame, LookGraphicOffsetSpinId,
+                                     1);
+    m_Edits16[EditMarkNo].m_Param.Set(LookMarkNoId, &w.markNo, 0, SheetCells, LookMarkNoSpinId, 1);
+    m_Edits16[EditOffsetX].m_Param.Set(ItemOffsetXId, &w.offsetX, -WidestOffset, WidestOffset, ItemOffsetXSpinId, 1);
+    m_Edits16[EditOffsetY].m_Param.Set(ItemOffsetYId, &w.offsetY, -WidestOffset, WidestOffset, ItemOffsetYSpinId, 1);
+    m_Edits8[0].m_Param.Set(LookZOrderId, &w.zOrder, 0, 7, LookZOrderSpinId, 1);
+    m_Checks[0].m_Param.Set(EntryCondLatchId, &w.condLatch);
+    m_CondListParam.Set(EntryCondListId, nullptr, &w.conditions, nullptr, 1, nullptr, 0, 0, MaxConditions, 0, 1, 0);
+    m_CondListParam.SetRowText(FormatCondLine, &Context());
+}
+
+void cItemBasicPage::FillSourceNames()
+{
+    Model().SourceEntryNames(m_SourceNames, m_Work.srcKind);
+}
+
+void cItemBasicPage::AttachAll()
+{
+    AttachCtrlsCheck(this, m_Boxes);
+    AttachCtrlsText(this, m_Name);
+    AttachCtrlsCombo(this, m_Combos);
+    AttachCtrlsCombo(this, m_Lists);
+    AttachCtrlsEditVal(this, m_Edits16);
+    AttachCtrlsEditVal(this, m_Edits8);
+    AttachCtrlsCheck(this, m_Checks);
+    m_CondList.Attach(this, m_CondListParam);
+}
+
+void cItemBasicPage::Rebind()
+{
+    Bind();
+    if (m_hWnd && m_Initialised)
+        AttachAll();
+}
+
+void cItemBasicPage::WidenRanges()
+{
+    // The numbers are narrowed by their kind after they show; shown first in
+    // a narrower range they would be cut.
+    m_Edits16[EditGraphicNo].m_Ctrl.SetRange(1, WidestGraphicNo);
+    m_Edits16[EditFrame].m_Ctrl.SetRange(0, WidestFrame);
+}
+
+void cItemBasicPage::OnInitDialog(WPARAM wParam, LPARAM lParam)
+{
+    cDialog::OnInitDialog(wParam, lParam);
+    if (HWND focus = GetDlgItem(m_hWnd, EntryFocusPictureId))
+        ShowWindow(focus, SW_HIDE);
+    RegisterCtrlsCheck(this, m_Boxes);
+    RegisterCtrlsText(this, m_Name);
+    RegisterCtrlsCombo(this, m_Combos);
+    RegisterCtrlsCombo(this, m_Lists);
+    RegisterCtrlsEditVal(this, m_Edits16);
+    RegisterCtrlsEditVal(this, m_Edits8);
+    RegisterCtrlsCheck(this, m_Checks);
+    RegisterCtrlsButton(this, m_Buttons);
+    RegisterCtrlsBitmap(this, m_Previews);
+    ::AddCtrl(this, m_CondList, m_CondListParam);
+    RegisterStepping();
+    m_CondList.SetAccel(CondListAccelId, 40009, 40001, PasteAccelCmd, 0, 0, 0, 40032);
+    m_CondList.SetPopupMenu(CondListMenuId, 40038, 40039, PastePopupCmd, 0, 0, 0, 40043);
+    m_CondList.SetCurSel(0, 1);
+    if (!Context().SourceCombosEnabled()) {
+        m_Combos[ComboSrcKind].m_Ctrl.Enable(0);
+        m_Lists[ListSource].m_Ctrl.Enable(0);
+    }
+    UpdateCtrls();
+    ApplyBoxRules();
+    RunHandlers(0);
+    m_Initialised = 1;
+}
+
+int cItemBasicPage::OnPageMessage(HWND, UINT msg, WPARAM, LPARAM, int result)
+{
+    cStageEdit* edit = Context().edit;
+    switch (msg) {
+    case WM_INITDIALOG:
+        if (edit)
+            m_CondList.Clipboard() = edit->m_CondClipboard;
+        break;
+    case WM_DESTROY:
+        if (edit)
+            edit->m_CondClipboard = m_CondList.Clipboard();
+        break;
+    default:
+        OfferPopup();
+        break;
+    }
+    return result;
+}
+
+void cItemBasicPage::OnShown()
+{
+    m_Refreshing = true;
+    Rebind();
+    WidenRanges();
+    UpdateCtrls();
+    m_CondList.Refill();
+    m_CondList.EndUpdate();
+    ApplyBoxRules();
+    RunHandlers(0);
+    ShowEntryNo();
+    m_Refreshing = false;
+}
+
+bool cItemBasicPage::IsPasteCommand(WPARAM wParam) const
+{
+    const uint16_t id = LOWORD(wParam);
+    return id == PasteAccelCmd || id == PastePopupCmd;
+}
+
+void cItemBasicPage::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (!PreCommand(wParam))
+        return;
+    cDialog::OnCommand(wParam, lParam);
+    if (!m_Initialised || m_Refreshing)
+        return;
+    const uint16_t id = LOWORD(wParam);
+    const unsigned code = HIWORD(wParam);
+    if (IsPasteCommand(wParam) && !AllowCondPaste(m_CondList.Clipboard())) {
+        // The list was frozen for the command: it must draw again.
+        RedrawList();
+        return;
+    }
+    if (id == EntryCondListId) {
+        if (code == LBN_SELCHANGE)
+            m_CondList.ReadSelection();
+        else if (code == LBN_DBLCLK)
+            EditCondition();
+    } else if (id == EntryCondEditId && code == BN_CLICKED) {
+        EditCondition();
+    } else if ((id == EntryCondInsertId && code == BN_CLICKED) || (id == CondListInsertCmd && lParam == 0)) {
+        InsertCondition();
+    } else if (id == EntryCondDeleteId && code == BN_CLICKED) {
+        m_CondList.Delete(-1, 0);
+    } else {
+        bool box = false;
+        for (int i = 0; i < BoxCount; ++i) {
+            if (id == ItemInheritBoxIds[i] && code == BN_CLICKED) {
+                OnInheritBox(i);
+                box = true;
+                break;
+            }
+        }
+        if (!box)
+            RunCtrlHandlers(*this, m_Handlers, 11, wParam);
+    }
+    if (m_CondList.OnCommand(wParam) || m_CondList.OnMenuCommand(wParam))
+        m_CondList.Refill();
+    RedrawList();
+    NotifySheetChanged();
+}
+
+void cItemBasicPage::OnIdle()
+{
+    if (!m_hWnd)
+        return;
+    TrackCursor(1, MouseAll);
+    OfferPopup();
+}
+
+void cItemBasicPage::OfferPopup()
+{
+    if (!m_Initialised || !m_hWnd || !(m_Mouse.rReleased || !m_RightClick.m_Armed))
+        return;
+    if (!IsActive())
+        return;
+    const POINT at = {m_CursorScrX, m_CursorScrY};
+    if (m_CondList.OnClick(at) && m_CondList.m_hPopup)
+        PopupMenu(m_CondList.m_hPopup);
+}
+
+void cItemBasicPage::OnPaint()
+{
+    if (!m_Initialised || !m_hWnd || !IsWindowVisible(m_hWnd))
+        return;
+    // The values as shown, before they are collected.
+    cEdItem shown = m_Work;
+    shown.graphicSheet = m_Combos[ComboGraphic].m_Ctrl.GetData();
+    shown.graphicNo = m_Edits16[EditGraphicNo].m_Ctrl.GetValue();
+    shown.graphicFrame = m_Edits16[EditFrame].m_Ctrl.GetValue();
+    shown.markMode = m_Combos[ComboMark].m_Ctrl.GetData();
+    shown.markNo = m_Edits16[EditMarkNo].m_Ctrl.GetValue();
+    for (auto& p : m_Previews) {
+        if (!p.m_Ctrl.m_hWnd)
+            continue;
+        p.m_Ctrl.Back().Fill(RGB(0, 0, 0));
+        DrawItemTile(p.m_Ctrl.Back(), 0, 0, shown, 0);
+        p.m_Ctrl.Present();
+    }
+}
+
+// ---- enabling ----
+
+bool cItemBasicPage::BoxChecked(int box)
+{
+    return m_Boxes[box].m_Ctrl.GetCheck() == BST_CHECKED;
+}
+
+void cItemBasicPage::ApplyBoxRule(int box)
+{
+    EnablePageItems(this, BoxRows[box], 6, BoxChecked(box) ? 0 : 1);
+}
+
+void cItemBasicPage::ApplyBoxRules()
+{
+    // Without a source no box can be ticked.
+    const int boxes = m_Work.srcKind != PaletteNone ? 1 : 0;
+    for (int i = 0; i < BoxCount; ++i) {
+        m_Boxes[i].m_Ctrl.Enable(boxes);
+        ApplyBoxRule(i);
+    }
+}
+
+void cItemBasicPage::RunHandlers(uint16_t except)
+{
+    for (auto& h : m_Handlers)
+        if (h.m_Kind != KindButton && h.m_Id != except && h.m_Callback)
+            (this->*h.m_Callback)();
+}
+
+void cItemBasicPage::Reinherit()
+{
+    UpdateCtrls();
+    m_CondList.Refill();
+    InvalidateRect(m_hWnd, nullptr, FALSE);
+    OnPaint();
+}
+
+// ---- handlers ----
+
+void cItemBasicPage::OnPrev()
+{
+    WidenRanges();
+    if (StepEntry(-1))
+        AfterStep();
+}
+
+void cItemBasicPage::OnNext()
+{
+    WidenRanges();
+    if (StepEntry(+1))
+        AfterStep();
+}
+
+void cItemBasicPage::AfterStep()
+{
+    m_CondList.Select(0, 1);
+    ApplyBoxRules();
+    RunHandlers(0);
+}
+
+void cItemBasicPage::OnSourcePalette()
+{
+    ApplyCtrls();
+    if (m_Work.srcKind == PaletteNone) {
+        for (auto& b : m_Boxes)
+            b.m_Ctrl.SetCheck(0);
+    }
+    Model().SourceKindChosen(m_Work);
+    Model().SourceEntryNames(m_SourceNames, m_Work.srcKind);
+    m_Lists[ListSource].m_Ctrl.Refill();
+    const int entries = Context().SourceCombosEnabled() && m_Work.srcKind != PaletteNone ? 1 : 0;
+    m_Lists[ListSource].m_Ctrl.Enable(entries);
+    Reinherit();
+    ApplyBoxRules();
+    if (m_Work.srcKind == PaletteNone)
+        RunHandlers(EntrySrcKindId);
+}
+
+void cItemBasicPage::OnSourceEntry()
+{
+    ApplyCtrls();
+    Model().ApplyInherit(m_Work);
+    Reinherit();
+}
+
+void cItemBasicPage::OnGraphicKind()
+{
+    if (!m_Combos[ComboGraphic].m_Ctrl.IsEnabled() || BoxChecked(GraphicBox)) {
+        OnPaint();
+        return;
+    }
+    cCtrlEditVal<int16_t>& number = m_Edits16[EditGraphicNo].m_Ctrl;
+    cCtrlEditVal<int16_t>& frame = m_Edits16[EditFrame].m_Ctrl;
+    const int kind = m_Combos[ComboGraphic].m_Ctrl.GetData();
+    if (kind == GraphicKindChara) {
+        frame.Enable(1);
+        frame.SetRange(0, 39);
+        number.SetRange(1, SheetCells);
+        m_Buttons[ButtonGraphic].m_Ctrl.Enable(1);
+    } else if (kind == GraphicKindSpecial) {
+        frame.Enable(1);
+        frame.SetRange(0, 239);
+        // With fewer than two special bitmaps the range keeps its one number.
+        const int last = std::max(1, Database.m_CharaExcs.Count() - 1);
+        number.SetRange(1, static_cast<int16_t>(std::min<int>(last, WidestGraphicNo)));
+        m_Buttons[ButtonGraphic].m_Ctrl.Enable(0);
+    } else {
+        frame.Enable(0);
+        number.SetRange(1, SheetCells);
+        m_Buttons[ButtonGraphic].m_Ctrl.Enable(1);
+    }
+    number.ShowValue(number.GetValue(), 1);
+    frame.ShowValue(frame.GetValue(), 1);
+    OnPaint();
+}
+
+void cItemBasicPage::OnGraphicList()
+{
+    cCtrlEditVal<int16_t>& number = m_Edits16[EditGraphicNo].m_Ctrl;
+    int16_t chosen = number.GetValue();
+    if (OpenGraphicPicker(&chosen, m_Combos[ComboGraphic].m_Ctrl.GetData(), this, &m_Buttons[ButtonGraphic].m_Ctrl)) {
+        number.SetValue(chosen);
+        OnPaint();
+    }
+}
+
+void cItemBasicPage::OnMarkKind()
+{
+    if (!m_Combos[ComboMark].m_Ctrl.IsEnabled())
+        return;
+    const int shown = m_Combos[ComboMark].m_Ctrl.GetData() != 0 ? 1 : 0;
+    m_Edits16[EditMarkNo].m_Ctrl.Enable(shown);
+    m_Buttons[ButtonMark].m_Ctrl.Enable(shown);
+    OnPaint();
+}
+
+void cItemBasicPage::OnMarkList()
+{
+    cCtrlEditVal<int16_t>& number = m_Edits16[EditMarkNo].m_Ctrl;
+    int16_t chosen = number.GetValue();
+    if (RunGraphicPicker(&chosen, MarkSheet, this, &number)) {
+        number.SetValue(chosen);
+        OnPaint();
+    }
+}
+
+void cItemBasicPage::OnInheritBox(int box)
+{
+    ApplyCtrls();
+    if (Model().InheritBoxClicked(m_Work, BoxChecked(box)))
+        Reinherit();
+    ApplyBoxRule(box);
+    RunHandlers(0);
+}
+
+// ---- conditions ----
+
+void cItemBasicPage::EditCondition()
+{
+    const int data = m_CondList.GetCurData();
+    if (data < 0 || !m_Work.conditions.IsIndex(data))
+        return;
+    CondEditParam param;
+    param.target = &m_Work.conditions[data];
+    param.context = &Context();
+    m_CondList.OpenRowDialog(m_lpChooser, CondChooserDlgId, m_lpWndMgr, RowEditorKeepOthers, 1, nullptr, param);
+}
+
+void cItemBasicPage::InsertCondition()
+{
+    if (!m_CondList.InsertNew())
+        return;
+    const int data = m_CondList.GetCurData();
+    if (data < 0 || !m_Work.conditions.IsIndex(data))
+        return;
+    CondEditParam param;
+    param.target = &m_Work.conditions[data];
+    param.isNew = 1;
+    param.context = &Context();
+    if (m_CondList.OpenRowDialog(m_lpChooser, CondChooserDlgId, m_lpWndMgr, RowEditorKeepOthers, 1, nullptr, param))
+        m_CondList.SelectNext(1);
+    else
+        m_CondList.Delete(m_CondList.CurRow(), 1);
+}

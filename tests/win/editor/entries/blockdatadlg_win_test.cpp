@@ -1,0 +1,296 @@
+// The block data page through the real window: the action sets the range
+// and default of X, the graphic kind the frame, the immune faction stores
+// -1 for none, the obtained item offers only the palettes the entry may
+// name, a condition paste with a distance condition is refused, and the
+// conditions box takes the source's conditions at once.
+#include "app/appglobals_win.h"
+#include "app/appobjects_win.h"
+#include "data/database.h"
+#include "data/datacontext.h"
+#include "editor/entries/blockdatadlg_win.h"
+#include "editor/entries/blockdatawnd_win.h"
+#include "editor/entries/charadatawnd_win.h"
+#include "editor/entries/entryids.h"
+#include "editor/stage/mainwnd_win.h"
+#include "editor/stage/palettewnd_win.h"
+#include "tests/support/recorder.h"
+#include "tests/win/programtest_win.h"
+#include "tests/win/redrawwatch_win.h"
+#include "tests/win/uitest_win.h"
+#include "tests/win/wintest_util.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+#include <prsht.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class BlockDataDlgTest : public ProgramWinTest {
+protected:
+    void SetUp() override
+    {
+        ProgramWinTest::SetUp();
+        m_Common = CommonPalette.blocks;
+        m_CommonCharas = CommonPalette.charas;
+        m_Excs = Database.m_CharaExcs;
+        m_SavedContext = ProgramDataContext();
+        ProgramDataContext().commonPalette = &CommonPalette;
+        ProgramDataContext().stagePalette = &Stage;
+        StageEdit.m_CondClipboard.clear();
+        cBlockDataWnd::RememberedPage = 0;
+        Fill(CommonPalette.blocks, 4);
+        Fill(Stage.m_StgBlockList, 5);
+        StageEdit.m_StageOpen = 1;
+        StageEdit.m_StagePath = "data\\stg4\\a.stg4_693";
+        Stage.m_UndoCount = 3;
+        StageEdit.AllocUndo(3, Stage.m_nPitch, Stage.m_nHeight);
+        StageEdit.SetLayer(0);
+    }
+    void TearDown() override
+    {
+        ProgramWinTest::TearDown();
+        CommonPalette.blocks = m_Common;
+        CommonPalette.charas = m_CommonCharas;
+        Database.m_CharaExcs = m_Excs;
+        ProgramDataContext() = m_SavedContext;
+        cBlockDataWnd::RememberedPage = 0;
+    }
+
+    static void Fill(cVector<cEdBlock>& list, int count)
+    {
+        list.Reset(count);
+        for (int i = 0; i < count; ++i) {
+            list[i].name = "b" + std::to_string(i);
+            list[i].graphicNo = 1;
+        }
+    }
+    void OpenWindows()
+    {
+        ProgramWinTest::OpenWindows();
+        ASSERT_TRUE(MainWnd->m_lpStageBlock && MainWnd->m_lpCommonBlock);
+    }
+    static void Pump() { PumpMessages(&WindowManager, 10); }
+
+    static cBlockDataWnd* OpenEntry(int stagePalette, int index)
+    {
+        cPaletteWnd* palette = stagePalette ? MainWnd->m_lpStageBlock : MainWnd->m_lpCommonBlock;
+        palette->OpenEntryWindow(index);
+        Pump();
+        return palette->m_lpBlockDataWnd;
+    }
+    static HWND Page(cBlockDataWnd* w) { return PropSheet_GetCurrentPageHwnd(w->m_hSheet); }
+    static HWND Item(cBlockDataWnd* w, int id) { return GetDlgItem(Page(w), id); }
+    static void Choose(cBlockDataWnd* w, int id, int position)
+    {
+        HWND combo = Item(w, id);
+        SendMessageA(combo, CB_SETCURSEL, position, 0);
+        SendMessageA(Page(w), WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
+        Pump();
+    }
+    static void Press(cBlockDataWnd* w, int button)
+    {
+        SendMessageA(w->m_hSheet, PSM_PRESSBUTTON, button, 0);
+        PostMessageA(MainWnd->m_hWnd, WM_NULL, 0, 0);
+        Pump();
+    }
+    static void ListCommand(cBlockDataWnd* w, int command)
+    {
+        SetForegroundWindow(w->m_hSheet);
+        SetFocus(Item(w, EntryCondListId));
+        SendMessageA(Page(w), WM_COMMAND, MAKEWPARAM(command, 1), 0);
+        Pump();
+    }
+    static bool Enabled(cBlockDataWnd* w, int id) { return IsWindowEnabled(Item(w, id)) != FALSE; }
+    static int Value(cBlockDataWnd* w, int id) { return static_cast<int>(GetDlgItemInt(Page(w), id, nullptr, TRUE)); }
+    static void Range(cBlockDataWnd* w, int spin, int& low, int& high)
+    {
+        SendMessageA(Item(w, spin), UDM_GETRANGE32, reinterpret_cast<WPARAM>(&low), reinterpret_cast<LPARAM>(&high));
+    }
+    static std::vector<std::string> ComboRows(cBlockDataWnd* w, int id)
+    {
+        std::vector<std::string> rows;
+        const int n = static_cast<int>(SendMessageA(Item(w, id), CB_GETCOUNT, 0, 0));
+        for (int i = 0; i < n; ++i) {
+            char text[256] = {};
+            SendMessageA(Item(w, id), CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+            rows.push_back(text);
+        }
+        return rows;
+    }
+
+    cVector<cEdBlock> m_Common;
+    cVector<cEdChara> m_CommonCharas;
+    cVector<cDbCharaExc> m_Excs;
+    cDataContext m_SavedContext;
+};
+
+TEST_F(BlockDataDlgTest, PickingJumpGivesItsDefaultWhileAStoredXSurvivesReopening)
+{
+    OpenWindows();
+    cBlockDataWnd* w = OpenEntry(1, 1);
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(Enabled(w, BlockActionXId));
+    Choose(w, BlockActionId, 1);
+    EXPECT_TRUE(Enabled(w, BlockActionXId));
+    EXPECT_EQ(Value(w, BlockActionXId), 7);
+    int low = 0, high = 0;
+    Range(w, BlockActionXSpinId, low, high);
+    EXPECT_EQ(low, 1);
+    EXPECT_EQ(high, 20);
+    SetDlgItemInt(Page(w), BlockActionXId, 15, TRUE);
+    Pump();
+    Press(w, PSBTN_OK);
+    EXPECT_EQ(Stage.m_StgBlockList[1].action, 1);
+    EXPECT_EQ(Stage.m_StgBlockList[1].actionValue, 15);
+
+    w = OpenEntry(1, 1);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(Value(w, BlockActionXId), 15);
+    // Forbidding the jump has no X.
+    Choose(w, BlockActionId, 2);
+    EXPECT_FALSE(Enabled(w, BlockActionXId));
+    Press(w, PSBTN_CANCEL);
+    EXPECT_EQ(Stage.m_StgBlockList[1].actionValue, 15);
+}
+
+TEST_F(BlockDataDlgTest, TheGraphicKindDecidesTheFrameAndTheNumberRange)
+{
+    Database.m_CharaExcs.Reset(3);
+    Stage.m_StgBlockList[2].graphicSheet = 1;
+    Stage.m_StgBlockList[2].graphicFrame = 30;
+    OpenWindows();
+    cBlockDataWnd* w = OpenEntry(1, 2);
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(Enabled(w, LookGraphicOffsetId));
+    EXPECT_EQ(Value(w, LookGraphicOffsetId), 30);
+    Choose(w, LookGraphicKindId, 4);
+    EXPECT_TRUE(Enabled(w, LookGraphicOffsetId));
+    EXPECT_EQ(Value(w, LookGraphicOffsetId), 30);
+    EXPECT_FALSE(Enabled(w, LookGraphicPickId));
+    int low = 0, high = 0;
+    Range(w, LookGraphicNoSpinId, low, high);
+    EXPECT_EQ(low, 1);
+    EXPECT_EQ(high, 2);
+    Choose(w, LookGraphicKindId, 0);
+    EXPECT_FALSE(Enabled(w, LookGraphicOffsetId));
+    Press(w, PSBTN_OK);
+    EXPECT_EQ(Stage.m_StgBlockList[2].graphicSheet, 0);
+    EXPECT_EQ(Stage.m_StgBlockList[2].graphicFrame, 30);
+}
+
+TEST_F(BlockDataDlgTest, ImmuneFactionNoneIsStoredAsMinusOne)
+{
+    Stage.m_StgBlockList[1].noEffectFaction = 3;
+    OpenWindows();
+    cBlockDataWnd* w = OpenEntry(1, 1);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(SendMessageA(Item(w, BlockFactionId), CB_GETCURSEL, 0, 0), 4);
+    Choose(w, BlockFactionId, 0);
+    Press(w, PSBTN_OK);
+    EXPECT_EQ(Stage.m_StgBlockList[1].noEffectFaction, -1);
+}
+
+TEST_F(BlockDataDlgTest, ACommonEntryOffersNoStagePaletteItem)
+{
+    CommonPalette.items.Reset(3);
+    CommonPalette.items[1].name = "coin";
+    CommonPalette.items[2].name = "key";
+    OpenWindows();
+    cBlockDataWnd* w = OpenEntry(0, 1);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(ComboRows(w, BlockItemKindId), (std::vector<std::string>{"なし", "コモンパレット"}));
+    EXPECT_FALSE(Enabled(w, BlockItemIndexId));
+    Choose(w, BlockItemKindId, 1);
+    EXPECT_TRUE(Enabled(w, BlockItemIndexId));
+    EXPECT_EQ(ComboRows(w, BlockItemIndexId), (std::vector<std::string>{"001 coin", "002 key"}));
+    Press(w, PSBTN_CANCEL);
+
+    w = OpenEntry(1, 1);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(ComboRows(w, BlockItemKindId).size(), 3u);
+    Press(w, PSBTN_CANCEL);
+}
+
+TEST_F(BlockDataDlgTest, APasteWithADistanceConditionIsRefusedHereButNotOnACharacter)
+{
+    cEdCond status;
+    status.kind = 4;
+    cEdCond distance;
+    distance.kind = 7;
+    StageEdit.m_CondClipboard.push_back(status);
+    StageEdit.m_CondClipboard.push_back(distance);
+    OpenWindows();
+    cBlockDataWnd* w = OpenEntry(1, 1);
+    ASSERT_TRUE(w);
+    Recorder().messages.clear();
+    {
+        cRedrawWatch watch(Item(w, EntryCondListId));
+        ListCommand(w, 40007);
+        EXPECT_TRUE(watch.Drawing()) << "the refused paste left the list frozen";
+    }
+    EXPECT_EQ(Recorder().messages, (std::vector<std::string>{"エラー: 「距離条件」の貼り付けはできません！"}));
+    EXPECT_EQ(SendMessageA(Item(w, EntryCondListId), LB_GETCOUNT, 0, 0), 1);
+    Press(w, PSBTN_OK);
+    EXPECT_EQ(Stage.m_StgBlockList[1].conditions.Count(), 0);
+
+    // The same rows paste into a character's appearance conditions.
+    Stage.m_StgCharaList.Reset(3);
+    StageEdit.SetLayer(1);
+    MainWnd->m_lpStageChara->OpenEntryWindow(1);
+    Pump();
+    cCharaDataWnd* c = MainWnd->m_lpStageChara->m_lpCharaDataWnd;
+    ASSERT_TRUE(c);
+    SetForegroundWindow(c->m_hSheet);
+    HWND page = PropSheet_GetCurrentPageHwnd(c->m_hSheet);
+    SetFocus(GetDlgItem(page, EntryCondListId));
+    SendMessageA(page, WM_COMMAND, MAKEWPARAM(40007, 1), 0);
+    Pump();
+    SendMessageA(c->m_hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
+    PostMessageA(MainWnd->m_hWnd, WM_NULL, 0, 0);
+    Pump();
+    EXPECT_EQ(Stage.m_StgCharaList[1].conditions.Count(), 2);
+}
+
+TEST_F(BlockDataDlgTest, TheConditionBoxCopiesTheSourceConditionsAndUntickedLeavesThemEditable)
+{
+    cEdBlock& source = CommonPalette.blocks[2];
+    source.conditions.Resize(2);
+    source.conditions[0].kind = 1;
+    source.conditions[1].kind = 4;
+    source.condJudge = 1;
+    source.condLatch = 1;
+    cEdBlock& entry = Stage.m_StgBlockList[1];
+    entry.srcKind = PaletteCommon;
+    entry.srcIndex = 2;
+    OpenWindows();
+    cBlockDataWnd* w = OpenEntry(1, 1);
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(Enabled(w, 1025));
+    EXPECT_EQ(SendMessageA(Item(w, EntryCondListId), LB_GETCOUNT, 0, 0), 1);
+    SendMessageA(Item(w, 1025), BM_CLICK, 0, 0);
+    Pump();
+    EXPECT_EQ(SendMessageA(Item(w, EntryCondListId), LB_GETCOUNT, 0, 0), 3);
+    EXPECT_EQ(SendMessageA(Item(w, EntryCondJudgeId), CB_GETCURSEL, 0, 0), 1);
+    EXPECT_EQ(SendMessageA(Item(w, EntryCondLatchId), BM_GETCHECK, 0, 0), BST_CHECKED);
+    for (int id : {EntryCondListId, EntryCondInsertId, EntryCondEditId, EntryCondDeleteId, EntryCondJudgeId,
+                   EntryCondLatchId})
+        EXPECT_FALSE(Enabled(w, id)) << id;
+    SendMessageA(Item(w, 1025), BM_CLICK, 0, 0);
+    Pump();
+    for (int id : {EntryCondListId, EntryCondInsertId, EntryCondEditId, EntryCondDeleteId, EntryCondJudgeId,
+                   EntryCondLatchId})
+        EXPECT_TRUE(Enabled(w, id)) << id;
+    EXPECT_EQ(SendMessageA(Item(w, EntryCondListId), LB_GETCOUNT, 0, 0), 3);
+    Press(w, PSBTN_OK);
+    const cEdBlock& saved = Stage.m_StgBlockList[1];
+    EXPECT_EQ(saved.m_bbInherit[1], 0);
+    ASSERT_EQ(saved.conditions.Count(), 2);
+    EXPECT_EQ(saved.conditions[1].kind, 4);
+    EXPECT_EQ(saved.condJudge, 1);
+    EXPECT_EQ(saved.condLatch, 1);
+}
+
+}

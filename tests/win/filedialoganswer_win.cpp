@@ -1,0 +1,28 @@
+#include "tests/win/filedialoganswer_win.h"
+
+#include <commdlg.h>
+#include <dlgs.h>
+
+DWORD WINAPI AnswerFileDialog(void* arg)
+{
+    sFileAnswer* answer = static_cast<sFileAnswer*>(arg);
+    for (int i = 0; i < 10000; ++i) {
+        HWND dlg = FindWindowA("#32770", answer->title);
+        if (!dlg) {
+            Sleep(1);
+            continue;
+        }
+        answer->found = true;
+        char folder[MAX_PATH] = {};
+        SendMessageA(dlg, CDM_GETFOLDERPATH, sizeof folder, reinterpret_cast<LPARAM>(folder));
+        answer->folder = folder;
+        if (answer->file.empty()) {
+            PostMessageA(dlg, WM_COMMAND, IDCANCEL, 0);
+        } else {
+            SendMessageA(dlg, CDM_SETCONTROLTEXT, cmb13, reinterpret_cast<LPARAM>(answer->file.c_str()));
+            PostMessageA(dlg, WM_COMMAND, IDOK, 0);
+        }
+        return 0;
+    }
+    return 1;
+}
