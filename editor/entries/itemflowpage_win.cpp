@@ -299,7 +299,7 @@ void cItemFlowPage::OnInheritBox(int box)
 int cItemFlowPage::RunPicker(cEdCommand& command, int isNew)
 {
     cItemPickerFlag flag(Context());
-    return RunCmdPicker(CmdPickerItem, this, m_lpWndMgr, &m_CmdList, command, isNew);
+    return RunCmdPicker(CmdPickerItem, this, m_lpWndMgr, &m_CmdList, command, isNew, &Context());
 }
 
 void cItemFlowPage::EditCommand()
