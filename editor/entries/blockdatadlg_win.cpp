@@ -8,10 +8,7 @@
 #include "data/stage.h"
 #include "editor/entries/blockdatawnd_win.h"
 #include "editor/entries/charapagerows_win.h"
-#include "editor/entries/condchooserdlg_win.h"
-#include "editor/entries/condeditparam.h"
 #include "editor/entries/condline.h"
-#include "editor/entries/condpasteguard.h"
 #include "editor/entries/entryids.h"
 #include "editor/stage/drawtile_win.h"
 #include "editor/stage/graphicpickerdlg_win.h"
@@ -21,7 +18,6 @@
 
 namespace {
 
-constexpr int MaxConditions = 99;
 constexpr int NameLength = 20;   // characters; a double-byte one counts as one
 
 // The controls each inheritance box governs (0 ends a row).
@@ -63,9 +59,6 @@ void ItemEntryNames(cVector<std::string>& out, const cVector<cEdItem>& items)
         out.push_back(std::string(number) + " " + items[i].name);
     }
 }
-
-constexpr uint16_t PasteAccelCmd = 40007;
-constexpr uint16_t PastePopupCmd = 40040;
 
 }
 
@@ -131,8 +124,7 @@ void cBlockDataDlg::Bind()
     m_Checks[0].m_Param.Set(EntryCondLatchId, &w.condLatch);
     m_Checks[1].m_Param.Set(BlockInFrontId, &w.inFront);
     m_Checks[2].m_Param.Set(BlockSummonLockId, &w.summonLock);
-    m_CondListParam.Set(EntryCondListId, nullptr, &w.conditions, nullptr, 1, nullptr, 0, 0, MaxConditions, 0, 1, 0);
-    m_CondListParam.SetRowText(FormatCondLine, &Context());
+    m_Conds.Bind(&w.conditions, &Context());
 }
 
 void cBlockDataDlg::FillEntryNames()
@@ -154,7 +146,7 @@ void cBlockDataDlg::AttachAll()
     AttachCtrlsEditVal(this, m_Edits16);
     AttachCtrlsEditVal(this, m_ActionX);
     AttachCtrlsCheck(this, m_Checks);
-    m_CondList.Attach(this, m_CondListParam);
+    m_Conds.Attach(this);
 }
 
 void cBlockDataDlg::Rebind()
@@ -187,11 +179,8 @@ void cBlockDataDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
     RegisterCtrlsCheck(this, m_Checks);
     RegisterCtrlsButton(this, m_Buttons);
     RegisterCtrlsBitmap(this, m_Previews);
-    ::AddCtrl(this, m_CondList, m_CondListParam);
+    m_Conds.Register(this);
     RegisterStepping();
-    m_CondList.SetAccel(CondListAccelId, 40009, 40001, PasteAccelCmd, 0, 0, 0, 40032);
-    m_CondList.SetPopupMenu(CondListMenuId, 40038, 40039, PastePopupCmd, 0, 0, 0, 40043);
-    m_CondList.SetCurSel(0, 1);
     if (!Context().SourceCombosEnabled()) {
         m_Combos[ComboSrcKind].m_Ctrl.Enable(0);
         m_Lists[ListSource].m_Ctrl.Enable(0);
@@ -204,20 +193,7 @@ void cBlockDataDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
 
 int cBlockDataDlg::OnPageMessage(HWND, UINT msg, WPARAM, LPARAM, int result)
 {
-    cStageEdit* edit = Context().edit;
-    switch (msg) {
-    case WM_INITDIALOG:
-        if (edit)
-            m_CondList.Clipboard() = edit->m_CondClipboard;
-        break;
-    case WM_DESTROY:
-        if (edit)
-            edit->m_CondClipboard = m_CondList.Clipboard();
-        break;
-    default:
-        OfferPopup();
-        break;
-    }
+    m_Conds.OnPageMessage(this, msg, Context().edit);
     if (m_Initialised && msg != WM_DESTROY && msg != WM_PAINT)
         OnPaint();
     return result;
@@ -230,18 +206,12 @@ void cBlockDataDlg::OnShown()
     Rebind();
     WidenRanges();
     UpdateCtrls();
-    m_CondList.Refill();
-    m_CondList.EndUpdate();
+    m_Conds.m_List.Refill();
+    m_Conds.m_List.EndUpdate();
     ApplyBoxRules();
     RunHandlers(0);
     ShowEntryNo();
     m_Refreshing = false;
-}
-
-bool cBlockDataDlg::IsPasteCommand(WPARAM wParam) const
-{
-    const uint16_t id = LOWORD(wParam);
-    return id == PasteAccelCmd || id == PastePopupCmd;
 }
 
 void cBlockDataDlg::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -253,23 +223,12 @@ void cBlockDataDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         return;
     const uint16_t id = LOWORD(wParam);
     const unsigned code = HIWORD(wParam);
-    if (IsPasteCommand(wParam) && !AllowCondPaste(m_CondList.Clipboard())) {
+    if (m_Conds.RefusesPaste(wParam)) {
         // The list was frozen for the command: it must draw again.
         RedrawList();
         return;
     }
-    if (id == EntryCondListId) {
-        if (code == LBN_SELCHANGE)
-            m_CondList.ReadSelection();
-        else if (code == LBN_DBLCLK)
-            EditCondition();
-    } else if (id == EntryCondEditId && code == BN_CLICKED) {
-        EditCondition();
-    } else if ((id == EntryCondInsertId && code == BN_CLICKED) || (id == CondListInsertCmd && lParam == 0)) {
-        InsertCondition();
-    } else if (id == EntryCondDeleteId && code == BN_CLICKED) {
-        m_CondList.Delete(-1, 0);
-    } else {
+    if (!m_Conds.OnCommand(this, wParam, lParam)) {
         bool box = false;
         for (int i = 0; i < BoxCount; ++i) {
             if (id == BlockInheritBoxIds[i] && code == BN_CLICKED) {
@@ -281,8 +240,7 @@ void cBlockDataDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         if (!box)
             RunCtrlHandlers(*this, m_Handlers, 14, wParam);
     }
-    if (m_CondList.OnCommand(wParam) || m_CondList.OnMenuCommand(wParam))
-        m_CondList.Refill();
+    m_Conds.AfterCommand(wParam);
     RedrawList();
     NotifySheetChanged();
 }
@@ -292,18 +250,7 @@ void cBlockDataDlg::OnIdle()
     if (!m_hWnd)
         return;
     TrackCursor(1, MouseAll);
-    OfferPopup();
-}
-
-void cBlockDataDlg::OfferPopup()
-{
-    if (!m_Initialised || !m_hWnd || !(m_Mouse.rReleased || !m_RightClick.m_Armed))
-        return;
-    if (!IsActive())
-        return;
-    const POINT at = {m_CursorScrX, m_CursorScrY};
-    if (m_CondList.OnClick(at) && m_CondList.m_hPopup)
-        PopupMenu(m_CondList.m_hPopup);
+    m_Conds.OfferPopup(this);
 }
 
 void cBlockDataDlg::OnPaint()
@@ -358,7 +305,7 @@ void cBlockDataDlg::RunHandlers(uint16_t except)
 void cBlockDataDlg::Reinherit()
 {
     UpdateCtrls();
-    m_CondList.Refill();
+    m_Conds.m_List.Refill();
     InvalidateRect(m_hWnd, nullptr, FALSE);
     OnPaint();
 }
@@ -382,7 +329,7 @@ void cBlockDataDlg::OnNext()
 void cBlockDataDlg::AfterStep()
 {
     m_Action.Forget();
-    m_CondList.Select(0, 1);
+    m_Conds.m_List.Select(0, 1);
     ApplyBoxRules();
     RunHandlers(0);
 }
@@ -517,32 +464,3 @@ void cBlockDataDlg::OnInheritBox(int box)
     RunHandlers(0);
 }
 
-// ---- conditions ----
-
-void cBlockDataDlg::EditCondition()
-{
-    const int data = m_CondList.GetCurData();
-    if (data < 0 || !m_Work.conditions.IsIndex(data))
-        return;
-    CondEditParam param;
-    param.target = &m_Work.conditions[data];
-    param.context = &Context();
-    m_CondList.OpenRowDialog(m_lpChooser, CondChooserDlgId, m_lpWndMgr, RowEditorKeepOthers, 1, nullptr, param);
-}
-
-void cBlockDataDlg::InsertCondition()
-{
-    if (!m_CondList.InsertNew())
-        return;
-    const int data = m_CondList.GetCurData();
-    if (data < 0 || !m_Work.conditions.IsIndex(data))
-        return;
-    CondEditParam param;
-    param.target = &m_Work.conditions[data];
-    param.isNew = 1;
-    param.context = &Context();
-    if (m_CondList.OpenRowDialog(m_lpChooser, CondChooserDlgId, m_lpWndMgr, RowEditorKeepOthers, 1, nullptr, param))
-        m_CondList.SelectNext(1);
-    else
-        m_CondList.Delete(m_CondList.CurRow(), 1);
-}

@@ -7,6 +7,7 @@
 // window's condition clipboard.
 #include "data/edblock.h"
 #include "editor/entries/blockactionstate.h"
+#include "editor/entries/entrycondlist_win.h"
 #include "editor/entries/entrypage_win.h"
 #include "ui/ctrlbitmap_win.h"
 #include "ui/ctrlcheck_win.h"
@@ -19,7 +20,6 @@
 #include <string>
 
 class cBlockDataWnd;
-class cCondChooserDlg;
 
 class cBlockDataDlg : public cEntryPage<cEdBlock> {
 public:
@@ -31,7 +31,7 @@ public:
     void OnPaint() override;
     void OnIdle() override;
 
-    cCtrlList<cEdCond>& CondList() { return m_CondList; }
+    cCtrlList<cEdCond>& CondList() { return m_Conds.m_List; }
 
 protected:
     int OnPageMessage(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam, int result) override;
@@ -50,7 +50,6 @@ private:
     void RunHandlers(uint16_t except);
     void Reinherit();
     void WidenRanges();
-    bool IsPasteCommand(WPARAM wParam) const;
 
     void OnPrev();
     void OnNext();
@@ -67,9 +66,6 @@ private:
     void Nothing() {}
 
     void OnInheritBox(int box);
-    void EditCondition();
-    void InsertCondition();
-    void OfferPopup();
 
     cVector<std::string> m_SourceNames;
     cVector<std::string> m_ItemNames;
@@ -82,9 +78,7 @@ private:
     cCtrlCheckArray<int8_t> m_Checks{3};      // latch, in front, summon lock
     cCtrlArray<cCtrlElem<cCtrlButton, CtrlIdParam>> m_Buttons{5};
     cCtrlArray<cCtrlElem<cCtrlBitmap, CtrlBitmapParam>> m_Previews{2};
-    cCtrlList<cEdCond> m_CondList;
-    CtrlListParam<cEdCond> m_CondListParam;
-    cCondChooserDlg* m_lpChooser = nullptr;
+    cEntryCondList m_Conds;
     cBlockActionState m_Action;
     bool m_Refreshing = false;
     cCtrlHandler<cBlockDataDlg> m_Handlers[14];

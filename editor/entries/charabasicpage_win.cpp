@@ -3,8 +3,6 @@
 #include "data/condnames.h"
 #include "data/entrynames.h"
 #include "editor/entries/charadatawnd_win.h"
-#include "editor/entries/condchooserdlg_win.h"
-#include "editor/entries/condeditparam.h"
 #include "editor/entries/condline.h"
 #include "editor/entries/entryids.h"
 #include "editor/stage/drawtile_win.h"
@@ -13,7 +11,6 @@
 
 namespace {
 
-constexpr int MaxConditions = 99;
 constexpr int NameLength = 20;   // characters; a double-byte one counts as one
 
 // The controls each inheritance box governs, by box.
@@ -90,8 +87,7 @@ void cCharaBasicPage::BuildBindings()
     m_Checks[1].m_Param.Set(CharaFacingId, &w.facingRight);
     m_Checks[2].m_Param.Set(CharaMirrorXId, &w.mirrorX);
     m_Checks[3].m_Param.Set(CharaMirrorYId, &w.mirrorY);
-    m_CondListParam.Set(EntryCondListId, nullptr, &w.conditions, nullptr, 1, nullptr, 0, 0, MaxConditions, 0, 1, 0);
-    m_CondListParam.SetRowText(FormatCondLine, &Context());
+    m_Conds.Bind(&w.conditions, &Context());
 }
 
 void cCharaBasicPage::AttachAll()
@@ -103,7 +99,7 @@ void cCharaBasicPage::AttachAll()
     AttachCtrlsEditVal(this, m_Edits8);
     AttachCtrlsEditVal(this, m_Edits16);
     AttachCtrlsCheck(this, m_Checks);
-    m_CondList.Attach(this, m_CondListParam);
+    m_Conds.Attach(this);
 }
 
 void cCharaBasicPage::Rebind()
@@ -127,13 +123,8 @@ void cCharaBasicPage::OnInitDialog(WPARAM wParam, LPARAM lParam)
     RegisterCtrlsCheck(this, m_Checks);
     RegisterCtrlsButton(this, m_CondButtons);
     RegisterCtrlsBitmap(this, m_Preview);
-    ::AddCtrl(this, m_CondList, m_CondListParam);
+    m_Conds.Register(this);
     RegisterStepping();
-    // The list has no append, insert or clear keys of its own: the page
-    // inserts through the chooser.
-    m_CondList.SetAccel(CondListAccelId, 40009, 40001, 40007, 0, 0, 0, 40032);
-    m_CondList.SetPopupMenu(CondListMenuId, 40038, 40039, 40040, 0, 0, 0, 40043);
-    m_CondList.SetCurSel(0, 1);
     if (!Context().SourceCombosEnabled()) {
         m_Combos[ComboSrcKind].m_Ctrl.Enable(0);
         m_SrcIndex[0].m_Ctrl.Enable(0);
@@ -146,20 +137,7 @@ void cCharaBasicPage::OnInitDialog(WPARAM wParam, LPARAM lParam)
 
 int cCharaBasicPage::OnPageMessage(HWND, UINT msg, WPARAM, LPARAM, int result)
 {
-    cStageEdit* edit = Context().edit;
-    switch (msg) {
-    case WM_INITDIALOG:
-        if (edit)
-            m_CondList.Clipboard() = edit->m_CondClipboard;
-        break;
-    case WM_DESTROY:
-        if (edit)
-            edit->m_CondClipboard = m_CondList.Clipboard();
-        break;
-    default:
-        OfferPopup();
-        break;
-    }
+    m_Conds.OnPageMessage(this, msg, Context().edit);
     return result;
 }
 
@@ -168,8 +146,8 @@ void cCharaBasicPage::OnShown()
     m_Refreshing = true;
     Rebind();
     UpdateCtrls();
-    m_CondList.Refill();
-    m_CondList.EndUpdate();
+    m_Conds.m_List.Refill();
+    m_Conds.m_List.EndUpdate();
     ApplyBoxRules();
     RunNonButtonHandlers(0);
     ShowEntryNo();
@@ -187,18 +165,7 @@ void cCharaBasicPage::OnCommand(WPARAM wParam, LPARAM lParam)
         return;
     const uint16_t id = LOWORD(wParam);
     const unsigned code = HIWORD(wParam);
-    if (id == EntryCondListId) {
-        if (code == LBN_SELCHANGE)
-            m_CondList.ReadSelection();
-        else if (code == LBN_DBLCLK)
-            EditCondition();
-    } else if (id == EntryCondEditId && code == BN_CLICKED) {
-        EditCondition();
-    } else if ((id == EntryCondInsertId && code == BN_CLICKED) || (id == CondListInsertCmd && lParam == 0)) {
-        InsertCondition();
-    } else if (id == EntryCondDeleteId && code == BN_CLICKED) {
-        m_CondList.Delete(-1, 0);
-    } else {
+    if (!m_Conds.OnCommand(this, wParam, lParam)) {
         bool box = false;
         for (int i = 0; i < BoxCount; ++i) {
             if (id == CharaInheritBoxIds[i] && code == BN_CLICKED) {
@@ -210,8 +177,7 @@ void cCharaBasicPage::OnCommand(WPARAM wParam, LPARAM lParam)
         if (!box)
             RunCtrlHandlers(*this, m_Handlers, 7, wParam);
     }
-    if (m_CondList.OnCommand(wParam) || m_CondList.OnMenuCommand(wParam))
-        m_CondList.Refill();
+    m_Conds.AfterCommand(wParam);
     RedrawList();
     NotifySheetChanged();
 }
@@ -221,18 +187,7 @@ void cCharaBasicPage::OnIdle()
     if (!m_hWnd)
         return;
     TrackCursor(1, MouseAll);
-    OfferPopup();
-}
-
-void cCharaBasicPage::OfferPopup()
-{
-    if (!m_Initialised || !m_hWnd || !(m_Mouse.rReleased || !m_RightClick.m_Armed))
-        return;
-    if (!IsActive())
-        return;
-    const POINT at = {m_CursorScrX, m_CursorScrY};
-    if (m_CondList.OnClick(at) && m_CondList.m_hPopup)
-        PopupMenu(m_CondList.m_hPopup);
+    m_Conds.OfferPopup(this);
 }
 
 void cCharaBasicPage::OnPaint()
@@ -337,7 +292,7 @@ void cCharaBasicPage::OnStepRight()
 
 void cCharaBasicPage::AfterStep()
 {
-    m_CondList.Select(0, 1);
+    m_Conds.m_List.Select(0, 1);
     ApplyBoxRules();
     RunNonButtonHandlers(0);
     ApplyControlTypeRule();
@@ -386,39 +341,10 @@ void cCharaBasicPage::OnInheritBox(int box)
     ApplyCtrls();
     if (Model().InheritBoxClicked(m_Work, BoxChecked(box))) {
         ShowDataAgain();
-        m_CondList.Refill();
+        m_Conds.m_List.Refill();
     }
     ApplyBoxRule(box);
     RunNonButtonHandlers(0);
     ApplyControlTypeRule();
 }
 
-// ---- conditions ----
-
-void cCharaBasicPage::EditCondition()
-{
-    const int data = m_CondList.GetCurData();
-    if (data < 0 || !m_Work.conditions.IsIndex(data))
-        return;
-    CondEditParam param;
-    param.target = &m_Work.conditions[data];
-    param.context = &Context();
-    m_CondList.OpenRowDialog(m_lpChooser, CondChooserDlgId, m_lpWndMgr, RowEditorKeepOthers, 1, nullptr, param);
-}
-
-void cCharaBasicPage::InsertCondition()
-{
-    if (!m_CondList.InsertNew())
-        return;
-    const int data = m_CondList.GetCurData();
-    if (data < 0 || !m_Work.conditions.IsIndex(data))
-        return;
-    CondEditParam param;
-    param.target = &m_Work.conditions[data];
-    param.isNew = 1;
-    param.context = &Context();
-    if (m_CondList.OpenRowDialog(m_lpChooser, CondChooserDlgId, m_lpWndMgr, RowEditorKeepOthers, 1, nullptr, param))
-        m_CondList.SelectNext(1);
-    else
-        m_CondList.Delete(m_CondList.CurRow(), 1);
-}

@@ -5,6 +5,7 @@
 // clones and the start offsets, with a preview of the character. Being the
 // first page it also keeps the window's condition clipboard.
 #include "data/edchara.h"
+#include "editor/entries/entrycondlist_win.h"
 #include "editor/entries/entrypage_win.h"
 #include "ui/ctrlbitmap_win.h"
 #include "ui/ctrlcheck_win.h"
@@ -17,7 +18,6 @@
 #include <string>
 
 class cCharaDataWnd;
-class cCondChooserDlg;
 
 class cCharaBasicPage : public cEntryPage<cEdChara> {
 public:
@@ -29,7 +29,7 @@ public:
     void OnPaint() override;
     void OnIdle() override;
 
-    cCtrlList<cEdCond>& CondList() { return m_CondList; }
+    cCtrlList<cEdCond>& CondList() { return m_Conds.m_List; }
 
 protected:
     int OnPageMessage(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam, int result) override;
@@ -59,9 +59,6 @@ private:
     void OnCloneCount() {}
 
     void OnInheritBox(int box);
-    void EditCondition();
-    void InsertCondition();
-    void OfferPopup();
 
     cVector<std::string> m_SourceNames;
     cCtrlCheckArray<uint8_t> m_Boxes{BoxCount};
@@ -73,9 +70,7 @@ private:
     cCtrlCheckArray<int8_t> m_Checks{4};      // latch, facing, flip X, flip Y
     cCtrlArray<cCtrlElem<cCtrlButton, CtrlIdParam>> m_CondButtons{3};
     cCtrlArray<cCtrlElem<cCtrlBitmap, CtrlBitmapParam>> m_Preview{1};
-    cCtrlList<cEdCond> m_CondList;
-    CtrlListParam<cEdCond> m_CondListParam;
-    cCondChooserDlg* m_lpChooser = nullptr;
+    cEntryCondList m_Conds;
     bool m_Refreshing = false;
     cCtrlHandler<cCharaBasicPage> m_Handlers[7];
 };

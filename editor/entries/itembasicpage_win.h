@@ -5,6 +5,7 @@
 // controls as they stand. Being the first page it also keeps the window's
 // condition clipboard; "継承しない" clears page 2's boxes too.
 #include "data/editem.h"
+#include "editor/entries/entrycondlist_win.h"
 #include "editor/entries/entrypage_win.h"
 #include "ui/ctrlbitmap_win.h"
 #include "ui/ctrlcheck_win.h"
@@ -17,7 +18,6 @@
 #include <string>
 
 class cItemDataWnd;
-class cCondChooserDlg;
 
 class cItemBasicPage : public cEntryPage<cEdItem> {
 public:
@@ -29,7 +29,7 @@ public:
     void OnPaint() override;
     void OnIdle() override;
 
-    cCtrlList<cEdCond>& CondList() { return m_CondList; }
+    cCtrlList<cEdCond>& CondList() { return m_Conds.m_List; }
 
 protected:
     int OnPageMessage(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam, int result) override;
@@ -48,7 +48,6 @@ private:
     void RunHandlers(uint16_t except);
     void Reinherit();
     void WidenRanges();
-    bool IsPasteCommand(WPARAM wParam) const;
 
     void OnPrev();
     void OnNext();
@@ -63,9 +62,6 @@ private:
     void Nothing() {}
 
     void OnInheritBox(int box);
-    void EditCondition();
-    void InsertCondition();
-    void OfferPopup();
 
     cVector<std::string> m_SourceNames;
     cCtrlCheckArray<uint8_t> m_Boxes{BoxCount};
@@ -77,9 +73,7 @@ private:
     cCtrlCheckArray<int8_t> m_Checks{1};      // latch
     cCtrlArray<cCtrlElem<cCtrlButton, CtrlIdParam>> m_Buttons{5};
     cCtrlArray<cCtrlElem<cCtrlBitmap, CtrlBitmapParam>> m_Previews{2};
-    cCtrlList<cEdCond> m_CondList;
-    CtrlListParam<cEdCond> m_CondListParam;
-    cCondChooserDlg* m_lpChooser = nullptr;
+    cEntryCondList m_Conds;
     bool m_Refreshing = false;
     cCtrlHandler<cItemBasicPage> m_Handlers[11];
 };
