@@ -8,6 +8,7 @@
 #include "editor/entries/charadatawnd_win.h"
 #include "editor/entries/charapagerows_win.h"
 #include "editor/entries/entryids.h"
+#include "editor/entries/entrylookctrls_win.h"
 #include "editor/stage/drawtile_win.h"
 #include "editor/stage/graphicpickerdlg_win.h"
 
@@ -45,9 +46,8 @@ enum { ComboKind, ComboTransparent, ComboStartPlay, ComboDeathPlay, ComboMark, C
 enum { EditGraphicNo, EditOffset, EditMarkNo };
 enum { EditZOrder, EditSightRange };
 
-constexpr int GraphicKindChara = 1;
-constexpr int GraphicKindSpecial = 4;
-constexpr int MarkSheet = 4;
+// Offsets on a character sheet and on a special bitmap.
+constexpr sLookFrameRanges OffsetRanges = {-19, 19, -239, 239};
 constexpr int16_t WidestGraphicNo = 999;
 constexpr int16_t WidestOffset = 999;
 constexpr int16_t SheetCells = 119;
@@ -261,59 +261,30 @@ void cCharaLookPage::OnGraphicKind()
 {
     if (BoxChecked(GraphicBox) || !m_Combos[ComboKind].m_Ctrl.IsEnabled())
         return;
-    cCtrlEditVal<int16_t>& number = m_Edits16[EditGraphicNo].m_Ctrl;
-    cCtrlEditVal<int16_t>& offset = m_Edits16[EditOffset].m_Ctrl;
-    const int kind = m_Combos[ComboKind].m_Ctrl.GetData();
-    if (kind == GraphicKindChara) {
-        offset.Enable(1);
-        offset.SetRange(-19, 19);
-        number.SetRange(1, SheetCells);
-        m_Pickers[0].m_Ctrl.Enable(1);
-    } else if (kind == GraphicKindSpecial) {
-        offset.Enable(1);
-        offset.SetRange(-239, 239);
-        // With fewer than two special bitmaps the range keeps its one number.
-        const int last = std::max(1, Database.m_CharaExcs.Count() - 1);
-        number.SetRange(1, static_cast<int16_t>(std::min<int>(last, WidestGraphicNo)));
-        m_Pickers[0].m_Ctrl.Enable(0);
-    } else {
-        offset.Enable(0);
-        number.SetRange(1, SheetCells);
-        m_Pickers[0].m_Ctrl.Enable(1);
-    }
-    number.ShowValue(number.GetValue(), 1);
-    offset.ShowValue(offset.GetValue(), 1);
+    ApplyGraphicKind(m_Combos[ComboKind].m_Ctrl.GetData(), OffsetRanges, m_Edits16[EditGraphicNo].m_Ctrl,
+                     m_Edits16[EditOffset].m_Ctrl, m_Pickers[0].m_Ctrl);
     OnPaint();
 }
 
 void cCharaLookPage::OnPickGraphic()
 {
     cCtrlEditVal<int16_t>& number = m_Edits16[EditGraphicNo].m_Ctrl;
-    int16_t chosen = number.GetValue();
-    if (OpenGraphicPicker(&chosen, m_Combos[ComboKind].m_Ctrl.GetData(), this, &number)) {
-        number.SetValue(chosen);
+    if (PickGraphic(this, m_Combos[ComboKind].m_Ctrl.GetData(), number, &number))
         OnPaint();
-    }
 }
 
 void cCharaLookPage::OnMarkMode()
 {
     if (!BoxChecked(MarkBox) && m_Combos[ComboMark].m_Ctrl.IsEnabled()) {
-        const int shown = m_Combos[ComboMark].m_Ctrl.GetData() != 0 ? 1 : 0;
-        m_Edits16[EditMarkNo].m_Ctrl.Enable(shown);
-        m_Pickers[1].m_Ctrl.Enable(shown);
+        ApplyMarkMode(m_Combos[ComboMark].m_Ctrl.GetData(), m_Edits16[EditMarkNo].m_Ctrl, m_Pickers[1].m_Ctrl);
     }
     OnPaint();
 }
 
 void cCharaLookPage::OnPickMark()
 {
-    cCtrlEditVal<int16_t>& number = m_Edits16[EditMarkNo].m_Ctrl;
-    int16_t chosen = number.GetValue();
-    if (RunGraphicPicker(&chosen, MarkSheet, this, &number)) {
-        number.SetValue(chosen);
+    if (PickMark(this, m_Edits16[EditMarkNo].m_Ctrl))
         OnPaint();
-    }
 }
 
 void cCharaLookPage::OnSight()

@@ -8,6 +8,7 @@
 #include "editor/entries/charapagerows_win.h"
 #include "editor/entries/condline.h"
 #include "editor/entries/entryids.h"
+#include "editor/entries/entrylookctrls_win.h"
 #include "editor/stage/drawtile_win.h"
 #include "editor/stage/graphicpickerdlg_win.h"
 
@@ -37,9 +38,8 @@ enum { ListSource };
 enum { EditGraphicNo, EditFrame, EditMarkNo, EditOffsetX, EditOffsetY };
 enum { ButtonInsert, ButtonEdit, ButtonDelete, ButtonGraphic, ButtonMark };
 
-constexpr int GraphicKindChara = 1;
-constexpr int GraphicKindSpecial = 4;
-constexpr int MarkSheet = 4;
+// Frames of a character sheet and of a special bitmap.
+constexpr sLookFrameRanges FrameRanges = {0, 39, 0, 239};
 constexpr int16_t WidestGraphicNo = 999;
 constexpr int16_t WidestFrame = 999;
 constexpr int16_t SheetCells = 119;
@@ -330,59 +330,30 @@ void cItemBasicPage::OnGraphicKind()
         OnPaint();
         return;
     }
-    cCtrlEditVal<int16_t>& number = m_Edits16[EditGraphicNo].m_Ctrl;
-    cCtrlEditVal<int16_t>& frame = m_Edits16[EditFrame].m_Ctrl;
-    const int kind = m_Combos[ComboGraphic].m_Ctrl.GetData();
-    if (kind == GraphicKindChara) {
-        frame.Enable(1);
-        frame.SetRange(0, 39);
-        number.SetRange(1, SheetCells);
-        m_Buttons[ButtonGraphic].m_Ctrl.Enable(1);
-    } else if (kind == GraphicKindSpecial) {
-        frame.Enable(1);
-        frame.SetRange(0, 239);
-        // With fewer than two special bitmaps the range keeps its one number.
-        const int last = std::max(1, Database.m_CharaExcs.Count() - 1);
-        number.SetRange(1, static_cast<int16_t>(std::min<int>(last, WidestGraphicNo)));
-        m_Buttons[ButtonGraphic].m_Ctrl.Enable(0);
-    } else {
-        frame.Enable(0);
-        number.SetRange(1, SheetCells);
-        m_Buttons[ButtonGraphic].m_Ctrl.Enable(1);
-    }
-    number.ShowValue(number.GetValue(), 1);
-    frame.ShowValue(frame.GetValue(), 1);
+    ApplyGraphicKind(m_Combos[ComboGraphic].m_Ctrl.GetData(), FrameRanges, m_Edits16[EditGraphicNo].m_Ctrl,
+                     m_Edits16[EditFrame].m_Ctrl, m_Buttons[ButtonGraphic].m_Ctrl);
     OnPaint();
 }
 
 void cItemBasicPage::OnGraphicList()
 {
-    cCtrlEditVal<int16_t>& number = m_Edits16[EditGraphicNo].m_Ctrl;
-    int16_t chosen = number.GetValue();
-    if (OpenGraphicPicker(&chosen, m_Combos[ComboGraphic].m_Ctrl.GetData(), this, &m_Buttons[ButtonGraphic].m_Ctrl)) {
-        number.SetValue(chosen);
+    if (PickGraphic(this, m_Combos[ComboGraphic].m_Ctrl.GetData(), m_Edits16[EditGraphicNo].m_Ctrl,
+                    &m_Buttons[ButtonGraphic].m_Ctrl))
         OnPaint();
-    }
 }
 
 void cItemBasicPage::OnMarkKind()
 {
     if (!m_Combos[ComboMark].m_Ctrl.IsEnabled())
         return;
-    const int shown = m_Combos[ComboMark].m_Ctrl.GetData() != 0 ? 1 : 0;
-    m_Edits16[EditMarkNo].m_Ctrl.Enable(shown);
-    m_Buttons[ButtonMark].m_Ctrl.Enable(shown);
+    ApplyMarkMode(m_Combos[ComboMark].m_Ctrl.GetData(), m_Edits16[EditMarkNo].m_Ctrl, m_Buttons[ButtonMark].m_Ctrl);
     OnPaint();
 }
 
 void cItemBasicPage::OnMarkList()
 {
-    cCtrlEditVal<int16_t>& number = m_Edits16[EditMarkNo].m_Ctrl;
-    int16_t chosen = number.GetValue();
-    if (RunGraphicPicker(&chosen, MarkSheet, this, &number)) {
-        number.SetValue(chosen);
+    if (PickMark(this, m_Edits16[EditMarkNo].m_Ctrl))
         OnPaint();
-    }
 }
 
 void cItemBasicPage::OnInheritBox(int box)

@@ -1,0 +1,66 @@
+#include "editor/entries/entrylookctrls_win.h"
+
+#include "app/appobjects_win.h"
+#include "data/database.h"
+#include "editor/stage/graphicpickerdlg_win.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int GraphicKindChara = 1;
+constexpr int GraphicKindSpecial = 4;
+constexpr int MarkSheet = 4;
+constexpr int16_t WidestGraphicNo = 999;
+constexpr int16_t SheetCells = 119;
+
+}
+
+void ApplyGraphicKind(int kind, const sLookFrameRanges& ranges, cCtrlEditVal<int16_t>& number,
+                      cCtrlEditVal<int16_t>& frame, cCtrl& picker)
+{
+    if (kind == GraphicKindChara) {
+        frame.Enable(1);
+        frame.SetRange(ranges.charaLow, ranges.charaHigh);
+        number.SetRange(1, SheetCells);
+        picker.Enable(1);
+    } else if (kind == GraphicKindSpecial) {
+        frame.Enable(1);
+        frame.SetRange(ranges.specialLow, ranges.specialHigh);
+        // With fewer than two special bitmaps the range keeps its one number.
+        const int last = std::max(1, Database.m_CharaExcs.Count() - 1);
+        number.SetRange(1, static_cast<int16_t>(std::min<int>(last, WidestGraphicNo)));
+        picker.Enable(0);
+    } else {
+        frame.Enable(0);
+        number.SetRange(1, SheetCells);
+        picker.Enable(1);
+    }
+    number.ShowValue(number.GetValue(), 1);
+    frame.ShowValue(frame.GetValue(), 1);
+}
+
+void ApplyMarkMode(int mode, cCtrl& number, cCtrl& picker)
+{
+    const int shown = mode != 0 ? 1 : 0;
+    number.Enable(shown);
+    picker.Enable(shown);
+}
+
+bool PickGraphic(cWindow* page, int kind, cCtrlEditVal<int16_t>& number, cCtrl* anchor)
+{
+    int16_t chosen = number.GetValue();
+    if (!OpenGraphicPicker(&chosen, kind, page, anchor))
+        return false;
+    number.SetValue(chosen);
+    return true;
+}
+
+bool PickMark(cWindow* page, cCtrlEditVal<int16_t>& number)
+{
+    int16_t chosen = number.GetValue();
+    if (!RunGraphicPicker(&chosen, MarkSheet, page, &number))
+        return false;
+    number.SetValue(chosen);
+    return true;
+}
