@@ -26,3 +26,11 @@ DWORD WINAPI AnswerFileDialog(void* arg)
     }
     return 1;
 }
+
+void ClickAndAnswer(HWND button, sFileAnswer& answer)
+{
+    HANDLE thread = CreateThread(nullptr, 0, AnswerFileDialog, &answer, 0, nullptr);
+    SendMessageA(button, BM_CLICK, 0, 0);
+    WaitForSingleObject(thread, INFINITE);
+    CloseHandle(thread);
+}

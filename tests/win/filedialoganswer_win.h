@@ -18,3 +18,6 @@ struct sFileAnswer {
 // Thread procedure: its argument is an sFileAnswer. Gives up after about ten
 // seconds without the dialog (and answers 1).
 DWORD WINAPI AnswerFileDialog(void* arg);
+
+// Clicks the button that opens the dialog and answers it from another thread.
+void ClickAndAnswer(HWND button, sFileAnswer& answer);

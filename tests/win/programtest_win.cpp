@@ -16,6 +16,7 @@
 #include "ui/windowlayout.h"
 
 #include <commctrl.h>
+#include <prsht.h>
 
 #include <vector>
 
@@ -140,4 +141,29 @@ void ProgramWinTest::SendMouse(DWORD flags)
 void ProgramWinTest::Command(unsigned id)
 {
     SendMessageA(MainWnd->m_hWnd, WM_COMMAND, id, 0);
+}
+
+void ProgramWinTest::Settle()
+{
+    Pump();
+    if (MainWnd)
+        PostMessageA(MainWnd->m_hWnd, WM_NULL, 0, 0);
+    Pump();
+}
+
+bool ProgramWinTest::MainShownAndEnabled()
+{
+    return MainWnd && IsWindowVisible(MainWnd->m_hWnd) && IsWindowEnabled(MainWnd->m_hWnd);
+}
+
+void ProgramWinTest::PressSheetButton(HWND sheet, int button)
+{
+    SendMessageA(sheet, PSM_PRESSBUTTON, button, 0);
+    Pump();
+}
+
+bool ProgramWinTest::SheetApplyEnabled(HWND sheet)
+{
+    // The sheet's 適用 button.
+    return IsWindowEnabled(GetDlgItem(sheet, 0x3021)) != 0;
 }

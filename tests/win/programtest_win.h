@@ -38,6 +38,12 @@ public:
     static void SendMouse(DWORD flags);
     // A menu or accelerator command to the main window.
     static void Command(unsigned id);
+    // The window manager notices a closed window at the next message.
+    static void Settle();
+    static bool MainShownAndEnabled();
+    // A button of a property sheet as the author presses it.
+    static void PressSheetButton(HWND sheet, int button);
+    static bool SheetApplyEnabled(HWND sheet);
 
 protected:
     std::string m_Dir;

@@ -132,11 +132,7 @@ protected:
         SetFocus(Item(page, listId));
         SendMessageA(page->m_hWnd, WM_COMMAND, MAKEWPARAM(command, 1), 0);
     }
-    static void Press(int button)
-    {
-        SendMessageA(Sheet(), PSM_PRESSBUTTON, button, 0);
-        Pump();
-    }
+    static void Press(int button) { PressSheetButton(Sheet(), button); }
 };
 
 }

@@ -35,8 +35,6 @@ namespace {
 
 using Strs = std::vector<std::string>;
 
-constexpr int ApplyButton = 0x3021;
-
 const char* const DatabaseFiles[] = {
     "AnimeSet.dat", "Anime.dat", "Bmp_CharaExc.dat", "SwordType.dat", "Effect.dat",
     "CharaEffect.dat", "ScrEffect.dat", "Picture.dat", "Sound.dat", "Bgm.dat",
@@ -110,14 +108,6 @@ protected:
         ASSERT_TRUE(Window());
         ASSERT_TRUE(Window()->m_hSheet);
     }
-    // The window manager notices a closed sheet at the next message.
-    static void Settle()
-    {
-        Pump();
-        if (MainWnd)
-            PostMessageA(MainWnd->m_hWnd, WM_NULL, 0, 0);
-        Pump();
-    }
     static cDatabaseWnd* Window() { return MainWnd ? MainWnd->m_lpDatabaseWnd : nullptr; }
     static HWND Sheet() { return Window()->m_hSheet; }
     static cDbPage* Tab(int tab)
@@ -148,24 +138,13 @@ protected:
         SendMessageA(page->m_hWnd, WM_COMMAND, MAKEWPARAM(page->ListId(), LBN_SELCHANGE),
                      reinterpret_cast<LPARAM>(list));
     }
-    static void Press(int button)
-    {
-        SendMessageA(Sheet(), PSM_PRESSBUTTON, button, 0);
-        Pump();
-    }
+    static void Press(int button) { PressSheetButton(Sheet(), button); }
     // "参照" answered by another thread.
     static void Browse(cDbPage* page, sFileAnswer& answer)
     {
-        HANDLE thread = CreateThread(nullptr, 0, AnswerFileDialog, &answer, 0, nullptr);
-        Click(page, DbBrowseId);
-        WaitForSingleObject(thread, INFINITE);
-        CloseHandle(thread);
+        ClickAndAnswer(Item(page, DbBrowseId), answer);
     }
-    static bool ApplyEnabled() { return IsWindowEnabled(GetDlgItem(Sheet(), ApplyButton)) != 0; }
-    static bool MainShownAndEnabled()
-    {
-        return MainWnd && IsWindowVisible(MainWnd->m_hWnd) && IsWindowEnabled(MainWnd->m_hWnd);
-    }
+    static bool ApplyEnabled() { return SheetApplyEnabled(Sheet()); }
     std::string DbFile(const char* name) const { return m_Dir + "data\\database\\" + name; }
 
     // A 256 × 32 sheet whose column x has the colour (x, 100, 200).

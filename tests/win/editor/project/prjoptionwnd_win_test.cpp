@@ -32,7 +32,6 @@ namespace {
 
 using Strs = std::vector<std::string>;
 
-constexpr int ApplyButton = 0x3021;
 constexpr int GeneralTab = 0;
 constexpr int InheritTab = 1;
 
@@ -84,14 +83,6 @@ protected:
         // The sample project's files are written.
         Recorder().replaced.clear();
     }
-    // The window manager notices a closed sheet at the next message.
-    static void Settle()
-    {
-        Pump();
-        if (MainWnd)
-            PostMessageA(MainWnd->m_hWnd, WM_NULL, 0, 0);
-        Pump();
-    }
     static cPrjOptionWnd* Window() { return MainWnd ? MainWnd->m_lpPrjOptionWnd : nullptr; }
     static HWND Sheet() { return Window()->m_hSheet; }
     static HWND Page(int tab)
@@ -122,25 +113,14 @@ protected:
         GetDlgItemTextA(page, id, buf, sizeof buf);
         return buf;
     }
-    static void Press(int button)
-    {
-        SendMessageA(Sheet(), PSM_PRESSBUTTON, button, 0);
-        Pump();
-    }
+    static void Press(int button) { PressSheetButton(Sheet(), button); }
     // "参照" answered by another thread.
     static void Browse(HWND page, sFileAnswer& answer)
     {
-        HANDLE thread = CreateThread(nullptr, 0, AnswerFileDialog, &answer, 0, nullptr);
-        Click(page, PrjOptBrowseGameId);
-        WaitForSingleObject(thread, INFINITE);
-        CloseHandle(thread);
+        ClickAndAnswer(GetDlgItem(page, PrjOptBrowseGameId), answer);
         Pump();
     }
-    static bool ApplyEnabled() { return IsWindowEnabled(GetDlgItem(Sheet(), ApplyButton)) != 0; }
-    static bool MainShownAndEnabled()
-    {
-        return MainWnd && IsWindowVisible(MainWnd->m_hWnd) && IsWindowEnabled(MainWnd->m_hWnd);
-    }
+    static bool ApplyEnabled() { return SheetApplyEnabled(Sheet()); }
     std::string OptionFile() const { return m_Dir + "data\\PrjOption.dat"; }
     static int Saves()
     {

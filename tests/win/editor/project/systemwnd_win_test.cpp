@@ -33,7 +33,6 @@ namespace {
 
 using Strs = std::vector<std::string>;
 
-constexpr int ApplyButton = 0x3021;
 const char* const SystemFile = "data\\System.dat";
 
 char BgmOggNames[1][BgmOggNameSize] = {"bgm\\Free.ogg"};
@@ -92,14 +91,6 @@ protected:
         ASSERT_TRUE(Window());
         ASSERT_TRUE(Window()->m_hSheet);
     }
-    // The window manager notices a closed sheet at the next message.
-    static void Settle()
-    {
-        Pump();
-        if (MainWnd)
-            PostMessageA(MainWnd->m_hWnd, WM_NULL, 0, 0);
-        Pump();
-    }
     static cSystemWnd* Window() { return MainWnd ? MainWnd->m_lpSystemWnd : nullptr; }
     static HWND Sheet() { return Window()->m_hSheet; }
     static cSysPage* Tab(int tab)
@@ -129,24 +120,13 @@ protected:
         SendMessageA(page->m_hWnd, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
     }
     static int Row(cSysPage* page, int id) { return static_cast<int>(SendMessageA(Item(page, id), CB_GETCURSEL, 0, 0)); }
-    static void Press(int button)
-    {
-        SendMessageA(Sheet(), PSM_PRESSBUTTON, button, 0);
-        Pump();
-    }
+    static void Press(int button) { PressSheetButton(Sheet(), button); }
     // "参照" answered by another thread.
     static void Browse(cSysPage* page, int id, sFileAnswer& answer)
     {
-        HANDLE thread = CreateThread(nullptr, 0, AnswerFileDialog, &answer, 0, nullptr);
-        Click(page, id);
-        WaitForSingleObject(thread, INFINITE);
-        CloseHandle(thread);
+        ClickAndAnswer(Item(page, id), answer);
     }
-    static bool ApplyEnabled() { return IsWindowEnabled(GetDlgItem(Sheet(), ApplyButton)) != 0; }
-    static bool MainShownAndEnabled()
-    {
-        return MainWnd && IsWindowVisible(MainWnd->m_hWnd) && IsWindowEnabled(MainWnd->m_hWnd);
-    }
+    static bool ApplyEnabled() { return SheetApplyEnabled(Sheet()); }
     static cSystemData Saved()
     {
         cSystemData saved;
