@@ -169,7 +169,7 @@ TEST_F(StageDocWinTest, CtrlSOnAnUnmodifiedStageWritesOnlyTheCommonPalette)
     OpenWindows();
     Recorder().replaced.clear();
     Command(CmdKeySaveStage);
-    EXPECT_EQ(Recorder().replaced, std::vector<std::string>{"data\\CommonPalette.cplt4~tmp -> data\\CommonPalette.cplt4"});
+    EXPECT_EQ(Recorder().replaced, std::vector<std::string>{TempFilePath("data\\CommonPalette.cplt4") + " -> data\\CommonPalette.cplt4"});
     EXPECT_FALSE(Exists("data\\work\\a.stg4_693"));
     EXPECT_EQ(Boxes(), "");
     EXPECT_EQ(Title(), "トーヴェイン4  .\\data\\stg4\\a.stg4_693");
