@@ -5,6 +5,7 @@
 #include "app/projectload.h"
 #include "base/strutil.h"
 #include "data/projectfolder.h"
+#include "editor/editorhost.h"
 #include "editor/project/mapchippalettewnd_win.h"
 #include "editor/project/savefailure.h"
 #include "editor/project/worldeventdlg_win.h"
@@ -12,7 +13,6 @@
 #include "editor/project/worldmapfile.h"
 #include "editor/project/worldmapsettingdlg_win.h"
 #include "editor/stage/drawtile_win.h"
-#include "editor/stage/mainwnd_win.h"
 #include "ui/ctrlregistry.h"
 #include "ui/messagebox.h"
 #include "ui/msgbox_win.h"
@@ -399,6 +399,7 @@ int cWorldMapWnd::RunEventDialog(cWorldMapEvent& event, int created)
     sWorldEventSource source;
     source.target = &event;
     source.inserted = created;
+    source.pushUndo = [this] { PushUndo(); };
     DeleteAndNull(m_lpEventDlg);
     m_lpEventDlg = new (std::nothrow) cWorldEventDlg(WorldEventDialog, this, WindowKindDialog, m_lpWndMgr, nullptr, 0,
                                                      source);
@@ -627,8 +628,8 @@ void cWorldMapWnd::OnDestroyWindow(HWND hWnd)
     DeletePalettes();
     EditConfig.SaveFile(ProjectPath(PathEditConfig));
     WorldMapEdit.ClearUndo();
-    if (MainWnd)
-        MainWnd->RefreshAfterWorldMap();
+    if (iEditorHost* host = EditorHost())
+        host->RefreshAfterWorldMap();
 }
 
 int cWorldMapWnd::ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
