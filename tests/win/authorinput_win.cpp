@@ -1,9 +1,9 @@
 #include "tests/win/authorinput_win.h"
 
 #include "app/appobjects_win.h"
-#include "tests/win/uitest_win.h"
 
 #include <gtest/gtest.h>
+#include <prsht.h>
 
 #include <cstdio>
 #include <vector>
@@ -78,9 +78,34 @@ std::string WindowText(HWND window)
     return text;
 }
 
+// Like the main loop and a dialog box's loop at once: the window manager
+// first (accelerators, modeless dialogs), then the dialog manager of a modal
+// dialog the message belongs to, so a pump inside a modal dialog's loop
+// treats Tab, Enter and Escape as that loop does.
 void DefaultPump()
 {
-    PumpMessages(&WindowManager);
+    MSG msg;
+    for (int handled = 0; handled < 1000 && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE); ++handled) {
+        if (msg.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            return;
+        }
+        if (WindowManager.PreTranslate(&msg))
+            continue;
+        HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
+        char cls[16] = "";
+        if (root)
+            GetClassNameA(root, cls, sizeof cls);
+        if (root && lstrcmpA(cls, "#32770") == 0 && IsDialogMessageA(root, &msg))
+            continue;
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
+bool InputPending()
+{
+    return LOWORD(GetQueueStatus(QS_INPUT | QS_POSTMESSAGE | QS_SENDMESSAGE)) != 0;
 }
 
 }
@@ -256,17 +281,41 @@ void QueueDrag(HWND window, const POINT* points, int count, bool right)
 
 void LetInputArrive(const std::function<void()>& pump)
 {
-    for (int i = 0; i < 5; ++i) {
+    // SendInput queues the events before it returns; they have arrived once
+    // the queue stays empty (and so have the messages they caused to be
+    // posted). The time limit only guards against a window that keeps
+    // posting to itself.
+    const DWORD start = GetTickCount();
+    int quiet = 0;
+    while (quiet < 3 && GetTickCount() - start < 5000) {
         pump ? pump() : DefaultPump();
-        Sleep(10);
+        if (InputPending()) {
+            quiet = 0;
+        } else {
+            ++quiet;
+            Sleep(5);
+        }
     }
-    pump ? pump() : DefaultPump();
 }
 
 void Click(HWND control, const std::function<void()>& pump)
 {
     if (QueueClick(control))
         LetInputArrive(pump);
+}
+
+void Drag(HWND window, const POINT* points, int count, bool right, const std::function<void()>& pump)
+{
+    if (count <= 0)
+        return;
+    QueueMoveAndPress(window, points[0], right);
+    LetInputArrive(pump);
+    for (int i = 1; i < count; ++i) {
+        QueueMouseMove(window, points[i]);
+        LetInputArrive(pump);
+    }
+    QueueMouseButton(right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
+    LetInputArrive(pump);
 }
 
 void ClickItemAsAuthor(HWND dialog, int id, const std::function<void()>& pump)
@@ -279,6 +328,33 @@ void PressKey(UINT vk, unsigned mods, const std::function<void()>& pump)
 {
     QueueKey(vk, mods);
     LetInputArrive(pump);
+}
+
+bool QueueSheetButton(HWND sheet, int button)
+{
+    int id = 0;
+    switch (button) {
+    case PSBTN_OK: id = IDOK; break;
+    case PSBTN_CANCEL: id = IDCANCEL; break;
+    case PSBTN_APPLYNOW: id = 0x3021; break;   // the sheet's 適用
+    case PSBTN_HELP: id = IDHELP; break;
+    default:
+        ADD_FAILURE() << "no button " << button << " on a sheet";
+        return false;
+    }
+    return QueueClickItem(sheet, id);
+}
+
+void ClickSheetButton(HWND sheet, int button, const std::function<void()>& pump)
+{
+    if (QueueSheetButton(sheet, button))
+        LetInputArrive(pump);
+}
+
+HWND ShownPopupMenu()
+{
+    HWND menu = FindWindowA("#32768", nullptr);
+    return menu && IsWindowVisible(menu) ? menu : nullptr;
 }
 
 void BringToFront(HWND window)

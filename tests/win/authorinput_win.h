@@ -50,6 +50,7 @@ void QueueMouseButton(DWORD flags);
 void QueueMoveAndPress(HWND window, POINT client, bool right = false);
 // A stroke with the button held: pressed at the first point, moved through
 // every point, released at the last. The points are client coordinates.
+// Moves queued back to back may reach the window as one, as a fast hand's do.
 void QueueDrag(HWND window, const POINT* points, int count, bool right = false);
 
 // Runs the message loop until the queued input has arrived: the given pump,
@@ -61,6 +62,17 @@ void LetInputArrive(const std::function<void()>& pump = {});
 void Click(HWND control, const std::function<void()>& pump = {});
 void ClickItemAsAuthor(HWND dialog, int id, const std::function<void()>& pump = {});
 void PressKey(UINT vk, unsigned mods = kNoMods, const std::function<void()>& pump = {});
+// The stroke of QueueDrag at a hand's pace: each move arrives before the next
+// is made, so the window sees every point.
+void Drag(HWND window, const POINT* points, int count, bool right = false, const std::function<void()>& pump = {});
+
+// A button of a property sheet (PSBTN_OK, PSBTN_CANCEL, PSBTN_APPLYNOW) as
+// the author clicks it.
+bool QueueSheetButton(HWND sheet, int button);
+void ClickSheetButton(HWND sheet, int button, const std::function<void()>& pump = {});
+
+// The popup menu window a dropped menu or a menu loop shows, or null.
+HWND ShownPopupMenu();
 
 // Brings a top-level window to the front with the keyboard focus, as the
 // author's click on its caption would; keys go to the focus window.
