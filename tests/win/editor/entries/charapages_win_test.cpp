@@ -525,7 +525,7 @@ TEST_F(CharaPagesTest, CancellingTheChooserAfterInsertLeavesTheConditionListAsIt
         ShowPage(w, c.page);
         SelectRow(w, c.list, 1);
         const std::vector<std::string> rows = AllRows(w, c.list);
-        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_EQ(rows.size(), 3u);
         bool chooser = false, kind = false;
         int rowsMeanwhile = 0;
         const char* kindDialog = c.kindDialog;
