@@ -83,7 +83,8 @@ public:
     virtual ~iProjectSheets() = default;
     // Loads every row of the table in order and composes rows 28 to 32. Rows
     // 0 and 23 take the given files (an empty name releases the row); their
-    // failures are ignored. False after the first other failure was shown.
+    // failures are ignored. False after the first other failure, which the
+    // surface's load has shown.
     virtual bool LoadTileSheets(SurfaceDesc table[TileSheetCount], const std::string& stageBack,
                                 const std::string& worldBack) = 0;
     // LoadCharaExcSurfaces over the program's special character surfaces.
@@ -130,7 +131,8 @@ void CopyDefaultStageFile();
 
 // Reopens the stage remembered from the last run; true when it was opened.
 // Without it, or when it cannot be read, the editor has an empty 32 by 32
-// stage and no stage file. The undo buffers are made in every case.
+// stage and no stage file; one that cannot be read is named to the author as
+// the open command names it. The undo buffers are made in every case.
 bool AfterProjectLoad(cStageEdit& edit, const std::string& stagePath);
 
 // Texts of the load's messages.
@@ -143,7 +145,8 @@ extern const char* const CharaExcUnreadableText;
 // The rows of the table: rows 0 and 23 from the given files (skipped and
 // released when a name is empty), the rest from their own paths; then the
 // composition. Loading into a surface that holds a bitmap needs DeleteDib
-// first.
+// first. A surface's LoadDesc shows its own failure (as cSurface does), so
+// the load adds no message of its own.
 template <class Surface>
 bool LoadTileSheetsInto(Surface* sheets, SurfaceDesc* table, const std::string& stageBack,
                         const std::string& worldBack)
@@ -160,10 +163,9 @@ bool LoadTileSheetsInto(Surface* sheets, SurfaceDesc* table, const std::string& 
             CopyToBuffer(desc.path, sizeof desc.path, file.c_str());
         }
         sheets[row].DeleteDib();
-        if (!sheets[row].LoadDesc(desc) && !replaced) {
-            ShowErrorBox(Format(SheetUnreadableText, desc.path));
+        // The surface's load has named the file already.
+        if (!sheets[row].LoadDesc(desc) && !replaced)
             return false;
-        }
     }
     int widths[TileSheetCount], heights[TileSheetCount];
     for (int row = 0; row < TileSheetCount; ++row) {

@@ -92,6 +92,11 @@ void DrawItemTile(cSurface& surface, int x, int y, const cEdItem& entry, int hal
     Draw(surface, ItemTileRequest(x, y, entry, half));
 }
 
+void DrawTileRequest(cSurface& surface, const sTileRequest& request)
+{
+    Draw(surface, request);
+}
+
 void DrawGrid(cSurface& surface, int width, int height)
 {
     surface.DrawGrid(0, 0, width, height, 32, 32, GridColour);

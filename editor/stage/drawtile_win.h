@@ -13,6 +13,8 @@ void DrawTile(cSurface& surface, int x, int y, int entryKind, int kind, int inde
 void DrawBlockTile(cSurface& surface, int x, int y, const cEdBlock& entry, int half);
 void DrawCharaTile(cSurface& surface, int x, int y, const cEdChara& entry, int half);
 void DrawItemTile(cSurface& surface, int x, int y, const cEdItem& entry, int half);
+// Any request (a palette cell's, say).
+void DrawTileRequest(cSurface& surface, const sTileRequest& request);
 // White lines of a grid of 32-pixel cells over width x height, closing
 // lines at the last column and row included.
 void DrawGrid(cSurface& surface, int width, int height);

@@ -211,3 +211,29 @@ sTileRequest ItemTileRequest(int x, int y, const cEdItem& entry, int half)
 {
     return EntryTileRequest(x, y, TileEntryItem, entry, entry.graphicFrame, half);
 }
+
+namespace {
+
+sTileRequest WithoutOverlay(sTileRequest r)
+{
+    r.overlay = 0;
+    r.overlayIndex = 0;
+    return r;
+}
+
+}
+
+sTileRequest PaletteTileRequest(int x, int y, const cEdBlock& entry)
+{
+    return WithoutOverlay(BlockTileRequest(x, y, entry, 0));
+}
+
+sTileRequest PaletteTileRequest(int x, int y, const cEdChara& entry)
+{
+    return WithoutOverlay(CharaTileRequest(x, y, entry, 0));
+}
+
+sTileRequest PaletteTileRequest(int x, int y, const cEdItem& entry)
+{
+    return WithoutOverlay(ItemTileRequest(x, y, entry, 0));
+}

@@ -85,3 +85,8 @@ void PlanTile(const sTileRequest& request, const iTileSources& sources, std::vec
 sTileRequest BlockTileRequest(int x, int y, const cEdBlock& entry, int half);
 sTileRequest CharaTileRequest(int x, int y, const cEdChara& entry, int half);
 sTileRequest ItemTileRequest(int x, int y, const cEdItem& entry, int half);
+// A palette window's cell: the entry's graphic at full size, without the
+// overlay mark that the map shows on it.
+sTileRequest PaletteTileRequest(int x, int y, const cEdBlock& entry);
+sTileRequest PaletteTileRequest(int x, int y, const cEdChara& entry);
+sTileRequest PaletteTileRequest(int x, int y, const cEdItem& entry);

@@ -10,6 +10,7 @@
 #include "data/gvalinfo.h"
 #include "data/palette.h"
 #include "data/prjoption.h"
+#include "data/stageload.h"
 #include "data/systemdata.h"
 #include "data/worldmap.h"
 #include "editor/stage/stageedit.h"
@@ -298,7 +299,9 @@ TEST_F(ProjectLoad, UnreadableSheetStopsTheLoadButBackgroundsDoNot)
     ASSERT_TRUE(m_WorldMap.SaveFile(ProjectPath(PathWorldMap)));
     m_Log.failing = {"bmp\\back\\world.bmp", "bmp\\Symbol.bmp"};
     EXPECT_EQ(Load(), 0);
-    EXPECT_EQ(Recorder().messages, std::vector<std::string>{"エラー: bmp\\Symbol.bmp が読み込めません！"});
+    // The program's surfaces name a file they cannot read (these fakes name
+    // none): the load adds no second message.
+    EXPECT_TRUE(Recorder().messages.empty());
     EXPECT_STREQ(m_Table[SheetWorldBack].path, "bmp\\back\\world.bmp");
     std::vector<int> rows = LoadedRows();
     ASSERT_FALSE(rows.empty());
@@ -489,6 +492,32 @@ TEST_F(ProjectLoad, RememberedStageIsReopened)
         EXPECT_EQ(edit.m_UndoBlocks[0].Count(), c.pitch * c.height);
     }
     EXPECT_EQ(ProgramStage().m_nWidth, 32);
+}
+
+TEST_F(ProjectLoad, ARememberedStageThatCannotBeReadIsNamedAsTheOpenCommandNamesIt)
+{
+    cStage saved;
+    ASSERT_EQ(saved.SetSize(40, 20, 0, 0), 1);
+    ASSERT_EQ(saved.SaveFile("data\\stg4\\a.stg4_693"), 1);
+    WriteText("data\\stg4\\cut.stg4_693", "cut");
+    Recorder().fakeFreeMemory = 1ull << 32;
+    const struct {
+        const char* path;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {"data\\stg4\\cut.stg4_693", {"エラー: ステージファイル data\\stg4\\cut.stg4_693 の読み込みに失敗しました！"}},
+        {"data\\stg4\\gone.stg4_693", {"エラー: ステージファイル data\\stg4\\gone.stg4_693 の読み込みに失敗しました！"}},
+        {"data\\stg4\\a.stg4_693", {}},
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        Recorder().messages.clear();
+        cStageEdit edit;
+        AfterProjectLoad(edit, c.path);
+        EXPECT_EQ(Recorder().messages, c.messages);
+    }
+    EXPECT_EQ(std::string(StageReadFailedText), "ステージファイル %s の読み込みに失敗しました！");
 }
 
 }

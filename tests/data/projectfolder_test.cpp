@@ -1,4 +1,5 @@
 #include "base/datarecord.h"
+#include "base/datastream.h"
 #include "base/platform.h"
 #include "data/projectfolder.h"
 
@@ -77,6 +78,31 @@ TEST(ProjectFolder, CreateProjectFoldersMakesBothListsAlsoWhereSomeExist)
     // A second start finds them all and changes nothing.
     CreateProjectFolders();
     EXPECT_TRUE(Platform().DirExists("bmp\\convert"));
+}
+
+TEST(ProjectFolder, StartUpRemovesTheTemporaryFilesOfKilledSavesFromTheFoldersItSavesInto)
+{
+    cInProjectFolder here;
+    CreateProjectFolders();
+    std::vector<std::string> folders;
+    for (const char* const* folder = SaveFolders; *folder; ++folder)
+        folders.push_back(*folder);
+    EXPECT_EQ(folders, (std::vector<std::string>{"data", "data\\stg4", "data\\work", "data\\database", "e_data"}));
+    const std::vector<std::string> leftovers = {
+        "data\\~CommonPalette_cplt4.tv4tmp", "data\\stg4\\~a_stg4_693.tv4tmp", "data\\stg4\\a.stg4_693~tmp",
+        "data\\work\\~a_stg4_693.tv4tmp",   "data\\database\\~Anime_dat.tv4tmp", "e_data\\~EditConfig_dat.tv4tmp",
+    };
+    // The author's own files, and one in a folder the editor does not save into.
+    const std::vector<std::string> kept = {"data\\stg4\\a.stg4_693", "data\\~notes.txt", "bmp\\~a_bmp.tv4tmp"};
+    // The leftovers last: the save of a kept file replaces a temporary file of its own.
+    for (const std::vector<std::string>* list : {&kept, &leftovers})
+        for (const std::string& path : *list)
+            ASSERT_TRUE(WriteWholeFile(path.c_str(), "x", 1)) << path;
+    RemoveStaleTempFiles();
+    for (const std::string& path : leftovers)
+        EXPECT_FALSE(Platform().FileExists(path.c_str())) << path;
+    for (const std::string& path : kept)
+        EXPECT_TRUE(Platform().FileExists(path.c_str())) << path;
 }
 
 TEST(ProjectFolder, DefaultDataDecision)

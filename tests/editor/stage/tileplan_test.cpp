@@ -234,3 +234,36 @@ TEST(TilePlan, OverlayFollowsTheGraphicAtTheSameSize)
     PlanTile(BlockTileRequest(0, 0, block, 0), cSources(), plan);
     EXPECT_EQ(plan.size(), 1u) << "overlay switch off";
 }
+
+// The map marks its cells; a palette window shows the entries' graphics alone.
+TEST(TilePlan, PaletteCellsAreFullSizeGraphicsWithoutTheOverlayMark)
+{
+    cEdBlock block;
+    block.graphicNo = 4;
+    block.graphicFrame = 9;
+    cEdChara chara;
+    chara.graphicSheet = GraphicCharaSheet;
+    chara.graphicNo = 16;
+    cEdItem item;
+    item.graphicSheet = GraphicItemSheet;
+    item.graphicNo = 1;
+    block.markMode = chara.markMode = item.markMode = 1;
+    block.markNo = chara.markNo = item.markNo = 2;
+    const cSources sources;
+    const struct {
+        const char* what;
+        sTileRequest palette, map;
+    } cases[] = {
+        {"block", PaletteTileRequest(32, 64, block), BlockTileRequest(32, 64, block, 0)},
+        {"character", PaletteTileRequest(32, 64, chara), CharaTileRequest(32, 64, chara, 0)},
+        {"item", PaletteTileRequest(32, 64, item), ItemTileRequest(32, 64, item, 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<sTileCopy> map = Plan(c.map, sources);
+        ASSERT_EQ(map.size(), 2u);
+        EXPECT_EQ(map[1].surface, SheetMark);
+        EXPECT_EQ(Plan(c.palette, sources), std::vector<sTileCopy>{map[0]});
+    }
+    EXPECT_EQ(PaletteTileRequest(0, 0, chara).chara, &chara);
+}
