@@ -21,6 +21,15 @@ int main(int argc, char** argv)
     }
     // Lines end in a bare line feed, as the expected faults of its test do.
     _setmode(_fileno(stdout), _O_BINARY);
+    // Windows shrinks a dialog that is larger than the screen it opens on,
+    // so a smaller screen would hide what the check is to find.
+    const int screenW = GetSystemMetrics(SM_CXSCREEN), screenH = GetSystemMetrics(SM_CYSCREEN);
+    if (screenW < ScreenWidth || screenH < ScreenHeight) {
+        std::printf("the screen is %d x %d; the layout check needs one of at least %d x %d "
+                    "(xvfb-run -s \"-screen 0 %dx%dx24\")\n",
+                    screenW, screenH, ScreenWidth, ScreenHeight, ScreenWidth, ScreenHeight);
+        return 1;
+    }
     INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_WIN95_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&icc);
     // The program keeps its windows inside the work area it is told of; here

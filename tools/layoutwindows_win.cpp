@@ -34,6 +34,7 @@
 #include <prsht.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 
 namespace {
@@ -80,15 +81,12 @@ sShown Named(HWND hWnd, const char* kind)
     return {hWnd, std::string(kind) + " \"" + Caption(hWnd) + "\""};
 }
 
-// A window the clamp of the placement pushed against an edge of the work
-// area was not placed where it belongs, so the edges themselves count as
-// outside.
-void CheckPlacement(const RECT& r, const std::string& name)
+void CheckPlacement(const RECT& r, const std::string& name, const char* how = "")
 {
     const RECT work = AssumedWorkArea();
-    if (r.left <= work.left || r.top <= work.top || r.right >= work.right || r.bottom >= work.bottom)
-        LayoutFault(name + " at " + RectText(r) + " does not lie wholly on the work area " + RectText(work) +
-                    " of the screen, clear of its edges");
+    if (r.left < work.left || r.top < work.top || r.right > work.right || r.bottom > work.bottom)
+        LayoutFault(name + " at " + RectText(r) + how + " does not lie wholly on the work area " + RectText(work) +
+                    " of the screen");
 }
 
 // The caption bar and the menu bar: the window's rectangle above its client area.
@@ -129,8 +127,10 @@ void CheckWindow(const sShown& w)
     CheckWindowControls(w.hWnd, w.name, false);
 }
 
-// The dialogs a control opens over itself, placed as the program places
-// them: centred over the control, then kept inside the work area.
+// The dialogs a control opens over itself. The program centres each over
+// the control and then moves it into the work area if it must; where it
+// opens by default it must need no such move, which would push it against
+// the edge of the screen.
 void CheckDialogsOver(HWND anchor, const std::vector<WORD>& dialogs, const std::string& over)
 {
     if (!anchor) {
@@ -140,7 +140,6 @@ void CheckDialogsOver(HWND anchor, const std::vector<WORD>& dialogs, const std::
     RECT anchorRect = {}, anchorClient = {};
     GetWindowRect(anchor, &anchorRect);
     GetClientRect(anchor, &anchorClient);
-    const RECT work = AssumedWorkArea();
     for (WORD id : dialogs) {
         SIZE client, outer;
         if (!TemplateSize(id, client, outer)) {
@@ -150,9 +149,9 @@ void CheckDialogsOver(HWND anchor, const std::vector<WORD>& dialogs, const std::
         int x = 0, y = 0;
         PlaceOver(anchorRect.left, anchorRect.top, anchorClient.right, anchorClient.bottom, client.cx, client.cy, 1,
                   x, y);
-        ClampToWorkArea(x, y, outer.cx, outer.cy, work.right, work.bottom);
         ++g_Windows;
-        CheckPlacement({x, y, x + outer.cx, y + outer.cy}, "dialog " + std::to_string(id) + " over " + over);
+        CheckPlacement({x, y, x + outer.cx, y + outer.cy}, "dialog " + std::to_string(id) + " over " + over,
+                       ", centred over it,");
     }
 }
 
@@ -351,5 +350,8 @@ int CheckProgramWindows()
     if (AppHwnd && IsWindow(AppHwnd))
         DestroyWindow(AppHwnd);
     Pump();
+    SetCurrentDirectoryA(temp);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
     return g_Windows;
 }

@@ -17,7 +17,7 @@ ctest --preset native -j "$jobs"
 echo "== windows build and tests (Wine)"
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j "$jobs"
-xvfb-run -a ctest --preset windows
+xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset windows
 
 echo "== fuzz targets (${fuzz_seconds}s each, from their seeds)"
 cmake --preset fuzz >/dev/null
