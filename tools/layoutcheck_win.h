@@ -19,8 +19,9 @@ RECT AssumedWorkArea();
 void LayoutFault(const std::string& line);
 const std::vector<std::string>& LayoutFaults();
 
-// UTF-8 of a text, for the report.
+// UTF-8 of a text, and a rectangle, for the report.
 std::string Utf8(const std::wstring& text);
+std::string RectText(const RECT& r);
 
 // The controls of a live window: each text fits its control in the
 // control's own font, the font shows each glyph, a one-line control holds no

@@ -141,13 +141,6 @@ std::string Describe(const sControl& c)
     return name;
 }
 
-std::string RectText(const RECT& r)
-{
-    char buf[96];
-    std::snprintf(buf, sizeof buf, "(%ld,%ld)-(%ld,%ld)", r.left, r.top, r.right, r.bottom);
-    return buf;
-}
-
 bool Contains(const RECT& outer, const RECT& inner)
 {
     return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
@@ -185,7 +178,8 @@ sTextRoom RoomOf(const sControl& c, HDC dc)
             return room;
         room.measured = true;
         room.flags = DT_EXPANDTABS | ((c.style & SS_NOPREFIX) ? DT_NOPREFIX : 0);
-        if (type == SS_SIMPLE) {
+        // A simple static, and one centred on its height, show one line.
+        if (type == SS_SIMPLE || (c.style & SS_CENTERIMAGE)) {
             room.flags |= DT_SINGLELINE;
             room.oneLine = true;
         } else if (type != SS_LEFTNOWORDWRAP) {
@@ -307,6 +301,13 @@ void LayoutFault(const std::string& line)
 const std::vector<std::string>& LayoutFaults()
 {
     return g_Faults;
+}
+
+std::string RectText(const RECT& r)
+{
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "(%ld,%ld)-(%ld,%ld)", r.left, r.top, r.right, r.bottom);
+    return buf;
 }
 
 std::string Utf8(const std::wstring& text)

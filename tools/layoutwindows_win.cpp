@@ -33,7 +33,6 @@
 #include <commctrl.h>
 #include <prsht.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 
@@ -62,13 +61,6 @@ std::string Caption(HWND hWnd)
     wchar_t text[256] = {};
     GetWindowTextW(hWnd, text, 256);
     return Utf8(text);
-}
-
-std::string RectText(const RECT& r)
-{
-    char buf[96];
-    std::snprintf(buf, sizeof buf, "(%ld,%ld)-(%ld,%ld)", r.left, r.top, r.right, r.bottom);
-    return buf;
 }
 
 struct sShown {
