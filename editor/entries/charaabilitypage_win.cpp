@@ -148,8 +148,7 @@ void cCharaAbilityPage::OnCommand(WPARAM wParam, LPARAM lParam)
     }
     if (!box)
         RunCtrlHandlers(*this, m_Handlers, 5, wParam);
-    RedrawList();
-    NotifySheetChanged();
+    NotifyIfEdited(wParam);
 }
 
 void cCharaAbilityPage::OnPaint()

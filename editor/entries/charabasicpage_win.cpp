@@ -178,8 +178,9 @@ void cCharaBasicPage::OnCommand(WPARAM wParam, LPARAM lParam)
             RunCtrlHandlers(*this, m_Handlers, 7, wParam);
     }
     m_Conds.AfterCommand(wParam);
-    RedrawList();
-    NotifySheetChanged();
+    if (m_Conds.TakeEdited())
+        MarkEdited();
+    NotifyIfEdited(wParam);
 }
 
 void cCharaBasicPage::OnIdle()

@@ -59,6 +59,7 @@ private:
     void SelectFirstRows();
     void Step(int delta);
     bool RunListCommands(WPARAM wParam);
+    void MarkIfRowsChanged(int operation);
     void OfferPopup();
 
     void InsertCondition();

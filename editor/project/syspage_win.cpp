@@ -149,10 +149,11 @@ void cSysPage::OnCommand(WPARAM wParam, LPARAM lParam)
         return;
     const uint16_t id = LOWORD(wParam);
     const unsigned code = HIWORD(wParam);
-    OnPageCommand(id, code);
+    const bool edited = OnPageCommand(id, code) || FindEditedCtrl(wParam);
     if (FindChangedCtrl(wParam))
         ApplyRules();
-    NotifySheetChanged();
+    if (edited)
+        NotifySheetChanged();
 }
 
 cCtrl* cSysPage::Bound(uint16_t id) const

@@ -197,6 +197,22 @@ int32_t cWorldMapEdit::StampChips(cWorldMap& map, int32_t x, int32_t y) const
     return written;
 }
 
+bool cWorldMapEdit::StampChanges(const cWorldMap& map, int32_t x, int32_t y) const
+{
+    const int32_t height = std::min(m_StampHeight, WorldStampRows);
+    const int32_t width = std::min(m_StampWidth, WorldStampColumns);
+    for (int32_t j = 0; j < height; ++j)
+        for (int32_t i = 0; i < width; ++i) {
+            const int32_t chip = m_Stamp[j][i];
+            if (!map.IsCell(x + i, y + j) || map.CellIndex(x + i, y + j) >= map.m_Grid.Count() ||
+                !map.m_Chips.IsIndex(chip))
+                continue;
+            if (map.ChipIndexAt(x + i, y + j) != chip)
+                return true;
+        }
+    return false;
+}
+
 void cWorldMapEdit::BeginCopy(int32_t x, int32_t y)
 {
     m_AnchorX = x;

@@ -97,6 +97,8 @@ public:
     // edges; values that are no chip leave their cells alone. Returns the
     // number of cells written.
     int32_t StampChips(cWorldMap& map, int32_t x, int32_t y) const;
+    // Whether painting the stamp there would change a chip of the map.
+    bool StampChanges(const cWorldMap& map, int32_t x, int32_t y) const;
     // Right-drag copy of a chip rectangle.
     void BeginCopy(int32_t x, int32_t y);
     // Copies the rectangle from the anchor to the cell into the stamp,

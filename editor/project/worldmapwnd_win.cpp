@@ -332,17 +332,22 @@ void cWorldMapWnd::OnCommand(WPARAM wParam, LPARAM lParam)
         break;
     case CmdKeyUndo:
     case CmdUndo:
-        WorldMapEdit.Undo(WorldMap);
+        // With nothing to undo the map stays as it was.
+        if (WorldMapEdit.UndoCount() > 0) {
+            WorldMapEdit.Undo(WorldMap);
+            MarkModified();
+        }
         UpdateUndoButtons();
         UpdateUndoMenu();
-        MarkModified();
         break;
     case CmdKeyRedo:
     case CmdRedo:
-        WorldMapEdit.Redo(WorldMap);
+        if (WorldMapEdit.RedoCount() > 0) {
+            WorldMapEdit.Redo(WorldMap);
+            MarkModified();
+        }
         UpdateUndoButtons();
         UpdateUndoMenu();
-        MarkModified();
         break;
     case CmdChipButton:
     case CmdChipLayer:
@@ -550,8 +555,7 @@ void cWorldMapWnd::OnMouse(UINT msg, WPARAM wParam, LPARAM lParam)
     m_MouseY = static_cast<short>(HIWORD(lParam)) - c.y;
     UpdateCursor(m_MouseX, m_MouseY);
     const bool press = msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN;
-    if (press)
-        MarkModified();
+    // A click alone changes nothing: the pen marks the map when it does.
     Pen(msg, LeftHeld(wParam) || msg == WM_LBUTTONDOWN);
     if (WorldMapEdit.m_EditLayer == 0)
         CopyDrag(msg);
@@ -573,10 +577,13 @@ void cWorldMapWnd::Pen(UINT msg, bool leftHeld)
         PushUndo();
     if (!leftHeld)
         return;
-    if (edit.m_EditLayer == 0)
+    if (edit.m_EditLayer == 0) {
+        if (edit.StampChanges(WorldMap, x, y))
+            MarkModified();
         edit.StampChips(WorldMap, x, y);
-    else
+    } else {
         PlaceEvent(x, y);
+    }
     RefreshPalette();
 }
 
@@ -599,6 +606,7 @@ void cWorldMapWnd::PlaceEvent(int32_t x, int32_t y)
         break;
     case eWorldEventPlacing::PlaceAtOnce:
         WorldMap.PutEvent(cWorldMapEdit::EventForCell(WorldMap, edit.m_EditBuffer, x, y, autoNumber), x, y);
+        MarkModified();
         break;
     }
 }

@@ -28,6 +28,13 @@ void cGraphicPickerDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
     cDialog::OnInitDialog(wParam, lParam);
     AddCanvas();
     m_Canvas.MoveTo(0, 0);
+    // Drawn by its owner, the canvas asks for the sheet whenever it paints,
+    // the first time the picker shows included; as the template's black
+    // rectangle it would paint over the sheet until the mouse moved.
+    if (m_Canvas.m_hWnd) {
+        const LONG style = GetWindowLongA(m_Canvas.m_hWnd, GWL_STYLE);
+        SetWindowLongA(m_Canvas.m_hWnd, GWL_STYLE, (style & ~SS_TYPEMASK) | SS_OWNERDRAW);
+    }
     UpdateCtrls();
     m_Initialised = 1;
 }

@@ -42,6 +42,7 @@ TEST_F(WorldMapWndTest, FailedSaveIsReportedKeepsTheMarkAndTheWindow)
 {
     DeleteFileA("data\\WorldMap.dat");
     CreateDirectoryA("data\\WorldMap.dat", nullptr);
+    WorldMapEdit.SelectChip(7);
     Mouse(WM_LBUTTONDOWN, 1, 1, MK_LBUTTON);
     Answer("yes");
     SendMessageA(wnd->m_hWnd, WM_COMMAND, 40005, 0);
