@@ -298,33 +298,41 @@ public:
     template <class Fn, class Same>
     void UpdateAll(Fn&& fn, Same&& same)
     {
-        Memo memo;
-        Chunk* lastOld = nullptr;
-        Chunk* lastNew = nullptr;
-        for (size_t k = 0; k < m_Chunks.size(); ++k) {
-            Chunk* old = m_Chunks[k];
-            if (old == lastOld && lastNew) {
-                if (lastNew != old) {
-                    Retain(lastNew);
-                    Release(old);
-                    m_Chunks[k] = lastNew;
-                }
-                continue;
-            }
-            const int used = static_cast<int>(k) == static_cast<int>(m_Chunks.size()) - 1
-                ? m_Count - (static_cast<int>(k) << ChunkShift)
-                : ChunkCells;
-            Chunk* result = UpdateChunk(old, used, fn, same, memo);
-            if (result != old) {
-                Release(old);
-                m_Chunks[k] = result;
-            }
-            // A chunk this layer holds more than once is shared, so its result
-            // is a new chunk that the other places can take as they are.
-            lastOld = old;
-            lastNew = result;
-        }
-        ForgetMemo(memo);
+        cWalkMemo memo;
+        Walk([&](T& value) { fn(value); },
+             [&](Node* node) -> Node* {
+                 T& copy = memo.m_Scratch;
+                 copy = node->value;
+                 fn(copy);
+                 return same(copy, node->value) ? node : new Node(std::move(copy));
+             },
+             memo);
+    }
+
+    // Runs fn on the records that changes picks (changes sees each record
+    // as it is, fn makes it what it should be): records nothing else shares
+    // are changed in place, a shared one is replaced by a changed copy. A
+    // record that changes does not pick is never copied, and a pass that
+    // picks nothing keeps every snapshot's sharing. As for UpdateAll, neither
+    // may depend on the index.
+    template <class Changes, class Fn>
+    void Rewrite(Changes&& changes, Fn&& fn)
+    {
+        cWalkMemo memo;
+        Walk(
+            [&](T& value) {
+                if (changes(static_cast<const T&>(value)))
+                    fn(value);
+            },
+            [&](Node* node) -> Node* {
+                if (!changes(static_cast<const T&>(node->value)))
+                    return node;
+                T& copy = memo.m_Scratch;
+                copy = node->value;
+                fn(copy);
+                return new Node(std::move(copy));
+            },
+            memo);
     }
 
 private:
@@ -453,6 +461,37 @@ public:
 
     // Bytes of the chunk tables (records not counted), for the memory estimate.
     size_t ChunkTableBytes() const { return m_Chunks.capacity() * sizeof(Chunk*); }
+    // Bytes of the chunk table a layer of count cells has.
+    static uint64_t ChunkTableBytes(int count)
+    {
+        return count > 0 ? static_cast<uint64_t>((count + ChunkCells - 1) >> ChunkShift) * sizeof(Chunk*) : 0;
+    }
+    // Bytes of one chunk, and of the node of one record besides what the
+    // record holds on the heap.
+    static constexpr uint64_t ChunkBytes() { return sizeof(Chunk); }
+    static constexpr uint64_t NodeBytes() { return sizeof(Node); }
+
+    // Bytes of the chunks and records the layer holds, the shared empty
+    // chunk and record not counted: each chunk once, each run of cells that
+    // hold one record once (a record held at places apart counts at each),
+    // a record being NodeBytes() and heapBytes(record).
+    template <class HeapBytes>
+    uint64_t HeldBytes(HeapBytes&& heapBytes) const
+    {
+        uint64_t bytes = 0;
+        const Chunk* previous = nullptr;
+        for (const Chunk* c : m_Chunks) {
+            if (c == previous || c == EmptyChunk())
+                continue;
+            previous = c;
+            bytes += sizeof(Chunk);
+            ForEachRun(c, [&](const Node* n, int) {
+                if (n != EmptyNode())
+                    bytes += sizeof(Node) + heapBytes(n->value);
+            });
+        }
+        return bytes;
+    }
 
 private:
     struct Node {
@@ -466,12 +505,6 @@ private:
         std::atomic<int32_t> refs{1};
         Node* cells[ChunkCells];
     };
-    // The last shared record an update walk worked on and what replaced it.
-    struct Memo {
-        Node* from = nullptr;
-        Node* to = nullptr;
-    };
-
     // Walks over whole layers touch every record once, and the records lie
     // apart in memory: the walks ask for a record some cells ahead.
     static constexpr int PrefetchAhead = 8;
@@ -566,58 +599,125 @@ private:
         slot = node;
     }
 
-    template <class Fn, class Same>
-    static Node* UpdateShared(Node* node, Fn& fn, Same& same, Memo& memo)
-    {
-        if (node == memo.from)
-            return memo.to;
-        T copy(node->value);
-        fn(copy);
-        Node* result;
-        if (same(copy, node->value)) {
-            result = node;
-            Retain(result);
-        } else {
-            result = new Node(std::move(copy));
+    // Chunks that this layer holds at several places (a fill's chunk, the
+    // empty chunk) and what a walk made of each, found by address. Both are
+    // held while remembered.
+    class cChunkMemo {
+    public:
+        cChunkMemo() = default;
+        cChunkMemo(const cChunkMemo&) = delete;
+        cChunkMemo& operator=(const cChunkMemo&) = delete;
+        ~cChunkMemo()
+        {
+            for (Slot& slot : m_Slots)
+                Forget(slot);
         }
-        // The memo holds a reference to both records, so that neither address
-        // can be freed and reused while it is remembered.
-        Retain(node);
-        ForgetMemo(memo);
-        memo.from = node;
-        memo.to = result;
-        return result;
-    }
-    static void ForgetMemo(Memo& memo)
+        Chunk* Find(const Chunk* from) const
+        {
+            const Slot& slot = m_Slots[Key(from)];
+            return slot.from == from ? slot.to : nullptr;
+        }
+        void Remember(Chunk* from, Chunk* to)
+        {
+            Slot& slot = m_Slots[Key(from)];
+            Forget(slot);
+            Retain(from);
+            Retain(to);
+            slot.from = from;
+            slot.to = to;
+        }
+
+    private:
+        struct Slot {
+            Chunk* from = nullptr;
+            Chunk* to = nullptr;
+        };
+        static constexpr int SlotShift = 4;
+        static size_t Key(const Chunk* c)
+        {
+            return static_cast<size_t>((static_cast<uint64_t>(reinterpret_cast<uintptr_t>(c)) *
+                                        0x9E3779B97F4A7C15ull) >> (64 - SlotShift));
+        }
+        static void Forget(Slot& slot)
+        {
+            if (slot.from)
+                Release(slot.from);
+            if (slot.to)
+                Release(slot.to);
+            slot.from = slot.to = nullptr;
+        }
+        Slot m_Slots[1 << SlotShift];
+    };
+
+    // The walk of UpdateAll and Rewrite. inPlace(value) works on a record
+    // that only its cell holds; shared(node) gives what a shared record
+    // becomes: the node itself, or a new node whose one reference it hands
+    // over. Each run of cells holding one record is worked on once, each
+    // shared record once while the memo remembers it, and each chunk held at
+    // several places once.
+    template <class InPlace, class Shared>
+    void Walk(InPlace&& inPlace, Shared&& shared, cWalkMemo& memo)
     {
-        if (memo.from)
-            Release(memo.from);
-        if (memo.to)
-            Release(memo.to);
-        memo.from = memo.to = nullptr;
+        cChunkMemo chunks;
+        const size_t last = m_Chunks.size() - 1;
+        for (size_t k = 0; k < m_Chunks.size(); ++k) {
+            Chunk* old = m_Chunks[k];
+            const bool several = !Unique(old);
+            Chunk* result = several ? chunks.Find(old) : nullptr;
+            if (!result) {
+                const int used = k == last ? m_Count - (static_cast<int>(k) << ChunkShift) : ChunkCells;
+                result = WalkChunk(old, used, inPlace, shared, memo);
+                if (several)
+                    chunks.Remember(old, result);
+            } else if (result != old) {
+                Retain(result);
+            }
+            if (result != old) {
+                Release(old);
+                m_Chunks[k] = result;
+            }
+        }
     }
 
-    template <class Fn, class Same>
-    static Chunk* UpdateChunk(Chunk* c, int used, Fn& fn, Same& same, Memo& memo)
+    // The walk over one chunk: the chunk itself when nothing changed or it
+    // was this layer's own, else a new chunk (one reference, the caller's).
+    template <class InPlace, class Shared>
+    static Chunk* WalkChunk(Chunk* c, int used, InPlace& inPlace, Shared& shared, cWalkMemo& memo)
     {
         const bool own = Unique(c);
         Chunk* result = c;
-        for (int i = 0; i < used; ++i) {
+        for (int i = 0; i < used;) {
             Node* node = result->cells[i];
-            if (i + PrefetchAhead < used)
-                Prefetch(result->cells[i + PrefetchAhead]);
-            if (own && Unique(node)) {
-                fn(node->value);
+            int run = 1;
+            while (i + run < used && result->cells[i + run] == node)
+                ++run;
+            if (i + run + PrefetchAhead < used)
+                Prefetch(result->cells[i + run + PrefetchAhead]);
+            if (own && run == 1 && Unique(node)) {
+                inPlace(node->value);
+                i += run;
                 continue;
             }
-            Node* updated = UpdateShared(node, fn, same, memo);
-            if (updated == node)
-                continue;
-            if (result == c && !own)
-                result = CloneChunk(c);
-            Retain(updated);
-            Release(result->cells[i]);
-            result->cells[i] = updated;
+            typename cWalkMemo::Slot& slot = memo.At(node);
+            if (slot.from != node) {
+                Node* to = shared(node);
+                cWalkMemo::Forget(slot);
+                Retain(node);
+                if (to == node)
+                    Retain(node);
+                slot.from = node;
+                slot.to = to;
+            }
+            Node* to = slot.to;
+            if (to != node) {
+                if (result == c && !own)
+                    result = CloneChunk(c);
+                for (int j = 0; j < run; ++j)
+                    result->cells[i + j] = to;
+                Retain(to, run);
+                Release(node, run);
+            }
+            i += run;
         }
         return result;
     }
