@@ -190,6 +190,7 @@ public:
     // stays alive while a handle or a cell holds it.
 private:
     struct Node;
+    struct Chunk;
 
 public:
     class Record {
@@ -201,14 +202,21 @@ public:
             if (m_Node)
                 Retain(m_Node);
         }
-        Record(Record&& other) noexcept : m_Node(other.m_Node) { other.m_Node = nullptr; }
+        Record(Record&& other) noexcept : m_Node(other.m_Node), m_Filled(other.m_Filled)
+        {
+            other.m_Node = nullptr;
+            other.m_Filled = nullptr;
+        }
         Record& operator=(Record other) noexcept
         {
             std::swap(m_Node, other.m_Node);
+            std::swap(m_Filled, other.m_Filled);
             return *this;
         }
         ~Record()
         {
+            if (m_Filled)
+                Release(m_Filled);
             if (m_Node)
                 Release(m_Node);
         }
@@ -219,7 +227,23 @@ public:
 
     private:
         friend class cCellLayer;
+        // A chunk of cells that all hold the record, made when a run first
+        // covers a whole chunk and shared by every whole chunk written after.
+        Chunk* FilledChunk() const
+        {
+            if (!m_Node)
+                return EmptyChunk();
+            if (!m_Filled) {
+                m_Filled = new Chunk();
+                for (Node*& n : m_Filled->cells)
+                    n = m_Node;
+                Retain(m_Node, ChunkCells);
+            }
+            return m_Filled;
+        }
+
         Node* m_Node = nullptr;
+        mutable Chunk* m_Filled = nullptr;
     };
 
     // The record of a cell, shared (an empty handle for a bad index).
@@ -248,6 +272,61 @@ public:
         Retain(record.m_Node);
         Put(index, record.m_Node);
     }
+    // count cells from index on share the record (an empty handle empties
+    // them). A run that covers a whole chunk takes the record's filled chunk,
+    // so that a large area written with one record shares its chunks too;
+    // elsewhere each run of cells that held one record changes the counts
+    // once.
+    void SetRecordRun(int index, int count, const Record& record)
+    {
+        if (count <= 0)
+            return;
+        if (!IsIndex(index) || !IsIndex(index + count - 1)) {
+            for (int i = 0; i < count; ++i)
+                SetRecord(index + i, record);
+            return;
+        }
+        Node* node = record.m_Node ? record.m_Node : EmptyNode();
+        while (count > 0) {
+            const int k = index >> ChunkShift;
+            const int at = index & (ChunkCells - 1);
+            const int n = std::min(count, ChunkCells - at);
+            if (n == ChunkCells) {
+                Chunk* filled = record.FilledChunk();
+                Chunk*& slot = m_Chunks[static_cast<size_t>(k)];
+                if (slot != filled) {
+                    Retain(filled);
+                    Release(slot);
+                    slot = filled;
+                }
+            } else {
+                PutRun(k, at, n, node);
+            }
+            index += n;
+            count -= n;
+        }
+    }
+
+    // Calls fn(index, count, record) for each run of cells in index order
+    // that hold one record (a run ends at a chunk's end at the latest).
+    template <class Fn>
+    void ForEachRecordRun(Fn&& fn) const
+    {
+        for (size_t k = 0; k < m_Chunks.size(); ++k) {
+            const Chunk* c = m_Chunks[k];
+            const int first = static_cast<int>(k) << ChunkShift;
+            const int used = std::min(ChunkCells, m_Count - first);
+            for (int i = 0; i < used;) {
+                const Node* n = c->cells[i];
+                int run = 1;
+                while (i + run < used && c->cells[i + run] == n)
+                    ++run;
+                fn(first + i, run, static_cast<const T&>(n->value));
+                i += run;
+            }
+        }
+    }
+
     // True when the cell holds that very record.
     bool HoldsRecord(int index, const Record& record) const
     {
@@ -327,10 +406,9 @@ public:
             [&](Node* node) -> Node* {
                 if (!changes(static_cast<const T&>(node->value)))
                     return node;
-                T& copy = memo.m_Scratch;
-                copy = node->value;
-                fn(copy);
-                return new Node(std::move(copy));
+                Node* copy = new Node(node->value);
+                fn(copy->value);
+                return copy;
             },
             memo);
     }
@@ -588,6 +666,32 @@ private:
             c = own;
         }
         return c;
+    }
+
+    // Stores a node in count cells of chunk k from at on, the counts changed
+    // once for each run of cells that held one node.
+    void PutRun(int k, int at, int count, Node* node)
+    {
+        Chunk* c = m_Chunks[static_cast<size_t>(k)];
+        bool same = true;
+        for (int i = at; same && i < at + count; ++i)
+            same = c->cells[i] == node;
+        if (same)
+            return;
+        c = OwnChunk(k);
+        for (int i = at; i < at + count;) {
+            Node* old = c->cells[i];
+            int run = 1;
+            while (i + run < at + count && c->cells[i + run] == old)
+                ++run;
+            if (old != node) {
+                for (int j = i; j < i + run; ++j)
+                    c->cells[j] = node;
+                Retain(node, run);
+                Release(old, run);
+            }
+            i += run;
+        }
     }
 
     // Stores a node (whose reference the caller hands over) in a cell.

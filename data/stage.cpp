@@ -359,16 +359,41 @@ void cStage::PlaceChara(int32_t index, const cCellLayer<cEdChara>::Record& recor
 
 void cStage::KeepOnePlayer()
 {
+    // A run of cells holding one record is looked at once: a filled layer
+    // is a few records.
     std::vector<int32_t> players;
-    ForEachCell(Grid(), [&](int32_t index, int32_t, int32_t) {
-        if (IsPlayer(m_CharaLayer[index]))
-            players.push_back(index);
+    const cGridShape grid = Grid();
+    m_CharaLayer.ForEachRecordRun([&](int32_t index, int32_t count, const cEdChara& c) {
+        if (!IsPlayer(c))
+            return;
+        for (int32_t i = index; i < index + count; ++i)
+            if (grid.IsCell(i))
+                players.push_back(i);
     });
     for (size_t i = 0; i + 1 < players.size(); ++i) {
         cEdChara& c = m_CharaLayer.Edit(players[i]);
         c.SetDefaults();
         c.graphicNo = 0;
     }
+}
+
+bool cStage::IsPlayerEntry(const cEdChara& entry)
+{
+    return IsPlayer(entry);
+}
+
+bool cStage::HasPlayerIn(int32_t index, int32_t count) const
+{
+    const cEdChara* previous = nullptr;
+    for (int32_t i = index; i < index + count; ++i) {
+        if (!m_CharaLayer.IsIndex(i))
+            return false;
+        const cEdChara& c = m_CharaLayer[i];
+        if (&c != previous && IsPlayer(c))
+            return true;
+        previous = &c;
+    }
+    return false;
 }
 
 // ---- Checks ----

@@ -82,6 +82,10 @@ public:
     static void ReadyToPlace(cEdChara& entry);
     // Of several players only the last in row order stays.
     void KeepOnePlayer();
+    // A player: an occupied character of the player's control.
+    static bool IsPlayerEntry(const cEdChara& entry);
+    // True when one of count character cells from index on holds a player.
+    bool HasPlayerIn(int32_t index, int32_t count) const;
 
     // Validates every entry of the stage palette and the layers; with
     // withRefs then also checks their references into other lists.
