@@ -115,11 +115,50 @@ void BlackenKeyColour(const PixelPlane& image, uint32_t keyColour)
 {
     if (image.IsEmpty() || (image.bitCount != 24 && image.bitCount != 32))
         return;
-    int32_t bytes = image.BytesPerPixel();
-    for (int32_t y = 0; y < image.height; ++y) {
-        uint8_t* p = image.Row(y);
-        for (int32_t x = 0; x < image.width; ++x, p += bytes)
-            if (IsKey(p, keyColour))
-                memset(p, 0, static_cast<size_t>(bytes));
+    for (int32_t y = 0; y < image.height; ++y)
+        BlackenKeyColourRow(image, y, keyColour);
+}
+
+void MirrorRowCells(const PixelPlane& plane, int32_t y, int32_t cellWidth)
+{
+    if (plane.IsEmpty() || cellWidth <= 0 || y < 0 || y >= plane.height)
+        return;
+    const int32_t bytes = plane.BytesPerPixel();
+    const int32_t columns = plane.width / cellWidth;
+    for (int32_t cx = 0; cx < columns; ++cx)
+        ReverseRun(plane.At(cx * cellWidth, y), cellWidth, bytes);
+}
+
+void BuildMaskRow(const PixelPlane& image, const PixelPlane& mask, int32_t y, uint8_t keyIndex, uint8_t maskIndex,
+    uint32_t keyColour)
+{
+    if (image.IsEmpty() || mask.IsEmpty() || y < 0 || y >= image.height || y >= mask.height)
+        return;
+    const uint8_t* src = image.Row(y);
+    uint8_t* dst = mask.Row(y);
+    const int32_t width = std::min(image.width, mask.width);
+    const int32_t bytes = mask.BytesPerPixel();
+    if (image.bitCount == mask.bitCount && image.bitCount == 8) {
+        for (int32_t x = 0; x < width; ++x)
+            dst[x] = src[x] == keyIndex ? 255 : maskIndex;
+    } else if (image.bitCount == mask.bitCount && (image.bitCount == 24 || image.bitCount == 32)) {
+        for (int32_t x = 0; x < width; ++x, src += bytes)
+            memset(dst + static_cast<int64_t>(x) * bytes, IsKey(src, keyColour) ? 0xFF : 0, static_cast<size_t>(bytes));
+    } else {
+        memset(dst, 0, static_cast<size_t>(width) * static_cast<size_t>(bytes));
     }
+    const int64_t used = static_cast<int64_t>(width) * bytes;
+    if (mask.pitch > used)
+        memset(dst + used, 0, static_cast<size_t>(mask.pitch - used));
+}
+
+void BlackenKeyColourRow(const PixelPlane& image, int32_t y, uint32_t keyColour)
+{
+    if (image.IsEmpty() || (image.bitCount != 24 && image.bitCount != 32) || y < 0 || y >= image.height)
+        return;
+    const int32_t bytes = image.BytesPerPixel();
+    uint8_t* p = image.Row(y);
+    for (int32_t x = 0; x < image.width; ++x, p += bytes)
+        if (IsKey(p, keyColour))
+            memset(p, 0, static_cast<size_t>(bytes));
 }
