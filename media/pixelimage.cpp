@@ -44,7 +44,9 @@ bool cPixelImage::CreatePlanes(int32_t width, int32_t height, int32_t bitCount, 
     if (!Allocate(width, height, bitCount, withMask))
         return false;
     // The picture starts white (its padding zero), the mask zero.
-    memset(m_Image.get(), 0, Bytes());
+    const int64_t used = static_cast<int64_t>(width) * (bitCount / 8);
+    for (int32_t y = 0; y < height; ++y)
+        memset(m_Image.get() + m_Pitch * y + used, 0, static_cast<size_t>(m_Pitch - used));
     FillPlaneWhite(ImagePlane());
     if (m_Mask)
         memset(m_Mask.get(), 0, Bytes());

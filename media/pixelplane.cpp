@@ -16,8 +16,33 @@ void SwapPixels(uint8_t* a, uint8_t* b, int32_t bytes)
 // Reverses count pixels starting at p.
 void ReverseRun(uint8_t* p, int32_t count, int32_t bytes)
 {
+    if (bytes == 1) {
+        std::reverse(p, p + count);
+        return;
+    }
     for (int32_t i = 0, j = count - 1; i < j; ++i, --j)
         SwapPixels(p + i * bytes, p + j * bytes, bytes);
+}
+
+// Copies count pixels from src to dst in reverse order.
+void CopyReversed(uint8_t* dst, const uint8_t* src, int32_t count, int32_t bytes)
+{
+    if (bytes == 1) {
+        // Eight indices at a time: a cell of 8-bit pixels is a few words.
+        int32_t i = 0;
+        for (; i + 8 <= count; i += 8) {
+            uint64_t word;
+            memcpy(&word, src + count - i - 8, 8);
+            word = __builtin_bswap64(word);
+            memcpy(dst + i, &word, 8);
+        }
+        for (; i < count; ++i)
+            dst[i] = src[count - 1 - i];
+        return;
+    }
+    for (int32_t i = 0; i < count; ++i)
+        memcpy(dst + static_cast<int64_t>(i) * bytes, src + static_cast<int64_t>(count - 1 - i) * bytes,
+               static_cast<size_t>(bytes));
 }
 
 bool IsKey(const uint8_t* p, uint32_t keyColour)
@@ -127,6 +152,23 @@ void MirrorRowCells(const PixelPlane& plane, int32_t y, int32_t cellWidth)
     const int32_t columns = plane.width / cellWidth;
     for (int32_t cx = 0; cx < columns; ++cx)
         ReverseRun(plane.At(cx * cellWidth, y), cellWidth, bytes);
+}
+
+void CopyRowMirrored(const PixelPlane& to, const PixelPlane& from, int32_t y, int32_t cellWidth)
+{
+    if (to.IsEmpty() || from.IsEmpty() || y < 0 || y >= to.height || y >= from.height || to.pitch != from.pitch ||
+        to.bitCount != from.bitCount)
+        return;
+    uint8_t* dst = to.Row(y);
+    const uint8_t* src = from.Row(y);
+    const int32_t bytes = to.BytesPerPixel();
+    const int32_t columns = cellWidth > 0 ? to.width / cellWidth : 0;
+    const int64_t cellBytes = static_cast<int64_t>(cellWidth) * bytes;
+    for (int32_t cx = 0; cx < columns; ++cx)
+        CopyReversed(dst + cx * cellBytes, src + cx * cellBytes, cellWidth, bytes);
+    // The pixels right of the last whole cell, and the padding, as they are.
+    const int64_t done = columns * cellBytes;
+    memcpy(dst + done, src + done, static_cast<size_t>(to.pitch - done));
 }
 
 void BuildMaskRow(const PixelPlane& image, const PixelPlane& mask, int32_t y, uint8_t keyIndex, uint8_t maskIndex,

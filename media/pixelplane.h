@@ -48,6 +48,10 @@ void BlackenKeyColour(const PixelPlane& image, uint32_t keyColour);
 // mask row (its padding zero; a depth without a mask rule gives zeros) and
 // the blackening.
 void MirrorRowCells(const PixelPlane& plane, int32_t y, int32_t cellWidth);
+// Row y of from into row y of to (the same size and depth), its whole cells
+// of the width mirrored left-right on the way; the rest of the row, padding
+// included, copied as it is.
+void CopyRowMirrored(const PixelPlane& to, const PixelPlane& from, int32_t y, int32_t cellWidth);
 void BuildMaskRow(const PixelPlane& image, const PixelPlane& mask, int32_t y, uint8_t keyIndex, uint8_t maskIndex,
     uint32_t keyColour);
 void BlackenKeyColourRow(const PixelPlane& image, int32_t y, uint32_t keyColour);

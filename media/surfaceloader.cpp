@@ -7,6 +7,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -26,30 +28,51 @@ void ShowError(const char* format, const std::string& path)
     Platform().ShowMessage(Format(format, path.c_str()), CaptionError);
 }
 
+// The bytes of a file, in memory that nothing clears first: the file's
+// bytes are copied over every one of them.
+struct cFileBytes {
+    std::unique_ptr<uint8_t[]> data;
+    size_t size = 0;
+};
+
 // Reads the whole file, refusing one larger than any acceptable image
-// without reading it all.
-bool ReadBmpBytes(const char* path, std::vector<uint8_t>& bytes)
+// without reading it all. Read straight into memory that grows as needed
+// (no size is asked of the file: on some systems that costs more than the
+// read of a sheet).
+bool ReadBmpBytes(const char* path, cFileBytes& bytes)
 {
     FILE* f = Platform().OpenFile(path, "rb");
     if (!f)
         return false;
-    bytes.clear();
-    uint8_t buf[65536];
-    size_t n;
-    bool ok = true;
-    while ((n = fread(buf, 1, sizeof buf, f)) > 0) {
-        if (static_cast<int64_t>(bytes.size() + n) > MaxBmpFileBytes) {
+    constexpr size_t FirstCapacity = size_t{1} << 19;
+    size_t capacity = FirstCapacity;
+    bytes.data.reset(new (std::nothrow) uint8_t[capacity]);
+    bytes.size = 0;
+    bool ok = bytes.data != nullptr;
+    while (ok) {
+        const size_t n = fread(bytes.data.get() + bytes.size, 1, capacity - bytes.size, f);
+        bytes.size += n;
+        if (static_cast<int64_t>(bytes.size) > MaxBmpFileBytes) {
             ok = false;
             break;
         }
-        bytes.insert(bytes.end(), buf, buf + n);
+        if (bytes.size < capacity)
+            break;
+        // Full: the file may go on.
+        capacity *= 2;
+        std::unique_ptr<uint8_t[]> larger(new (std::nothrow) uint8_t[capacity]);
+        if (!larger) {
+            ok = false;
+            break;
+        }
+        memcpy(larger.get(), bytes.data.get(), bytes.size);
+        bytes.data = std::move(larger);
     }
     if (ferror(f))
         ok = false;
     fclose(f);
     return ok;
 }
-
 }
 
 SurfaceDesc MakeSurfaceDesc(const char* path, int32_t emptyBits, int32_t mask, int32_t mirrorWidth,
@@ -137,14 +160,15 @@ bool CopySurfaceMirrored(iSurfaceStore& store, const PixelPlane& image, const Pi
     const size_t rowBytes = static_cast<size_t>(image.pitch);
     const bool byRows = desc.mirrorHeight <= 0;
     for (int32_t y = 0; y < image.height; ++y) {
+        if (byRows) {
+            CopyRowMirrored(to, image, y, desc.mirrorWidth);
+            if (withMask)
+                CopyRowMirrored(toMask, mask, y, desc.mirrorWidth);
+            continue;
+        }
         memcpy(to.Row(y), image.Row(y), rowBytes);
         if (withMask)
             memcpy(toMask.Row(y), mask.Row(y), rowBytes);
-        if (byRows) {
-            MirrorRowCells(to, y, desc.mirrorWidth);
-            if (withMask)
-                MirrorRowCells(toMask, y, desc.mirrorWidth);
-        }
     }
     if (!byRows) {
         MirrorCells(to, desc.mirrorWidth, desc.mirrorHeight);
@@ -164,13 +188,13 @@ bool LoadSurface(iSurfaceStore& store, const SurfaceDesc& desc)
         }
         return true;
     }
-    std::vector<uint8_t> bytes;
+    cFileBytes bytes;
     if (!ReadBmpBytes(path.c_str(), bytes)) {
         ShowError(TextCannotRead, path);
         return false;
     }
     int32_t bitCount = 0;
-    switch (DecodeSurfaceBmp(store, bytes.data(), bytes.size(), desc, bitCount)) {
+    switch (DecodeSurfaceBmp(store, bytes.data.get(), bytes.size, desc, bitCount)) {
     case eSurfaceLoad::Ok:
         return true;
     case eSurfaceLoad::Unreadable:
