@@ -84,3 +84,33 @@ void cPatternStamp::PlaceLayer(cStage& stage, int32_t layer, int32_t cell, int32
         break;
     }
 }
+
+void cPatternStamp::PlaceRun(cStage& stage, int32_t layer, int32_t cell, int32_t count, int32_t index)
+{
+    switch (layer) {
+    case 0:
+        if (auto* r = RecordOf(m_Blocks, m_Edit.m_HeldBlocks, index, NoPreparation))
+            stage.m_BlockLayer.SetRecordRun(cell, count, *r);
+        break;
+    case 1: {
+        auto* r = m_PlacingRules ? RecordOf(m_Charas, m_Edit.m_HeldCharas, index, cStage::ReadyToPlace)
+                                 : RecordOf(m_Charas, m_Edit.m_HeldCharas, index, NoPreparation);
+        if (!r)
+            break;
+        // The one-player rule only matters where a player comes or goes.
+        if (m_PlacingRules && (stage.IsPlayerEntry(r->Value()) || stage.HasPlayerIn(cell, count))) {
+            for (int32_t i = 0; i < count; ++i)
+                stage.PlaceChara(cell + i, *r);
+            break;
+        }
+        stage.m_CharaLayer.SetRecordRun(cell, count, *r);
+        break;
+    }
+    case 2:
+        if (auto* r = RecordOf(m_Items, m_Edit.m_HeldItems, index, NoPreparation))
+            stage.m_ItemLayer.SetRecordRun(cell, count, *r);
+        break;
+    default:
+        break;
+    }
+}

@@ -173,6 +173,20 @@ uint64_t cStageEdit::SnapshotSize(int32_t width, int32_t height)
            (BlockCellBytes + CharaCellBytes + ItemCellBytes);
 }
 
+uint64_t cStageEdit::UndoStepBytes(const cStage& stage)
+{
+    const int32_t cells = stage.m_BlockLayer.Count();
+    // A slot of each buffer holds a table for each of the three layers.
+    const uint64_t tables = 2 * (cCellLayer<cEdBlock>::ChunkTableBytes(cells) +
+                                 cCellLayer<cEdChara>::ChunkTableBytes(stage.m_CharaLayer.Count()) +
+                                 cCellLayer<cEdItem>::ChunkTableBytes(stage.m_ItemLayer.Count()));
+    const uint64_t chunks = static_cast<uint64_t>((cells + cCellLayer<cEdBlock>::ChunkCells - 1) /
+                                                  cCellLayer<cEdBlock>::ChunkCells);
+    const uint64_t everyChunk = chunks * (cCellLayer<cEdBlock>::ChunkBytes() + cCellLayer<cEdChara>::ChunkBytes() +
+                                          cCellLayer<cEdItem>::ChunkBytes());
+    return tables + std::max(stage.LayerBytes(), everyChunk);
+}
+
 void cStageEdit::ResetUndo()
 {
     Release(m_UndoBlocks);
@@ -196,10 +210,10 @@ void cStageEdit::AllocUndo(int32_t count, int32_t rowPitch, int32_t height)
         DebugMessage(UndoCountLoweredText, n);
     };
     // In 64 bits: free memory and the buffers of a large stage pass 4 GB.
-    const uint64_t snapshot = SnapshotSize(stage.m_nPitch, stage.m_nHeight);
+    const uint64_t step = UndoStepBytes(stage);
     const uint64_t free = Platform().FreePhysMemory();
-    if (free < snapshot + 2 * snapshot * static_cast<uint64_t>(count)) {
-        count = free > snapshot ? static_cast<int32_t>((free - snapshot) / (2 * snapshot)) : 0;
+    if (free / step < static_cast<uint64_t>(count)) {
+        count = static_cast<int32_t>(free / step);
         lower(count);
         if (count == 0)
             return;
@@ -213,6 +227,8 @@ void cStageEdit::AllocUndo(int32_t count, int32_t rowPitch, int32_t height)
         m_RedoItems.Resize(count);
         m_UndoMasks.Reset(count);
         m_RedoMasks.Reset(count);
+        m_UndoStamps.Reset(count);
+        m_RedoStamps.Reset(count);
         const int32_t cells = rowPitch * height;
         for (int32_t i = 0; i < count; ++i) {
             m_UndoBlocks[i].Reset(cells);
@@ -235,8 +251,10 @@ int32_t cStageEdit::Slots() const
     const int32_t n = Stage().m_UndoCount;
     if (n <= 0)
         return 0;
-    const int sizes[] = {m_UndoBlocks.Count(), m_UndoCharas.Count(), m_UndoItems.Count(), m_RedoBlocks.Count(),
-                         m_RedoCharas.Count(), m_RedoItems.Count(), m_UndoMasks.Count(),  m_RedoMasks.Count()};
+    const int sizes[] = {m_UndoBlocks.Count(), m_UndoCharas.Count(), m_UndoItems.Count(),
+                         m_RedoBlocks.Count(), m_RedoCharas.Count(), m_RedoItems.Count(),
+                         m_UndoMasks.Count(),  m_RedoMasks.Count(),  m_UndoStamps.Count(),
+                         m_RedoStamps.Count()};
     for (int size : sizes)
         if (size < n)
             return 0;
@@ -268,19 +286,55 @@ void cStageEdit::CopyLayers(int32_t layerMask, const cCellLayer<cEdBlock>& fromB
 
 namespace {
 
-// Moves the layers of the mask between two slots of one buffer; nothing is
-// copied, the slots exchange their chunk tables.
+// Moves a whole slot of one buffer to another place of it: the slots
+// exchange their chunk tables, masks and stamps.
 template <class Buffers>
-void SwapSlots(int32_t layerMask, Buffers& b, int32_t i, int32_t j)
+void SwapSlots(Buffers& b, int32_t i, int32_t j)
 {
-    if (layerMask & LayerMaskBlock)
-        b.blocks[i].Swap(b.blocks[j]);
-    if (layerMask & LayerMaskChara)
-        b.charas[i].Swap(b.charas[j]);
-    if (layerMask & LayerMaskItem)
-        b.items[i].Swap(b.items[j]);
+    b.blocks[i].Swap(b.blocks[j]);
+    b.charas[i].Swap(b.charas[j]);
+    b.items[i].Swap(b.items[j]);
+    std::swap(b.masks[i], b.masks[j]);
+    std::swap(b.stamps[i], b.stamps[j]);
 }
 
+// Lets go of the layers of a slot outside the mask, so that a slot keeps no
+// records but its snapshot's.
+template <class Buffers>
+void ClearSlot(Buffers& b, int32_t i, int32_t keepMask)
+{
+    if (!(keepMask & LayerMaskBlock) && !b.blocks[i].Empty())
+        b.blocks[i].Clear();
+    if (!(keepMask & LayerMaskChara) && !b.charas[i].Empty())
+        b.charas[i].Clear();
+    if (!(keepMask & LayerMaskItem) && !b.items[i].Empty())
+        b.items[i].Clear();
+}
+
+// The layers of the mask move between two sets; the source's layers are
+// left empty.
+void MoveLayers(int32_t layerMask, cCellLayer<cEdBlock>& fromBlocks, cCellLayer<cEdChara>& fromCharas,
+                cCellLayer<cEdItem>& fromItems, cCellLayer<cEdBlock>& toBlocks, cCellLayer<cEdChara>& toCharas,
+                cCellLayer<cEdItem>& toItems)
+{
+    if (layerMask & LayerMaskBlock)
+        toBlocks = std::move(fromBlocks);
+    if (layerMask & LayerMaskChara)
+        toCharas = std::move(fromCharas);
+    if (layerMask & LayerMaskItem)
+        toItems = std::move(fromItems);
+}
+
+}
+
+void cStageEdit::MakeRoom(Buffers target, int32_t slots, int32_t layerMask)
+{
+    const int32_t count = std::clamp(target.count, 0, slots);
+    // From a full buffer the oldest snapshot ends in slot 0, where the new
+    // one replaces it.
+    for (int32_t n = std::min(count, slots - 1) - 1; n >= 0; --n)
+        SwapSlots(target, n, n + 1);
+    ClearSlot(target, 0, layerMask);
 }
 
 void cStageEdit::PushSnapshot(int32_t layerMask)
@@ -288,20 +342,25 @@ void cStageEdit::PushSnapshot(int32_t layerMask)
     PushSnapshot(layerMask, UndoBuffers(), Slots());
 }
 
+void cStageEdit::PushUndo(int32_t layerMask)
+{
+    PushSnapshot(layerMask);
+    // The redo history goes, and with it the records only it kept alive.
+    Buffers redo = RedoBuffers();
+    const int32_t held = std::min({m_RedoBlocks.Count(), m_RedoCharas.Count(), m_RedoItems.Count()});
+    for (int32_t i = 0; i < held; ++i)
+        ClearSlot(redo, i, 0);
+    m_RedoCount = 0;
+}
+
 void cStageEdit::PushSnapshot(int32_t layerMask, Buffers target, int32_t slots)
 {
     if (slots <= 0 || Host().TestPlayRunning())
         return;
     const int32_t count = std::clamp(target.count, 0, slots);
-    // Each snapshot moves down a slot; from a full buffer the oldest ends
-    // where the newest is written and is dropped.
-    for (int32_t n = count - 1; n >= 0; --n) {
-        if (n + 1 >= slots)
-            continue;
-        target.masks[n + 1] = target.masks[n];
-        SwapSlots(target.masks[n], target, n, n + 1);
-    }
+    MakeRoom(target, slots, layerMask);
     target.masks[0] = layerMask;
+    target.stamps[0] = cPaletteChanges::Now();
     cStage& stage = Stage();
     CopyLayers(layerMask, stage.m_BlockLayer, stage.m_CharaLayer, stage.m_ItemLayer, target.blocks[0],
                target.charas[0], target.items[0]);
@@ -332,19 +391,20 @@ void cStageEdit::Restore(Buffers from, Buffers to)
         ((mask & LayerMaskChara) && from.charas[0].Count() != stage.m_CharaLayer.Count()) ||
         ((mask & LayerMaskItem) && from.items[0].Count() != stage.m_ItemLayer.Count()))
         return;
-    PushSnapshot(mask, to, slots);
-    CopyLayers(mask, from.blocks[0], from.charas[0], from.items[0], stage.m_BlockLayer, stage.m_CharaLayer,
+    // The stage's layers become the newest snapshot of the other buffer and
+    // the snapshot's layers the stage's: moved, not copied.
+    const int32_t toCount = std::clamp(to.count, 0, slots);
+    MakeRoom(to, slots, mask);
+    to.masks[0] = mask;
+    to.stamps[0] = cPaletteChanges::Now();
+    MoveLayers(mask, stage.m_BlockLayer, stage.m_CharaLayer, stage.m_ItemLayer, to.blocks[0], to.charas[0],
+               to.items[0]);
+    to.count = std::min(toCount + 1, slots);
+    MoveLayers(mask, from.blocks[0], from.charas[0], from.items[0], stage.m_BlockLayer, stage.m_CharaLayer,
                stage.m_ItemLayer);
     // The palettes may have changed since the snapshot was taken.
-    ReinheritLayers(mask);
-    for (int32_t i = 1; i < count; ++i) {
-        from.masks[i - 1] = from.masks[i];
-        SwapSlots(from.masks[i], from, i, i - 1);
-    }
+    stage.ReinheritLayers(mask, from.stamps[0]);
+    for (int32_t i = 1; i < count; ++i)
+        SwapSlots(from, i, i - 1);
     from.count = count - 1;
-}
-
-void cStageEdit::ReinheritLayers(int32_t layerMask)
-{
-    Stage().ReinheritLayers(layerMask);
 }

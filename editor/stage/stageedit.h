@@ -8,7 +8,10 @@
 // A snapshot is a whole-layer copy of a cell layer (its chunk pointers), so
 // taking one copies no record, and an undone layer comes back exactly as it
 // was, empty cells included. Moving a snapshot from one slot to the next is
-// a swap.
+// a swap, and undo and redo move layers between the stage and the buffers
+// without copying them. A snapshot remembers when it was taken, so that only
+// cells following a palette list changed since inherit again when it comes
+// back. A slot that holds no snapshot holds no records either.
 //
 // The cursor cell is not kept here: it belongs to the cursor stack.
 #include "base/containers.h"
@@ -89,20 +92,30 @@ public:
 
     // The fixed estimate of one snapshot of all three layers, in bytes:
     // height x pitch x 2293, the pitch being the width rounded up to a power
-    // of two.
+    // of two. The stage settings show it for a size not yet made.
     static uint64_t SnapshotSize(int32_t width, int32_t height);
+    // What one undo step of the stage takes in memory, in bytes: the chunk
+    // tables of its slot in both buffers, and the records and chunks one
+    // snapshot may keep alive beyond the stage's own. That is at most all the
+    // stage's layers hold now (an edit that replaces every layer), and at
+    // least a copy of every chunk (an edit that touches every chunk). Undo and
+    // redo together hold no more snapshots than there are steps.
+    static uint64_t UndoStepBytes(const cStage& stage);
 
     // Drops every snapshot and the buffers' storage; the mask vectors keep
     // their size.
     void ResetUndo();
     // Buffers of count slots for layers of that row pitch and height. With
-    // too little free memory for them the count is lowered, down to 0 (undo
-    // off), and stored as the stage's undo count; so is an allocation that
-    // fails all the same.
+    // less free memory than count undo steps of the stage take
+    // (UndoStepBytes), the count is lowered to the steps that fit, down to 0
+    // (undo off), and stored as the stage's undo count; so is an allocation
+    // that fails all the same.
     void AllocUndo(int32_t count, int32_t rowPitch, int32_t height);
     // The current layers of the mask become the newest undo snapshot; the
     // oldest is dropped from a full buffer. Nothing while undo is off.
     void PushSnapshot(int32_t layerMask);
+    // An edit's undo step: the snapshot, and the redo history is dropped.
+    void PushUndo(int32_t layerMask);
     // The newest undo (redo) snapshot goes back into the stage, the layers
     // it replaces becoming the newest redo (undo) snapshot.
     void Undo();
@@ -197,6 +210,9 @@ public:
     cVector<cCellLayer<cEdItem>> m_RedoItems;
     cVector<int32_t> m_UndoMasks;
     cVector<int32_t> m_RedoMasks;
+    // When each slot's snapshot was taken (cPaletteChanges::Now()).
+    cVector<uint64_t> m_UndoStamps;
+    cVector<uint64_t> m_RedoStamps;
     int32_t m_UndoCount = 0;
     int32_t m_RedoCount = 0;
 
@@ -207,10 +223,17 @@ private:
         cVector<cCellLayer<cEdChara>>& charas;
         cVector<cCellLayer<cEdItem>>& items;
         cVector<int32_t>& masks;
+        cVector<uint64_t>& stamps;
         int32_t& count;
     };
-    Buffers UndoBuffers() { return {m_UndoBlocks, m_UndoCharas, m_UndoItems, m_UndoMasks, m_UndoCount}; }
-    Buffers RedoBuffers() { return {m_RedoBlocks, m_RedoCharas, m_RedoItems, m_RedoMasks, m_RedoCount}; }
+    Buffers UndoBuffers()
+    {
+        return {m_UndoBlocks, m_UndoCharas, m_UndoItems, m_UndoMasks, m_UndoStamps, m_UndoCount};
+    }
+    Buffers RedoBuffers()
+    {
+        return {m_RedoBlocks, m_RedoCharas, m_RedoItems, m_RedoMasks, m_RedoStamps, m_RedoCount};
+    }
 
     iStageEditHost& Host() const;
     cStage& Stage() const;
@@ -218,9 +241,12 @@ private:
     // 0: missing or short buffers are undo off.
     int32_t Slots() const;
     void ApplyLayer(int32_t layer);
+    // Moves every snapshot of the buffer down a slot (the oldest of a full
+    // buffer ends in slot 0) and empties slot 0 for the layers of the mask to
+    // come; the count does not change.
+    void MakeRoom(Buffers target, int32_t slots, int32_t layerMask);
     void PushSnapshot(int32_t layerMask, Buffers target, int32_t slots);
     void Restore(Buffers from, Buffers to);
-    void ReinheritLayers(int32_t layerMask);
 
     iStageEditHost* m_lpHost;
 };

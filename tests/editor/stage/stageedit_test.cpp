@@ -3,6 +3,7 @@
 #include "base/datarecord.h"
 #include "base/log.h"
 #include "base/strutil.h"
+#include "data/palette.h"
 #include "data/stage.h"
 #include "tests/support/recorder.h"
 
@@ -39,13 +40,7 @@ protected:
         S().m_UndoCount = n;
         edit.AllocUndo(n, S().m_nPitch, S().m_nHeight);
     }
-    // What the main window does for an edit: a snapshot, and the redo
-    // history is dropped.
-    void PushUndo(int32_t mask)
-    {
-        edit.PushSnapshot(mask);
-        edit.m_RedoCount = 0;
-    }
+    void PushUndo(int32_t mask) { edit.PushUndo(mask); }
     void PutBlock(int32_t x, int32_t y, int16_t graphic)
     {
         cEdBlock b;
@@ -101,26 +96,69 @@ TEST(StageEditSize, SnapshotSizeIsTheFixedEstimateOverThePitch)
     }
 }
 
+TEST_F(StageEditTest, AnUndoStepCountsItsTablesAndAtLeastACopyOfEveryChunk)
+{
+    // Chunks of 256 cells; a chunk is its count and 256 pointers (2056
+    // bytes); a slot of each buffer holds a table of chunk pointers per layer.
+    struct sCase {
+        int32_t width, height;
+        uint64_t bytes;
+    } cases[] = {
+        {20, 15, 2 * 3 * 2 * 8 + 3 * 2 * 2056},            // pitch 32: 480 cells, 2 chunks a layer
+        {512, 512, 2 * 3 * 1024 * 8 + 3 * 1024 * 2056},    // the largest stage
+        {1, 1, 2 * 3 * 8 + 3 * 2056},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(Format("%d x %d", c.width, c.height));
+        ASSERT_EQ(S().SetSize(c.width, c.height, 0, 0), 1);
+        EXPECT_EQ(S().LayerBytes(), 0u) << "empty cells share one record";
+        EXPECT_EQ(cStageEdit::UndoStepBytes(S()), c.bytes);
+    }
+}
+
+TEST_F(StageEditTest, AnUndoStepOfAFullStageCountsWhatItsLayersHold)
+{
+    // Every block cell its own record, every character cell one shared record.
+    for (int32_t y = 0; y < 15; ++y)
+        for (int32_t x = 0; x < 20; ++x)
+            PutBlock(x, y, static_cast<int16_t>(1 + x + 20 * y));
+    cEdChara c;
+    c.graphicNo = 4;
+    c.control = 1;
+    const cCellLayer<cEdChara>::Record shared(c);
+    for (int32_t y = 0; y < 15; ++y)
+        for (int32_t x = 0; x < 20; ++x)
+            S().m_CharaLayer.SetRecord(S().CellIndex(x, y), shared);
+    const uint64_t chunk = cCellLayer<cEdBlock>::ChunkBytes();
+    // Two own chunks a layer; the shared record once for each run of cells
+    // holding it (a row of 20, then the spare columns of the row break it).
+    const uint64_t held = 2 * chunk + 300 * cCellLayer<cEdBlock>::NodeBytes() + 2 * chunk +
+                          15 * cCellLayer<cEdChara>::NodeBytes();
+    EXPECT_EQ(S().LayerBytes(), held);
+    EXPECT_EQ(cStageEdit::UndoStepBytes(S()), 2 * 3 * 2 * 8 + held);
+}
+
 TEST_F(StageEditTest, TooLittleFreeMemoryLowersTheUndoCountInTheStage)
 {
     SetDebugLog(1, (TestDir() + "EC_Editor.txt").c_str());
+    PutBlock(3, 3, 9);
+    const uint64_t step = cStageEdit::UndoStepBytes(S());
     struct sCase {
-        int32_t width, height, n;
+        int32_t n;
         uint64_t free;
         int32_t lowered;   // -1: not lowered
     } cases[] = {
-        {20, 15, 9, 6000000, 2},
-        {20, 15, 9, 1000000, 0},   // below one snapshot
-        {20, 15, 1, 1100640, 0},   // exactly one snapshot leaves none for the buffers
-        {20, 15, 9, 16ull << 30, -1},
-        // Above 4 GB: (5 GB - S) / 2S with S = 601,096,192.
-        {512, 512, 9, 5ull << 30, 3},
+        {9, 9 * step, -1},          // exactly nine steps
+        {9, 9 * step - 1, 8},
+        {9, 2 * step + step / 2, 2},
+        {9, step, 1},
+        {9, step - 1, 0},           // below one step: undo off
+        {1, step, -1},
+        {9, 16ull << 30, -1},
     };
     for (const sCase& c : cases) {
-        SCOPED_TRACE(Format("%d x %d, N %d, free %llu", c.width, c.height, c.n,
-                            static_cast<unsigned long long>(c.free)));
+        SCOPED_TRACE(Format("N %d, free %llu", c.n, static_cast<unsigned long long>(c.free)));
         Recorder().messages.clear();
-        ASSERT_EQ(S().SetSize(c.width, c.height, 0, 0), 1);
         Recorder().fakeFreeMemory = c.free;
         Alloc(c.n);
         const int32_t n = c.lowered < 0 ? c.n : c.lowered;
@@ -129,7 +167,8 @@ TEST_F(StageEditTest, TooLittleFreeMemoryLowersTheUndoCountInTheStage)
         EXPECT_EQ(edit.m_RedoItems.Count(), n);
         if (n > 0) {
             EXPECT_EQ(edit.m_UndoMasks.Count(), n);
-            EXPECT_EQ(edit.m_RedoCharas[n - 1].Count(), S().m_nPitch * c.height);
+            EXPECT_EQ(edit.m_RedoStamps.Count(), n);
+            EXPECT_EQ(edit.m_RedoCharas[n - 1].Count(), S().m_nPitch * S().m_nHeight);
         }
         if (c.lowered < 0) {
             EXPECT_TRUE(Recorder().messages.empty());
@@ -139,6 +178,17 @@ TEST_F(StageEditTest, TooLittleFreeMemoryLowersTheUndoCountInTheStage)
         }
     }
     SetDebugLog(0, "EC_Editor.txt");
+}
+
+TEST_F(StageEditTest, NineStepsOfTheLargestStageFitInWhatTheyReallyTake)
+{
+    // The fixed per-cell figure asked 10.8 GB for nine steps of a 512 x 512
+    // stage; an empty one takes a few megabytes a step.
+    ASSERT_EQ(S().SetSize(512, 512, 0, 0), 1);
+    Recorder().fakeFreeMemory = 1ull << 30;
+    Alloc(9);
+    EXPECT_EQ(S().m_UndoCount, 9);
+    EXPECT_EQ(edit.m_UndoBlocks.Count(), 9);
 }
 
 TEST_F(StageEditTest, UndoOffMakesEveryOperationANoOp)
@@ -314,25 +364,118 @@ TEST_F(StageEditTest, ASnapshotOfAnotherSizeDoesNotGoBack)
     EXPECT_EQ(Recorder().endCount, 0);
 }
 
+namespace {
+
+// A block cell that follows entry 1 of a palette for its name.
+cEdBlock Follower(int8_t palette, const char* name)
+{
+    cEdBlock b;
+    b.graphicNo = 3;
+    b.srcKind = palette;
+    b.srcIndex = 1;
+    b.m_bbInherit[0] = 1;   // the name
+    b.name = name;
+    return b;
+}
+
+}
+
 TEST_F(StageEditTest, UndoneCellsFollowAPaletteEntryChangedSinceTheSnapshot)
 {
     S().m_StgBlockList.Resize(2);
     S().m_StgBlockList[1].graphicNo = 3;
     S().m_StgBlockList[1].name = "before";
-    cEdBlock b;
-    b.graphicNo = 3;
-    b.srcKind = PaletteStage;
-    b.srcIndex = 1;
-    b.m_bbInherit[0] = 1;   // the name
-    b.name = "before";
-    S().m_BlockLayer.Set(S().CellIndex(1, 1), b);
+    S().m_BlockLayer.Set(S().CellIndex(1, 1), Follower(PaletteStage, "before"));
+    S().m_BlockLayer.Set(S().CellIndex(2, 1), Follower(PaletteStage, "before"));
     PushUndo(LayerMaskBlock);
     S().m_BlockLayer.SetEmpty(S().CellIndex(1, 1));
+    // The entry window's write-back: the entry, then the cells that follow
+    // the stage palette.
     S().m_StgBlockList[1].name = "after";
+    S().ReinheritBlocks();
+    EXPECT_EQ(S().m_BlockLayer[S().CellIndex(2, 1)].name, "after");
 
     edit.Undo();
     EXPECT_EQ(Block(1, 1), 3);
     EXPECT_EQ(S().m_BlockLayer[S().CellIndex(1, 1)].name, "after");
+    EXPECT_EQ(S().m_BlockLayer[S().CellIndex(2, 1)].name, "after");
+
+    // Changed again while the snapshot waits in the redo buffer.
+    S().m_StgBlockList[1].name = "later";
+    S().ReinheritBlocks();
+    edit.Redo();
+    EXPECT_EQ(Block(1, 1), 0);
+    EXPECT_EQ(S().m_BlockLayer[S().CellIndex(2, 1)].name, "later");
+    edit.Undo();
+    EXPECT_EQ(S().m_BlockLayer[S().CellIndex(1, 1)].name, "later");
+}
+
+TEST_F(StageEditTest, UndoneCellsFollowACommonPaletteEntryChangedSinceTheSnapshot)
+{
+    cPalette common;
+    common.blocks.Resize(2);
+    common.blocks[1].graphicNo = 3;
+    common.blocks[1].name = "before";
+    cDataContext context = CurrentDataContext();
+    context.commonPalette = &common;
+    cDataContextScope scope(context);
+    S().m_BlockLayer.Set(S().CellIndex(4, 4), Follower(PaletteCommon, "before"));
+    PushUndo(LayerMaskBlock);
+    S().m_BlockLayer.SetEmpty(S().CellIndex(4, 4));
+    common.blocks[1].name = "after";
+    // What the editor does after an edit of the common palette.
+    S().CheckBlockRefs();
+
+    edit.Undo();
+    EXPECT_EQ(S().m_BlockLayer[S().CellIndex(4, 4)].name, "after");
+}
+
+TEST_F(StageEditTest, UndoAndRedoWithoutAPaletteChangeGiveBackTheSnapshotsOwnRecords)
+{
+    S().m_StgBlockList.Resize(2);
+    S().m_StgBlockList[1].name = "kept";
+    S().m_BlockLayer.Set(S().CellIndex(1, 1), Follower(PaletteStage, "kept"));
+    PutChara(2, 2, 5);
+    const int32_t block = S().CellIndex(1, 1), chara = S().CellIndex(2, 2);
+    const cCellLayer<cEdBlock>::Record blockRecord = S().m_BlockLayer.RecordAt(block);
+    const cCellLayer<cEdChara>::Record charaRecord = S().m_CharaLayer.RecordAt(chara);
+    PushUndo(LayerMaskAll);
+    S().m_BlockLayer.SetEmpty(block);
+    S().m_CharaLayer.SetEmpty(chara);
+    const cCellLayer<cEdBlock>::Record emptied = S().m_BlockLayer.RecordAt(block);
+
+    edit.Undo();
+    // Nothing was copied: the cells hold the very records they held.
+    EXPECT_TRUE(S().m_BlockLayer.HoldsRecord(block, blockRecord));
+    EXPECT_TRUE(S().m_CharaLayer.HoldsRecord(chara, charaRecord));
+    edit.Redo();
+    EXPECT_TRUE(S().m_BlockLayer.HoldsRecord(block, emptied));
+
+    // A change of the palette the cell follows makes the undone cell a new
+    // record; the redo buffer's snapshot keeps the old one untouched.
+    S().m_StgBlockList[1].name = "changed";
+    S().ReinheritBlocks();
+    edit.Undo();
+    EXPECT_FALSE(S().m_BlockLayer.HoldsRecord(block, blockRecord));
+    EXPECT_EQ(S().m_BlockLayer[block].name, "changed");
+    EXPECT_EQ(blockRecord.Value().name, "kept");
+}
+
+TEST_F(StageEditTest, ANewEditDropsTheRecordsOfTheRedoHistory)
+{
+    PutBlock(4, 4, 1);
+    const cCellLayer<cEdBlock>::Record first = S().m_BlockLayer.RecordAt(S().CellIndex(4, 4));
+    PushUndo(LayerMaskBlock);
+    PutBlock(4, 4, 2);
+    edit.Undo();
+    // The redo snapshot holds the record of graphic 2; this handle and the
+    // cell hold graphic 1's.
+    const cCellLayer<cEdBlock>::Record second = edit.m_RedoBlocks[0].RecordAt(S().CellIndex(4, 4));
+    ASSERT_EQ(second.Value().graphicNo, 2);
+    PushUndo(LayerMaskBlock);
+    for (int i = 0; i < edit.m_RedoBlocks.Count(); ++i)
+        EXPECT_FALSE(edit.m_RedoBlocks[i].HoldsRecord(S().CellIndex(4, 4), second)) << "slot " << i;
+    EXPECT_EQ(edit.RedoSteps(), 0);
 }
 
 TEST_F(StageEditTest, UndoThenRedoSavesTheSameBytes)
