@@ -12,7 +12,7 @@
 #include "data/prjoption.h"
 #include "data/systemdata.h"
 #include "data/worldmap.h"
-#include "editor/stage/stageedit.h"
+#include "editor/shared/stageedit.h"
 
 #include <cstring>
 #include <iterator>

@@ -7,7 +7,7 @@
 // - the bytes nine snapshots keep alive, after one-cell edits and after
 //   edits that replace whole layers.
 #include "data/stage.h"
-#include "editor/stage/stageedit.h"
+#include "editor/shared/stageedit.h"
 #include "tests/support/forwardingplatform.h"
 
 #include <atomic>

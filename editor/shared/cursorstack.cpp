@@ -1,4 +1,4 @@
-#include "app/cursorstack.h"
+#include "editor/shared/cursorstack.h"
 
 void cCursorStack::Reset()
 {

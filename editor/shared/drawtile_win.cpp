@@ -1,4 +1,4 @@
-#include "editor/stage/drawtile_win.h"
+#include "editor/shared/drawtile_win.h"
 
 #include "app/appobjects_win.h"
 

@@ -5,7 +5,7 @@
 // through these. The copies come from the tile surfaces and the
 // character-specific surfaces of the project load (tileplan.h says which).
 #include "base/containers.h"
-#include "editor/stage/tileplan.h"
+#include "editor/shared/tileplan.h"
 #include "media/surface_win.h"
 
 void DrawTile(cSurface& surface, int x, int y, int entryKind, int kind, int index, int frame, const cEdChara* chara,

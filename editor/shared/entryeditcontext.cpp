@@ -1,10 +1,10 @@
-#include "editor/entries/entryeditcontext.h"
+#include "editor/shared/entryeditcontext.h"
 
 #include "data/gvalinfo.h"
 #include "data/palette.h"
 #include "data/prjoption.h"
 #include "data/stage.h"
-#include "editor/stage/stageedit.h"
+#include "editor/shared/stageedit.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "editor/stage/graphicpicker.h"
+#include "editor/shared/graphicpicker.h"
 
 int PickerSheetForKind(int kind)
 {

@@ -1,8 +1,8 @@
-#include "editor/stage/graphicpickerdlg_win.h"
+#include "editor/shared/graphicpickerdlg_win.h"
 
 #include "app/appobjects_win.h"
-#include "editor/stage/graphicpicker.h"
-#include "editor/stage/stagetoolids.h"
+#include "editor/shared/graphicpicker.h"
+#include "editor/shared/stagetoolids.h"
 #include "ui/messagebox.h"
 
 #include <new>

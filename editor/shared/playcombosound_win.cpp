@@ -1,4 +1,4 @@
-#include "editor/project/playcombosound_win.h"
+#include "editor/shared/playcombosound_win.h"
 
 #include "ui/dialoghelpers.h"
 

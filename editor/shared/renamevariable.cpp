@@ -1,4 +1,4 @@
-#include "editor/entries/renamevariable.h"
+#include "editor/shared/renamevariable.h"
 
 eRenameStep RenameVariableStep(int32_t scope, int32_t number, int32_t nameCount)
 {

@@ -1,10 +1,10 @@
-#include "editor/entries/renamevariable_win.h"
+#include "editor/shared/renamevariable_win.h"
 
 #include "app/appobjects_win.h"
 #include "app/programstage.h"
 #include "data/projectfolder.h"
-#include "editor/entries/renamevariable.h"
-#include "editor/project/savefailure.h"
+#include "editor/shared/renamevariable.h"
+#include "editor/shared/savefailure.h"
 #include "ui/ctrl_win.h"
 #include "ui/dialog_win.h"
 #include "ui/stringinputdlg_win.h"

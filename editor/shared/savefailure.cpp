@@ -1,4 +1,4 @@
-#include "editor/project/savefailure.h"
+#include "editor/shared/savefailure.h"
 
 #include "base/messagebox.h"
 #include "base/strutil.h"

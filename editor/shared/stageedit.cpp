@@ -1,4 +1,4 @@
-#include "editor/stage/stageedit.h"
+#include "editor/shared/stageedit.h"
 
 #include "app/programstage.h"
 #include "base/platform.h"

@@ -20,7 +20,7 @@
 #include "data/edflow.h"
 #include "data/edkeycond.h"
 #include "data/editem.h"
-#include "editor/stage/stageedithost.h"
+#include "editor/shared/stageedithost.h"
 
 #include <boost/shared_ptr.hpp>
 

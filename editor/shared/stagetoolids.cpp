@@ -1,4 +1,4 @@
-#include "editor/stage/stagetoolids.h"
+#include "editor/shared/stagetoolids.h"
 
 #include <iterator>
 

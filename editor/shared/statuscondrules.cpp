@@ -1,4 +1,4 @@
-#include "editor/entries/statuscondrules.h"
+#include "editor/shared/statuscondrules.h"
 
 #include "data/statustables.h"
 

@@ -1,4 +1,4 @@
-#include "editor/stage/tileplan.h"
+#include "editor/shared/tileplan.h"
 
 #include "app/projectload.h"
 #include "data/edblock.h"

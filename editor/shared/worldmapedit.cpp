@@ -1,7 +1,7 @@
-#include "editor/project/worldmapedit.h"
+#include "editor/shared/worldmapedit.h"
 
 #include "base/platform.h"
-#include "editor/project/worldmaplayerview.h"
+#include "editor/shared/worldmaplayerview.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -4,7 +4,7 @@
 // chip rectangle and the undo and redo stacks of whole (chip grid, placed
 // events) snapshots. One global lives for the whole run; the world-map window
 // and its palettes read and write the fields directly.
-#include "app/cursorstack.h"
+#include "editor/shared/cursorstack.h"
 #include "base/containers.h"
 #include "data/worldmap.h"
 

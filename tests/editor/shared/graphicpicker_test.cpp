@@ -1,4 +1,4 @@
-#include "editor/stage/graphicpicker.h"
+#include "editor/shared/graphicpicker.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The "_" button's decision and the rows of a variable combo.
 #include "data/varname.h"
-#include "editor/entries/renamevariable.h"
+#include "editor/shared/renamevariable.h"
 #include "editor/entries/varnamelist.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "editor/stage/stageedit.h"
+#include "editor/shared/stageedit.h"
 
 #include "base/datarecord.h"
 #include "base/log.h"

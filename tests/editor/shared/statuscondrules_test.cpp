@@ -3,7 +3,7 @@
 // percentage of a picked status, the remembered pick, and the flags and
 // values of the second status condition.
 #include "data/statustables.h"
-#include "editor/entries/statuscondrules.h"
+#include "editor/shared/statuscondrules.h"
 
 #include <gtest/gtest.h>
 

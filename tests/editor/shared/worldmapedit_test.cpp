@@ -1,6 +1,6 @@
-#include "editor/project/worldmapedit.h"
+#include "editor/shared/worldmapedit.h"
 
-#include "editor/project/worldmaplayerview.h"
+#include "editor/shared/worldmaplayerview.h"
 #include "tests/support/recorder.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // where it says, shrunk where it says, and a sheet that is not there is
 // skipped.
 #include "app/appobjects_win.h"
-#include "editor/stage/drawtile_win.h"
+#include "editor/shared/drawtile_win.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The graphic picker as the author uses it: the cursor over a cell, a click,
 // the close box; under Wine.
-#include "editor/stage/graphicpickerdlg_win.h"
+#include "editor/shared/graphicpickerdlg_win.h"
 
 #include "app/appobjects_win.h"
-#include "editor/stage/graphicpicker.h"
-#include "editor/stage/stagetoolids.h"
+#include "editor/shared/graphicpicker.h"
+#include "editor/shared/stagetoolids.h"
 #include "tests/win/modaldriver_win.h"
 
 #include <gtest/gtest.h>
