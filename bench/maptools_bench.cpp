@@ -9,7 +9,7 @@
 #include "data/stage.h"
 #include "editor/stage/mapedit.h"
 #include "editor/stage/maptoolhost.h"
-#include "editor/stage/stageedit.h"
+#include "editor/shared/stageedit.h"
 #include "tests/support/forwardingplatform.h"
 
 #include <atomic>

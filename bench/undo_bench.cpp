@@ -13,7 +13,7 @@
 //   that replace whole layers, beside the estimate the undo buffers are
 //   allocated by.
 #include "data/stage.h"
-#include "editor/stage/stageedit.h"
+#include "editor/shared/stageedit.h"
 #include "tests/support/forwardingplatform.h"
 
 #include <atomic>

@@ -11,8 +11,8 @@
 #include "editor/entries/condline.h"
 #include "editor/entries/entryids.h"
 #include "editor/entries/entrylookctrls_win.h"
-#include "editor/stage/drawtile_win.h"
-#include "editor/stage/graphicpickerdlg_win.h"
+#include "editor/shared/drawtile_win.h"
+#include "editor/shared/graphicpickerdlg_win.h"
 
 #include <algorithm>
 #include <new>

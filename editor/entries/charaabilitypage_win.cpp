@@ -6,7 +6,7 @@
 #include "editor/entries/charadatawnd_win.h"
 #include "editor/entries/charapagerows_win.h"
 #include "editor/entries/entryids.h"
-#include "editor/stage/drawtile_win.h"
+#include "editor/shared/drawtile_win.h"
 
 namespace {
 

@@ -7,15 +7,15 @@
 #include "editor/entries/condchooserdlg_win.h"
 #include "editor/entries/condeditparam.h"
 #include "editor/entries/condline.h"
-#include "editor/entries/entryeditcontext.h"
+#include "editor/shared/entryeditcontext.h"
 #include "editor/entries/entryids.h"
 #include "editor/entries/flowline.h"
 #include "editor/entries/keyconddlg_win.h"
 #include "editor/entries/keycondline.h"
 #include "editor/flows/cmdpicker_win.h"
 #include "editor/flows/programcmdline_win.h"
-#include "editor/stage/drawtile_win.h"
-#include "editor/stage/stageedit.h"
+#include "editor/shared/drawtile_win.h"
+#include "editor/shared/stageedit.h"
 
 namespace {
 

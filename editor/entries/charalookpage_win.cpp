@@ -9,8 +9,8 @@
 #include "editor/entries/charapagerows_win.h"
 #include "editor/entries/entryids.h"
 #include "editor/entries/entrylookctrls_win.h"
-#include "editor/stage/drawtile_win.h"
-#include "editor/stage/graphicpickerdlg_win.h"
+#include "editor/shared/drawtile_win.h"
+#include "editor/shared/graphicpickerdlg_win.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "editor/entries/condline.h"
 #include "editor/entries/condpasteguard.h"
 #include "editor/entries/entryids.h"
-#include "editor/stage/stageedit.h"
+#include "editor/shared/stageedit.h"
 
 namespace {
 

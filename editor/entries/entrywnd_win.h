@@ -7,7 +7,7 @@
 // manager then deletes it), the main editor window takes over; a window its
 // holder deletes while it is open (a new window taking its place) hands
 // nothing back.
-#include "editor/editorhost.h"
+#include "editor/shared/editorhost.h"
 #include "ui/propwnd_win.h"
 
 #include <cstdint>

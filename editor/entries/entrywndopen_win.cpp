@@ -3,7 +3,7 @@
 #include "app/appglobals_win.h"
 #include "app/appobjects_win.h"
 #include "app/programstage.h"
-#include "editor/editorhost.h"
+#include "editor/shared/editorhost.h"
 #include "editor/entries/blockdatawnd_win.h"
 #include "editor/entries/charadatawnd_win.h"
 #include "editor/entries/itemdatawnd_win.h"

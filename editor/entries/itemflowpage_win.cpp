@@ -8,8 +8,8 @@
 #include "editor/entries/itemdatawnd_win.h"
 #include "editor/flows/cmdpicker_win.h"
 #include "editor/flows/programcmdline_win.h"
-#include "editor/project/playcombosound_win.h"
-#include "editor/stage/drawtile_win.h"
+#include "editor/shared/playcombosound_win.h"
+#include "editor/shared/drawtile_win.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "app/appglobals_win.h"
 #include "app/appobjects_win.h"
-#include "editor/editorhost.h"
+#include "editor/shared/editorhost.h"
 #include "editor/project/dbpageanime_win.h"
 #include "editor/project/dbpageanimeset_win.h"
 #include "editor/project/dbpagebgm_win.h"
@@ -13,7 +13,7 @@
 #include "editor/project/dbpagescreffect_win.h"
 #include "editor/project/dbpagesound_win.h"
 #include "editor/project/dbpageswordtype_win.h"
-#include "editor/project/savefailure.h"
+#include "editor/shared/savefailure.h"
 #include "ui/messagebox.h"
 
 #include <new>

@@ -4,7 +4,7 @@
 #include "editor/project/prjoptgeneralpage_win.h"
 #include "editor/project/prjoptinheritpage_win.h"
 #include "editor/project/prjoptionwnd.h"
-#include "editor/project/savefailure.h"
+#include "editor/shared/savefailure.h"
 #include "ui/messagebox.h"
 
 #include <new>

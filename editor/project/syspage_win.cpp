@@ -2,7 +2,7 @@
 
 #include "app/appglobals_win.h"
 #include "app/appobjects_win.h"
-#include "editor/editorhost.h"
+#include "editor/shared/editorhost.h"
 #include "editor/project/sysrules.h"
 #include "editor/project/systemids.h"
 #include "editor/project/systemwnd_win.h"

@@ -2,7 +2,7 @@
 
 #include "app/appobjects_win.h"
 #include "data/projectfolder.h"
-#include "editor/project/savefailure.h"
+#include "editor/shared/savefailure.h"
 #include "editor/project/syspagegeneral_win.h"
 #include "editor/project/syspageini_win.h"
 #include "editor/project/syspagemenu_win.h"

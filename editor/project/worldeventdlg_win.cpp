@@ -5,7 +5,7 @@
 #include "app/projectload.h"
 #include "base/pathutil.h"
 #include "data/varwording.h"
-#include "editor/entries/renamevariable_win.h"
+#include "editor/shared/renamevariable_win.h"
 #include "editor/project/worldeventrules.h"
 #include "editor/project/worldmapids.h"
 #include "editor/project/worldmapwnd_win.h"

@@ -8,7 +8,7 @@
 // The application window creates it anew after every command that replaces
 // the stage, so menu, toolbar and view state are set up once, at
 // initialisation.
-#include "editor/editorhost.h"
+#include "editor/shared/editorhost.h"
 #include "editor/stage/layerwindows.h"
 #include "editor/stage/mainwndtoolhost_win.h"
 #include "editor/stage/maptool.h"

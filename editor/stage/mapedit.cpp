@@ -4,7 +4,7 @@
 #include "editor/stage/mappreview.h"
 #include "editor/stage/maptoolhost.h"
 #include "editor/stage/patternstamp.h"
-#include "editor/stage/stageedit.h"
+#include "editor/shared/stageedit.h"
 #include "ui/dialoghelpers.h"
 
 #include <algorithm>

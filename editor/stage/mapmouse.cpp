@@ -1,6 +1,6 @@
 #include "editor/stage/mapmouse.h"
 
-#include "editor/stage/stageedit.h"
+#include "editor/shared/stageedit.h"
 
 cMapMouse::cMapMouse(cStage& stage, cStageEdit& edit, iMapToolHost& host)
     : m_Edit(stage, edit, host), m_Pen(m_Edit), m_Line(m_Edit), m_Rect(m_Edit), m_Fill(m_Edit), m_EditTool(m_Edit),

@@ -1,7 +1,7 @@
 #include "editor/stage/patternstamp.h"
 
 #include "data/stage.h"
-#include "editor/stage/stageedit.h"
+#include "editor/shared/stageedit.h"
 
 namespace {
 
