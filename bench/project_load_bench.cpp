@@ -22,7 +22,7 @@
 #include "data/projectfolder.h"
 #include "data/systemdata.h"
 #include "data/worldmap.h"
-#include "editor/stage/stageedit.h"
+#include "editor/shared/stageedit.h"
 #include "media/editorpalette.h"
 #include "media/pixelimage.h"
 #include "tools/sample/sampleproject.h"

@@ -1,6 +1,6 @@
 // Whether the world map's pen would change the map, which decides whether a
 // click marks the map modified.
-#include "editor/project/worldmapedit.h"
+#include "editor/shared/worldmapedit.h"
 
 #include "tests/support/recorder.h"
 

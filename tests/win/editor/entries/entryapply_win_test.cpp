@@ -3,8 +3,8 @@
 // graphic picker. The picker shows its sheet as soon as it opens.
 #include "app/projectload.h"
 #include "editor/entries/entryids.h"
-#include "editor/stage/graphicpicker.h"
-#include "editor/stage/stagetoolids.h"
+#include "editor/shared/graphicpicker.h"
+#include "editor/shared/stagetoolids.h"
 #include "tests/win/editor/entries/entrysheetfixture_win.h"
 #include "tests/win/modaldriver_win.h"
 #include "tests/win/sheettab_win.h"

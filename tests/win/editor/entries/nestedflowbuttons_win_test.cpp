@@ -1,7 +1,7 @@
 // The flow page run on its own ("フローデータ", from the item command that
 // changes flows) offers its OK and ｷｬﾝｾﾙ to the author's hand.
 #include "editor/entries/charaflowpage_win.h"
-#include "editor/entries/entryeditcontext.h"
+#include "editor/shared/entryeditcontext.h"
 #include "editor/entries/entryids.h"
 #include "tests/win/editor/entries/entrysheetfixture_win.h"
 #include "tests/win/modaldriver_win.h"
