@@ -329,6 +329,7 @@ TEST_F(StageDocWinTest, TheOpenDialogListsNoTemporaryFileOfAKilledSave)
     Command(CmdKeyOpenStage);
     ASSERT_TRUE(opened);
     EXPECT_NE(std::find(listed.begin(), listed.end(), "a.stg4_693"), listed.end()) << listed.size();
+    EXPECT_EQ(std::find(listed.begin(), listed.end(), TempFilePath("a.stg4_693")), listed.end());
     for (const std::string& name : listed)
         EXPECT_FALSE(IsTempFilePath(name)) << name;
 }
