@@ -33,6 +33,16 @@ bool Changes(const cCellLayer<T>& layer, int32_t cell, const typename cCellLayer
     return layer.IsIndex(cell) && !layer.HoldsRecord(cell, record) && differ(layer[cell], record.Value());
 }
 
+// The same for a run of cells; once the stage is marked, nothing is compared.
+template <class T, class Differ>
+void MarkIfRunChanges(cStageEdit& edit, const cCellLayer<T>& layer, int32_t cell, int32_t count,
+                      const typename cCellLayer<T>::Record& record, Differ differ)
+{
+    for (int32_t i = 0; i < count && !edit.m_StageModified; ++i)
+        if (Changes(layer, cell + i, record, differ))
+            edit.m_StageModified = 1;
+}
+
 }
 
 cPatternStamp::cPatternStamp(cStageEdit& edit, int32_t layerMask, bool placingRules)
@@ -89,14 +99,17 @@ void cPatternStamp::PlaceRun(cStage& stage, int32_t layer, int32_t cell, int32_t
 {
     switch (layer) {
     case 0:
-        if (auto* r = RecordOf(m_Blocks, m_Edit.m_HeldBlocks, index, NoPreparation))
+        if (auto* r = RecordOf(m_Blocks, m_Edit.m_HeldBlocks, index, NoPreparation)) {
+            MarkIfRunChanges(m_Edit, stage.m_BlockLayer, cell, count, *r, BlocksDiffer);
             stage.m_BlockLayer.SetRecordRun(cell, count, *r);
+        }
         break;
     case 1: {
         auto* r = m_PlacingRules ? RecordOf(m_Charas, m_Edit.m_HeldCharas, index, cStage::ReadyToPlace)
                                  : RecordOf(m_Charas, m_Edit.m_HeldCharas, index, NoPreparation);
         if (!r)
             break;
+        MarkIfRunChanges(m_Edit, stage.m_CharaLayer, cell, count, *r, CharasDiffer);
         // The one-player rule only matters where a player comes or goes.
         if (m_PlacingRules && (stage.IsPlayerEntry(r->Value()) || stage.HasPlayerIn(cell, count))) {
             for (int32_t i = 0; i < count; ++i)
@@ -107,8 +120,10 @@ void cPatternStamp::PlaceRun(cStage& stage, int32_t layer, int32_t cell, int32_t
         break;
     }
     case 2:
-        if (auto* r = RecordOf(m_Items, m_Edit.m_HeldItems, index, NoPreparation))
+        if (auto* r = RecordOf(m_Items, m_Edit.m_HeldItems, index, NoPreparation)) {
+            MarkIfRunChanges(m_Edit, stage.m_ItemLayer, cell, count, *r, ItemsDiffer);
             stage.m_ItemLayer.SetRecordRun(cell, count, *r);
+        }
         break;
     default:
         break;
