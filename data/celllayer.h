@@ -447,11 +447,24 @@ public:
                 Release(slot.to);
             slot.from = slot.to = nullptr;
         }
+        // The slot that remembers the record, else a free one near its home,
+        // else its home (which then forgets what it held): a few records
+        // whose addresses meet are still each worked on once.
         Slot& At(const Node* node)
         {
             const uint64_t key = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(node)) * 0x9E3779B97F4A7C15ull;
-            return m_Slots[key >> (64 - SlotShift)];
+            const size_t home = static_cast<size_t>(key >> (64 - SlotShift));
+            Slot* free = nullptr;
+            for (size_t i = 0; i < ProbeSlots; ++i) {
+                Slot& slot = m_Slots[(home + i) & ((1u << SlotShift) - 1)];
+                if (slot.from == node)
+                    return slot;
+                if (!slot.from && !free)
+                    free = &slot;
+            }
+            return free ? *free : m_Slots[home];
         }
+        static constexpr size_t ProbeSlots = 4;
         Slot m_Slots[1 << SlotShift];
         // The copy a shared record is worked on in, kept for its storage.
         T m_Scratch;
