@@ -13,7 +13,7 @@
 #include "data/stageload.h"
 #include "data/systemdata.h"
 #include "data/worldmap.h"
-#include "editor/stage/stageedit.h"
+#include "editor/shared/stageedit.h"
 
 #include <cstring>
 #include <iterator>

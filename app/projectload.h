@@ -18,6 +18,8 @@
 #include "data/dbcharaexc.h"
 
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 class cDatabase;
@@ -142,8 +144,28 @@ extern const char* const PaletteUnusableText;
 extern const char* const SheetUnreadableText;
 extern const char* const CharaExcUnreadableText;
 
+// Copies a surface from a loaded one with the cells mirrored as desc says,
+// for surface types that can (the program's and the benchmarks'); false
+// (load the file) for others.
+template <class Surface, class = void>
+struct cCanMirrorLoaded : std::false_type {};
+template <class Surface>
+struct cCanMirrorLoaded<Surface, std::void_t<decltype(std::declval<Surface&>().LoadMirroredFrom(
+                                     std::declval<const Surface&>(), std::declval<const SurfaceDesc&>()))>>
+    : std::true_type {};
+
+template <class Surface>
+bool MirrorLoaded(Surface& surface, const Surface& plain, const SurfaceDesc& desc)
+{
+    if constexpr (cCanMirrorLoaded<Surface>::value)
+        return surface.LoadMirroredFrom(plain, desc);
+    else
+        return false;
+}
+
 // The rows of the table: rows 0 and 23 from the given files (skipped and
-// released when a name is empty), the rest from their own paths; then the
+// released when a name is empty), the rest from their own paths (a mirrored
+// row from the row before it when that row holds the same file); then the
 // composition. Loading into a surface that holds a bitmap needs DeleteDib
 // first. A surface's LoadDesc shows its own failure (as cSurface does), so
 // the load adds no message of its own.
@@ -163,6 +185,11 @@ bool LoadTileSheetsInto(Surface* sheets, SurfaceDesc* table, const std::string& 
             CopyToBuffer(desc.path, sizeof desc.path, file.c_str());
         }
         sheets[row].DeleteDib();
+        // A mirrored character or shot sheet follows its plain sheet in the
+        // table: it is mirrored from that sheet's pixels, not read again.
+        if (row > 0 && MirrorsOf(desc, table[row - 1]) && sheets[row - 1].Width() > 0 &&
+            MirrorLoaded(sheets[row], sheets[row - 1], desc))
+            continue;
         // The surface's load has named the file already.
         if (!sheets[row].LoadDesc(desc) && !replaced)
             return false;
@@ -182,7 +209,8 @@ bool LoadTileSheetsInto(Surface* sheets, SurfaceDesc* table, const std::string& 
 }
 
 // Two surfaces for each special character bitmap: the sheet and its mirrored copy
-// (cells of 32 pixels, a giant's size times 32). Entry 0 and entries without
+// (cells of 32 pixels, a giant's size times 32), mirrored from the sheet's
+// pixels rather than read again. Entry 0 and entries without
 // a file keep both empty. 1, or 0 after the first sheet that cannot be read
 // was shown.
 template <class Surface>
@@ -196,8 +224,10 @@ int LoadCharaExcSurfaces(cVector<Surface>& surfaces, const cVector<cDbCharaExc>&
         if (entry.m_File.empty())
             continue;
         const int mirrorWidth = entry.m_Giant ? entry.m_GiantSize * 32 : 32;
+        const SurfaceDesc mirrored = MakeSurfaceDesc(entry.m_File.c_str(), 8, 1, mirrorWidth, 0);
         if (!surfaces[2 * i].Load(entry.m_File.c_str(), 8, 1, 0, 0) ||
-            !surfaces[2 * i + 1].Load(entry.m_File.c_str(), 8, 1, mirrorWidth, 0)) {
+            !(MirrorLoaded(surfaces[2 * i + 1], surfaces[2 * i], mirrored) ||
+              surfaces[2 * i + 1].Load(entry.m_File.c_str(), 8, 1, mirrorWidth, 0))) {
             ShowErrorBox(Format(CharaExcUnreadableText, entry.m_File.c_str()));
             return 0;
         }

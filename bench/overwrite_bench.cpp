@@ -18,7 +18,7 @@
 #include "data/stage.h"
 #include "editor/stage/projectstagefiles.h"
 #include "editor/stage/stagedocument.h"
-#include "editor/stage/stageedit.h"
+#include "editor/shared/stageedit.h"
 #include "data/palette.h"
 #include "tests/support/forwardingplatform.h"
 

@@ -9,7 +9,7 @@
 #include "editor/entries/blockdatawnd_win.h"
 #include "editor/entries/charadatawnd_win.h"
 #include "editor/entries/itemdatawnd_win.h"
-#include "editor/stage/drawtile_win.h"
+#include "editor/shared/drawtile_win.h"
 #include "editor/stage/mainwnd_win.h"
 #include "editor/stage/mainwndrules.h"
 #include "editor/stage/palettecommands.h"

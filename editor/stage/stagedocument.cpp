@@ -7,7 +7,7 @@
 #include "data/prjoption.h"
 #include "data/projectfolder.h"
 #include "data/stage.h"
-#include "editor/stage/stageedit.h"
+#include "editor/shared/stageedit.h"
 #include "ui/messagebox.h"
 
 #include <initializer_list>

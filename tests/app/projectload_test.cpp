@@ -13,7 +13,7 @@
 #include "data/stageload.h"
 #include "data/systemdata.h"
 #include "data/worldmap.h"
-#include "editor/stage/stageedit.h"
+#include "editor/shared/stageedit.h"
 #include "tests/support/bmpbuilder.h"
 #include "tests/support/recorder.h"
 
@@ -25,7 +25,7 @@ namespace {
 
 // A surface that records what the load does with it.
 struct sSheetCall {
-    std::string what;   // "release", "load", "fill", "blt"
+    std::string what;   // "release", "load", "mirror", "fill", "blt"
     const void* self;
     const void* src;
     std::string path;
@@ -56,6 +56,14 @@ public:
         m_W = empty ? d.width : g_Log->fileWidth;
         m_H = empty ? d.height : g_Log->fileHeight;
         return true;
+    }
+    // Copies the plain sheet's size; reads no file.
+    bool LoadMirroredFrom(const cFakeSheet& plain, const SurfaceDesc& d)
+    {
+        g_Log->calls.push_back({"mirror", this, &plain, d.path, 0, 0, 0, 0, 0, 0, d.mirrorWidth});
+        m_W = plain.m_W;
+        m_H = plain.m_H;
+        return m_W > 0;
     }
     bool Load(const char* path, int bits, int mask, int mirrorWidth, int mirrorHeight)
     {
@@ -158,7 +166,7 @@ protected:
     {
         std::vector<int> rows;
         for (const sSheetCall& c : m_Log.calls)
-            if (c.what == "load" && Row(c.self) >= 0)
+            if ((c.what == "load" || c.what == "mirror") && Row(c.self) >= 0)
                 rows.push_back(Row(c.self));
         return rows;
     }
@@ -221,6 +229,21 @@ TEST_F(ProjectLoad, DefaultProjectLoadsEverything)
         if (row != SheetBack && row != SheetWorldBack)
             expected.push_back(row);
     EXPECT_EQ(LoadedRows(), expected);
+    // Each mirrored sheet is made from the plain sheet of its file, the row
+    // before it; no file is read twice.
+    std::vector<int> mirrored;
+    for (const sSheetCall& c : m_Log.calls)
+        if (c.what == "mirror") {
+            mirrored.push_back(Row(c.self));
+            EXPECT_EQ(Row(static_cast<const cFakeSheet*>(c.src)), Row(c.self) - 1);
+            EXPECT_STREQ(c.path.c_str(), m_Table[Row(c.self)].path);
+            EXPECT_EQ(c.flag, m_Table[Row(c.self)].mirrorWidth);
+        }
+    std::vector<int> mirrorRows;
+    for (int j = 0; j < CharaSheetCount; ++j)
+        mirrorRows.push_back(CharaSheetRow(j) + 1);
+    mirrorRows.push_back(SheetShotMirrored);
+    EXPECT_EQ(mirrored, mirrorRows);
     // The special character list holds its two default entries, without files.
     EXPECT_EQ(m_CharaExc.Count(), 2 * m_Database.m_CharaExcs.Count());
 }
@@ -427,12 +450,13 @@ TEST_F(ProjectLoad, SpecialCharacterSheetsAndTheirMirrors)
         if (c.what == "release")
             seen.push_back("release");
         else
-            seen.push_back(std::to_string(static_cast<const cFakeSheet*>(c.self) - &m_CharaExc[0]) + " " + c.path +
-                           " " + std::to_string(c.flag));
+            seen.push_back(c.what + " " + std::to_string(static_cast<const cFakeSheet*>(c.self) - &m_CharaExc[0]) +
+                           " " + c.path + " " + std::to_string(c.flag));
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{"release", "release", "release", "2 bmp\\chara_sp\\a.bmp 0",
-                                              "3 bmp\\chara_sp\\a.bmp 32", "6 bmp\\chara_sp\\giant.bmp 0",
-                                              "7 bmp\\chara_sp\\giant.bmp 96"}));
+    // Each mirrored copy is made from its sheet, which is read once.
+    EXPECT_EQ(seen, (std::vector<std::string>{"release", "release", "release", "load 2 bmp\\chara_sp\\a.bmp 0",
+                                              "mirror 3 bmp\\chara_sp\\a.bmp 32", "load 6 bmp\\chara_sp\\giant.bmp 0",
+                                              "mirror 7 bmp\\chara_sp\\giant.bmp 96"}));
 
     m_Log.failing = {"bmp\\chara_sp\\giant.bmp"};
     EXPECT_EQ(LoadCharaExcSurfaces(m_CharaExc, list), 0);

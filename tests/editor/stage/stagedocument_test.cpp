@@ -3,7 +3,7 @@
 #include "base/strutil.h"
 #include "data/prjoption.h"
 #include "data/stage.h"
-#include "editor/stage/stageedit.h"
+#include "editor/shared/stageedit.h"
 #include "tests/support/recorder.h"
 
 #include <gtest/gtest.h>

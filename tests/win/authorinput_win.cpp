@@ -1,0 +1,365 @@
+#include "tests/win/authorinput_win.h"
+
+#include "app/appobjects_win.h"
+
+#include <gtest/gtest.h>
+#include <prsht.h>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+void Send(std::vector<INPUT>& inputs)
+{
+    if (!inputs.empty())
+        SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+bool IsExtendedKey(UINT vk)
+{
+    switch (vk) {
+    case VK_LEFT: case VK_RIGHT: case VK_UP: case VK_DOWN:
+    case VK_HOME: case VK_END: case VK_PRIOR: case VK_NEXT:
+    case VK_INSERT: case VK_DELETE: case VK_RCONTROL: case VK_RMENU:
+        return true;
+    default:
+        return false;
+    }
+}
+
+INPUT KeyInput(UINT vk, bool up)
+{
+    INPUT in = {};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = static_cast<WORD>(vk);
+    in.ki.wScan = static_cast<WORD>(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC));
+    in.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0) | (IsExtendedKey(vk) ? KEYEVENTF_EXTENDEDKEY : 0);
+    return in;
+}
+
+// SendInput's absolute coordinates run from 0 to 65535 over the primary screen.
+INPUT MoveInput(POINT screen)
+{
+    const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+    INPUT in = {};
+    in.type = INPUT_MOUSE;
+    in.mi.dx = static_cast<LONG>((screen.x * 65536LL + w / 2) / w);
+    in.mi.dy = static_cast<LONG>((screen.y * 65536LL + h / 2) / h);
+    in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    return in;
+}
+
+INPUT ButtonInput(DWORD flags)
+{
+    INPUT in = {};
+    in.type = INPUT_MOUSE;
+    in.mi.dwFlags = flags;
+    return in;
+}
+
+POINT ToScreen(HWND window, POINT client)
+{
+    ClientToScreen(window, &client);
+    return client;
+}
+
+POINT Centre(HWND control)
+{
+    RECT r;
+    GetWindowRect(control, &r);
+    return { (r.left + r.right) / 2, (r.top + r.bottom) / 2 };
+}
+
+std::string WindowText(HWND window)
+{
+    char text[256] = "";
+    GetWindowTextA(window, text, sizeof text);
+    return text;
+}
+
+// Like the main loop and a dialog box's loop at once: the window manager
+// first (accelerators, modeless dialogs), then the dialog manager of a modal
+// dialog the message belongs to, so a pump inside a modal dialog's loop
+// treats Tab, Enter and Escape as that loop does.
+void DefaultPump()
+{
+    MSG msg;
+    for (int handled = 0; handled < 1000 && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE); ++handled) {
+        if (msg.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            return;
+        }
+        if (WindowManager.PreTranslate(&msg))
+            continue;
+        HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
+        char cls[16] = "";
+        if (root)
+            GetClassNameA(root, cls, sizeof cls);
+        if (root && lstrcmpA(cls, "#32770") == 0 && IsDialogMessageA(root, &msg))
+            continue;
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
+bool InputPending()
+{
+    return LOWORD(GetQueueStatus(QS_INPUT | QS_POSTMESSAGE | QS_SENDMESSAGE)) != 0;
+}
+
+}
+
+std::string DescribeControl(HWND control)
+{
+    if (!control)
+        return "(no such control)";
+    char cls[64] = "";
+    GetClassNameA(control, cls, sizeof cls);
+    char head[96];
+    std::snprintf(head, sizeof head, "control %d (%s) ", GetDlgCtrlID(control), cls);
+    std::string name = head;
+    name += "\"" + WindowText(control) + "\"";
+    HWND root = GetAncestor(control, GA_ROOT);
+    if (root && root != control)
+        name += " of \"" + WindowText(root) + "\"";
+    return name;
+}
+
+std::string WhyUnreachable(HWND control)
+{
+    if (!control || !IsWindow(control))
+        return "it does not exist";
+    if (!IsWindowVisible(control))
+        return "it is hidden";
+    for (HWND w = control; w; w = GetParent(w)) {
+        if (!IsWindowEnabled(w))
+            return w == control ? "it is disabled" : "its window is disabled";
+        if (GetWindowLongPtrA(w, GWL_STYLE) & WS_POPUP || !(GetWindowLongPtrA(w, GWL_STYLE) & WS_CHILD))
+            break;
+    }
+    RECT r;
+    GetWindowRect(control, &r);
+    if (r.right <= r.left || r.bottom <= r.top)
+        return "it has no size";
+    const POINT c = Centre(control);
+    RECT screen = { 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN) };
+    if (r.left < screen.left || r.top < screen.top || r.right > screen.right || r.bottom > screen.bottom)
+        return "it lies outside the screen";
+    HWND root = GetAncestor(control, GA_ROOT);
+    if (root && root != control) {
+        RECT rr;
+        GetWindowRect(root, &rr);
+        if (r.left < rr.left || r.top < rr.top || r.right > rr.right || r.bottom > rr.bottom)
+            return "it lies outside its window";
+    }
+    HWND hit = WindowFromPoint(c);
+    if (hit != control && !IsChild(control, hit)) {
+        // A static or group box around the point lets the click through;
+        // anything else there takes it.
+        return "it is covered at its centre by " + DescribeControl(hit);
+    }
+    return "";
+}
+
+bool QueueClick(HWND control)
+{
+    const std::string why = WhyUnreachable(control);
+    if (!why.empty()) {
+        ADD_FAILURE() << "an author cannot click " << DescribeControl(control) << ": " << why;
+        return false;
+    }
+    std::vector<INPUT> inputs = { MoveInput(Centre(control)), ButtonInput(MOUSEEVENTF_LEFTDOWN),
+                                  ButtonInput(MOUSEEVENTF_LEFTUP) };
+    Send(inputs);
+    return true;
+}
+
+bool QueueClickItem(HWND dialog, int id)
+{
+    HWND control = GetDlgItem(dialog, id);
+    if (!control) {
+        ADD_FAILURE() << "no control " << id << " in \"" << WindowText(dialog) << "\"";
+        return false;
+    }
+    return QueueClick(control);
+}
+
+bool QueueDoubleClick(HWND control)
+{
+    const std::string why = WhyUnreachable(control);
+    if (!why.empty()) {
+        ADD_FAILURE() << "an author cannot double-click " << DescribeControl(control) << ": " << why;
+        return false;
+    }
+    std::vector<INPUT> inputs = { MoveInput(Centre(control)), ButtonInput(MOUSEEVENTF_LEFTDOWN),
+                                  ButtonInput(MOUSEEVENTF_LEFTUP), ButtonInput(MOUSEEVENTF_LEFTDOWN),
+                                  ButtonInput(MOUSEEVENTF_LEFTUP) };
+    Send(inputs);
+    return true;
+}
+
+void QueueKey(UINT vk, unsigned mods)
+{
+    std::vector<INPUT> inputs;
+    if (mods & kCtrl)
+        inputs.push_back(KeyInput(VK_CONTROL, false));
+    if (mods & kShift)
+        inputs.push_back(KeyInput(VK_SHIFT, false));
+    if (mods & kAlt)
+        inputs.push_back(KeyInput(VK_MENU, false));
+    inputs.push_back(KeyInput(vk, false));
+    inputs.push_back(KeyInput(vk, true));
+    if (mods & kAlt)
+        inputs.push_back(KeyInput(VK_MENU, true));
+    if (mods & kShift)
+        inputs.push_back(KeyInput(VK_SHIFT, true));
+    if (mods & kCtrl)
+        inputs.push_back(KeyInput(VK_CONTROL, true));
+    Send(inputs);
+}
+
+void QueueKeyDown(UINT vk)
+{
+    std::vector<INPUT> inputs = { KeyInput(vk, false) };
+    Send(inputs);
+}
+
+void QueueKeyUp(UINT vk)
+{
+    std::vector<INPUT> inputs = { KeyInput(vk, true) };
+    Send(inputs);
+}
+
+void QueueText(const std::string& text)
+{
+    for (unsigned char ch : text) {
+        const SHORT scan = VkKeyScanA(static_cast<char>(ch));
+        if (scan == -1) {
+            ADD_FAILURE() << "no key types '" << ch << "'";
+            continue;
+        }
+        QueueKey(LOBYTE(scan), (HIBYTE(scan) & 1) ? kShift : kNoMods);
+    }
+}
+
+void QueueMouseMove(POINT screen)
+{
+    std::vector<INPUT> inputs = { MoveInput(screen) };
+    Send(inputs);
+}
+
+void QueueMouseMove(HWND window, POINT client)
+{
+    QueueMouseMove(ToScreen(window, client));
+}
+
+void QueueMouseButton(DWORD flags)
+{
+    std::vector<INPUT> inputs = { ButtonInput(flags) };
+    Send(inputs);
+}
+
+void QueueMoveAndPress(HWND window, POINT client, bool right)
+{
+    std::vector<INPUT> inputs = { MoveInput(ToScreen(window, client)),
+                                  ButtonInput(right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN) };
+    Send(inputs);
+}
+
+void QueueDrag(HWND window, const POINT* points, int count, bool right)
+{
+    if (count <= 0)
+        return;
+    std::vector<INPUT> inputs = { MoveInput(ToScreen(window, points[0])),
+                                  ButtonInput(right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN) };
+    for (int i = 1; i < count; ++i)
+        inputs.push_back(MoveInput(ToScreen(window, points[i])));
+    inputs.push_back(ButtonInput(right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP));
+    Send(inputs);
+}
+
+void LetInputArrive(const std::function<void()>& pump)
+{
+    // SendInput queues the events before it returns; they have arrived once
+    // the queue stays empty (and so have the messages they caused to be
+    // posted). The time limit only guards against a window that keeps
+    // posting to itself.
+    const DWORD start = GetTickCount();
+    int quiet = 0;
+    while (quiet < 3 && GetTickCount() - start < 5000) {
+        pump ? pump() : DefaultPump();
+        if (InputPending()) {
+            quiet = 0;
+        } else {
+            ++quiet;
+            Sleep(5);
+        }
+    }
+}
+
+void Click(HWND control, const std::function<void()>& pump)
+{
+    if (QueueClick(control))
+        LetInputArrive(pump);
+}
+
+void Drag(HWND window, const POINT* points, int count, bool right, const std::function<void()>& pump)
+{
+    if (count <= 0)
+        return;
+    QueueMoveAndPress(window, points[0], right);
+    LetInputArrive(pump);
+    for (int i = 1; i < count; ++i) {
+        QueueMouseMove(window, points[i]);
+        LetInputArrive(pump);
+    }
+    QueueMouseButton(right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
+    LetInputArrive(pump);
+}
+
+void ClickItemAsAuthor(HWND dialog, int id, const std::function<void()>& pump)
+{
+    if (QueueClickItem(dialog, id))
+        LetInputArrive(pump);
+}
+
+void PressKey(UINT vk, unsigned mods, const std::function<void()>& pump)
+{
+    QueueKey(vk, mods);
+    LetInputArrive(pump);
+}
+
+bool QueueSheetButton(HWND sheet, int button)
+{
+    int id = 0;
+    switch (button) {
+    case PSBTN_OK: id = IDOK; break;
+    case PSBTN_CANCEL: id = IDCANCEL; break;
+    case PSBTN_APPLYNOW: id = 0x3021; break;   // the sheet's 適用
+    case PSBTN_HELP: id = IDHELP; break;
+    default:
+        ADD_FAILURE() << "no button " << button << " on a sheet";
+        return false;
+    }
+    return QueueClickItem(sheet, id);
+}
+
+void ClickSheetButton(HWND sheet, int button, const std::function<void()>& pump)
+{
+    if (QueueSheetButton(sheet, button))
+        LetInputArrive(pump);
+}
+
+HWND ShownPopupMenu()
+{
+    HWND menu = FindWindowA("#32768", nullptr);
+    return menu && IsWindowVisible(menu) ? menu : nullptr;
+}
+
+void BringToFront(HWND window)
+{
+    SetForegroundWindow(window);
+    SetActiveWindow(window);
+    SetFocus(window);
+}

@@ -1,0 +1,79 @@
+#pragma once
+// Input as an author's hand makes it. Everything goes through the system's
+// input queue (SendInput), so the keyboard hook, accelerators, menus with
+// their mnemonics, TranslateMessage and the dialog manager are on the path,
+// and a click lands only where a hand could put it: on a control that is
+// shown, enabled, uncovered at its centre and inside its window and the
+// screen. A control an author cannot reach fails the test, named.
+//
+// The functions only queue the input. Whoever runs the message loop (the
+// test's pump, or a modal loop the test drives from a timer) delivers it;
+// the Pump... forms do that for the tests that run no modal loop.
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+// Modifier keys held around a key, as an author holds them.
+enum : unsigned { kNoMods = 0, kAlt = 1, kCtrl = 2, kShift = 4 };
+
+// The control named for a failure message: its id, class, text and the
+// caption of its top-level window.
+std::string DescribeControl(HWND control);
+
+// Why an author could not click the control, or "" when they can.
+std::string WhyUnreachable(HWND control);
+
+// A left click at the control's centre. Fails the test (naming the control)
+// and queues nothing when the control cannot be reached; returns whether the
+// click was queued.
+bool QueueClick(HWND control);
+bool QueueClickItem(HWND dialog, int id);
+// A double click at the control's centre (list rows, the map).
+bool QueueDoubleClick(HWND control);
+
+// A key pressed and released with the modifiers held around it.
+void QueueKey(UINT vk, unsigned mods = kNoMods);
+// A key held down or let go on its own (a key held through a drag).
+void QueueKeyDown(UINT vk);
+void QueueKeyUp(UINT vk);
+// Characters as typed: ASCII letters, digits and signs through their keys.
+void QueueText(const std::string& text);
+
+// The mouse, in screen coordinates.
+void QueueMouseMove(POINT screen);
+void QueueMouseMove(HWND window, POINT client);
+// A button pressed or released where the cursor is (flags: MOUSEEVENTF_...).
+void QueueMouseButton(DWORD flags);
+// A move and its press back to back, with no pause between them: a hand that
+// moves and presses at once.
+void QueueMoveAndPress(HWND window, POINT client, bool right = false);
+// A stroke with the button held: pressed at the first point, moved through
+// every point, released at the last. The points are client coordinates.
+// Moves queued back to back may reach the window as one, as a fast hand's do.
+void QueueDrag(HWND window, const POINT* points, int count, bool right = false);
+
+// Runs the message loop until the queued input has arrived: the given pump,
+// a few rounds with short sleeps between (the default pump offers messages
+// to the program's window manager first, like the main loop).
+void LetInputArrive(const std::function<void()>& pump = {});
+
+// Queue then let arrive, for tests without a modal loop in between.
+void Click(HWND control, const std::function<void()>& pump = {});
+void ClickItemAsAuthor(HWND dialog, int id, const std::function<void()>& pump = {});
+void PressKey(UINT vk, unsigned mods = kNoMods, const std::function<void()>& pump = {});
+// The stroke of QueueDrag at a hand's pace: each move arrives before the next
+// is made, so the window sees every point.
+void Drag(HWND window, const POINT* points, int count, bool right = false, const std::function<void()>& pump = {});
+
+// A button of a property sheet (PSBTN_OK, PSBTN_CANCEL, PSBTN_APPLYNOW) as
+// the author clicks it.
+bool QueueSheetButton(HWND sheet, int button);
+void ClickSheetButton(HWND sheet, int button, const std::function<void()>& pump = {});
+
+// The popup menu window a dropped menu or a menu loop shows, or null.
+HWND ShownPopupMenu();
+
+// Brings a top-level window to the front with the keyboard focus, as the
+// author's click on its caption would; keys go to the focus window.
+void BringToFront(HWND window);
