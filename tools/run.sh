@@ -35,7 +35,7 @@ fi
 # editor window is the program name, two blanks and the stage file, which the
 # sample's configuration opens: "トーヴェイン4  data\stg4\Sample.stg4_693".
 export MAIN_TITLE="トーヴェイン4  data\\stg4\\Sample.stg4_"
-export PROBE=$root/build/windows/startup_probe.exe
+export PROBE=$root/build/windows/tools/startup_probe.exe
 export SHOT=$root/build/screenshot.png WAIT_SECONDS=${WAIT_SECONDS:-120}
 rm -f "$SHOT"
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '

@@ -12,6 +12,7 @@
 #include "editor/stage/palettewnd_win.h"
 #include "editor/stage/testplay.h"
 #include "tests/support/recorder.h"
+#include "tests/win/authorinput_win.h"
 #include "tests/win/programtest_win.h"
 #include "tests/win/uitest_win.h"
 #include "tests/win/wintest_util.h"
@@ -290,27 +291,6 @@ TEST_F(TestPlayWinTest, WithoutAGameProgramNothingStarts)
     EXPECT_TRUE(Recorder().shellOpens.empty());
 }
 
-namespace {
-
-// A key as the author presses it while the window is active.
-void PressKeyIn(HWND window, WORD vk)
-{
-    SetForegroundWindow(window);
-    SetActiveWindow(window);
-    INPUT in[2] = {};
-    in[0].type = in[1].type = INPUT_KEYBOARD;
-    in[0].ki.wVk = in[1].ki.wVk = vk;
-    in[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(2, in, sizeof in[0]);
-    for (int i = 0; i < 5; ++i) {
-        ProgramWinTest::Pump();
-        Sleep(10);
-    }
-    ProgramWinTest::Pump();
-}
-
-}
-
 // A palette window passes F5 and F7 on to the main window: the test play of
 // the stage, and of the whole game, each started once.
 TEST_F(TestPlayWinTest, F5AndF7InAPaletteWindowStartTheirTestPlays)
@@ -320,7 +300,8 @@ TEST_F(TestPlayWinTest, F5AndF7InAPaletteWindowStartTheirTestPlays)
     OpenWindows();
     cPaletteWnd* palette = MainWnd->m_lpCommonBlock;
     ASSERT_TRUE(palette && IsWindowVisible(palette->m_hWnd));
-    PressKeyIn(palette->m_hWnd, VK_F5);
+    BringToFront(palette->m_hWnd);
+    PressKey(VK_F5);
     HWND game = AwaitGame();
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(Recorder().shellOpens, Strs{std::string("Game.exe|") + StagePath});
@@ -328,7 +309,8 @@ TEST_F(TestPlayWinTest, F5AndF7InAPaletteWindowStartTheirTestPlays)
     EndGame(game);
 
     Recorder().fakeTime += 10;
-    PressKeyIn(palette->m_hWnd, VK_F7);
+    BringToFront(palette->m_hWnd);
+    PressKey(VK_F7);
     game = AwaitGame();
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(Recorder().shellOpens, (Strs{std::string("Game.exe|") + StagePath, "Game.exe|"}));
