@@ -204,7 +204,12 @@ TEST(PathUtil, FindLastNumberedFileFindsWhatALookAtEveryNameFinds)
     std::string found;
     ASSERT_EQ(FindLastNumberedFile(found, base.c_str(), "stg4"), 1);
     EXPECT_EQ(found, lookedAt);
+#ifdef _WIN32
+    // Windows matches names without regard to case: "default.STG4_980" is one.
+    EXPECT_EQ(found, folder + "/Default.stg4_980");
+#else
     EXPECT_EQ(found, folder + "/Default.stg4_950");
+#endif
     // A folder that cannot be listed has no numbered file either.
     EXPECT_EQ(FindLastNumberedFile(found, (TestDir() + "missing/Default.stg4").c_str(), "stg4"), 0);
 }

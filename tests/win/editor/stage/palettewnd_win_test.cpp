@@ -232,6 +232,7 @@ TEST_F(PaletteWndTest, TheChosenFrameAndNameShowOnlyInThePaletteOfTheChosenEntry
     CommonWnd()->OnPaint();
     StageWnd()->OnPaint();
     const sPaletteCell cell = PaletteCellOf(11, 0);
+    // The chosen frame lies on the cell's edges.
     EXPECT_EQ(Pixel(StageWnd(), cell.x, cell.y + 16), RGB(255, 255, 255));
     EXPECT_NE(Pixel(CommonWnd(), cell.x, cell.y + 16), RGB(255, 255, 255));
     EXPECT_EQ(StatusText(StageWnd()), "11 : s11");
@@ -324,7 +325,10 @@ TEST_F(PaletteWndTest, ACutEntryInsertedIntoTheOtherPaletteLeavesItsOwn)
     Command(CommonWnd(), PltCmdCut);
     CommonWnd()->OnPaint();
     const sPaletteCell cell = PaletteCellOf(8, 0);
-    EXPECT_EQ(Pixel(CommonWnd(), cell.x, cell.y), RGB(255, 255, 255)) << "the dotted clipboard frame";
+    int dots = 0;   // the dotted clipboard frame along the cell's top edge
+    for (int i = 0; i < 32; ++i)
+        dots += Pixel(CommonWnd(), cell.x + i, cell.y) == RGB(255, 255, 255);
+    EXPECT_GT(dots, 0) << "the dotted clipboard frame";
     LeftClick(StageWnd(), 2);
     Command(StageWnd(), PltCmdInsertCopied);
     ASSERT_EQ(Stage.m_StgBlockList.Count(), 13);
