@@ -154,7 +154,8 @@ public:
 
     private:
         friend class cCellLayer;
-        Node* Make(const T& value)
+        template <class Value>
+        Node* Make(Value&& value)
         {
             if (!m_Slab || m_Used == Slab::Capacity) {
                 Slab* fresh = new (::operator new(Slab::Bytes())) Slab();
@@ -163,7 +164,7 @@ public:
                 m_Slab = fresh;
                 m_Used = 0;
             }
-            Node* n = new (m_Slab->At(m_Used)) Node(value);
+            Node* n = new (m_Slab->At(m_Used)) Node(std::forward<Value>(value));
             n->slot = static_cast<uint32_t>(m_Used + 1);
             ++m_Used;
             m_Slab->live.fetch_add(1, std::memory_order_relaxed);
