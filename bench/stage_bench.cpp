@@ -282,7 +282,7 @@ void BM_StageLoadThreaded(benchmark::State& state)
     auto open = std::make_unique<cStage>();
     if (!open->LoadFile(BenchFile))
         state.SkipWithError("load failed");
-    double threaded = 0, direct = 0;
+    double threaded = 0, direct = 0, release = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         if (!LoadStageThreaded(*open, BenchFile))
@@ -293,11 +293,17 @@ void BM_StageLoadThreaded(benchmark::State& state)
         if (!s->LoadFile(BenchFile))
             state.SkipWithError("load failed");
         direct += Seconds(t0);
+        // What the open does beside the load: the stage it replaces goes.
+        t0 = std::chrono::steady_clock::now();
+        s.reset();
+        release += Seconds(t0);
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["threaded_ms"] = threaded * 1000 / n;
     state.counters["direct_ms"] = direct * 1000 / n;
+    state.counters["release_ms"] = release * 1000 / n;
     state.counters["ratio_to_direct_load"] = threaded / direct;
+    state.counters["ratio_to_direct_load_and_release"] = threaded / (direct + release);
 }
 
 // The most resident memory a save and a load of the largest stage add.
