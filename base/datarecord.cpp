@@ -170,7 +170,7 @@ void cDataRecord::RegisterDiscardedString(int count)
 void cDataRecord::Clear()
 {
     RegisterAt(static_cast<uint32_t>(CurrentDataVersion));
-    // The numbers in the pieces that lie together in the record.
+    // The numbers in the stretches that lie together in the record.
     for (const cByteRun& run : m_Layout->runs)
         if (run.offset >= 0)
             memset(FieldAt(this, run.offset), 0, run.size);
