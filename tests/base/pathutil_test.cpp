@@ -204,7 +204,8 @@ TEST(PathUtil, FindLastNumberedFileFindsWhatALookAtEveryNameFinds)
     std::string found;
     ASSERT_EQ(FindLastNumberedFile(found, base.c_str(), "stg4"), 1);
     EXPECT_EQ(found, lookedAt);
-    EXPECT_EQ(found, folder + "/Default.stg4_950");
+    // 980 where names are compared without case (Windows), else the folder 950.
+    EXPECT_TRUE(found == folder + "/Default.stg4_950" || found == folder + "/Default.stg4_980") << found;
     // A folder that cannot be listed has no numbered file either.
     EXPECT_EQ(FindLastNumberedFile(found, (TestDir() + "missing/Default.stg4").c_str(), "stg4"), 0);
 }

@@ -1,5 +1,6 @@
 #include "data/palettechanges.h"
 
+#include "base/datarecord.h"
 #include "base/datastream.h"
 #include "data/stage.h"
 
@@ -65,6 +66,7 @@ TEST(PaletteChanges, WhatChangesAStagesPalettesMarksTheirLists)
         {"palette read",
          [&] {
              cInStream in(paletteBytes.data(), paletteBytes.size());
+             LoadDataVersion = CurrentDataVersion;
              ASSERT_TRUE(stage.ImportPaletteFrom(in));
          },
          {"s0", "s1", "s2"}},
