@@ -170,9 +170,10 @@ void cDataRecord::RegisterDiscardedString(int count)
 void cDataRecord::Clear()
 {
     RegisterAt(static_cast<uint32_t>(CurrentDataVersion));
-    for (const auto& d : m_Layout->nums)
-        if (!d.discarded)
-            memset(FieldAt(this, d.offset), 0, static_cast<size_t>(d.count) * d.size);
+    // The numbers in the stretches that lie together in the record.
+    for (const cByteRun& run : m_Layout->runs)
+        if (run.offset >= 0)
+            memset(FieldAt(this, run.offset), 0, run.size);
     for (const auto& d : m_Layout->strs)
         if (!d.discarded)
             reinterpret_cast<std::string*>(FieldAt(this, d.offset))->clear();
@@ -313,7 +314,8 @@ bool cDataRecord::LoadFields(cInStream& stream)
 
     if (!ok)
         stream.Fail();
-    RegisterAt(static_cast<uint32_t>(CurrentDataVersion));
+    if (layout.version != static_cast<uint32_t>(CurrentDataVersion))
+        RegisterAt(static_cast<uint32_t>(CurrentDataVersion));
     return ok;
 }
 

@@ -124,6 +124,8 @@ bool LoadRecordVec(cInStream& stream, cVector<T>& vec, bool keepExisting = false
         return false;
     if (!keepExisting)
         vec.clear();
+    if (count == 0 && vec.empty())
+        return true;
     // The count is backed by the bytes that remain (eight at least a record),
     // so reserving for it stays proportional to the file.
     vec.reserve(static_cast<size_t>(count));

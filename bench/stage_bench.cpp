@@ -24,6 +24,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <malloc.h>
 #include <memory>
@@ -135,6 +136,15 @@ double Seconds(std::chrono::steady_clock::time_point t0)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
+// Processor time of the calling thread, in seconds: on a machine that other
+// work shares, the time the work itself took.
+double ThreadSeconds()
+{
+    timespec ts;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
 // The baselines: one plain write and one plain read of the same number of
 // bytes, from and into memory that is already touched.
 void PlainWrite(const std::vector<uint8_t>& bytes)
@@ -207,19 +217,24 @@ void BM_StageLoad(benchmark::State& state)
         PlainWrite(bytes);
     }
     std::vector<uint8_t> buffer(size, 1);
-    double load = 0, plain = 0;
+    double load = 0, plain = 0, loadCpu = 0, plainCpu = 0;
     for (auto _ : state) {
         auto s = std::make_unique<cStage>();
+        double c0 = ThreadSeconds();
         auto t0 = std::chrono::steady_clock::now();
         if (!s->LoadFile(BenchFile))
             state.SkipWithError("load failed");
         load += Seconds(t0);
+        loadCpu += ThreadSeconds() - c0;
+        c0 = ThreadSeconds();
         t0 = std::chrono::steady_clock::now();
         PlainRead(buffer);
         plain += Seconds(t0);
+        plainCpu += ThreadSeconds() - c0;
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["ratio_to_plain_read"] = load / plain;
+    state.counters["cpu_ratio_to_plain_read"] = loadCpu / plainCpu;
     state.counters["load_ms"] = load * 1000 / n;
     state.counters["plain_ms"] = plain * 1000 / n;
     state.counters["ns_per_cell"] = load * 1e9 / n / (3.0 * side * side);
@@ -267,7 +282,7 @@ void BM_StageLoadThreaded(benchmark::State& state)
     auto open = std::make_unique<cStage>();
     if (!open->LoadFile(BenchFile))
         state.SkipWithError("load failed");
-    double threaded = 0, direct = 0;
+    double threaded = 0, direct = 0, release = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         if (!LoadStageThreaded(*open, BenchFile))
@@ -278,11 +293,17 @@ void BM_StageLoadThreaded(benchmark::State& state)
         if (!s->LoadFile(BenchFile))
             state.SkipWithError("load failed");
         direct += Seconds(t0);
+        // What the open does beside the load: the stage it replaces goes.
+        t0 = std::chrono::steady_clock::now();
+        s.reset();
+        release += Seconds(t0);
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["threaded_ms"] = threaded * 1000 / n;
     state.counters["direct_ms"] = direct * 1000 / n;
+    state.counters["release_ms"] = release * 1000 / n;
     state.counters["ratio_to_direct_load"] = threaded / direct;
+    state.counters["ratio_to_direct_load_and_release"] = threaded / (direct + release);
 }
 
 // The most resident memory a save and a load of the largest stage add.

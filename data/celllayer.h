@@ -20,12 +20,19 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <utility>
 #include <vector>
 
 template <class T>
 class cCellLayer {
+private:
+    struct Node;
+    struct Chunk;
+    struct Slab;
+
 public:
     static constexpr int ChunkShift = 8;
     static constexpr int ChunkCells = 1 << ChunkShift;
@@ -131,6 +138,58 @@ public:
         return slot->value;
     }
 
+    // Makes the records of a reader that writes many cells in a row: they
+    // are made a chunk's worth at a time, in one allocation, rather than one
+    // by one. A pool serves one layer at a time.
+    class cNodePool {
+    public:
+        cNodePool() = default;
+        cNodePool(const cNodePool&) = delete;
+        cNodePool& operator=(const cNodePool&) = delete;
+        ~cNodePool()
+        {
+            if (m_Slab)
+                Slab::Let(m_Slab);
+        }
+
+    private:
+        friend class cCellLayer;
+        template <class Value>
+        Node* Make(Value&& value)
+        {
+            if (!m_Slab || m_Used == Slab::Capacity) {
+                Slab* fresh = new (::operator new(Slab::Bytes())) Slab();
+                if (m_Slab)
+                    Slab::Let(m_Slab);
+                m_Slab = fresh;
+                m_Used = 0;
+            }
+            Node* n = new (m_Slab->At(m_Used)) Node(std::forward<Value>(value));
+            n->slot = static_cast<uint32_t>(m_Used + 1);
+            ++m_Used;
+            m_Slab->live.fetch_add(1, std::memory_order_relaxed);
+            return n;
+        }
+        Slab* m_Slab = nullptr;
+        int m_Used = 0;
+    };
+
+    // Edit for a reader: a cell that does not hold a record of its own gets
+    // one from the pool.
+    T& Edit(int index, cNodePool& pool)
+    {
+        if (!IsIndex(index))
+            return Edit(index);
+        Chunk* c = OwnChunk(index >> ChunkShift);
+        Node*& slot = c->cells[index & (ChunkCells - 1)];
+        if (!Unique(slot)) {
+            Node* own = pool.Make(slot->value);
+            Release(slot);
+            slot = own;
+        }
+        return slot->value;
+    }
+
     void Set(int index, const T& value)
     {
         if (!IsIndex(index)) {
@@ -188,10 +247,6 @@ public:
     // A record that many cells can hold at once: made once from a value, or
     // taken from a cell, and written into cells that then all share it. It
     // stays alive while a handle or a cell holds it.
-private:
-    struct Node;
-    struct Chunk;
-
 public:
     class Record {
     public:
@@ -587,11 +642,43 @@ public:
 private:
     struct Node {
         std::atomic<int32_t> refs{1};
+        // 0, or the place in its slab plus one (in the padding before the value).
+        uint32_t slot = 0;
         T value;
         Node() = default;
         explicit Node(const T& v) : value(v) {}
         explicit Node(T&& v) : value(std::move(v)) {}
     };
+    // Nodes made together by a reader, in one allocation that goes when the
+    // last of them (and the reader) lets go of it.
+    struct alignas(16) Slab {
+        std::atomic<int32_t> live{1};   // nodes alive, and one while the reader fills it
+        static constexpr int Capacity = ChunkCells;
+        static size_t Bytes() { return sizeof(Slab) + Capacity * sizeof(Node); }
+        Node* At(int i) { return reinterpret_cast<Node*>(reinterpret_cast<char*>(this + 1) + i * sizeof(Node)); }
+        static Slab* Of(Node* n)
+        {
+            return reinterpret_cast<Slab*>(reinterpret_cast<char*>(n) - (n->slot - 1) * sizeof(Node)) - 1;
+        }
+        static void Let(Slab* s)
+        {
+            if (s->live.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+                s->~Slab();
+                ::operator delete(static_cast<void*>(s));
+            }
+        }
+    };
+    static_assert(alignof(Node) <= alignof(std::max_align_t), "a slab's nodes are aligned as the allocation");
+    static void Destroy(Node* n)
+    {
+        if (!n->slot) {
+            delete n;
+            return;
+        }
+        Slab* slab = Slab::Of(n);
+        n->~Node();
+        Slab::Let(slab);
+    }
     struct Chunk {
         std::atomic<int32_t> refs{1};
         Node* cells[ChunkCells];
@@ -613,7 +700,7 @@ private:
     static void Release(Node* n, int count = 1)
     {
         if (n->refs.fetch_sub(count, std::memory_order_acq_rel) == count)
-            delete n;
+            Destroy(n);
     }
     static void Release(Chunk* c)
     {

@@ -110,6 +110,17 @@ bool cInheritFlags::Load(cInStream& stream)
     int32_t count;
     if (!stream.ReadCount(count, 1))
         return false;
+    if (count <= InlineCapacity && !OnHeap()) {
+        // Read in place; the bytes past the new count stay 0, as Resize
+        // expects of them.
+        if (count < Count())
+            memset(m_Inline + count, 0, static_cast<size_t>(Count() - count));
+        m_Count = static_cast<uint32_t>(count);
+        if (stream.Read(m_Inline, static_cast<size_t>(count)))
+            return true;
+        Release();
+        return false;
+    }
     Release();
     Resize(count);
     return stream.Read(data(), static_cast<size_t>(count));

@@ -83,6 +83,7 @@ bool LoadSparseLayer(cInStream& in, cCellLayer<T>& layer, const cGridShape& grid
     } keepGuard{in};
     int32_t last = -1;
     size_t lastStart = 0, lastSize = 0, lastCell = SIZE_MAX;
+    typename cCellLayer<T>::cNodePool pool;
     constexpr size_t CellBytes = 4;
     for (int32_t i = 0; i < count; ++i) {
         if (WorkerCancelRequested())
@@ -103,7 +104,7 @@ bool LoadSparseLayer(cInStream& in, cCellLayer<T>& layer, const cGridShape& grid
             continue;
         }
         in.ForgetNote();
-        T& record = layer.Edit(index);
+        T& record = layer.Edit(index, pool);
         if (!record.Load(in))
             return false;
         afterRead(record);

@@ -17,9 +17,8 @@ int ChangeUndoCount(cStageEdit& edit, cStage& stage, int32_t oldCount)
     if (count == oldCount)
         return 1;
     if (count > oldCount) {
-        // In 64 bits: a large stage needs more than 4 GB for a few steps.
-        const uint64_t need = cStageEdit::SnapshotSize(stage.m_nPitch, stage.m_nHeight) *
-                              static_cast<uint64_t>(count - oldCount) * 2;
+        // In 64 bits: the steps of a large, full stage pass 4 GB.
+        const uint64_t need = cStageEdit::UndoStepBytes(stage) * static_cast<uint64_t>(count - oldCount);
         if (Platform().FreePhysMemory() < need) {
             stage.m_UndoCount = oldCount;
             ErrorBox(NoMemoryText);

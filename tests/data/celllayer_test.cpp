@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 namespace {
 
 // A small entry: a value, a name that lives on the heap, and a default that
@@ -253,6 +256,32 @@ TEST(CellLayer, ARunOverWholeChunksSharesOneFilledChunkAndLeavesCopiesAlone)
     live.SetRecordRun(0, 1024, cLayer::Record());
     EXPECT_TRUE(live.IsSharedEmpty(250));
     EXPECT_TRUE(live.IsSharedEmpty(600));
+}
+
+TEST(CellLayer, RecordsOfAReaderLiveAsLongAsTheirCellsWhateverOrderTheyGoIn)
+{
+    // More records than one allocation of the pool holds, some kept by a
+    // copy and a handle beyond the reader and the layer.
+    auto live = std::make_unique<cLayer>(700);
+    cLayer::Record kept;
+    {
+        cLayer::cNodePool pool;
+        for (int i = 0; i < 700; ++i) {
+            cTestCell& c = live->Edit(i, pool);
+            c.graphic = static_cast<int16_t>(1 + i % 50);
+            c.name = "read " + std::to_string(i);
+        }
+        EXPECT_EQ(&live->Edit(3, pool), &(*live)[3]) << "a record of its own is edited in place";
+        kept = live->RecordAt(260);
+    }
+    const cLayer copy = *live;
+    for (int i = 0; i < 700; i += 2)
+        live->SetEmpty(i);
+    live->Edit(1).value = 1;
+    live.reset();
+    EXPECT_EQ(copy[259].name, "read 259");
+    EXPECT_EQ(copy[1].value, 7);
+    EXPECT_EQ(kept.Value().name, "read 260");
 }
 
 TEST(CellLayer, ABadIndexIsReportedAndReachesNoCell)

@@ -228,7 +228,9 @@ const std::vector<cGroupCheck<cEdItem>> ItemGroups = {
 };
 
 // Setting one flag copies that group and no other; the cell, the source and
-// the flags never follow.
+// the flags never follow. The source differs in every group, so each copy is
+// a change, seen beforehand without changing the entry, and a second copy
+// changes nothing.
 template <class Entry>
 void EachFlagCopiesItsGroupOnly(const Entry& source, const std::vector<cGroupCheck<Entry>>& groups, int flagCount,
                                 const cDataContext& context)
@@ -241,7 +243,12 @@ void EachFlagCopiesItsGroupOnly(const Entry& source, const std::vector<cGroupChe
         e.srcKind = PaletteCommon;
         e.srcIndex = 1;
         e.m_bbInherit[flag] = 1;
-        e.ApplyInherit(context);
+        EXPECT_TRUE(e.InheritChanges(context)) << "flag " << flag;
+        for (int group = 0; group < flagCount; ++group)
+            EXPECT_FALSE(groups[group](e, source)) << "looking changed flag " << flag << " group " << group;
+        EXPECT_TRUE(e.ApplyInherit(context)) << "flag " << flag;
+        EXPECT_FALSE(e.InheritChanges(context)) << "flag " << flag;
+        EXPECT_FALSE(e.ApplyInherit(context)) << "flag " << flag;
         for (int group = 0; group < flagCount; ++group)
             EXPECT_EQ(groups[group](e, source), group == flag) << "flag " << flag << " group " << group;
         EXPECT_EQ(e.cellX, 40);
@@ -312,7 +319,11 @@ TEST(Inherit, SourcesThatCopyNothing)
         e.srcKind = static_cast<int8_t>(c.kind);
         e.srcIndex = static_cast<int16_t>(c.index);
         e.m_bbInherit.Fill(1);
-        e.ApplyInherit(p.context);
+        // Only a dropped source is a change, and it is seen beforehand.
+        const bool drops = c.wantKind != c.kind;
+        EXPECT_EQ(e.InheritChanges(p.context), drops) << c.kind << " " << c.index;
+        EXPECT_EQ(e.srcKind, c.kind);
+        EXPECT_EQ(e.ApplyInherit(p.context), drops) << c.kind << " " << c.index;
         EXPECT_EQ(e.srcKind, c.wantKind) << c.kind << " " << c.index;
         EXPECT_EQ(e.srcIndex, c.index);
         cEdChara fresh;
@@ -331,9 +342,11 @@ TEST(Inherit, InheritedFlowsAreNeverEmpty)
     e.srcKind = PaletteStage;
     e.srcIndex = 1;  // the stage palette's entry 1 has no flows
     e.m_bbInherit[36] = 1;
-    e.ApplyInherit(p.context);
+    EXPECT_TRUE(e.InheritChanges(p.context));
+    EXPECT_TRUE(e.ApplyInherit(p.context));
     ASSERT_EQ(e.flows.Count(), 1);
     EXPECT_TRUE(cEdFlow::Equals(e.flows[0], cEdFlow()));
+    EXPECT_FALSE(e.InheritChanges(p.context)) << "the one empty flow is what the source gives";
 
     e.srcKind = PaletteCommon;  // three flows
     e.ApplyInherit(p.context);

@@ -56,9 +56,9 @@ TEST_F(UndoCountTest, MoreStepsThanTheFreeMemoryHoldsAreRefusedOnce)
     ASSERT_EQ(S().SetSize(512, 512, 0, 0), 1);
     Alloc(1);
     edit.PushSnapshot(1);
-    // 2 x 8 snapshots of 601,096,192 bytes: more than 4 GB, which a 32-bit
-    // figure would not see.
-    Recorder().fakeFreeMemory = 4ull << 30;
+    // Eight more steps of what one step of this stage takes.
+    const uint64_t eight = 8 * cStageEdit::UndoStepBytes(S());
+    Recorder().fakeFreeMemory = eight - 1;
     EXPECT_EQ(Change(9), 0);
     EXPECT_EQ(S().m_UndoCount, 1);
     EXPECT_EQ(Recorder().messages,
@@ -66,6 +66,14 @@ TEST_F(UndoCountTest, MoreStepsThanTheFreeMemoryHoldsAreRefusedOnce)
     EXPECT_EQ(edit.UndoSteps(), 1) << "the buffers and their history stay";
 
     Recorder().messages.clear();
+    Recorder().fakeFreeMemory = eight;
+    EXPECT_EQ(Change(9), 1);
+    EXPECT_TRUE(Recorder().messages.empty());
+    // The allocation itself counts all nine steps: eight fit.
+    EXPECT_EQ(S().m_UndoCount, 8);
+
+    S().m_UndoCount = 1;
+    Alloc(1);
     Recorder().fakeFreeMemory = 12ull << 30;
     EXPECT_EQ(Change(9), 1);
     EXPECT_EQ(S().m_UndoCount, 9);

@@ -214,7 +214,7 @@ TEST_F(StageDlgsWinTest, StageOptionsSetTheUndoCountAndTheWheelAndAlwaysMarkTheS
 
     // More than the free memory holds: refused with its message, the wheel
     // direction stored all the same.
-    Recorder().fakeFreeMemory = 1 << 20;
+    Recorder().fakeFreeMemory = 8 * cStageEdit::UndoStepBytes(Stage);
     ASSERT_TRUE(RunDialog(StageOptionCaption, CmdStageOption, [](HWND dialog) {
         SetDlgItemTextA(dialog, StageOptionUndoCountId, "9");
         Choose(dialog, StageOptionWheelId, 0);
