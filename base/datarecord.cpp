@@ -32,11 +32,70 @@ struct LayoutKeyHash {
 // changes layout.
 std::mutex g_LayoutLock;
 
+// What the load of a record that holds every field of its version copies:
+// each stretch of the numeric bytes split into pieces of 8, 4, 2 and 1 bytes
+// and grouped by width, so that the copy loops take no branch per field (a
+// stage reads hundreds of thousands of records, each of dozens of small
+// fields that lie in another order in the record than in the file). The
+// pieces never overlap in the record, so their order does not matter.
+struct cFieldMove {
+    uint16_t from;   // in the file's bytes
+    uint16_t to;     // in the record
+};
+
+// Every layout is made here, with the load's plan beside it.
+struct cBoundLayout : cRecordLayout {
+    std::vector<cFieldMove> moves[4];   // 1, 2, 4 and 8 bytes wide
+    bool planned = false;               // false: offsets too large for the plan
+
+    void Plan()
+    {
+        size_t from = 0;
+        planned = numBytes <= UINT16_MAX;
+        for (const cByteRun& run : runs) {
+            if (run.offset >= 0) {
+                size_t to = static_cast<size_t>(run.offset);
+                size_t left = run.size;
+                if (to + left > UINT16_MAX)
+                    planned = false;
+                for (int w = 3; w >= 0; --w) {
+                    const size_t width = size_t{1} << w;
+                    for (; left >= width; left -= width, from += width, to += width)
+                        moves[w].push_back(cFieldMove{static_cast<uint16_t>(from), static_cast<uint16_t>(to)});
+                }
+            } else {
+                from += run.size;
+            }
+        }
+        if (!planned)
+            for (auto& m : moves)
+                m.clear();
+    }
+};
+
+template <size_t Width>
+inline void MoveAll(char* record, const uint8_t* in, const std::vector<cFieldMove>& moves)
+{
+    const cFieldMove* m = moves.data();
+    const cFieldMove* const end = m + moves.size();
+    for (; m != end; ++m)
+        memcpy(record + m->to, in + m->from, Width);
+}
+
+// Records of one class share a type_info object in this program: a pointer
+// compare finds them without the name compare of std::type_index (which
+// allows for copies of the object in several modules). Unequal pointers
+// are only looked up the slow way.
+inline bool SameTypeObject(const std::type_index& a, const std::type_index& b)
+{
+    return a.name() == b.name();
+}
+
 // Built on first use: the program's global documents are records built by
 // static initialisation, possibly before this file's own statics.
-std::unordered_map<LayoutKey, std::unique_ptr<cRecordLayout>, LayoutKeyHash>& Layouts()
+std::unordered_map<LayoutKey, std::unique_ptr<cBoundLayout>, LayoutKeyHash>& Layouts()
 {
-    static std::unordered_map<LayoutKey, std::unique_ptr<cRecordLayout>, LayoutKeyHash> layouts;
+    static std::unordered_map<LayoutKey, std::unique_ptr<cBoundLayout>, LayoutKeyHash> layouts;
     return layouts;
 }
 
@@ -59,7 +118,7 @@ inline const char* FieldAt(const cDataRecord* record, ptrdiff_t offset)
 void cDataRecord::RegisterAt(uint32_t version)
 {
     const std::type_index type = typeid(*this);
-    if (m_Layout && m_Layout->version == version && m_Layout->type == type)
+    if (m_Layout && m_Layout->version == version && SameTypeObject(m_Layout->type, type))
         return;
 
     // The layouts this thread used last: records of a few classes are made
@@ -69,7 +128,7 @@ void cDataRecord::RegisterAt(uint32_t version)
     thread_local const cRecordLayout* recent[Recent] = {};
     thread_local int next = 0;
     for (const cRecordLayout* layout : recent) {
-        if (layout && layout->version == version && layout->type == type) {
+        if (layout && layout->version == version && SameTypeObject(layout->type, type)) {
             m_Layout = layout;
             return;
         }
@@ -90,7 +149,7 @@ void cDataRecord::RegisterAt(uint32_t version)
     }
 
     // Build outside the lock: registration only records offsets into this record.
-    auto layout = std::make_unique<cRecordLayout>();
+    auto layout = std::make_unique<cBoundLayout>();
     layout->type = type;
     layout->version = version;
     cRecordLayout* savedBuilding = t_Building;
@@ -111,6 +170,7 @@ void cDataRecord::RegisterAt(uint32_t version)
             layout->runs.push_back(cByteRun{offset, bytes});
         layout->numBytes += bytes;
     }
+    layout->Plan();
 
     std::lock_guard<std::mutex> lock(g_LayoutLock);
     auto& slot = Layouts()[LayoutKey{type, version}];
@@ -267,9 +327,21 @@ bool cDataRecord::LoadFields(cInStream& stream)
     int32_t n = 0;
     if (!stream.ReadInt32(n) || n < 0 || static_cast<size_t>(n) > layout.nums.size())
         ok = false;
-    // A record that holds every field of its version is copied in the pieces
-    // the save writes; one with fewer fields field by field.
-    if (ok && static_cast<size_t>(n) == layout.nums.size()) {
+    // A record that holds every field of its version is copied by the plan
+    // (or in the pieces the save writes); one with fewer fields field by field.
+    const cBoundLayout& bound = static_cast<const cBoundLayout&>(layout);
+    if (ok && static_cast<size_t>(n) == layout.nums.size() && bound.planned) {
+        const uint8_t* in = stream.Take(layout.numBytes);
+        ok = in != nullptr;
+        if (ok) {
+            char* record = reinterpret_cast<char*>(this);
+            MoveAll<1>(record, in, bound.moves[0]);
+            MoveAll<2>(record, in, bound.moves[1]);
+            MoveAll<4>(record, in, bound.moves[2]);
+            MoveAll<8>(record, in, bound.moves[3]);
+        }
+        n = 0;
+    } else if (ok && static_cast<size_t>(n) == layout.nums.size()) {
         const uint8_t* in = stream.Take(layout.numBytes);
         ok = in != nullptr;
         for (size_t r = 0; ok && r < layout.runs.size(); ++r) {

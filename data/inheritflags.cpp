@@ -82,6 +82,18 @@ void cInheritFlags::Assign(const uint8_t* bytes, int count)
 {
     if (count < 0)
         count = 0;
+    // Inline before and after (every entry the program makes): the bytes are
+    // copied in place; those past a shorter count go back to 0, as Resize
+    // expects of them. The source may lie in this vector.
+    if (count <= InlineCapacity && !OnHeap()) {
+        const int before = Count();
+        if (count)
+            memmove(m_Inline, bytes, static_cast<size_t>(count));
+        if (count < before)
+            memset(m_Inline + count, 0, static_cast<size_t>(before - count));
+        m_Count = static_cast<uint32_t>(count);
+        return;
+    }
     if (count != Count()) {
         Release();
         Resize(count);
