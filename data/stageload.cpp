@@ -9,14 +9,64 @@
 
 #include <memory>
 #include <string>
+#include <system_error>
+#include <thread>
 
 const char* const StageReadFailedText = "ステージファイル %s の読み込みに失敗しました！";
 
-int32_t LoadStageFile(cStage& stage, const char* path)
+namespace {
+
+// The stage an open replaces is freed on a thread of its own: letting go of
+// the hundreds of thousands of records of a large stage takes a good part of
+// what its load took, and the author need not wait for it. One release runs
+// at a time; the next open and the end of the program wait for the one
+// before. Without a thread the stage is freed at once.
+class cStageRelease {
+public:
+    cStageRelease() = default;
+    cStageRelease(const cStageRelease&) = delete;
+    cStageRelease& operator=(const cStageRelease&) = delete;
+    ~cStageRelease() { Wait(); }
+
+    void Let(std::unique_ptr<cStage> stage)
+    {
+        Wait();
+        try {
+            m_Thread = std::thread([old = std::move(stage)]() mutable { old.reset(); });
+        } catch (const std::system_error&) {
+        }
+    }
+
+private:
+    void Wait()
+    {
+        if (m_Thread.joinable())
+            m_Thread.join();
+    }
+
+    std::thread m_Thread;
+};
+
+cStageRelease& StageRelease()
+{
+    static cStageRelease release;
+    return release;
+}
+
+// A fresh stage for a read over the given one.
+std::unique_ptr<cStage> StageToRead(const cStage& over)
 {
     auto read = std::make_unique<cStage>();
     // An option of the editor, never in the file (files before 208 reset it).
-    read->m_WheelDirection = stage.m_WheelDirection;
+    read->m_WheelDirection = over.m_WheelDirection;
+    return read;
+}
+
+}
+
+int32_t LoadStageFile(cStage& stage, const char* path)
+{
+    auto read = StageToRead(stage);
     if (!read->LoadFile(path))
         return 0;
     stage = std::move(*read);
@@ -28,7 +78,8 @@ int32_t LoadStageThreaded(cStage& stage, const char* path)
     std::string loaderPath;
     FormatString(loaderPath, "%s", path ? path : "");
     RecoverStageFile(loaderPath.c_str());
-    const eWorkerLoad result = LoadOnWorker([&] { return LoadStageFile(stage, loaderPath.c_str()); });
+    std::unique_ptr<cStage> read = StageToRead(stage);
+    const eWorkerLoad result = LoadOnWorker([&] { return read->LoadFile(loaderPath.c_str()); });
     if (result == eWorkerLoad::Quit) {
         DebugLog("msg.message == WM_QUIT");
         return 0;
@@ -39,5 +90,9 @@ int32_t LoadStageThreaded(cStage& stage, const char* path)
         ShowErrorBox(text);
         return 0;
     }
+    // The stage read takes the place of the open one, which goes to be freed.
+    auto old = std::make_unique<cStage>(std::move(stage));
+    stage = std::move(*read);
+    StageRelease().Let(std::move(old));
     return 1;
 }
