@@ -5,6 +5,7 @@
 #include "data/entrynames.h"
 #include "editor/entries/charadatawnd_win.h"
 #include "editor/entries/entryids.h"
+#include "editor/entries/entrylookctrls_win.h"
 #include "editor/shared/drawtile_win.h"
 
 namespace {
@@ -93,12 +94,8 @@ void cCharaAbilityPage::AttachPage()
 
 void cCharaAbilityPage::OnPaint()
 {
-    if (!m_Initialised || !m_Preview[0].m_Ctrl.m_hWnd)
-        return;
-    cCtrlBitmap& picture = m_Preview[0].m_Ctrl;
-    picture.Back().Fill(RGB(0, 0, 0));
-    DrawCharaTile(picture.Back(), 0, 0, m_Work, 0);
-    picture.Present();
+    if (m_Initialised)
+        DrawPreviews(m_Preview, m_Work, DrawCharaTile);
 }
 
 void cCharaAbilityPage::ApplyControlTypeRule()

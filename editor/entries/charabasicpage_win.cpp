@@ -3,6 +3,7 @@
 #include "data/entrynames.h"
 #include "editor/entries/charadatawnd_win.h"
 #include "editor/entries/entryids.h"
+#include "editor/entries/entrylookctrls_win.h"
 #include "editor/shared/drawtile_win.h"
 
 namespace {
@@ -80,15 +81,12 @@ void cCharaBasicPage::AttachPage()
 
 void cCharaBasicPage::OnPaint()
 {
-    if (!m_Initialised || !m_Preview[0].m_Ctrl.m_hWnd)
+    if (!m_Initialised)
         return;
-    cCtrlBitmap& picture = m_Preview[0].m_Ctrl;
-    picture.Back().Fill(RGB(0, 0, 0));
     // The facing as ticked now, before it is applied.
     cEdChara shown = m_Work;
     shown.facingRight = static_cast<int8_t>(m_Checks[CheckFacing].m_Ctrl.GetCheck() == BST_CHECKED ? 1 : 0);
-    DrawCharaTile(picture.Back(), 0, 0, shown, 0);
-    picture.Present();
+    DrawPreviews(m_Preview, shown, DrawCharaTile);
 }
 
 // ---- enabling ----

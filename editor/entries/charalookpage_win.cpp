@@ -211,12 +211,5 @@ void cCharaLookPage::OnPaint()
 {
     if (!m_Initialised)
         return;
-    const cEdChara shown = Shown();
-    for (auto& p : m_Previews) {
-        if (!p.m_Ctrl.m_hWnd)
-            continue;
-        p.m_Ctrl.Back().Fill(RGB(0, 0, 0));
-        DrawCharaTile(p.m_Ctrl.Back(), 0, 0, shown, 0);
-        p.m_Ctrl.Present();
-    }
+    DrawPreviews(m_Previews, Shown(), DrawCharaTile);
 }

@@ -33,13 +33,7 @@ public:
         shown.graphicFrame = m_LookEdits[EditFrame].m_Ctrl.GetValue();
         shown.markMode = m_LookCombos[ComboMark].m_Ctrl.GetData();
         shown.markNo = m_LookEdits[EditMarkNo].m_Ctrl.GetValue();
-        for (auto& p : m_Previews) {
-            if (!p.m_Ctrl.m_hWnd)
-                continue;
-            p.m_Ctrl.Back().Fill(RGB(0, 0, 0));
-            m_Draw(p.m_Ctrl.Back(), 0, 0, shown, 0);
-            p.m_Ctrl.Present();
-        }
+        DrawPreviews(m_Previews, shown, m_Draw);
     }
 
 protected:
