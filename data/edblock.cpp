@@ -4,12 +4,8 @@ namespace {
 
 // One group per inherit flag, in flag order.
 const cInheritGroup<cEdBlock> BlockInheritTable[BlockInheritCount] = {
-    [](cEdBlock& e, const cEdBlock& s, bool copy) -> bool { return TakeInherited(e.name, s.name, copy); },
-    [](cEdBlock& e, const cEdBlock& s, bool copy) -> bool {
-        return TakeInherited(e.conditions, s.conditions, copy) |
-               TakeInherited(e.condJudge, s.condJudge, copy) |
-               TakeInherited(e.condLatch, s.condLatch, copy);
-    },
+    InheritNameGroup<cEdBlock>,
+    InheritConditionGroup<cEdBlock>,
     [](cEdBlock& e, const cEdBlock& s, bool copy) -> bool {
         return TakeInherited(e.graphicSheet, s.graphicSheet, copy) |
                TakeInherited(e.graphicNo, s.graphicNo, copy) |
@@ -112,23 +108,12 @@ void cEdBlock::CheckItemRef(const cDataContext& context)
 
 bool cEdBlock::ApplyInherit(const cDataContext& context)
 {
-    const int8_t kindBefore = srcKind;
-    const iPaletteLists* palette = InheritPalette(EntryBlock, context);
-    const bool dropped = srcKind != kindBefore;
-    if (!palette)
-        return dropped;
-    const cEdBlock* source = palette->BlockAt(srcIndex);
-    return source && InheritGroups(*this, *source, BlockInheritTable, true);
+    return ApplyInheritOf(EntryBlock, &iPaletteLists::BlockAt, BlockInheritTable, context);
 }
 
 bool cEdBlock::InheritChanges(const cDataContext& context) const
 {
-    bool outside = false;
-    const iPaletteLists* palette = InheritPalette(EntryBlock, context, outside);
-    if (!palette)
-        return outside;
-    const cEdBlock* source = palette->BlockAt(srcIndex);
-    return source && InheritGroups(const_cast<cEdBlock&>(*this), *source, BlockInheritTable, false);
+    return InheritChangesOf(EntryBlock, &iPaletteLists::BlockAt, BlockInheritTable, context);
 }
 
 bool BlocksEqual(const cEdBlock& a, const cEdBlock& b)

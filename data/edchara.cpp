@@ -4,18 +4,14 @@ namespace {
 
 // One group per inherit flag, in flag order.
 const cInheritGroup<cEdChara> CharaInheritTable[CharaInheritCount] = {
-    [](cEdChara& e, const cEdChara& s, bool copy) -> bool { return TakeInherited(e.name, s.name, copy); },
+    InheritNameGroup<cEdChara>,
     [](cEdChara& e, const cEdChara& s, bool copy) -> bool {
         return TakeInherited(e.control, s.control, copy) |
                TakeInherited(e.playerNo, s.playerNo, copy);
     },
     [](cEdChara& e, const cEdChara& s, bool copy) -> bool { return TakeInherited(e.faction, s.faction, copy); },
     [](cEdChara& e, const cEdChara& s, bool copy) -> bool { return TakeInherited(e.charaId, s.charaId, copy); },
-    [](cEdChara& e, const cEdChara& s, bool copy) -> bool {
-        return TakeInherited(e.conditions, s.conditions, copy) |
-               TakeInherited(e.condJudge, s.condJudge, copy) |
-               TakeInherited(e.condLatch, s.condLatch, copy);
-    },
+    InheritConditionGroup<cEdChara>,
     [](cEdChara& e, const cEdChara& s, bool copy) -> bool { return TakeInherited(e.facingRight, s.facingRight, copy); },
     [](cEdChara& e, const cEdChara& s, bool copy) -> bool { return TakeInherited(e.cloneCount, s.cloneCount, copy); },
     [](cEdChara& e, const cEdChara& s, bool copy) -> bool {
@@ -273,23 +269,12 @@ void cEdChara::CheckRefs(const cDataContext& context)
 
 bool cEdChara::ApplyInherit(const cDataContext& context)
 {
-    const int8_t kindBefore = srcKind;
-    const iPaletteLists* palette = InheritPalette(EntryChara, context);
-    const bool dropped = srcKind != kindBefore;
-    if (!palette)
-        return dropped;
-    const cEdChara* source = palette->CharaAt(srcIndex);
-    return source && InheritGroups(*this, *source, CharaInheritTable, true);
+    return ApplyInheritOf(EntryChara, &iPaletteLists::CharaAt, CharaInheritTable, context);
 }
 
 bool cEdChara::InheritChanges(const cDataContext& context) const
 {
-    bool outside = false;
-    const iPaletteLists* palette = InheritPalette(EntryChara, context, outside);
-    if (!palette)
-        return outside;
-    const cEdChara* source = palette->CharaAt(srcIndex);
-    return source && InheritGroups(const_cast<cEdChara&>(*this), *source, CharaInheritTable, false);
+    return InheritChangesOf(EntryChara, &iPaletteLists::CharaAt, CharaInheritTable, context);
 }
 
 bool CharasEqual(const cEdChara& a, const cEdChara& b)

@@ -15,6 +15,14 @@
 #include <cstdint>
 #include <string>
 
+// Copies the fields of one inherit group from the source and says whether
+// any of them differed; told not to copy, it only says so. Plain fields are
+// compared exactly and copied only when they differ. Lists of records are
+// compared as the stage compares its cells and copied whenever asked, so that
+// a copy never keeps what a looser comparison overlooks.
+template <class Entry>
+using cInheritGroup = bool (*)(Entry& entry, const Entry& source, bool copy);
+
 class cEdEntry : public cDataRecord {
 public:
     // Column and row of the stage cell, as a file holds them. The stage
@@ -63,6 +71,20 @@ protected:
     // would drop it.
     const iPaletteLists* InheritPalette(eEntryKind kind, const cDataContext& context, bool& outside) const;
 
+    // The source's entry in its palette (cEdBlock: &iPaletteLists::BlockAt).
+    template <class Entry>
+    using SourceAt = const Entry* (iPaletteLists::*)(int index) const;
+    // An entry kind's ApplyInherit: copies the flagged groups of table from
+    // the source (a source outside its list is dropped); true when anything
+    // changed, the source dropped included.
+    template <class Entry, size_t N>
+    bool ApplyInheritOf(eEntryKind kind, SourceAt<Entry> at, const cInheritGroup<Entry> (&table)[N],
+                        const cDataContext& context);
+    // An entry kind's InheritChanges: whether ApplyInheritOf would change it.
+    template <class Entry, size_t N>
+    bool InheritChangesOf(eEntryKind kind, SourceAt<Entry> at, const cInheritGroup<Entry> (&table)[N],
+                          const cDataContext& context) const;
+
     // Exactly count flags, all 0.
     void ResetInheritFlags(int count)
     {
@@ -74,14 +96,6 @@ protected:
     // 119 is its last graphic.
     static int16_t ShiftShotGraphic(int16_t graphicNo);
 };
-
-// Copies the fields of one inherit group from the source and says whether
-// any of them differed; told not to copy, it only says so. Plain fields are
-// compared exactly and copied only when they differ. Lists of records are
-// compared as the stage compares its cells and copied whenever asked, so that
-// a copy never keeps what a looser comparison overlooks.
-template <class Entry>
-using cInheritGroup = bool (*)(Entry& entry, const Entry& source, bool copy);
 
 template <class T>
 bool TakeInherited(T& field, const T& from, bool copy)
@@ -122,4 +136,46 @@ bool InheritGroups(Entry& entry, const Entry& source, const cInheritGroup<Entry>
         if (flags[i])
             changed |= table[i](entry, source, copy);
     return changed;
+}
+
+// The groups that every entry kind's table has: the name, and the appearance
+// conditions with their rule and latch.
+template <class Entry>
+bool InheritNameGroup(Entry& entry, const Entry& source, bool copy)
+{
+    return TakeInherited(entry.name, source.name, copy);
+}
+
+template <class Entry>
+bool InheritConditionGroup(Entry& entry, const Entry& source, bool copy)
+{
+    return TakeInherited(entry.conditions, source.conditions, copy) |
+           TakeInherited(entry.condJudge, source.condJudge, copy) |
+           TakeInherited(entry.condLatch, source.condLatch, copy);
+}
+
+template <class Entry, size_t N>
+bool cEdEntry::ApplyInheritOf(eEntryKind kind, SourceAt<Entry> at, const cInheritGroup<Entry> (&table)[N],
+                              const cDataContext& context)
+{
+    const int8_t kindBefore = srcKind;
+    const iPaletteLists* palette = InheritPalette(kind, context);
+    const bool dropped = srcKind != kindBefore;
+    if (!palette)
+        return dropped;
+    const Entry* source = (palette->*at)(srcIndex);
+    return source && InheritGroups(static_cast<Entry&>(*this), *source, table, true);
+}
+
+template <class Entry, size_t N>
+bool cEdEntry::InheritChangesOf(eEntryKind kind, SourceAt<Entry> at, const cInheritGroup<Entry> (&table)[N],
+                                const cDataContext& context) const
+{
+    bool outside = false;
+    const iPaletteLists* palette = InheritPalette(kind, context, outside);
+    if (!palette)
+        return outside;
+    const Entry* source = (palette->*at)(srcIndex);
+    // Compared only, never copied into.
+    return source && InheritGroups(const_cast<Entry&>(static_cast<const Entry&>(*this)), *source, table, false);
 }

@@ -4,12 +4,8 @@ namespace {
 
 // One group per inherit flag, in flag order.
 const cInheritGroup<cEdItem> ItemInheritTable[ItemInheritCount] = {
-    [](cEdItem& e, const cEdItem& s, bool copy) -> bool { return TakeInherited(e.name, s.name, copy); },
-    [](cEdItem& e, const cEdItem& s, bool copy) -> bool {
-        return TakeInherited(e.conditions, s.conditions, copy) |
-               TakeInherited(e.condJudge, s.condJudge, copy) |
-               TakeInherited(e.condLatch, s.condLatch, copy);
-    },
+    InheritNameGroup<cEdItem>,
+    InheritConditionGroup<cEdItem>,
     [](cEdItem& e, const cEdItem& s, bool copy) -> bool { return TakeInherited(e.offsetX, s.offsetX, copy); },
     [](cEdItem& e, const cEdItem& s, bool copy) -> bool { return TakeInherited(e.offsetY, s.offsetY, copy); },
     [](cEdItem& e, const cEdItem& s, bool copy) -> bool {
@@ -112,23 +108,12 @@ void cEdItem::CheckRefs(const cDataContext& context)
 
 bool cEdItem::ApplyInherit(const cDataContext& context)
 {
-    const int8_t kindBefore = srcKind;
-    const iPaletteLists* palette = InheritPalette(EntryItem, context);
-    const bool dropped = srcKind != kindBefore;
-    if (!palette)
-        return dropped;
-    const cEdItem* source = palette->ItemAt(srcIndex);
-    return source && InheritGroups(*this, *source, ItemInheritTable, true);
+    return ApplyInheritOf(EntryItem, &iPaletteLists::ItemAt, ItemInheritTable, context);
 }
 
 bool cEdItem::InheritChanges(const cDataContext& context) const
 {
-    bool outside = false;
-    const iPaletteLists* palette = InheritPalette(EntryItem, context, outside);
-    if (!palette)
-        return outside;
-    const cEdItem* source = palette->ItemAt(srcIndex);
-    return source && InheritGroups(const_cast<cEdItem&>(*this), *source, ItemInheritTable, false);
+    return InheritChangesOf(EntryItem, &iPaletteLists::ItemAt, ItemInheritTable, context);
 }
 
 bool ItemsEqual(const cEdItem& a, const cEdItem& b)

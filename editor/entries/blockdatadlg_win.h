@@ -7,79 +7,38 @@
 // window's condition clipboard.
 #include "data/edblock.h"
 #include "editor/entries/blockactionstate.h"
-#include "editor/entries/entrycondlist_win.h"
-#include "editor/entries/entrypage_win.h"
-#include "ui/ctrlbitmap_win.h"
+#include "editor/entries/lookfirstpage_win.h"
 #include "ui/ctrlcheck_win.h"
 #include "ui/ctrlcombo_win.h"
 #include "ui/ctrleditval_win.h"
-#include "ui/ctrlhandler.h"
-#include "ui/ctrllist_win.h"
-#include "ui/ctrltext_win.h"
 
 #include <string>
 
 class cBlockDataWnd;
 
-class cBlockDataDlg : public cEntryPage<cEdBlock> {
+class cBlockDataDlg : public cLookFirstPage<cBlockDataDlg, cEdBlock> {
 public:
     cBlockDataDlg(cBlockDataWnd* wnd, cWindow* owner, cWindowManager* manager);
     ~cBlockDataDlg() override;
 
-    void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
-    void OnCommand(WPARAM wParam, LPARAM lParam) override;
-    void OnPaint() override;
-    void OnIdle() override;
-
-    cCtrlList<cEdCond>& CondList() { return m_Conds.m_List; }
-
 protected:
     int OnPageMessage(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam, int result) override;
-    void OnShown() override;
-    void Rebind() override;
+    void BindPage() override;
+    void RegisterPage() override;
+    void AttachPage() override;
+    void WidenRanges() override;
+    void ForgetShown() override { m_Action.Forget(); }
 
 private:
-    static constexpr int BoxCount = 11;
-
-    void Bind();
-    void FillEntryNames();
-    void AttachAll();
-    bool BoxChecked(int box);
-    void ApplyBoxRule(int box);
-    void ApplyBoxRules();
-    void RunHandlers(uint16_t except);
-    void Reinherit();
-    void WidenRanges();
-
-    void OnPrev();
-    void OnNext();
-    void AfterStep();
-    void OnSourcePalette();
-    void OnSourceEntry();
-    void OnGraphicKind();
-    void OnGraphicList();
-    void OnMarkKind();
-    void OnMarkList();
+    void FillItemNames();
     void OnAction();
     void OnItemPalette();
-    void DrawPreview() { OnPaint(); }
     void Nothing() {}
 
-    void OnInheritBox(int box);
-
-    cVector<std::string> m_SourceNames;
     cVector<std::string> m_ItemNames;
-    cCtrlCheckArray<uint8_t> m_Boxes{BoxCount};
-    cCtrlArray<cCtrlElem<cCtrlText, CtrlTextParam>> m_Name{1};
-    cCtrlComboArray<int8_t> m_Combos{9};
-    cCtrlComboArray<int16_t> m_Lists{2};      // source entry, item entry
-    cCtrlEditValArray<int16_t> m_Edits16{3};  // graphic number, frame, mark number
+    cCtrlComboArray<int8_t> m_Combos{5};      // transparency, type, faction, action, item palette
+    cCtrlComboArray<int16_t> m_ItemEntry{1};
     cCtrlEditValArray<int32_t> m_ActionX{1};
-    cCtrlCheckArray<int8_t> m_Checks{3};      // latch, in front, summon lock
-    cCtrlArray<cCtrlElem<cCtrlButton, CtrlIdParam>> m_Buttons{5};
-    cCtrlArray<cCtrlElem<cCtrlBitmap, CtrlBitmapParam>> m_Previews{2};
-    cEntryCondList m_Conds;
+    cCtrlCheckArray<int8_t> m_Checks{2};      // in front, summon lock
     cBlockActionState m_Action;
-    bool m_Refreshing = false;
-    cCtrlHandler<cBlockDataDlg> m_Handlers[14];
 };

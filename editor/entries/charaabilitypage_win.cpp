@@ -4,8 +4,8 @@
 #include "data/database.h"
 #include "data/entrynames.h"
 #include "editor/entries/charadatawnd_win.h"
-#include "editor/entries/charapagerows_win.h"
 #include "editor/entries/entryids.h"
+#include "editor/entries/entrylookctrls_win.h"
 #include "editor/shared/drawtile_win.h"
 
 namespace {
@@ -25,6 +25,7 @@ const sCharaBoxRow BoxRows[] = {
     {1035, 34, {AbilityScoreId}},
     {11036, 35, {AbilityHoldsItemId}},
 };
+constexpr int BoxCount = static_cast<int>(sizeof BoxRows / sizeof BoxRows[0]);
 // The rows only a computer character has: action condition, group, score,
 // carried item.
 constexpr int ComputerRows[] = {9, 10, 11, 12};
@@ -35,16 +36,14 @@ constexpr int32_t Largest = 999999;
 }
 
 cCharaAbilityPage::cCharaAbilityPage(cCharaDataWnd* wnd, cWindow* owner, cWindowManager* manager)
-    : cEntryPage<cEdChara>(CharaAbilityPageId, wnd, 2, owner, manager)
+    : cCharaBoxPage(CharaAbilityPageId, wnd, 2, BoxRows, BoxCount, owner, manager)
 {
-    m_Handlers[0].Init(KindButton, EntryStepLeftId, &cCharaAbilityPage::OnStepLeft);
-    m_Handlers[1].Init(KindButton, EntryStepRightId, &cCharaAbilityPage::OnStepRight);
-    m_Handlers[2].Init(KindCombo, AbilityActRangeId, &cCharaAbilityPage::Nothing);
-    m_Handlers[3].Init(KindCheck, AbilityHasGroupId, &cCharaAbilityPage::OnGroupSwitch);
-    m_Handlers[4].Init(KindCheck, AbilityHoldsItemId, &cCharaAbilityPage::Nothing);
+    AddHandler(KindCombo, AbilityActRangeId, &cCharaAbilityPage::Nothing);
+    AddHandler(KindCheck, AbilityHasGroupId, &cCharaAbilityPage::OnGroupSwitch);
+    AddHandler(KindCheck, AbilityHoldsItemId, &cCharaAbilityPage::Nothing);
     m_Preview[0].m_Param.Set(EntryPreviewId, 32, 32);
     BuildDbRows(m_EffectRows, Database.m_Effects, 1, 0, 2, true);
-    BuildBindings();
+    Bind();
 }
 
 cCharaAbilityPage::~cCharaAbilityPage()
@@ -52,13 +51,9 @@ cCharaAbilityPage::~cCharaAbilityPage()
     Destroy();
 }
 
-void cCharaAbilityPage::BuildBindings()
+void cCharaAbilityPage::BindPage()
 {
     cEdChara& w = m_Work;
-    if (w.m_bbInherit.Count() < CharaInheritCount)
-        w.m_bbInherit.Resize(CharaInheritCount);
-    for (int i = 0; i < BoxCount; ++i)
-        m_Boxes[i].m_Param.Set(BoxRows[i].box, &w.m_bbInherit[BoxRows[i].flag]);
     m_Edits32[0].m_Param.Set(AbilityHpId, &w.hp, 1, Largest, AbilityHpSpinId, 1);
     m_Edits32[1].m_Param.Set(AbilitySpId, &w.sp, 0, Largest, AbilitySpSpinId, 1);
     m_Edits32[2].m_Param.Set(AbilityPowerId, &w.bodyPower, -Largest, Largest, AbilityPowerSpinId, 1);
@@ -76,9 +71,19 @@ void cCharaAbilityPage::BuildBindings()
     m_Checks[1].m_Param.Set(AbilityHoldsItemId, &w.holdsItem);
 }
 
-void cCharaAbilityPage::AttachAll()
+void cCharaAbilityPage::RegisterPage()
 {
-    AttachCtrlsCheck(this, m_Boxes);
+    RegisterCtrlsEditVal(this, m_Edits32);
+    RegisterCtrlsEditVal(this, m_Edits8);
+    RegisterCtrlsEditVal(this, m_Edits16);
+    RegisterCtrlsCombo(this, m_Combos);
+    RegisterCtrlsCombo(this, m_Effect);
+    RegisterCtrlsCheck(this, m_Checks);
+    RegisterCtrlsBitmap(this, m_Preview);
+}
+
+void cCharaAbilityPage::AttachPage()
+{
     AttachCtrlsEditVal(this, m_Edits32);
     AttachCtrlsEditVal(this, m_Edits8);
     AttachCtrlsEditVal(this, m_Edits16);
@@ -87,137 +92,17 @@ void cCharaAbilityPage::AttachAll()
     AttachCtrlsCheck(this, m_Checks);
 }
 
-void cCharaAbilityPage::Rebind()
-{
-    BuildBindings();
-    if (m_hWnd && m_Initialised)
-        AttachAll();
-}
-
-void cCharaAbilityPage::OnInitDialog(WPARAM wParam, LPARAM lParam)
-{
-    cDialog::OnInitDialog(wParam, lParam);
-    if (HWND focus = GetDlgItem(m_hWnd, EntryFocusPictureId))
-        ShowWindow(focus, SW_HIDE);
-    RegisterCtrlsCheck(this, m_Boxes);
-    RegisterCtrlsEditVal(this, m_Edits32);
-    RegisterCtrlsEditVal(this, m_Edits8);
-    RegisterCtrlsEditVal(this, m_Edits16);
-    RegisterCtrlsCombo(this, m_Combos);
-    RegisterCtrlsCombo(this, m_Effect);
-    RegisterCtrlsCheck(this, m_Checks);
-    RegisterCtrlsBitmap(this, m_Preview);
-    RegisterStepping();
-    UpdateCtrls();
-    ApplyBoxRules();
-    m_Initialised = 1;
-    ApplyControlTypeRule();
-    ApplySourceKindRule();
-}
-
-void cCharaAbilityPage::OnShown()
-{
-    Rebind();
-    UpdateCtrls();
-    ApplyBoxRules();
-    ApplyControlTypeRule();
-    ApplySourceKindRule();
-    ShowEntryNo();
-}
-
-void cCharaAbilityPage::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    if (!PreCommand(wParam))
-        return;
-    cDialog::OnCommand(wParam, lParam);
-    if (!m_Initialised)
-        return;
-    const uint16_t id = LOWORD(wParam);
-    bool box = false;
-    for (int i = 0; i < BoxCount; ++i) {
-        if (id == BoxRows[i].box && HIWORD(wParam) == BN_CLICKED) {
-            ApplyCtrls();
-            if (Model().InheritBoxClicked(m_Work, BoxChecked(i)))
-                UpdateCtrls();
-            ApplyBoxRule(i);
-            ApplyControlTypeRule();
-            ApplySourceKindRule();
-            box = true;
-            break;
-        }
-    }
-    if (!box)
-        RunCtrlHandlers(*this, m_Handlers, 5, wParam);
-    NotifyIfEdited(wParam);
-}
-
 void cCharaAbilityPage::OnPaint()
 {
-    if (!m_Initialised || !m_Preview[0].m_Ctrl.m_hWnd)
-        return;
-    cCtrlBitmap& picture = m_Preview[0].m_Ctrl;
-    picture.Back().Fill(RGB(0, 0, 0));
-    DrawCharaTile(picture.Back(), 0, 0, m_Work, 0);
-    picture.Present();
-}
-
-bool cCharaAbilityPage::BoxChecked(int box)
-{
-    return m_Boxes[box].m_Ctrl.GetCheck() == BST_CHECKED;
-}
-
-void cCharaAbilityPage::ApplyBoxRule(int box)
-{
-    EnablePageItems(this, BoxRows[box].ids, 4, BoxChecked(box) ? 0 : 1);
-}
-
-void cCharaAbilityPage::ApplyBoxRules()
-{
-    for (int i = 0; i < BoxCount; ++i)
-        ApplyBoxRule(i);
+    if (m_Initialised)
+        DrawPreviews(m_Preview, m_Work, DrawCharaTile);
 }
 
 void cCharaAbilityPage::ApplyControlTypeRule()
 {
     const int computer = m_Work.control == 1 ? 1 : 0;
     for (int row : ComputerRows)
-        if (!BoxChecked(row))
-            EnablePageItems(this, BoxRows[row].ids, 4, computer);
-}
-
-void cCharaAbilityPage::ApplySourceKindRule()
-{
-    const int boxes = m_Work.srcKind == PaletteCommon || m_Work.srcKind == PaletteStage ? 1 : 0;
-    for (auto& b : m_Boxes)
-        b.m_Ctrl.Enable(boxes);
-    RunNonButtonHandlers();
-}
-
-void cCharaAbilityPage::RunNonButtonHandlers()
-{
-    for (auto& h : m_Handlers)
-        if (h.m_Kind != KindButton && h.m_Callback)
-            (this->*h.m_Callback)();
-}
-
-void cCharaAbilityPage::OnStepLeft()
-{
-    if (StepEntry(-1))
-        AfterStep();
-}
-
-void cCharaAbilityPage::OnStepRight()
-{
-    if (StepEntry(+1))
-        AfterStep();
-}
-
-void cCharaAbilityPage::AfterStep()
-{
-    ApplyBoxRules();
-    RunNonButtonHandlers();
-    ApplyControlTypeRule();
-    ApplySourceKindRule();
+        EnableRow(row, computer);
 }
 
 void cCharaAbilityPage::OnGroupSwitch()

@@ -4,50 +4,34 @@
 // action condition with its group, the score and the carried item. A
 // player character has no action condition, group, score or carried item.
 #include "data/edchara.h"
-#include "editor/entries/entrypage_win.h"
+#include "editor/entries/charaboxpage_win.h"
 #include "ui/ctrlbitmap_win.h"
 #include "ui/ctrlcheck_win.h"
 #include "ui/ctrlcombo_win.h"
 #include "ui/ctrleditval_win.h"
-#include "ui/ctrlhandler.h"
 
 #include <string>
 
 class cCharaDataWnd;
 
-class cCharaAbilityPage : public cEntryPage<cEdChara> {
+class cCharaAbilityPage : public cCharaBoxPage<cCharaAbilityPage> {
 public:
     cCharaAbilityPage(cCharaDataWnd* wnd, cWindow* owner, cWindowManager* manager);
     ~cCharaAbilityPage() override;
 
-    void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
-    void OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnPaint() override;
 
 protected:
-    void OnShown() override;
-    void Rebind() override;
+    void BindPage() override;
+    void RegisterPage() override;
+    void AttachPage() override;
+    void ApplyControlTypeRule() override;
 
 private:
-    static constexpr int BoxCount = 13;
-
-    void BuildBindings();
-    void AttachAll();
-    bool BoxChecked(int box);
-    void ApplyBoxRule(int box);
-    void ApplyBoxRules();
-    void ApplyControlTypeRule();
-    void ApplySourceKindRule();
-    void RunNonButtonHandlers();
-
-    void OnStepLeft();
-    void OnStepRight();
-    void AfterStep();
     void OnGroupSwitch();
     void Nothing() {}
 
     cVector<std::string> m_EffectRows;
-    cCtrlCheckArray<uint8_t> m_Boxes{BoxCount};
     cCtrlEditValArray<int32_t> m_Edits32{5};
     cCtrlEditValArray<int8_t> m_Edits8{2};
     cCtrlEditValArray<int16_t> m_Edits16{2};
@@ -55,5 +39,4 @@ private:
     cCtrlComboArray<int16_t> m_Effect{1};
     cCtrlCheckArray<int8_t> m_Checks{2};
     cCtrlArray<cCtrlElem<cCtrlBitmap, CtrlBitmapParam>> m_Preview{1};
-    cCtrlHandler<cCharaAbilityPage> m_Handlers[5];
 };

@@ -32,6 +32,7 @@ const sCharaBoxRow BoxRows[] = {
     {11036, 21, {LookAutoScrollId}},
     {1041, 22, {LookSightId, LookSightRangeId}},
 };
+constexpr int BoxCount = static_cast<int>(sizeof BoxRows / sizeof BoxRows[0]);
 constexpr int GraphicBox = 0;
 constexpr int MarkBox = 6;
 constexpr int BlockBox = 10;
@@ -55,28 +56,26 @@ constexpr int16_t SheetCells = 119;
 }
 
 cCharaLookPage::cCharaLookPage(cCharaDataWnd* wnd, cWindow* owner, cWindowManager* manager)
-    : cEntryPage<cEdChara>(CharaLookPageId, wnd, 1, owner, manager)
+    : cCharaBoxPage(CharaLookPageId, wnd, 1, BoxRows, BoxCount, owner, manager)
 {
-    m_Handlers[0].Init(KindButton, EntryStepLeftId, &cCharaLookPage::OnStepLeft);
-    m_Handlers[1].Init(KindButton, EntryStepRightId, &cCharaLookPage::OnStepRight);
-    m_Handlers[2].Init(KindCombo, LookGraphicKindId, &cCharaLookPage::OnGraphicKind);
-    m_Handlers[3].Init(KindEditVal, LookGraphicNoId, &cCharaLookPage::Redraw);
-    m_Handlers[4].Init(KindButton, LookGraphicPickId, &cCharaLookPage::OnPickGraphic);
-    m_Handlers[5].Init(KindEditVal, LookGraphicOffsetId, &cCharaLookPage::Redraw);
-    m_Handlers[6].Init(KindCombo, LookMarkModeId, &cCharaLookPage::OnMarkMode);
-    m_Handlers[7].Init(KindEditVal, LookMarkNoId, &cCharaLookPage::Redraw);
-    m_Handlers[8].Init(KindButton, LookMarkPickId, &cCharaLookPage::OnPickMark);
-    m_Handlers[9].Init(KindCombo, LookFlyingId, &cCharaLookPage::Redraw);
-    m_Handlers[10].Init(KindCombo, LookInvincibleId, &cCharaLookPage::Redraw);
-    m_Handlers[11].Init(KindCombo, LookBlockId, &cCharaLookPage::Redraw);
-    m_Handlers[12].Init(KindCombo, LookSightId, &cCharaLookPage::OnSight);
+    AddHandler(KindCombo, LookGraphicKindId, &cCharaLookPage::OnGraphicKind);
+    AddHandler(KindEditVal, LookGraphicNoId, &cCharaLookPage::Redraw);
+    AddHandler(KindButton, LookGraphicPickId, &cCharaLookPage::OnPickGraphic);
+    AddHandler(KindEditVal, LookGraphicOffsetId, &cCharaLookPage::Redraw);
+    AddHandler(KindCombo, LookMarkModeId, &cCharaLookPage::OnMarkMode);
+    AddHandler(KindEditVal, LookMarkNoId, &cCharaLookPage::Redraw);
+    AddHandler(KindButton, LookMarkPickId, &cCharaLookPage::OnPickMark);
+    AddHandler(KindCombo, LookFlyingId, &cCharaLookPage::Redraw);
+    AddHandler(KindCombo, LookInvincibleId, &cCharaLookPage::Redraw);
+    AddHandler(KindCombo, LookBlockId, &cCharaLookPage::Redraw);
+    AddHandler(KindCombo, LookSightId, &cCharaLookPage::OnSight);
     m_Pickers[0].m_Param.Set(LookGraphicPickId);
     m_Pickers[1].m_Param.Set(LookMarkPickId);
     m_Previews[0].m_Param.Set(EntryPreviewId, 32, 32);
     m_Previews[1].m_Param.Set(LookPreview2Id, 32, 32);
     BuildDbRows(m_AnimeSetRows, Database.m_AnimeSets, 0, 1, 2, false);
     BuildDbRows(m_EffectRows, Database.m_CharaEffects, 1, 0, 3, true);
-    BuildBindings();
+    Bind();
 }
 
 cCharaLookPage::~cCharaLookPage()
@@ -84,13 +83,9 @@ cCharaLookPage::~cCharaLookPage()
     Destroy();
 }
 
-void cCharaLookPage::BuildBindings()
+void cCharaLookPage::BindPage()
 {
     cEdChara& w = m_Work;
-    if (w.m_bbInherit.Count() < CharaInheritCount)
-        w.m_bbInherit.Resize(CharaInheritCount);
-    for (int i = 0; i < BoxCount; ++i)
-        m_Boxes[i].m_Param.Set(BoxRows[i].box, &w.m_bbInherit[BoxRows[i].flag]);
     m_Combos[ComboKind].m_Param.SetTable(LookGraphicKindId, &w.graphicSheet, GraphicSheetNames, 0);
     m_Combos[ComboTransparent].m_Param.SetTable(LookTransparentId, &w.transparent, OffOnNames, 0);
     m_Combos[ComboStartPlay].m_Param.SetTable(LookStartPlayId, &w.startEffectPlay, AnimePlayNames, 0);
@@ -116,29 +111,8 @@ void cCharaLookPage::BuildBindings()
     m_Checks[2].m_Param.Set(LookAutoScrollId, &w.autoScrollSync);
 }
 
-void cCharaLookPage::AttachAll()
+void cCharaLookPage::RegisterPage()
 {
-    AttachCtrlsCheck(this, m_Boxes);
-    AttachCtrlsCombo(this, m_Combos);
-    AttachCtrlsCombo(this, m_Lists);
-    AttachCtrlsEditVal(this, m_Edits16);
-    AttachCtrlsEditVal(this, m_Edits8);
-    AttachCtrlsCheck(this, m_Checks);
-}
-
-void cCharaLookPage::Rebind()
-{
-    BuildBindings();
-    if (m_hWnd && m_Initialised)
-        AttachAll();
-}
-
-void cCharaLookPage::OnInitDialog(WPARAM wParam, LPARAM lParam)
-{
-    cDialog::OnInitDialog(wParam, lParam);
-    if (HWND focus = GetDlgItem(m_hWnd, EntryFocusPictureId))
-        ShowWindow(focus, SW_HIDE);
-    RegisterCtrlsCheck(this, m_Boxes);
     RegisterCtrlsCombo(this, m_Combos);
     RegisterCtrlsCombo(this, m_Lists);
     RegisterCtrlsEditVal(this, m_Edits16);
@@ -146,116 +120,31 @@ void cCharaLookPage::OnInitDialog(WPARAM wParam, LPARAM lParam)
     RegisterCtrlsCheck(this, m_Checks);
     RegisterCtrlsButton(this, m_Pickers);
     RegisterCtrlsBitmap(this, m_Previews);
-    RegisterStepping();
-    UpdateCtrls();
-    ApplyBoxRules();
-    m_Initialised = 1;
-    ApplySourceKindRule();
-    ApplyControlTypeRule();
 }
 
-void cCharaLookPage::OnShown()
+void cCharaLookPage::AttachPage()
 {
-    Rebind();
-    // The graphic number and offset are narrowed by their kind after they
-    // show; shown first in a narrower range they would be cut.
+    AttachCtrlsCombo(this, m_Combos);
+    AttachCtrlsCombo(this, m_Lists);
+    AttachCtrlsEditVal(this, m_Edits16);
+    AttachCtrlsEditVal(this, m_Edits8);
+    AttachCtrlsCheck(this, m_Checks);
+}
+
+void cCharaLookPage::WidenRanges()
+{
     m_Edits16[EditGraphicNo].m_Ctrl.SetRange(1, WidestGraphicNo);
     m_Edits16[EditOffset].m_Ctrl.SetRange(-WidestOffset, WidestOffset);
-    UpdateCtrls();
-    ApplyBoxRules();
-    ApplyControlTypeRule();
-    ApplySourceKindRule();
-    ShowEntryNo();
-}
-
-void cCharaLookPage::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    if (!PreCommand(wParam))
-        return;
-    cDialog::OnCommand(wParam, lParam);
-    if (!m_Initialised)
-        return;
-    const uint16_t id = LOWORD(wParam);
-    bool box = false;
-    for (int i = 0; i < BoxCount; ++i) {
-        if (id == BoxRows[i].box && HIWORD(wParam) == BN_CLICKED) {
-            ApplyCtrls();
-            if (Model().InheritBoxClicked(m_Work, BoxChecked(i)))
-                UpdateCtrls();
-            ApplyBoxRule(i);
-            ApplyControlTypeRule();
-            ApplySourceKindRule();
-            box = true;
-            break;
-        }
-    }
-    if (!box)
-        RunCtrlHandlers(*this, m_Handlers, 13, wParam);
-    NotifyIfEdited(wParam);
 }
 
 // ---- enabling ----
 
-bool cCharaLookPage::BoxChecked(int box)
-{
-    return m_Boxes[box].m_Ctrl.GetCheck() == BST_CHECKED;
-}
-
-void cCharaLookPage::ApplyBoxRule(int box)
-{
-    EnablePageItems(this, BoxRows[box].ids, 4, BoxChecked(box) ? 0 : 1);
-}
-
-void cCharaLookPage::ApplyBoxRules()
-{
-    for (int i = 0; i < BoxCount; ++i)
-        ApplyBoxRule(i);
-}
-
 void cCharaLookPage::ApplyControlTypeRule()
 {
-    if (!BoxChecked(BlockBox))
-        EnablePageItem(this, LookBlockId, m_Work.control == 1 ? 1 : 0);
-}
-
-void cCharaLookPage::ApplySourceKindRule()
-{
-    const int boxes = m_Work.srcKind == PaletteCommon || m_Work.srcKind == PaletteStage ? 1 : 0;
-    for (auto& b : m_Boxes)
-        b.m_Ctrl.Enable(boxes);
-    RunNonButtonHandlers();
-}
-
-void cCharaLookPage::RunNonButtonHandlers()
-{
-    for (auto& h : m_Handlers)
-        if (h.m_Kind != KindButton && h.m_Callback)
-            (this->*h.m_Callback)();
+    EnableRow(BlockBox, m_Work.control == 1 ? 1 : 0);
 }
 
 // ---- handlers ----
-
-void cCharaLookPage::OnStepLeft()
-{
-    m_Edits16[EditGraphicNo].m_Ctrl.SetRange(1, WidestGraphicNo);
-    m_Edits16[EditOffset].m_Ctrl.SetRange(-WidestOffset, WidestOffset);
-    if (StepEntry(-1)) {
-        ApplyBoxRules();
-        RunNonButtonHandlers();
-        ApplyControlTypeRule();
-    }
-}
-
-void cCharaLookPage::OnStepRight()
-{
-    m_Edits16[EditGraphicNo].m_Ctrl.SetRange(1, WidestGraphicNo);
-    m_Edits16[EditOffset].m_Ctrl.SetRange(-WidestOffset, WidestOffset);
-    if (StepEntry(+1)) {
-        ApplyBoxRules();
-        RunNonButtonHandlers();
-        ApplyControlTypeRule();
-    }
-}
 
 void cCharaLookPage::OnGraphicKind()
 {
@@ -322,12 +211,5 @@ void cCharaLookPage::OnPaint()
 {
     if (!m_Initialised)
         return;
-    const cEdChara shown = Shown();
-    for (auto& p : m_Previews) {
-        if (!p.m_Ctrl.m_hWnd)
-            continue;
-        p.m_Ctrl.Back().Fill(RGB(0, 0, 0));
-        DrawCharaTile(p.m_Ctrl.Back(), 0, 0, shown, 0);
-        p.m_Ctrl.Present();
-    }
+    DrawPreviews(m_Previews, Shown(), DrawCharaTile);
 }

@@ -4,46 +4,34 @@
 // flight, invincibility, block, giant size, auto-scroll sync and the
 // player's sight, with two previews drawn from the controls as they stand.
 #include "data/edchara.h"
-#include "editor/entries/entrypage_win.h"
+#include "editor/entries/charaboxpage_win.h"
 #include "ui/ctrlbitmap_win.h"
 #include "ui/ctrlcheck_win.h"
 #include "ui/ctrlcombo_win.h"
 #include "ui/ctrleditval_win.h"
-#include "ui/ctrlhandler.h"
 
 #include <string>
 
 class cCharaDataWnd;
 
-class cCharaLookPage : public cEntryPage<cEdChara> {
+class cCharaLookPage : public cCharaBoxPage<cCharaLookPage> {
 public:
     cCharaLookPage(cCharaDataWnd* wnd, cWindow* owner, cWindowManager* manager);
     ~cCharaLookPage() override;
 
-    void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
-    void OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnPaint() override;
 
 protected:
-    void OnShown() override;
-    void Rebind() override;
+    void BindPage() override;
+    void RegisterPage() override;
+    void AttachPage() override;
+    void ApplyControlTypeRule() override;
+    void WidenRanges() override;
 
 private:
-    static constexpr int BoxCount = 14;
-
-    void BuildBindings();
-    void AttachAll();
-    bool BoxChecked(int box);
-    void ApplyBoxRule(int box);
-    void ApplyBoxRules();
-    void ApplyControlTypeRule();
-    void ApplySourceKindRule();
-    void RunNonButtonHandlers();
     // The working copy with the shown values of what the previews depend on.
     cEdChara Shown();
 
-    void OnStepLeft();
-    void OnStepRight();
     void OnGraphicKind();
     void OnPickGraphic();
     void OnMarkMode();
@@ -53,7 +41,6 @@ private:
 
     cVector<std::string> m_AnimeSetRows;
     cVector<std::string> m_EffectRows;
-    cCtrlCheckArray<uint8_t> m_Boxes{BoxCount};
     cCtrlComboArray<int8_t> m_Combos{11};
     cCtrlComboArray<int16_t> m_Lists{3};   // anime set, start effect, death effect
     cCtrlEditValArray<int16_t> m_Edits16{3};
@@ -61,5 +48,4 @@ private:
     cCtrlCheckArray<int8_t> m_Checks{3};
     cCtrlArray<cCtrlElem<cCtrlButton, CtrlIdParam>> m_Pickers{2};
     cCtrlArray<cCtrlElem<cCtrlBitmap, CtrlBitmapParam>> m_Previews{2};
-    cCtrlHandler<cCharaLookPage> m_Handlers[13];
 };

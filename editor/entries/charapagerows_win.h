@@ -1,7 +1,7 @@
 #pragma once
-// What pages 2 and 3 of the character window share: the rows an
-// inheritance box governs, enabling a row (an edit with its spin), and the
-// numbered rows of a database list for a combo.
+// What the entry pages share: the rows an inheritance box of pages 2 and 3
+// of the character window governs, enabling a row (an edit with its spin),
+// and the numbered rows of a database list for a combo.
 #include "base/containers.h"
 #include "ui/dialog_win.h"
 
@@ -10,10 +10,11 @@
 
 // An inheritance box, the flag of the record it is bound to and the
 // controls it governs (0 ends the list).
+constexpr int CharaBoxRowLength = 4;
 struct sCharaBoxRow {
     uint16_t box;
     int flag;
-    uint16_t ids[4];
+    uint16_t ids[CharaBoxRowLength];
 };
 
 // Enables one item of the page; a bound control through its own Enable, so

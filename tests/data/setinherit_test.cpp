@@ -486,3 +486,62 @@ TEST(SetInherit, FlagsOfAnotherLengthAreReportedInTheDebugBoxWhileTheSwitchIsOn)
     SetItemInherit(item, EntryItem, PaletteCommon, 1, full, p.context);
     EXPECT_EQ(Recorder().messages.size(), 1u);
 }
+
+namespace {
+
+// What ApplyInherit says and does, and what InheritChanges foretells without
+// touching the entry, for one entry kind whose stage palette has two entries.
+template <class Entry>
+void ApplyAndForetell(cVector<Entry> cPalette::*list)
+{
+    cPalettes p;
+    const struct {
+        int kind, index;
+        bool flagged;
+        bool changes;
+        int kindAfter;
+    } cases[] = {
+        {PaletteCommon, 1, true, true, PaletteCommon},   // the name differs
+        {PaletteStage, 1, true, false, PaletteStage},    // the same as the source already
+        {PaletteCommon, 1, false, false, PaletteCommon}, // no flag, nothing to copy
+        {PaletteStage, 2, true, true, PaletteNone},      // outside the list: the source is dropped
+        {PaletteStage, 2, false, true, PaletteNone},     // dropped with no flag as well
+        {PaletteNone, 1, true, false, PaletteNone},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + " " + std::to_string(c.index) + " " + std::to_string(c.flagged));
+        Entry e;
+        e.srcKind = static_cast<int8_t>(c.kind);
+        e.srcIndex = static_cast<int16_t>(c.index);
+        e.m_bbInherit[0] = c.flagged ? 1 : 0;
+        const Entry before = e;
+        EXPECT_EQ(e.InheritChanges(p.context), c.changes);
+        EXPECT_EQ(cDataRecord::Equals(e, before), 1);
+        EXPECT_EQ(e.ApplyInherit(p.context), c.changes);
+        EXPECT_EQ(e.srcKind, c.kindAfter);
+        const cPalette& source = c.kind == PaletteCommon ? p.common : p.stage;
+        if (c.flagged && c.kindAfter != PaletteNone) {
+            EXPECT_EQ(e.name, (source.*list)[1].name);
+        }
+        EXPECT_FALSE(e.InheritChanges(p.context));
+        EXPECT_FALSE(e.ApplyInherit(p.context));
+    }
+}
+
+}
+
+TEST(Inherit, ApplyInheritSaysWhatInheritChangesForetold)
+{
+    {
+        SCOPED_TRACE("block");
+        ApplyAndForetell(&cPalette::blocks);
+    }
+    {
+        SCOPED_TRACE("character");
+        ApplyAndForetell(&cPalette::charas);
+    }
+    {
+        SCOPED_TRACE("item");
+        ApplyAndForetell(&cPalette::items);
+    }
+}
