@@ -3,6 +3,7 @@
 #include "app/appobjects_win.h"
 
 #include <gtest/gtest.h>
+#include <commctrl.h>
 #include <prsht.h>
 
 #include <cstdio>
@@ -351,10 +352,120 @@ void ClickSheetButton(HWND sheet, int button, const std::function<void()>& pump)
         LetInputArrive(pump);
 }
 
+bool QueueSheetTab(HWND sheet, int page)
+{
+    HWND tabs = PropSheet_GetTabControl(sheet);
+    RECT r = {};
+    if (!tabs || !SendMessageA(tabs, TCM_GETITEMRECT, page, reinterpret_cast<LPARAM>(&r))) {
+        ADD_FAILURE() << "no tab " << page << " on \"" << WindowText(sheet) << "\"";
+        return false;
+    }
+    const std::string why = WhyUnreachable(tabs);
+    if (!why.empty()) {
+        ADD_FAILURE() << "an author cannot click the tabs of \"" << WindowText(sheet) << "\": " << why;
+        return false;
+    }
+    POINT centre = { (r.left + r.right) / 2, (r.top + r.bottom) / 2 };
+    RECT client;
+    GetClientRect(tabs, &client);
+    if (!PtInRect(&client, centre)) {
+        ADD_FAILURE() << "tab " << page << " of \"" << WindowText(sheet) << "\" lies outside its tab row";
+        return false;
+    }
+    ClientToScreen(tabs, &centre);
+    std::vector<INPUT> inputs = { MoveInput(centre), ButtonInput(MOUSEEVENTF_LEFTDOWN), ButtonInput(MOUSEEVENTF_LEFTUP) };
+    Send(inputs);
+    return true;
+}
+
+void ClickSheetTab(HWND sheet, int page, const std::function<void()>& pump)
+{
+    if (QueueSheetTab(sheet, page))
+        LetInputArrive(pump);
+}
+
+namespace {
+
+// The letter after '&' in a menu text, upper case, or 0.
+char Mnemonic(HMENU menu, UINT position)
+{
+    char text[256] = "";
+    GetMenuStringA(menu, position, text, sizeof text, MF_BYPOSITION);
+    for (const char* p = text; *p; ++p) {
+        if (IsDBCSLeadByte(static_cast<BYTE>(*p)) && p[1]) {
+            ++p;
+            continue;
+        }
+        if (*p == '&' && p[1] && p[1] != '&')
+            return p[1] >= 'a' && p[1] <= 'z' ? static_cast<char>(p[1] - 'a' + 'A') : p[1];
+    }
+    return 0;
+}
+
+std::string MenuText(HMENU menu, UINT position)
+{
+    char text[256] = "";
+    GetMenuStringA(menu, position, text, sizeof text, MF_BYPOSITION);
+    return text;
+}
+
+}
+
+bool QueueMenuCommand(HWND window, UINT id)
+{
+    HMENU bar = GetMenu(window);
+    const int menus = bar ? GetMenuItemCount(bar) : 0;
+    for (int m = 0; m < menus; ++m) {
+        HMENU popup = GetSubMenu(bar, m);
+        const int items = popup ? GetMenuItemCount(popup) : 0;
+        for (int i = 0; i < items; ++i) {
+            if (GetMenuItemID(popup, i) != id)
+                continue;
+            const std::string name = MenuText(bar, m) + " / " + MenuText(popup, i);
+            if (GetMenuState(popup, i, MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED)) {
+                ADD_FAILURE() << "an author cannot choose the greyed menu item " << name;
+                return false;
+            }
+            const char menuKey = Mnemonic(bar, m), itemKey = Mnemonic(popup, i);
+            if (!menuKey) {
+                ADD_FAILURE() << "the menu of " << name << " has no letter";
+                return false;
+            }
+            int sameKey = 0, before = 0;
+            for (int j = 0; j < items; ++j) {
+                sameKey += itemKey && Mnemonic(popup, j) == itemKey;
+                before += j < i && !(GetMenuState(popup, j, MF_BYPOSITION) & MF_SEPARATOR);
+            }
+            QueueKey(static_cast<UINT>(menuKey), kAlt);
+            if (itemKey && sameKey == 1) {
+                QueueKey(static_cast<UINT>(itemKey));
+            } else {
+                // The menu drops with its first item chosen.
+                for (int j = 0; j < before; ++j)
+                    QueueKey(VK_DOWN);
+                QueueKey(VK_RETURN);
+            }
+            return true;
+        }
+    }
+    ADD_FAILURE() << "no menu item " << id << " in the menu bar of \"" << WindowText(window) << "\"";
+    return false;
+}
+
+void ChooseMenuCommand(HWND window, UINT id, const std::function<void()>& pump)
+{
+    if (QueueMenuCommand(window, id))
+        LetInputArrive(pump);
+}
+
 HWND ShownPopupMenu()
 {
-    HWND menu = FindWindowA("#32768", nullptr);
-    return menu && IsWindowVisible(menu) ? menu : nullptr;
+    // The system may keep a hidden window of the class as well.
+    HWND menu = nullptr;
+    do
+        menu = FindWindowExA(nullptr, menu, "#32768", nullptr);
+    while (menu && !IsWindowVisible(menu));
+    return menu;
 }
 
 void BringToFront(HWND window)

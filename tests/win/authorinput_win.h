@@ -71,8 +71,19 @@ void Drag(HWND window, const POINT* points, int count, bool right = false, const
 bool QueueSheetButton(HWND sheet, int button);
 void ClickSheetButton(HWND sheet, int button, const std::function<void()>& pump = {});
 
+// The tab of a property sheet's page (0 the first) as the author clicks it.
+bool QueueSheetTab(HWND sheet, int page);
+void ClickSheetTab(HWND sheet, int page, const std::function<void()>& pump = {});
+
 // The popup menu window a dropped menu or a menu loop shows, or null.
 HWND ShownPopupMenu();
+
+// A command of the window's menu bar as the author picks it with the keys:
+// Alt and the letter of its menu, then the item's own letter, or the arrow
+// keys and Enter where another item of the menu has the same letter. Fails
+// the test, naming the item, when it is greyed or the menu has no letter.
+bool QueueMenuCommand(HWND window, UINT id);
+void ChooseMenuCommand(HWND window, UINT id, const std::function<void()>& pump = {});
 
 // Brings a top-level window to the front with the keyboard focus, as the
 // author's click on its caption would; keys go to the focus window.

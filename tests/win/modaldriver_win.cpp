@@ -5,6 +5,7 @@
 namespace {
 
 struct sPending {
+    const char* windowClass;
     std::string caption;
     std::function<void(HWND)> action;
     int tries = 0;
@@ -23,8 +24,13 @@ void CALLBACK Poll(HWND, UINT, UINT_PTR timer, DWORD)
         KillTimer(nullptr, timer);
         return;
     }
-    HWND window = FindWindowA("#32770", it->second.caption.c_str());
-    if (!window || !IsWindowVisible(window)) {
+    const std::string& caption = it->second.caption;
+    // The first window of the class may be a hidden one of the system.
+    HWND window = nullptr;
+    do
+        window = FindWindowExA(nullptr, window, it->second.windowClass, caption.empty() ? nullptr : caption.c_str());
+    while (window && !IsWindowVisible(window));
+    if (!window) {
         if (++it->second.tries < 1000)   // ten seconds, for a loaded machine
             return;
         KillTimer(nullptr, timer);
@@ -44,7 +50,13 @@ void CALLBACK Poll(HWND, UINT, UINT_PTR timer, DWORD)
 void WhenOpen(const std::string& caption, std::function<void(HWND)> action)
 {
     const UINT_PTR timer = SetTimer(nullptr, 0, 10, Poll);
-    Pending()[timer] = sPending{ caption, std::move(action), 0 };
+    Pending()[timer] = sPending{ "#32770", caption, std::move(action), 0 };
+}
+
+void WhenMenuShown(std::function<void(HWND)> action)
+{
+    const UINT_PTR timer = SetTimer(nullptr, 0, 10, Poll);
+    Pending()[timer] = sPending{ "#32768", "", std::move(action), 0 };
 }
 
 void DisarmModalActions()
@@ -55,6 +67,11 @@ void DisarmModalActions()
 }
 
 void ClickItem(HWND dialog, int id)
+{
+    SendItemCommand(dialog, id);
+}
+
+void SendItemCommand(HWND dialog, int id)
 {
     SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
 }

@@ -11,6 +11,12 @@
 
 void WhenOpen(const std::string& caption, std::function<void(HWND)> action);
 void DisarmModalActions();
+// The same for a popup menu window (class "#32768"): a menu dropped from the
+// menu bar runs its own modal loop, which the action drives with keys.
+void WhenMenuShown(std::function<void(HWND)> action);
 
 // The button's click as the dialog receives it.
 void ClickItem(HWND dialog, int id);
+// The button's command as the dialog receives it, without a hand: only for a
+// control the author cannot reach, and the caller says why.
+void SendItemCommand(HWND dialog, int id);
