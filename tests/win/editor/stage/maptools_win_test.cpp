@@ -5,21 +5,26 @@
 #include "app/appglobals_win.h"
 #include "app/appobjects_win.h"
 #include "app/programstage.h"
+#include "app/projectload.h"
 #include "app/startup_win.h"
+#include "base/datastream.h"
 #include "editor/stage/mainwnd_win.h"
 #include "editor/stage/mainwndrules.h"
 #include "editor/stage/mapgeometry.h"
 #include "editor/stage/palettewnd_win.h"
 #include "ui/propwnd_win.h"
 #include "tests/support/recorder.h"
+#include "tests/win/authorinput_win.h"
 #include "tests/win/programtest_win.h"
 #include "tests/win/uitest_win.h"
 #include "tests/win/wintest_util.h"
+#include "tools/sample/sampleproject.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -151,7 +156,7 @@ TEST_F(MapToolsWinTest, ARightDoubleClickOnAnEmptyBlockOverACharacterOpensItsWin
     EXPECT_STREQ(title, "キャラデータ");
     EXPECT_FALSE(IsWindowEnabled(MainWnd->m_hWnd));
 
-    SendMessageA(sheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+    ClickSheetButton(sheet, PSBTN_CANCEL);
     PostMessageA(MainWnd->m_hWnd, WM_NULL, 0, 0);
     Pump();
     EXPECT_EQ(holder->OpenEntryWnd(), nullptr);
@@ -218,4 +223,112 @@ TEST_F(MapToolsWinTest, AnOpenDataWindowGoesWithThePaletteWindowThatHoldsIt)
     EXPECT_EQ(WindowManager.SheetCount(), sheets - 1);
     // Nothing was handed back: the windows stay as the data window left them.
     EXPECT_FALSE(IsWindowEnabled(MainWnd->m_hWnd));
+}
+
+namespace {
+
+// The three layers of the stage, cell by cell.
+std::vector<int> Layers()
+{
+    std::vector<int> cells;
+    for (int y = 0; y < Stage.m_nHeight; ++y)
+        for (int x = 0; x < Stage.m_nWidth; ++x) {
+            const int i = Stage.CellIndex(x, y);
+            cells.push_back(Stage.m_BlockLayer[i].graphicNo);
+            cells.push_back(Stage.m_CharaLayer[i].graphicNo);
+            cells.push_back(Stage.m_ItemLayer[i].graphicNo);
+        }
+    return cells;
+}
+
+// The middle of a map cell in the canvas, as the view is scrolled.
+POINT CellOfCanvas(int x, int y)
+{
+    x -= MainWnd->OriginX();
+    y -= MainWnd->OriginY();
+    return POINT{x * MapCellPixels + MapCellPixels / 2, y * MapCellPixels + MapCellPixels / 2};
+}
+
+HWND MapCanvas()
+{
+    return GetDlgItem(MainWnd->m_hWnd, MainWndCanvas);
+}
+
+}
+
+TEST_F(MapToolsWinTest, APenClickOnTheSampleStageAndCtrlZLeaveTheMapAndTheSavedFileAsTheyWere)
+{
+    std::vector<std::string> failed;
+    ASSERT_TRUE(WriteSampleProject(m_Dir, failed)) << failed.size();
+    ASSERT_TRUE(AfterProjectLoad(StageEdit, SampleStagePath()));
+    std::vector<uint8_t> original;
+    ASSERT_TRUE(ReadWholeFile(SampleStagePath().c_str(), original));
+    OpenWindows();
+    BringToFront(MainWnd->m_hWnd);
+    LetInputArrive();
+    const std::vector<int> before = Layers();
+    ASSERT_EQ(Block(2, 3), 0);
+    StageEdit.m_HeldBlocks[0].graphicNo = 5;
+    for (bool queued : {false, true}) {
+        SCOPED_TRACE(queued ? "the press queued right behind its move" : "move, then a click");
+        if (queued) {
+            QueueMoveAndPress(MapCanvas(), CellOfCanvas(2, 3));
+        } else {
+            QueueMouseMove(MapCanvas(), CellOfCanvas(2, 3));
+            LetInputArrive();
+            QueueMouseButton(MOUSEEVENTF_LEFTDOWN);
+        }
+        QueueMouseButton(MOUSEEVENTF_LEFTUP);
+        LetInputArrive();
+        EXPECT_EQ(CursorStack.Current().x, 2);
+        EXPECT_EQ(CursorStack.Current().y, 3);
+        ASSERT_EQ(Block(2, 3), 5);
+        EXPECT_EQ(StageEdit.UndoSteps(), 1);
+
+        PressKey('Z', kCtrl);
+        EXPECT_EQ(Layers(), before);
+        EXPECT_EQ(StageEdit.UndoSteps(), 0);
+        // Away, so the next move is a move.
+        QueueMouseMove(MapCanvas(), CellOfCanvas(8, 8));
+        LetInputArrive();
+    }
+    PressKey('S', kCtrl);
+    std::vector<uint8_t> saved;
+    ASSERT_TRUE(ReadWholeFile(SampleStagePath().c_str(), saved));
+    EXPECT_EQ(saved, original);
+}
+
+TEST_F(MapToolsWinTest, AThreeCellPenStrokeIsUndoneWhole)
+{
+    OpenStage();
+    OpenWindows();
+    BringToFront(MainWnd->m_hWnd);
+    LetInputArrive();
+    StageEdit.m_HeldBlocks[0].graphicNo = 5;
+    const POINT stroke[] = {CellOfCanvas(2, 3), CellOfCanvas(3, 3), CellOfCanvas(4, 3)};
+    for (bool queued : {false, true}) {
+        SCOPED_TRACE(queued ? "each press queued behind its move" : "at a hand's pace");
+        if (queued) {
+            // A quick hand: moves queued back to back may arrive as one, so
+            // each cell is pressed where the hand arrives.
+            QueueMoveAndPress(MapCanvas(), stroke[0]);
+            LetInputArrive();
+            for (int i = 1; i < 3; ++i) {
+                QueueMouseMove(MapCanvas(), stroke[i]);
+                LetInputArrive();
+            }
+            QueueMouseButton(MOUSEEVENTF_LEFTUP);
+            LetInputArrive();
+        } else {
+            Drag(MapCanvas(), stroke, 3);
+        }
+        for (int x = 2; x <= 4; ++x)
+            EXPECT_EQ(Block(x, 3), 5) << x;
+        EXPECT_EQ(CountBlocks(), 3);
+        EXPECT_EQ(StageEdit.UndoSteps(), 1);
+        PressKey('Z', kCtrl);
+        EXPECT_EQ(CountBlocks(), 0);
+        QueueMouseMove(MapCanvas(), CellOfCanvas(8, 8));
+        LetInputArrive();
+    }
 }
