@@ -8,7 +8,7 @@
 #include "media/animplayer.h"
 #include "app/appwindow_win.h"
 #include "media/bgmmanager.h"
-#include "app/cursorstack.h"
+#include "editor/shared/cursorstack.h"
 #include "data/editconfig.h"
 #include "media/mcisound.h"
 #include "app/projectload.h"
@@ -21,8 +21,8 @@
 #include "data/databaselists.h"
 #include "data/systemdata.h"
 #include "data/worldmap.h"
-#include "editor/project/worldmapedit.h"
-#include "editor/stage/stageedit.h"
+#include "editor/shared/worldmapedit.h"
+#include "editor/shared/stageedit.h"
 #include "ui/windowmanager_win.h"
 
 // The path table, the file-kind table and the colour names come first; they

@@ -14,7 +14,7 @@
 #include "editor/stage/paletteids.h"
 #include "editor/stage/stagedlgids.h"
 #include "editor/stage/stagesettingsids.h"
-#include "editor/stage/stagetoolids.h"
+#include "editor/shared/stagetoolids.h"
 
 #include <iterator>
 

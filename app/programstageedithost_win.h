@@ -1,7 +1,7 @@
 #pragma once
 // The stage editing state's view of the running program: the program's
 // stage, the test-play flag and the main editor window.
-#include "editor/stage/stageedithost.h"
+#include "editor/shared/stageedithost.h"
 
 class cProgramStageEditHost : public iStageEditHost {
 public:

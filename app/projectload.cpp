@@ -10,9 +10,10 @@
 #include "data/gvalinfo.h"
 #include "data/palette.h"
 #include "data/prjoption.h"
+#include "data/stageload.h"
 #include "data/systemdata.h"
 #include "data/worldmap.h"
-#include "editor/stage/stageedit.h"
+#include "editor/shared/stageedit.h"
 
 #include <cstring>
 #include <iterator>
@@ -272,8 +273,10 @@ bool AfterProjectLoad(cStageEdit& edit, const std::string& stagePath)
         edit.m_StagePath = stagePath;
         opened = true;
     } else {
-        if (!stagePath.empty())
+        if (!stagePath.empty()) {
+            ShowErrorBox(Format(StageReadFailedText, stagePath.c_str()));
             ResetStage(32, 32);
+        }
         edit.m_StageOpen = 0;
         edit.m_StagePath.clear();
     }

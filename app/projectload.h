@@ -18,6 +18,8 @@
 #include "data/dbcharaexc.h"
 
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 class cDatabase;
@@ -83,7 +85,8 @@ public:
     virtual ~iProjectSheets() = default;
     // Loads every row of the table in order and composes rows 28 to 32. Rows
     // 0 and 23 take the given files (an empty name releases the row); their
-    // failures are ignored. False after the first other failure was shown.
+    // failures are ignored. False after the first other failure, which the
+    // surface's load has shown.
     virtual bool LoadTileSheets(SurfaceDesc table[TileSheetCount], const std::string& stageBack,
                                 const std::string& worldBack) = 0;
     // LoadCharaExcSurfaces over the program's special character surfaces.
@@ -130,7 +133,8 @@ void CopyDefaultStageFile();
 
 // Reopens the stage remembered from the last run; true when it was opened.
 // Without it, or when it cannot be read, the editor has an empty 32 by 32
-// stage and no stage file. The undo buffers are made in every case.
+// stage and no stage file; one that cannot be read is named to the author as
+// the open command names it. The undo buffers are made in every case.
 bool AfterProjectLoad(cStageEdit& edit, const std::string& stagePath);
 
 // Texts of the load's messages.
@@ -140,10 +144,31 @@ extern const char* const PaletteUnusableText;
 extern const char* const SheetUnreadableText;
 extern const char* const CharaExcUnreadableText;
 
+// Copies a surface from a loaded one with the cells mirrored as desc says,
+// for surface types that can (the program's and the benchmarks'); false
+// (load the file) for others.
+template <class Surface, class = void>
+struct cCanMirrorLoaded : std::false_type {};
+template <class Surface>
+struct cCanMirrorLoaded<Surface, std::void_t<decltype(std::declval<Surface&>().LoadMirroredFrom(
+                                     std::declval<const Surface&>(), std::declval<const SurfaceDesc&>()))>>
+    : std::true_type {};
+
+template <class Surface>
+bool MirrorLoaded(Surface& surface, const Surface& plain, const SurfaceDesc& desc)
+{
+    if constexpr (cCanMirrorLoaded<Surface>::value)
+        return surface.LoadMirroredFrom(plain, desc);
+    else
+        return false;
+}
+
 // The rows of the table: rows 0 and 23 from the given files (skipped and
-// released when a name is empty), the rest from their own paths; then the
+// released when a name is empty), the rest from their own paths (a mirrored
+// row from the row before it when that row holds the same file); then the
 // composition. Loading into a surface that holds a bitmap needs DeleteDib
-// first.
+// first. A surface's LoadDesc shows its own failure (as cSurface does), so
+// the load adds no message of its own.
 template <class Surface>
 bool LoadTileSheetsInto(Surface* sheets, SurfaceDesc* table, const std::string& stageBack,
                         const std::string& worldBack)
@@ -160,10 +185,14 @@ bool LoadTileSheetsInto(Surface* sheets, SurfaceDesc* table, const std::string& 
             CopyToBuffer(desc.path, sizeof desc.path, file.c_str());
         }
         sheets[row].DeleteDib();
-        if (!sheets[row].LoadDesc(desc) && !replaced) {
-            ShowErrorBox(Format(SheetUnreadableText, desc.path));
+        // A mirrored character or shot sheet follows its plain sheet in the
+        // table: it is mirrored from that sheet's pixels, not read again.
+        if (row > 0 && MirrorsOf(desc, table[row - 1]) && sheets[row - 1].Width() > 0 &&
+            MirrorLoaded(sheets[row], sheets[row - 1], desc))
+            continue;
+        // The surface's load has named the file already.
+        if (!sheets[row].LoadDesc(desc) && !replaced)
             return false;
-        }
     }
     int widths[TileSheetCount], heights[TileSheetCount];
     for (int row = 0; row < TileSheetCount; ++row) {
@@ -180,7 +209,8 @@ bool LoadTileSheetsInto(Surface* sheets, SurfaceDesc* table, const std::string& 
 }
 
 // Two surfaces for each special character bitmap: the sheet and its mirrored copy
-// (cells of 32 pixels, a giant's size times 32). Entry 0 and entries without
+// (cells of 32 pixels, a giant's size times 32), mirrored from the sheet's
+// pixels rather than read again. Entry 0 and entries without
 // a file keep both empty. 1, or 0 after the first sheet that cannot be read
 // was shown.
 template <class Surface>
@@ -194,8 +224,10 @@ int LoadCharaExcSurfaces(cVector<Surface>& surfaces, const cVector<cDbCharaExc>&
         if (entry.m_File.empty())
             continue;
         const int mirrorWidth = entry.m_Giant ? entry.m_GiantSize * 32 : 32;
+        const SurfaceDesc mirrored = MakeSurfaceDesc(entry.m_File.c_str(), 8, 1, mirrorWidth, 0);
         if (!surfaces[2 * i].Load(entry.m_File.c_str(), 8, 1, 0, 0) ||
-            !surfaces[2 * i + 1].Load(entry.m_File.c_str(), 8, 1, mirrorWidth, 0)) {
+            !(MirrorLoaded(surfaces[2 * i + 1], surfaces[2 * i], mirrored) ||
+              surfaces[2 * i + 1].Load(entry.m_File.c_str(), 8, 1, mirrorWidth, 0))) {
             ShowErrorBox(Format(CharaExcUnreadableText, entry.m_File.c_str()));
             return 0;
         }

@@ -96,6 +96,7 @@ bool StartUp()
     if (!CreateDefaultData(nullptr))
         return false;
     CreateProjectFolders();
+    RemoveStaleTempFiles();
     if (!OpenSoundPlayers())
         return false;
     LoadEditConfig(EditConfig);

@@ -5,7 +5,7 @@
 #include "base/messagebox.h"
 #include "data/projectfolder.h"
 #include "data/gvalinfo.h"
-#include "editor/stage/stageedit.h"
+#include "editor/shared/stageedit.h"
 #include "ui/windowlayout.h"
 
 const char* const ProjectLoadFailedText =

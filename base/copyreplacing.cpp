@@ -24,3 +24,24 @@ bool CopyFileReplacing(const char* from, const char* to)
     fclose(in);
     return ok;
 }
+
+bool LinkOrCopyReplacing(const char* from, const char* to)
+{
+    if (!from || !*from || !to || !*to)
+        return false;
+    iPlatform& platform = Platform();
+    // The link takes the temporary name of a save first, so that an earlier
+    // target is replaced in one step and a killed run leaves only a
+    // temporary file, which start-up removes.
+    const std::string temp = TempFilePath(to);
+    if (platform.FileExists(temp.c_str()))
+        platform.RemoveFile(temp.c_str());
+    if (!platform.LinkFile(from, temp.c_str()))
+        return CopyFileReplacing(from, to);
+    const bool moved = platform.MoveFileOver(temp.c_str(), to);
+    // A rename onto another name of the same file changes nothing and keeps
+    // both names (a target linked by a save that was killed).
+    if (!moved || platform.FileExists(temp.c_str()))
+        platform.RemoveFile(temp.c_str());
+    return moved;
+}

@@ -7,3 +7,11 @@
 // False when the source cannot be read or the target cannot be written;
 // the target is then as it was.
 bool CopyFileReplacing(const char* from, const char* to);
+
+// The same, without copying a byte where the file system allows it: the
+// target becomes a second name (a hard link) of the source. That is as good
+// as a copy for data files, which are only ever replaced, never written in
+// place: the replace gives the source's name a new file and leaves the old
+// bytes to the target. Otherwise, and for a read-only source, the bytes are
+// copied. False when neither worked; the target is then as it was.
+bool LinkOrCopyReplacing(const char* from, const char* to);

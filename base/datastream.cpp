@@ -12,7 +12,10 @@
 
 cInStream::cInStream(FILE* file, size_t size, size_t blockSize) : m_Size(size), m_File(file)
 {
-    m_Bytes.resize(blockSize < 16 ? 16 : blockSize);
+    // A small file needs no whole block (most data files are a few
+    // kilobytes, and the block is cleared when it is made).
+    const size_t block = blockSize < 16 ? 16 : blockSize;
+    m_Bytes.resize(size < block ? (size < 16 ? 16 : size) : block);
 }
 
 cInStream::~cInStream()

@@ -5,7 +5,10 @@
 #include "base/sjis.h"
 #include "base/strutil.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -301,12 +304,63 @@ int FindFiles(std::vector<std::string>& list, const char* folder, const char* ex
     return any ? 1 : 0;
 }
 
+namespace {
+
+// The numbers NNN of the entries "NAME_NNN" that one listing of the folder
+// of base ("FOLDER\NAME") shows, letters compared without case. False when
+// the folder cannot be listed.
+bool ListedNumbers(const std::string& base, std::vector<int>& numbers)
+{
+    int sep = -1;
+    for (size_t i = 0; i < base.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(base[i]);
+        if (IsSjisLead(c) && i + 1 < base.size()) {
+            ++i;
+            continue;
+        }
+        if (c == '\\' || c == '/')
+            sep = static_cast<int>(i);
+    }
+    const std::string folder = sep >= 0 ? base.substr(0, static_cast<size_t>(sep)) : std::string(".");
+    const std::string prefix = base.substr(static_cast<size_t>(sep + 1)) + "_";
+    std::vector<std::string> names;
+    if (folder.empty() || !Platform().ListFiles(folder.c_str(), "*", names))
+        return false;
+    auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; };
+    for (const std::string& name : names) {
+        if (name.size() != prefix.size() + 3)
+            continue;
+        bool same = true;
+        for (size_t i = 0; same && i < prefix.size(); ++i)
+            same = lower(static_cast<unsigned char>(name[i])) == lower(static_cast<unsigned char>(prefix[i]));
+        const char* digits = name.c_str() + prefix.size();
+        if (same && isdigit(static_cast<unsigned char>(digits[0])) && isdigit(static_cast<unsigned char>(digits[1])) &&
+            isdigit(static_cast<unsigned char>(digits[2])))
+            numbers.push_back((digits[0] - '0') * 100 + (digits[1] - '0') * 10 + (digits[2] - '0'));
+    }
+    return true;
+}
+
+}
+
 int FindLastNumberedFile(std::string& dst, const char* path, const char* extension)
 {
     std::string base;
     StrChangeFileExt(base, path, extension);
-    for (int n = 999; n >= 0; --n) {
-        std::string name = Format("%s_%d%d%d", base.c_str(), n / 100, n / 10 % 10, n % 10);
+    auto numbered = [&](int n) { return Format("%s_%d%d%d", base.c_str(), n / 100, n / 10 % 10, n % 10); };
+    // One listing of the folder rather than a look for each of the thousand
+    // names: the numbers it shows are tried from the highest down, each
+    // confirmed as the look would.
+    std::vector<int> listed;
+    const bool byListing = ListedNumbers(base, listed);
+    if (byListing)
+        std::sort(listed.begin(), listed.end(), [](int a, int b) { return a > b; });
+    std::vector<int> all;
+    if (!byListing)
+        for (int n = 999; n >= 0; --n)
+            all.push_back(n);
+    for (int n : byListing ? listed : all) {
+        std::string name = numbered(n);
         if (Platform().FileExists(name.c_str())) {
             dst = name;
             return 1;

@@ -48,6 +48,17 @@ public:
     // read-only attribute is not replaced.
     virtual bool MoveFileOver(const char* from, const char* to) = 0;
 
+    // Gives a file a second name (a hard link) on the same volume; no target
+    // may exist. False where the file system has no links, and for a file
+    // with the read-only attribute: the second name would share it and could
+    // not simply be deleted.
+    virtual bool LinkFile(const char* from, const char* to) { return false; }
+
+    // Writes what a file opened for writing still buffers and has the
+    // operating system put its bytes on the disk, so that a replace that
+    // follows never puts an empty or partial file in place after a power cut.
+    virtual bool FlushFile(FILE* f) { return fflush(f) == 0; }
+
     // Available physical memory in bytes (0 when unknown).
     virtual uint64_t FreePhysMemory() { return 0; }
 

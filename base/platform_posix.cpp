@@ -7,6 +7,7 @@
 
 #include <dirent.h>
 #include <fnmatch.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <cerrno>
 #include <ctime>
@@ -118,8 +119,29 @@ public:
             errno = EACCES;
             return false;
         }
-        return rename(HostPath(from).c_str(), target.c_str()) == 0;
+        if (rename(HostPath(from).c_str(), target.c_str()) != 0)
+            return false;
+        // The new name is on the disk only once its folder is.
+        const size_t slash = target.rfind('/');
+        const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
+        const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+        if (dir >= 0) {
+            fsync(dir);
+            close(dir);
+        }
+        return true;
     }
+
+    bool LinkFile(const char* from, const char* to) override
+    {
+        const std::string source = HostPath(from);
+        struct stat st;
+        if (stat(source.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || !(st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)))
+            return false;
+        return link(source.c_str(), HostPath(to).c_str()) == 0;
+    }
+
+    bool FlushFile(FILE* f) override { return fflush(f) == 0 && fsync(fileno(f)) == 0; }
 
     uint64_t FreePhysMemory() override
     {

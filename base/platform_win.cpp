@@ -6,6 +6,7 @@
 #include "base/thread_win.h"
 
 #include <windows.h>
+#include <io.h>
 #include <mmsystem.h>
 #include <shellapi.h>
 
@@ -78,6 +79,20 @@ public:
             return false;
         }
         return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    }
+    bool LinkFile(const char* from, const char* to) override
+    {
+        const DWORD attributes = GetFileAttributesA(from);
+        if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)))
+            return false;
+        return CreateHardLinkA(to, from, nullptr) != 0;
+    }
+    bool FlushFile(FILE* f) override
+    {
+        if (fflush(f) != 0)
+            return false;
+        const HANDLE file = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(f)));
+        return file != INVALID_HANDLE_VALUE && FlushFileBuffers(file) != 0;
     }
     uint64_t FreePhysMemory() override { return GetFreePhysMemory(); }
     eWorkerRun RunOnWorker(const std::function<void()>& work) override { return RunOnWorkerThread(work); }

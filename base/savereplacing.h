@@ -1,20 +1,28 @@
 #pragma once
 // The one way a data file is written. The bytes go into a temporary file
-// beside the target (the target's name plus TempFileSuffix, so that the
-// final step is a rename on one volume); the temporary file is flushed and
-// closed, and only when every step succeeded does it replace the target in
-// one step. A failed or interrupted save therefore leaves the target as it
-// was, never truncated or empty.
+// beside the target (in its folder, so that the final step is a rename on one
+// volume); the temporary file is flushed to the disk and closed, and only
+// when every step succeeded does it replace the target in one step. A failed
+// or interrupted save therefore leaves the target as it was, never truncated
+// or empty, even after a power cut.
+//
+// The temporary file of "data\stg4\a.stg4_693" is "data\stg4\~a_stg4_693.tv4tmp":
+// "~", the target's name with its dots made underscores, and TempFileExt.
+// Without the target's extension no file filter or listing of the editor
+// ("*.stg4_*", "*.plt4", "*.bmp") takes it for a file of its kind, and the
+// pattern is exact enough for start-up to remove what killed saves left.
 #include "base/datastream.h"
 
 #include <functional>
 #include <string>
 
-constexpr const char* TempFileSuffix = "~tmp";
+constexpr const char* TempFileExt = "tv4tmp";
 
 // The temporary file of a save of path.
 std::string TempFilePath(const char* path);
-// True for the name of a temporary file, which no load or listing takes.
+// True for the name or path of a temporary file of a save, which no load or
+// listing takes: of the pattern above, or of the one earlier builds used
+// (the target's name followed by "~tmp").
 bool IsTempFilePath(const std::string& path);
 
 // write puts the file's bytes into a stream onto the temporary file and
@@ -22,3 +30,7 @@ bool IsTempFilePath(const std::string& path);
 // step failed: the target is then untouched and the temporary file removed.
 // A temporary file left by an earlier save that was killed is replaced.
 bool SaveReplacing(const char* path, const std::function<bool(cOutStream&)>& write);
+
+// Removes the temporary files of saves from a folder (a killed save leaves
+// its own behind); nothing else is touched. The number removed.
+int RemoveTempFiles(const char* folder);

@@ -1,13 +1,15 @@
 // The drawing tools of the map on a 512 x 512 stage:
-// - the fill of a whole empty layer (blocks and characters), against copying
-//   as many records as the layer has cells into memory already touched, with
-//   the bytes the filled layer takes beside those the copies take;
+// - the fill of a whole empty layer and a rectangle over the whole layer
+//   (blocks and characters; the aim: 4 ms, a quarter of a frame at 60 Hz),
+//   against copying as many records as the layer has cells into memory
+//   already touched, with the bytes the filled layer takes beside those the
+//   copies take;
 // - a 200-cell line, against copying 200 records.
 // Each edit takes its undo snapshot, as in the editor.
 #include "data/stage.h"
 #include "editor/stage/mapedit.h"
 #include "editor/stage/maptoolhost.h"
-#include "editor/stage/stageedit.h"
+#include "editor/shared/stageedit.h"
 #include "tests/support/forwardingplatform.h"
 
 #include <atomic>
@@ -50,8 +52,10 @@ namespace {
 
 constexpr int32_t Side = 512;
 constexpr int32_t LineLength = 200;
-// One frame at 60 frames a second.
+// One frame at 60 frames a second, and the aim of a whole-layer edit.
 constexpr double FrameMs = 1000.0 / 60.0;
+constexpr double AimMs = 4.0;
+constexpr double MinSeconds = 2.0;
 
 class cPlentyOfMemory : public cForwardingPlatform {
 public:
@@ -66,11 +70,7 @@ public:
 
     cStage& EditedStage() override { return stage; }
     bool ShiftDown() override { return false; }
-    void PushUndo(int32_t mask) override
-    {
-        edit.PushSnapshot(mask);
-        edit.m_RedoCount = 0;
-    }
+    void PushUndo(int32_t mask) override { edit.PushUndo(mask); }
 };
 
 double Seconds(std::chrono::steady_clock::time_point t0)
@@ -125,8 +125,11 @@ int64_t CopyBytes(const T& source, size_t count)
     return g_LiveBytes - before;
 }
 
+enum eWholeLayerEdit { Fill, Rectangle };
+
 // Arg 0: the block layer; 1: the character layer.
-void BM_FillEmptyLayer(benchmark::State& state)
+template <eWholeLayerEdit Edit>
+void BM_WholeLayer(benchmark::State& state)
 {
     const int32_t layer = static_cast<int32_t>(state.range(0));
     cToolRig rig(layer);
@@ -134,8 +137,8 @@ void BM_FillEmptyLayer(benchmark::State& state)
     const size_t cells = static_cast<size_t>(rig.Cells());
     std::vector<cEdBlock> blocks(layer == 0 ? cells : 0);
     std::vector<cEdChara> charas(layer == 1 ? cells : 0);
-    double fill = 0, copy = 0;
-    int64_t fillBytes = 0;
+    double edit = 0, copy = 0;
+    int64_t editBytes = 0;
     for (auto _ : state) {
         s.m_BlockLayer.Reset(s.m_nPitch * s.m_nHeight);
         s.m_CharaLayer.Reset(s.m_nPitch * s.m_nHeight);
@@ -143,25 +146,44 @@ void BM_FillEmptyLayer(benchmark::State& state)
         rig.host.edit.AllocUndo(3, s.m_nPitch, s.m_nHeight);
         const int64_t before = g_LiveBytes;
         auto t0 = std::chrono::steady_clock::now();
-        rig.map.FloodFill(Side / 2, Side / 2);
-        fill += Seconds(t0);
-        fillBytes = g_LiveBytes - before;
+        if (Edit == Fill) {
+            rig.map.FloodFill(Side / 2, Side / 2);
+        } else {
+            rig.host.edit.m_RectX = 0;
+            rig.host.edit.m_RectY = 0;
+            rig.host.edit.m_RectWidth = Side;
+            rig.host.edit.m_RectHeight = Side;
+            rig.map.DrawRect();
+        }
+        edit += Seconds(t0);
+        editBytes = g_LiveBytes - before;
         copy += layer == 0 ? CopyRecords(rig.host.edit.m_HeldBlocks[0], blocks)
                            : CopyRecords(rig.host.edit.m_HeldCharas[0], charas);
     }
     const bool full = layer == 0 ? s.m_BlockLayer[s.CellIndex(Side - 1, Side - 1)].graphicNo != 0
                                  : s.m_CharaLayer[s.CellIndex(Side - 1, Side - 1)].graphicNo != 0;
     if (!full)
-        state.SkipWithError("the fill did not reach the far corner");
+        state.SkipWithError("the edit did not reach the far corner");
     const double n = static_cast<double>(state.iterations());
-    state.counters["fill_ms"] = fill * 1e3 / n;
+    state.counters["edit_ms"] = edit * 1e3 / n;
     state.counters["record_copy_ms"] = copy * 1e3 / n;
-    state.counters["fill_ratio"] = fill / copy;
-    state.counters["frame_share"] = fill * 1e3 / n / FrameMs;
-    state.counters["fill_MB"] = static_cast<double>(fillBytes) / (1 << 20);
+    state.counters["edit_to_copy"] = edit / copy;
+    state.counters["frame_share"] = edit * 1e3 / n / FrameMs;
+    state.counters["aim_share"] = edit * 1e3 / n / AimMs;
+    state.counters["edit_MB"] = static_cast<double>(editBytes) / (1 << 20);
     state.counters["copies_MB"] = static_cast<double>(layer == 0 ? CopyBytes(rig.host.edit.m_HeldBlocks[0], cells)
                                                                  : CopyBytes(rig.host.edit.m_HeldCharas[0], cells)) /
                                   (1 << 20);
+}
+
+void BM_FillEmptyLayer(benchmark::State& state)
+{
+    BM_WholeLayer<Fill>(state);
+}
+
+void BM_RectangleWholeLayer(benchmark::State& state)
+{
+    BM_WholeLayer<Rectangle>(state);
 }
 
 void BM_Line200(benchmark::State& state)
@@ -183,6 +205,7 @@ void BM_Line200(benchmark::State& state)
 
 }
 
-BENCHMARK(BM_FillEmptyLayer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Line200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FillEmptyLayer)->Arg(0)->Arg(1)->MinTime(MinSeconds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RectangleWholeLayer)->Arg(0)->Arg(1)->MinTime(MinSeconds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Line200)->MinTime(MinSeconds)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -1,63 +1,109 @@
 // The project load of the sample project against a plain read of the same
-// files: first the data files through their records, then everything the
-// load reads without a window (data files, both palettes and every tile
-// sheet decoded, masked and mirrored in memory). The ratios are printed as
-// counters.
-#include "base/datastream.h"
-#include "media/editorpalette.h"
-#include "media/pixelimage.h"
-#include "data/projectfolder.h"
+// files, each file read once into a buffer made once (memory already
+// touched):
+// - the data files alone, through their records;
+// - the editor's whole load: every step of LoadProject (the variable names,
+//   the databases, the system settings, the common palette, the project
+//   options, the world map, both palettes, every tile sheet decoded, masked
+//   and mirrored, the composed sheets and the special character sheets) into
+//   surfaces in plain memory, then the reopened stage (AfterProjectLoad).
+//   The aim: within 5x the plain read.
+// The ratios are printed as counters.
 #include "app/projectload.h"
-#include "tools/sample/sampleproject.h"
+#include "app/programstage.h"
+#include "base/datastream.h"
+#include "base/platform.h"
 #include "data/database.h"
+#include "data/databaselists.h"
+#include "data/datacontext.h"
+#include "data/gvalinfo.h"
+#include "data/palette.h"
+#include "data/prjoption.h"
+#include "data/projectfolder.h"
 #include "data/systemdata.h"
 #include "data/worldmap.h"
+#include "editor/shared/stageedit.h"
+#include "media/editorpalette.h"
+#include "media/pixelimage.h"
+#include "tools/sample/sampleproject.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <malloc.h>
+#include <set>
 #include <string>
 #include <vector>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
+constexpr double MinSeconds = 2.0;
+
 std::string g_Project;  // the generated project, with a trailing separator
 
-// The tile sheets the load reads from files: the program's table without
-// the empty composition rows and the two background rows (the sample has no
-// background files).
-std::vector<SurfaceDesc> Sheets()
-{
-    SurfaceDesc table[TileSheetCount];
-    MakeTileSheetTable(table);
-    std::vector<SurfaceDesc> sheets;
-    for (int row = 0; row < TileSheetCount; ++row)
-        if (row != 0 && row != 23 && std::string(table[row].path) != "E")
-            sheets.push_back(table[row]);
-    return sheets;
-}
-const char* const PaletteFiles[] = {"bmp\\plt\\Palette.bmp", "bmp\\plt\\Palette2.bmp"};
+// A surface in plain memory with the operations the load uses of the
+// program's surfaces: the composition copies through the source's mask (its
+// AND, then the image ORed), as the program's BitBlt pair does.
+class cBenchSheet {
+public:
+    void DeleteDib() { m_Image.Clear(); }
+    bool LoadDesc(const SurfaceDesc& desc) { return m_Image.Load(desc); }
+    bool Load(const char* path, int bits, int mask, int mirrorWidth, int mirrorHeight)
+    {
+        return LoadDesc(MakeSurfaceDesc(path, bits, mask, mirrorWidth, mirrorHeight));
+    }
+    bool LoadMirroredFrom(const cBenchSheet& plain, const SurfaceDesc& desc)
+    {
+        return m_Image.LoadMirroredFrom(plain.m_Image, desc);
+    }
+    int Width() const { return m_Image.Width(); }
+    int Height() const { return m_Image.Height(); }
+    void Fill(uint32_t colour)
+    {
+        const PixelPlane p = m_Image.ImagePlane();
+        if (!p.IsEmpty())
+            memset(p.bits, static_cast<int>(colour & 0xFF), static_cast<size_t>(p.pitch * p.height));
+    }
+    void BltMasked(int x, int y, int w, int h, const cBenchSheet& source, int sx, int sy, int)
+    {
+        cPixelImage& src = const_cast<cPixelImage&>(source.m_Image);
+        const PixelPlane to = m_Image.ImagePlane(), from = src.ImagePlane(), mask = src.MaskPlane();
+        if (to.IsEmpty() || from.IsEmpty() || to.bitCount != from.bitCount)
+            return;
+        // Clipped to both surfaces once, then row by row.
+        const int left = std::max({0, -x, -sx}), top = std::max({0, -y, -sy});
+        const int right = std::min({w, to.width - x, from.width - sx});
+        const int bottom = std::min({h, to.height - y, from.height - sy});
+        const int bytes = to.BytesPerPixel();
+        const size_t rowBytes = right > left ? static_cast<size_t>(right - left) * bytes : 0;
+        for (int row = top; row < bottom && rowBytes; ++row) {
+            uint8_t* d = to.At(x + left, y + row);
+            const uint8_t* s = from.At(sx + left, sy + row);
+            if (mask.IsEmpty()) {
+                memcpy(d, s, rowBytes);
+                continue;
+            }
+            const uint8_t* m = mask.At(sx + left, sy + row);
+            for (size_t b = 0; b < rowBytes; ++b)
+                d[b] = static_cast<uint8_t>((d[b] & m[b]) | s[b]);
+        }
+    }
 
-std::vector<std::string> DataFilePaths()
-{
-    std::vector<std::string> paths;
-    for (eProjectPath file : DatabaseFiles)
-        paths.push_back(g_Project + ProjectPath(file));
-    paths.push_back(g_Project + ProjectPath(PathSystem));
-    paths.push_back(g_Project + ProjectPath(PathWorldMap));
-    return paths;
-}
+private:
+    cPixelImage m_Image;
+};
 
-std::vector<std::string> PicturePaths()
+long PageFaults()
 {
-    std::vector<std::string> paths;
-    for (const char* file : PaletteFiles)
-        paths.push_back(g_Project + file);
-    for (const SurfaceDesc& sheet : Sheets())
-        paths.push_back(g_Project + sheet.path);
-    return paths;
+    rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
 }
 
 double Seconds(std::chrono::steady_clock::time_point since)
@@ -65,48 +111,105 @@ double Seconds(std::chrono::steady_clock::time_point since)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
-double PlainRead(const std::vector<std::string>& paths)
+// The files of the data documents, relative to the project.
+std::vector<std::string> DataFiles()
 {
-    auto t0 = std::chrono::steady_clock::now();
-    for (const std::string& path : paths) {
-        std::vector<uint8_t> bytes;
-        ReadWholeFile(path.c_str(), bytes);
-        benchmark::DoNotOptimize(bytes.data());
-    }
-    return Seconds(t0);
+    std::vector<std::string> paths;
+    paths.push_back(ProjectPath(PathGValInfo));
+    for (eProjectPath file : DatabaseFiles)
+        paths.push_back(ProjectPath(file));
+    for (eProjectPath file : {PathSystem, PathCommonPalette, PathPrjOption, PathWorldMap})
+        paths.push_back(ProjectPath(file));
+    return paths;
 }
+
+// Every file the whole load reads, each once.
+std::vector<std::string> ProjectFiles()
+{
+    std::vector<std::string> paths = DataFiles();
+    paths.push_back("bmp\\plt\\Palette.bmp");
+    paths.push_back("bmp\\plt\\Palette2.bmp");
+    SurfaceDesc table[TileSheetCount];
+    MakeTileSheetTable(table);
+    std::set<std::string> seen;
+    for (const SurfaceDesc& row : table)
+        if (std::string(row.path) != EmptySurfacePath && seen.insert(row.path).second)
+            paths.push_back(row.path);
+    paths.push_back(SampleStagePath());
+    return paths;
+}
+
+// A plain read of the files into one buffer made once.
+class cPlainRead {
+public:
+    explicit cPlainRead(std::vector<std::string> paths) : m_Paths(std::move(paths))
+    {
+        size_t largest = 0;
+        for (const std::string& path : m_Paths) {
+            std::vector<uint8_t> bytes;
+            ReadWholeFile(path.c_str(), bytes);
+            largest = std::max(largest, bytes.size());
+            m_Total += bytes.size();
+        }
+        m_Buffer.assign(largest + 1, 1);
+    }
+    double Run()
+    {
+        const auto t0 = std::chrono::steady_clock::now();
+        for (const std::string& path : m_Paths) {
+            FILE* f = Platform().OpenFile(path.c_str(), "rb");
+            if (!f)
+                continue;
+            benchmark::DoNotOptimize(fread(m_Buffer.data(), 1, m_Buffer.size(), f));
+            fclose(f);
+        }
+        return Seconds(t0);
+    }
+    double Megabytes() const { return static_cast<double>(m_Total) / 1e6; }
+    size_t Files() const { return m_Paths.size(); }
+
+private:
+    std::vector<std::string> m_Paths;
+    std::vector<uint8_t> m_Buffer;
+    size_t m_Total = 0;
+};
+
+// What the program's load reads into, made fresh for each load.
+struct cLoadRig {
+    cGValInfo names;
+    cDatabase database;
+    cSystemData system;
+    cPalette palette;
+    cPrjOption options;
+    cWorldMap worldMap;
+    cStageEdit edit;
+    cBenchSheet tiles[TileSheetCount];
+    cVector<cBenchSheet> charaExc;
+    cProjectSheets<cBenchSheet> sheets{tiles, charaExc};
+    SurfaceDesc table[TileSheetCount];
+    PaletteEntry second[BmpPaletteSize] = {};
+    cDataContext context;
+    cDatabaseLists lists{database};
+    cProjectLoadTargets targets{names, database, system, palette, options, worldMap, edit,
+                                sheets, table, second, &context, &lists};
+
+    cLoadRig() { MakeTileSheetTable(table); }
+};
 
 bool LoadDataFiles()
 {
-    cDatabase database;
-    cSystemData system;
-    cWorldMap map;
-    return database.LoadAll(nullptr, g_Project) == 1 &&
-        system.LoadFile((g_Project + ProjectPath(PathSystem)).c_str()) == 1 &&
-        map.LoadFile((g_Project + ProjectPath(PathWorldMap)).c_str()) == 1;
-}
-
-bool LoadPictures()
-{
-    if (!LoadEditorPalette((g_Project + PaletteFiles[0]).c_str()))
-        return false;
-    SetKeyIndexFromColour(EditorPalette[0]);
-    SetMaskIndexFromColour(EditorPalette[15]);
-    PaletteEntry second[BmpPaletteSize];
-    if (!ReadBmpPalette(second, (g_Project + PaletteFiles[1]).c_str()))
-        return false;
-    const std::vector<SurfaceDesc> sheets = Sheets();
-    std::vector<cPixelImage> surfaces(sheets.size());
-    for (size_t i = 0; i < sheets.size(); ++i)
-        if (!surfaces[i].Load(MakeSurfaceDesc((g_Project + sheets[i].path).c_str(), 8, sheets[i].mask, sheets[i].mirrorWidth)))
-            return false;
-    return true;
+    cLoadRig rig;
+    return rig.names.LoadFile(ProjectPath(PathGValInfo)) == 1 && rig.database.LoadAll(nullptr) == 1 &&
+           rig.system.LoadFile(ProjectPath(PathSystem)) == 1 &&
+           rig.palette.LoadFile(ProjectPath(PathCommonPalette)) == 1 &&
+           rig.options.LoadFile(ProjectPath(PathPrjOption)) == 1 &&
+           rig.worldMap.LoadFile(ProjectPath(PathWorldMap)) == 1;
 }
 
 void BM_LoadDataFiles(benchmark::State& state)
 {
-    const std::vector<std::string> paths = DataFilePaths();
-    double records = 0, plain = 0;
+    cPlainRead plain(DataFiles());
+    double records = 0, read = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         if (!LoadDataFiles()) {
@@ -114,33 +217,41 @@ void BM_LoadDataFiles(benchmark::State& state)
             return;
         }
         records += Seconds(t0);
-        plain += PlainRead(paths);
+        read += plain.Run();
     }
-    state.counters["ratio_to_plain_read"] = records / plain;
+    state.counters["ratio_to_plain_read"] = records / read;
 }
 
-void BM_LoadProjectWithoutWindows(benchmark::State& state)
+void BM_LoadProject(benchmark::State& state)
 {
-    std::vector<std::string> paths = DataFilePaths();
-    for (const std::string& path : PicturePaths())
-        paths.push_back(path);
-    double load = 0, plain = 0;
+    cPlainRead plain(ProjectFiles());
+    double load = 0, read = 0, faults = 0;
     for (auto _ : state) {
+        auto rig = std::make_unique<cLoadRig>();
+        const long before = PageFaults();
         auto t0 = std::chrono::steady_clock::now();
-        if (!LoadDataFiles() || !LoadPictures()) {
-            state.SkipWithError("a project file did not load");
+        cDataContextScope scope(rig->context);
+        if (!LoadProject(rig->targets) || !AfterProjectLoad(rig->edit, SampleStagePath())) {
+            state.SkipWithError("the project did not load");
             return;
         }
         load += Seconds(t0);
-        plain += PlainRead(paths);
+        faults += static_cast<double>(PageFaults() - before);
+        read += plain.Run();
     }
-    state.counters["ratio_to_plain_read"] = load / plain;
+    const double n = static_cast<double>(state.iterations());
+    state.counters["ratio_to_plain_read"] = load / read;
+    state.counters["page_faults"] = faults / n;
+    state.counters["load_ms"] = load * 1e3 / n;
+    state.counters["plain_ms"] = read * 1e3 / n;
+    state.counters["files"] = static_cast<double>(plain.Files());
+    state.counters["file_mb"] = plain.Megabytes();
 }
 
 }
 
-BENCHMARK(BM_LoadDataFiles)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadProjectWithoutWindows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDataFiles)->MinTime(MinSeconds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadProject)->MinTime(MinSeconds)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
@@ -157,9 +268,18 @@ int main(int argc, char** argv)
         std::filesystem::remove_all(pattern);
         return 1;
     }
+    // Memory a load frees stays with the process for the next one, as the
+    // plain read's buffer does: the ratio compares the work on memory already
+    // touched, not the system's page faults (counted apart).
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    // The load reads the project's files relative to its folder.
+    const std::filesystem::path saved = std::filesystem::current_path();
+    std::filesystem::current_path(pattern);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    std::filesystem::current_path(saved);
     std::filesystem::remove_all(pattern);
     return 0;
 }

@@ -1,12 +1,22 @@
 // A stage with a record in every cell of its three layers (512 x 512, and
 // 64 to 256 to show that the cost per cell stays flat):
 // - load and save of the file against one plain read and write of the same
-//   bytes, and the memory a save adds;
+//   bytes (the buffer made once, so its memory is touched already), and the
+//   memory a save adds (the aim of the load: within 5x the plain read at
+//   512 x 512);
+// - the editor's own open (LoadStageThreaded: the recovery check, the read
+//   on the worker thread, the move over the stage open before) against the
+//   direct load of the same file (the aim: within 1.2x);
+// - the most resident memory (the process's own count, not only operator
+//   new) that a save and a load of the 512 x 512 stage add;
 // - the bytes a loaded stage occupies per cell, empty and dense;
-// - a whole-layer undo snapshot against copying as many pointers.
+// - an undo snapshot of the three layers with the copy-on-write of the next
+//   edit of a cell in each, against copying as many pointers as the layers
+//   have cells into a buffer made once.
 // Each ratio is measured in the same run and printed as a counter.
 #include "base/datarecord.h"
 #include "data/stage.h"
+#include "data/stageload.h"
 
 #include <algorithm>
 #include <atomic>
@@ -14,8 +24,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <malloc.h>
 #include <memory>
 #include <new>
+#include <string>
 
 // Every allocation of the process is counted, so that the memory a stage
 // takes, and the most a save adds to it, are measured rather than estimated.
@@ -58,6 +71,8 @@ void operator delete(void* p, size_t) noexcept { operator delete(p); }
 namespace {
 
 constexpr int32_t Side = 512;
+// Long enough for several loads of the largest stage.
+constexpr double MinSeconds = 3.0;
 const char* BenchFile = "stage_bench.stg4_693";
 const char* PlainFile = "stage_bench_plain.bin";
 
@@ -210,6 +225,82 @@ void BM_StageLoad(benchmark::State& state)
     state.counters["ns_per_cell"] = load * 1e9 / n / (3.0 * side * side);
 }
 
+// A value of /proc/self/status in kilobytes (0 where there is none).
+int64_t StatusKb(const char* key)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const size_t n = strlen(key);
+    while (std::getline(status, line))
+        if (line.compare(0, n, key) == 0 && line.size() > n && line[n] == ':')
+            return std::atoll(line.c_str() + n + 1);
+    return 0;
+}
+
+// The most resident memory an operation adds to what the process holds
+// before it, in bytes: the peak is reset first (Linux clear_refs).
+template <class Op>
+double PeakResidentAdded(Op&& op)
+{
+    // What the heap keeps of earlier runs goes back first, so that the
+    // operation's own memory is what grows.
+    malloc_trim(0);
+    {
+        std::ofstream reset("/proc/self/clear_refs");
+        reset << "5";
+    }
+    const int64_t before = StatusKb("VmRSS");
+    op();
+    return static_cast<double>(StatusKb("VmHWM") - before) * 1024.0;
+}
+
+// The editor's open of a stage file over the stage open before, against the
+// direct load of the file into a stage of its own.
+void BM_StageLoadThreaded(benchmark::State& state)
+{
+    {
+        cStage s;
+        Fill(s);
+        if (!s.SaveFile(BenchFile))
+            state.SkipWithError("save failed");
+    }
+    auto open = std::make_unique<cStage>();
+    if (!open->LoadFile(BenchFile))
+        state.SkipWithError("load failed");
+    double threaded = 0, direct = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        if (!LoadStageThreaded(*open, BenchFile))
+            state.SkipWithError("threaded load failed");
+        threaded += Seconds(t0);
+        auto s = std::make_unique<cStage>();
+        t0 = std::chrono::steady_clock::now();
+        if (!s->LoadFile(BenchFile))
+            state.SkipWithError("load failed");
+        direct += Seconds(t0);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["threaded_ms"] = threaded * 1000 / n;
+    state.counters["direct_ms"] = direct * 1000 / n;
+    state.counters["ratio_to_direct_load"] = threaded / direct;
+}
+
+// The most resident memory a save and a load of the largest stage add.
+void BM_StagePeakResident(benchmark::State& state)
+{
+    double save = 0, load = 0;
+    for (auto _ : state) {
+        auto s = std::make_unique<cStage>();
+        Fill(*s);
+        save = PeakResidentAdded([&] { s->SaveFile(BenchFile); });
+        s.reset();
+        auto loaded = std::make_unique<cStage>();
+        load = PeakResidentAdded([&] { loaded->LoadFile(BenchFile); });
+    }
+    state.counters["save_peak_rss_mb"] = save / 1e6;
+    state.counters["load_peak_rss_mb"] = load / 1e6;
+}
+
 void BM_StageBytesPerCell(benchmark::State& state)
 {
     const bool dense = state.range(0) != 0;
@@ -234,29 +325,62 @@ void BM_StageBytesPerCell(benchmark::State& state)
         static_cast<double>(sizeof(cEdBlock) + sizeof(cEdChara) + sizeof(cEdItem));
 }
 
+// An undo snapshot of the three layers and the copy-on-write of the edit
+// that follows it (a cell of each layer), against copying the pointers of
+// three layers into a buffer made once.
 void BM_UndoSnapshot(benchmark::State& state)
 {
     cStage s;
     Fill(s);
-    std::vector<void*> pointers(Side * Side, &s);
+    std::vector<void*> pointers(3 * Side * Side, &s), copied(pointers.size(), nullptr);
     double snapshot = 0, plain = 0;
+    int32_t cell = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
-        cCellLayer<cEdChara> copy = s.m_CharaLayer;
-        benchmark::DoNotOptimize(&copy);
+        cCellLayer<cEdBlock> blocks = s.m_BlockLayer;
+        cCellLayer<cEdChara> charas = s.m_CharaLayer;
+        cCellLayer<cEdItem> items = s.m_ItemLayer;
+        s.m_BlockLayer.Edit(cell).graphicNo = 2;
+        s.m_CharaLayer.Edit(cell).graphicNo = 2;
+        s.m_ItemLayer.Edit(cell).graphicNo = 2;
+        benchmark::DoNotOptimize(&blocks);
+        benchmark::DoNotOptimize(&charas);
+        benchmark::DoNotOptimize(&items);
         snapshot += Seconds(t0);
+        cell = (cell + 1031) % (Side * Side);
         t0 = std::chrono::steady_clock::now();
-        std::vector<void*> copied = pointers;
+        memcpy(copied.data(), pointers.data(), pointers.size() * sizeof(void*));
         benchmark::DoNotOptimize(copied.data());
+        benchmark::ClobberMemory();
         plain += Seconds(t0);
     }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["snapshot_us"] = snapshot * 1e6 / n;
+    state.counters["pointer_copy_us"] = plain * 1e6 / n;
     state.counters["ratio_to_pointer_copy"] = snapshot / plain;
 }
 
 }
 
 BENCHMARK(BM_StageSave)->Arg(64)->Arg(128)->Arg(256)->Arg(512)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StageLoad)->Arg(64)->Arg(128)->Arg(256)->Arg(512)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StageLoad)->Arg(64)->Arg(128)->Arg(256)->Arg(512)->MinTime(MinSeconds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StageLoadThreaded)->MinTime(MinSeconds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StagePeakResident)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StageBytesPerCell)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UndoSnapshot)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();
+BENCHMARK(BM_UndoSnapshot)->MinTime(MinSeconds)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv)
+{
+    // Memory a load frees stays with the process for the next one, as the
+    // plain read's buffer does: the ratios compare the work on memory already
+    // touched, not the system's page faults. One heap for every thread, as
+    // the program's on Windows: the worker thread of the threaded load takes
+    // no heap of its own.
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_ARENA_MAX, 1);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

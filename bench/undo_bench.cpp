@@ -1,13 +1,19 @@
-// Undo and redo of a 512 x 512 stage with a record in every cell of its
-// three layers, with nine snapshots held:
+// Undo and redo of the stage editor on a 512 x 512 stage with a record in
+// every cell of its three layers and nine snapshots held:
 // - a push of all three layers, an undo and a redo, each against copying as
-//   many pointers as the stage has cells (measured in the same loop);
-// - the same undo when every cell follows a stage-palette entry, so that
-//   inheritance is applied to every cell again;
-// - the bytes nine snapshots keep alive, after one-cell edits and after
-//   edits that replace whole layers.
+//   many pointers as the three layers have cells into a buffer made once
+//   (the aim: undo and redo within 2x a push when no palette changed);
+// - an undo and a redo when every cell inherits from a stage-palette entry
+//   and one entry of each list changed before each of them, as an entry
+//   window changes it (the aim: within 10x a push). The cells are drawn as
+//   the drawing tools draw them, every row with one of seven entries whose
+//   record its cells share; a second case gives every cell a record of its
+//   own, as a stage that was edited cell by cell has them;
+// - the bytes nine snapshots keep alive after one-cell edits and after edits
+//   that replace whole layers, beside the estimate the undo buffers are
+//   allocated by.
 #include "data/stage.h"
-#include "editor/stage/stageedit.h"
+#include "editor/shared/stageedit.h"
 #include "tests/support/forwardingplatform.h"
 
 #include <atomic>
@@ -49,6 +55,9 @@ namespace {
 
 constexpr int32_t Side = 512;
 constexpr int32_t Snapshots = 9;
+constexpr int32_t Entries = 7;
+// Long enough for stable medians on a busy machine.
+constexpr double MinSeconds = 3.0;
 
 // The machine's free memory must not lower the undo count of the run.
 class cPlentyOfMemory : public cForwardingPlatform {
@@ -63,35 +72,72 @@ public:
     cStage& EditedStage() override { return stage; }
 };
 
-// Every cell of all three layers occupied, with varied entries; with
-// inherit, each cell follows one of the stage palette's entries by name.
-void Fill(cStage& s, bool inherit)
+enum class eCells {
+    Own,          // every cell a record of its own, nothing inherited
+    Drawn,        // inheriting; each row drawn with one entry, whose record its cells share
+    OwnInherit,   // inheriting; every cell a record of its own, the entries by column
+};
+
+template <class T>
+void FollowEntry(T& e, int32_t entry)
+{
+    e.srcKind = PaletteStage;
+    e.srcIndex = static_cast<int16_t>(entry);
+    e.m_bbInherit[0] = 1;   // the name
+}
+
+void Fill(cStage& s, eCells cells)
 {
     s.SetSize(Side, Side, 0, 0);
-    s.m_StgBlockList.Resize(8);
-    s.m_StgCharaList.Resize(8);
-    s.m_StgItemList.Resize(8);
-    for (int i = 1; i < 8; ++i) {
+    s.m_StgBlockList.Resize(Entries + 1);
+    s.m_StgCharaList.Resize(Entries + 1);
+    s.m_StgItemList.Resize(Entries + 1);
+    for (int i = 1; i <= Entries; ++i) {
+        s.m_StgBlockList[i].graphicNo = static_cast<int16_t>(i);
         s.m_StgBlockList[i].name = "block";
+        s.m_StgCharaList[i].graphicNo = static_cast<int16_t>(i);
+        s.m_StgCharaList[i].control = 1;
         s.m_StgCharaList[i].name = "chara";
+        s.m_StgItemList[i].graphicNo = static_cast<int16_t>(i);
         s.m_StgItemList[i].name = "item";
     }
+    if (cells == eCells::Drawn) {
+        // What a palette choice puts into the held pattern: the entry, set
+        // to follow itself.
+        std::vector<cCellLayer<cEdBlock>::Record> blocks;
+        std::vector<cCellLayer<cEdChara>::Record> charas;
+        std::vector<cCellLayer<cEdItem>::Record> items;
+        for (int i = 1; i <= Entries; ++i) {
+            cEdBlock b = s.m_StgBlockList[i];
+            FollowEntry(b, i);
+            blocks.emplace_back(b);
+            cEdChara c = s.m_StgCharaList[i];
+            FollowEntry(c, i);
+            charas.emplace_back(c);
+            cEdItem it = s.m_StgItemList[i];
+            FollowEntry(it, i);
+            items.emplace_back(it);
+        }
+        ForEachCell(s.Grid(), [&](int32_t index, int32_t, int32_t y) {
+            const size_t e = static_cast<size_t>(y % Entries);
+            s.m_BlockLayer.SetRecord(index, blocks[e]);
+            s.m_CharaLayer.SetRecord(index, charas[e]);
+            s.m_ItemLayer.SetRecord(index, items[e]);
+        });
+        return;
+    }
+    const bool inherit = cells == eCells::OwnInherit;
     cEdFlow flow;
     flow.memo = "flow";
     flow.commands.resize(1);
-    auto follow = [&](cEdEntry& e, int32_t x) {
-        if (!inherit)
-            return;
-        e.srcKind = PaletteStage;
-        e.srcIndex = static_cast<int16_t>(1 + x % 7);
-        e.m_bbInherit[0] = 1;
-    };
     ForEachCell(s.Grid(), [&](int32_t index, int32_t x, int32_t y) {
         const int16_t graphic = static_cast<int16_t>(1 + (x * 7 + y) % 300);
+        const int32_t entry = 1 + x % Entries;
         cEdBlock b;
         b.graphicNo = graphic;
         b.actionValue = x * y;
-        follow(b, x);
+        if (inherit)
+            FollowEntry(b, entry);
         s.m_BlockLayer.Set(index, std::move(b));
         cEdChara c;
         c.graphicNo = graphic;
@@ -99,12 +145,14 @@ void Fill(cStage& s, bool inherit)
         c.control = 1;
         if ((x + y) % 4 == 0)
             c.flows.push_back(flow);
-        follow(c, x);
+        if (inherit)
+            FollowEntry(c, entry);
         s.m_CharaLayer.Set(index, std::move(c));
         cEdItem i;
         i.graphicNo = graphic;
         i.sound = static_cast<int16_t>(y % 5);
-        follow(i, x);
+        if (inherit)
+            FollowEntry(i, entry);
         s.m_ItemLayer.Set(index, std::move(i));
     });
     s.ReinheritLayers(LayerMaskAll);
@@ -122,34 +170,57 @@ struct cUndoRig {
     cBenchHost host;
     cStageEdit edit{&host};
 
-    explicit cUndoRig(bool inherit)
+    explicit cUndoRig(eCells cells)
     {
         SetPlatform(&platform);
-        Fill(host.stage, inherit);
+        Fill(host.stage, cells);
         host.stage.m_UndoCount = Snapshots;
         edit.AllocUndo(Snapshots, host.stage.m_nPitch, host.stage.m_nHeight);
-        for (int i = 0; i < Snapshots; ++i)
-            PushAndEdit(i);
+        for (int i = 0; i < Snapshots; ++i) {
+            edit.PushUndo(LayerMaskAll);
+            cEdBlock b = host.stage.m_BlockLayer[i];
+            b.graphicNo = static_cast<int16_t>(b.graphicNo + 1);
+            host.stage.m_BlockLayer.Set(i, std::move(b));
+        }
     }
     ~cUndoRig() { SetPlatform(nullptr); }
 
-    void PushAndEdit(int i)
+    // The name of entry 1 of each stage-palette list, as an entry window
+    // writes an entry back: the entry, then the cells that follow the list.
+    void ChangeEntry(int n)
     {
-        edit.PushSnapshot(LayerMaskAll);
-        edit.m_RedoCount = 0;
-        cEdBlock b = host.stage.m_BlockLayer[i];
-        b.graphicNo = static_cast<int16_t>(b.graphicNo + 1);
-        host.stage.m_BlockLayer.Set(i, std::move(b));
+        cStage& s = host.stage;
+        const std::string name = n % 2 ? "odd" : "even";
+        s.m_StgBlockList[1].name = name;
+        s.m_StgCharaList[1].name = name;
+        s.m_StgItemList[1].name = name;
+        s.ReinheritBlocks();
+        s.ReinheritCharas();
+        s.ReinheritItems();
+    }
+};
+
+// Copies the pointers of three layers of cells into a buffer made once.
+struct cPointerCopy {
+    std::vector<void*> from, to;
+    explicit cPointerCopy(void* p) : from(3 * static_cast<size_t>(Side) * Side, p), to(from.size(), nullptr) {}
+    double Run()
+    {
+        const auto t0 = std::chrono::steady_clock::now();
+        memcpy(to.data(), from.data(), from.size() * sizeof(void*));
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+        return Seconds(t0);
     }
 };
 
 void BM_UndoPushUndoRedo(benchmark::State& state)
 {
-    cUndoRig rig(false);
+    cUndoRig rig(eCells::Own);
     if (rig.edit.m_UndoCount != Snapshots)
         state.SkipWithError("the undo buffer is not full");
-    std::vector<void*> pointers(static_cast<size_t>(Side) * Side, &rig);
-    double push = 0, undo = 0, redo = 0, plain = 0;
+    cPointerCopy plain(&rig);
+    double push = 0, undo = 0, redo = 0, copy = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         rig.edit.Undo();
@@ -158,64 +229,75 @@ void BM_UndoPushUndoRedo(benchmark::State& state)
         rig.edit.Redo();
         redo += Seconds(t0);
         t0 = std::chrono::steady_clock::now();
-        rig.edit.PushSnapshot(LayerMaskAll);
+        rig.edit.PushUndo(LayerMaskAll);
         push += Seconds(t0);
-        rig.edit.m_RedoCount = 0;
-        t0 = std::chrono::steady_clock::now();
-        std::vector<void*> copied = pointers;
-        benchmark::DoNotOptimize(copied.data());
-        plain += Seconds(t0);
+        copy += plain.Run();
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["push_us"] = push * 1e6 / n;
     state.counters["undo_us"] = undo * 1e6 / n;
     state.counters["redo_us"] = redo * 1e6 / n;
-    state.counters["pointer_copy_us"] = plain * 1e6 / n;
-    state.counters["push_ratio"] = push / plain;
-    state.counters["undo_ratio"] = undo / plain;
-    state.counters["redo_ratio"] = redo / plain;
+    state.counters["pointer_copy_us"] = copy * 1e6 / n;
+    state.counters["push_to_copy"] = push / copy;
+    state.counters["undo_to_push"] = undo / push;
+    state.counters["redo_to_push"] = redo / push;
 }
 
+// Arg 0: cells drawn with shared records; 1: every cell its own record.
 void BM_UndoInheritingCells(benchmark::State& state)
 {
-    cUndoRig rig(true);
-    std::vector<void*> pointers(static_cast<size_t>(Side) * Side, &rig);
-    double undo = 0, plain = 0;
+    cUndoRig rig(state.range(0) ? eCells::OwnInherit : eCells::Drawn);
+    cPointerCopy plain(&rig);
+    double push = 0, undo = 0, redo = 0, copy = 0;
+    int n = 0;
     for (auto _ : state) {
+        rig.ChangeEntry(++n);
         auto t0 = std::chrono::steady_clock::now();
         rig.edit.Undo();
         undo += Seconds(t0);
-        rig.edit.Redo();
+        rig.ChangeEntry(++n);
         t0 = std::chrono::steady_clock::now();
-        std::vector<void*> copied = pointers;
-        benchmark::DoNotOptimize(copied.data());
-        plain += Seconds(t0);
+        rig.edit.Redo();
+        redo += Seconds(t0);
+        t0 = std::chrono::steady_clock::now();
+        rig.edit.PushUndo(LayerMaskAll);
+        push += Seconds(t0);
+        copy += plain.Run();
     }
-    state.counters["undo_ms"] = undo * 1e3 / static_cast<double>(state.iterations());
-    state.counters["undo_ratio"] = undo / plain;
+    const std::string followed = rig.host.stage.m_BlockLayer[rig.host.stage.CellIndex(0, 0)].name;
+    if (followed != (n % 2 ? "odd" : "even"))
+        state.SkipWithError("the redone cells do not follow the changed entry");
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["push_us"] = push * 1e6 / iterations;
+    state.counters["undo_us"] = undo * 1e6 / iterations;
+    state.counters["redo_us"] = redo * 1e6 / iterations;
+    state.counters["undo_to_push"] = undo / push;
+    state.counters["redo_to_push"] = redo / push;
+    state.counters["undo_to_copy"] = undo / copy;
 }
 
 // Arg 0: one cell changed between snapshots; 1: every layer replaced.
 void BM_NineSnapshotsMemory(benchmark::State& state)
 {
     const bool whole = state.range(0) != 0;
-    double held = 0, stageBytes = 0;
+    double held = 0, stageBytes = 0, estimate = 0;
     for (auto _ : state) {
         cPlentyOfMemory platform;
         SetPlatform(&platform);
         {
             const int64_t empty = g_LiveBytes.load();
             cBenchHost host;
-            Fill(host.stage, false);
+            Fill(host.stage, eCells::Own);
             stageBytes = static_cast<double>(g_LiveBytes.load() - empty);
             cStageEdit edit(&host);
             host.stage.m_UndoCount = Snapshots;
-            edit.AllocUndo(Snapshots, host.stage.m_nPitch, host.stage.m_nHeight);
             const int64_t before = g_LiveBytes.load();
+            edit.AllocUndo(Snapshots, host.stage.m_nPitch, host.stage.m_nHeight);
+            estimate = static_cast<double>(Snapshots * cStageEdit::UndoStepBytes(host.stage));
             for (int i = 0; i < Snapshots; ++i) {
-                edit.PushSnapshot(LayerMaskAll);
+                edit.PushUndo(LayerMaskAll);
                 if (whole) {
-                    Fill(host.stage, false);
+                    Fill(host.stage, eCells::Own);
                 } else {
                     cEdBlock b = host.stage.m_BlockLayer[i];
                     b.graphicNo = static_cast<int16_t>(b.graphicNo + 1);
@@ -228,13 +310,14 @@ void BM_NineSnapshotsMemory(benchmark::State& state)
     }
     state.counters["held_mb"] = held / 1e6;
     state.counters["stage_mb"] = stageBytes / 1e6;
-    state.counters["estimate_mb"] =
+    state.counters["estimate_mb"] = estimate / 1e6;
+    state.counters["fixed_estimate_mb"] =
         static_cast<double>(2 * Snapshots * cStageEdit::SnapshotSize(Side, Side)) / 1e6;
 }
 
 }
 
-BENCHMARK(BM_UndoPushUndoRedo)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_UndoInheritingCells)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoPushUndoRedo)->MinTime(MinSeconds)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UndoInheritingCells)->Arg(0)->Arg(1)->MinTime(MinSeconds)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NineSnapshotsMemory)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

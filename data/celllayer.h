@@ -190,6 +190,7 @@ public:
     // stays alive while a handle or a cell holds it.
 private:
     struct Node;
+    struct Chunk;
 
 public:
     class Record {
@@ -201,14 +202,21 @@ public:
             if (m_Node)
                 Retain(m_Node);
         }
-        Record(Record&& other) noexcept : m_Node(other.m_Node) { other.m_Node = nullptr; }
+        Record(Record&& other) noexcept : m_Node(other.m_Node), m_Filled(other.m_Filled)
+        {
+            other.m_Node = nullptr;
+            other.m_Filled = nullptr;
+        }
         Record& operator=(Record other) noexcept
         {
             std::swap(m_Node, other.m_Node);
+            std::swap(m_Filled, other.m_Filled);
             return *this;
         }
         ~Record()
         {
+            if (m_Filled)
+                Release(m_Filled);
             if (m_Node)
                 Release(m_Node);
         }
@@ -219,7 +227,23 @@ public:
 
     private:
         friend class cCellLayer;
+        // A chunk of cells that all hold the record, made when a run first
+        // covers a whole chunk and shared by every whole chunk written after.
+        Chunk* FilledChunk() const
+        {
+            if (!m_Node)
+                return EmptyChunk();
+            if (!m_Filled) {
+                m_Filled = new Chunk();
+                for (Node*& n : m_Filled->cells)
+                    n = m_Node;
+                Retain(m_Node, ChunkCells);
+            }
+            return m_Filled;
+        }
+
         Node* m_Node = nullptr;
+        mutable Chunk* m_Filled = nullptr;
     };
 
     // The record of a cell, shared (an empty handle for a bad index).
@@ -248,6 +272,61 @@ public:
         Retain(record.m_Node);
         Put(index, record.m_Node);
     }
+    // count cells from index on share the record (an empty handle empties
+    // them). A run that covers a whole chunk takes the record's filled chunk,
+    // so that a large area written with one record shares its chunks too;
+    // elsewhere each run of cells that held one record changes the counts
+    // once.
+    void SetRecordRun(int index, int count, const Record& record)
+    {
+        if (count <= 0)
+            return;
+        if (!IsIndex(index) || !IsIndex(index + count - 1)) {
+            for (int i = 0; i < count; ++i)
+                SetRecord(index + i, record);
+            return;
+        }
+        Node* node = record.m_Node ? record.m_Node : EmptyNode();
+        while (count > 0) {
+            const int k = index >> ChunkShift;
+            const int at = index & (ChunkCells - 1);
+            const int n = std::min(count, ChunkCells - at);
+            if (n == ChunkCells) {
+                Chunk* filled = record.FilledChunk();
+                Chunk*& slot = m_Chunks[static_cast<size_t>(k)];
+                if (slot != filled) {
+                    Retain(filled);
+                    Release(slot);
+                    slot = filled;
+                }
+            } else {
+                PutRun(k, at, n, node);
+            }
+            index += n;
+            count -= n;
+        }
+    }
+
+    // Calls fn(index, count, record) for each run of cells in index order
+    // that hold one record (a run ends at a chunk's end at the latest).
+    template <class Fn>
+    void ForEachRecordRun(Fn&& fn) const
+    {
+        for (size_t k = 0; k < m_Chunks.size(); ++k) {
+            const Chunk* c = m_Chunks[k];
+            const int first = static_cast<int>(k) << ChunkShift;
+            const int used = std::min(ChunkCells, m_Count - first);
+            for (int i = 0; i < used;) {
+                const Node* n = c->cells[i];
+                int run = 1;
+                while (i + run < used && c->cells[i + run] == n)
+                    ++run;
+                fn(first + i, run, static_cast<const T&>(n->value));
+                i += run;
+            }
+        }
+    }
+
     // True when the cell holds that very record.
     bool HoldsRecord(int index, const Record& record) const
     {
@@ -298,33 +377,40 @@ public:
     template <class Fn, class Same>
     void UpdateAll(Fn&& fn, Same&& same)
     {
-        Memo memo;
-        Chunk* lastOld = nullptr;
-        Chunk* lastNew = nullptr;
-        for (size_t k = 0; k < m_Chunks.size(); ++k) {
-            Chunk* old = m_Chunks[k];
-            if (old == lastOld && lastNew) {
-                if (lastNew != old) {
-                    Retain(lastNew);
-                    Release(old);
-                    m_Chunks[k] = lastNew;
-                }
-                continue;
-            }
-            const int used = static_cast<int>(k) == static_cast<int>(m_Chunks.size()) - 1
-                ? m_Count - (static_cast<int>(k) << ChunkShift)
-                : ChunkCells;
-            Chunk* result = UpdateChunk(old, used, fn, same, memo);
-            if (result != old) {
-                Release(old);
-                m_Chunks[k] = result;
-            }
-            // A chunk this layer holds more than once is shared, so its result
-            // is a new chunk that the other places can take as they are.
-            lastOld = old;
-            lastNew = result;
-        }
-        ForgetMemo(memo);
+        cWalkMemo memo;
+        Walk([&](T& value) { fn(value); },
+             [&](Node* node) -> Node* {
+                 T& copy = memo.m_Scratch;
+                 copy = node->value;
+                 fn(copy);
+                 return same(copy, node->value) ? node : new Node(std::move(copy));
+             },
+             memo);
+    }
+
+    // Runs fn on the records that changes picks (changes sees each record
+    // as it is, fn makes it what it should be): records nothing else shares
+    // are changed in place, a shared one is replaced by a changed copy. A
+    // record that changes does not pick is never copied, and a pass that
+    // picks nothing keeps every snapshot's sharing. As for UpdateAll, neither
+    // may depend on the index.
+    template <class Changes, class Fn>
+    void Rewrite(Changes&& changes, Fn&& fn)
+    {
+        cWalkMemo memo;
+        Walk(
+            [&](T& value) {
+                if (changes(static_cast<const T&>(value)))
+                    fn(value);
+            },
+            [&](Node* node) -> Node* {
+                if (!changes(static_cast<const T&>(node->value)))
+                    return node;
+                Node* copy = new Node(node->value);
+                fn(copy->value);
+                return copy;
+            },
+            memo);
     }
 
 private:
@@ -361,11 +447,24 @@ public:
                 Release(slot.to);
             slot.from = slot.to = nullptr;
         }
+        // The slot that remembers the record, else a free one near its home,
+        // else its home (which then forgets what it held): a few records
+        // whose addresses meet are still each worked on once.
         Slot& At(const Node* node)
         {
             const uint64_t key = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(node)) * 0x9E3779B97F4A7C15ull;
-            return m_Slots[key >> (64 - SlotShift)];
+            const size_t home = static_cast<size_t>(key >> (64 - SlotShift));
+            Slot* free = nullptr;
+            for (size_t i = 0; i < ProbeSlots; ++i) {
+                Slot& slot = m_Slots[(home + i) & ((1u << SlotShift) - 1)];
+                if (slot.from == node)
+                    return slot;
+                if (!slot.from && !free)
+                    free = &slot;
+            }
+            return free ? *free : m_Slots[home];
         }
+        static constexpr size_t ProbeSlots = 4;
         Slot m_Slots[1 << SlotShift];
         // The copy a shared record is worked on in, kept for its storage.
         T m_Scratch;
@@ -453,6 +552,37 @@ public:
 
     // Bytes of the chunk tables (records not counted), for the memory estimate.
     size_t ChunkTableBytes() const { return m_Chunks.capacity() * sizeof(Chunk*); }
+    // Bytes of the chunk table a layer of count cells has.
+    static uint64_t ChunkTableBytes(int count)
+    {
+        return count > 0 ? static_cast<uint64_t>((count + ChunkCells - 1) >> ChunkShift) * sizeof(Chunk*) : 0;
+    }
+    // Bytes of one chunk, and of the node of one record besides what the
+    // record holds on the heap.
+    static constexpr uint64_t ChunkBytes() { return sizeof(Chunk); }
+    static constexpr uint64_t NodeBytes() { return sizeof(Node); }
+
+    // Bytes of the chunks and records the layer holds, the shared empty
+    // chunk and record not counted: each chunk once, each run of cells that
+    // hold one record once (a record held at places apart counts at each),
+    // a record being NodeBytes() and heapBytes(record).
+    template <class HeapBytes>
+    uint64_t HeldBytes(HeapBytes&& heapBytes) const
+    {
+        uint64_t bytes = 0;
+        const Chunk* previous = nullptr;
+        for (const Chunk* c : m_Chunks) {
+            if (c == previous || c == EmptyChunk())
+                continue;
+            previous = c;
+            bytes += sizeof(Chunk);
+            ForEachRun(c, [&](const Node* n, int) {
+                if (n != EmptyNode())
+                    bytes += sizeof(Node) + heapBytes(n->value);
+            });
+        }
+        return bytes;
+    }
 
 private:
     struct Node {
@@ -466,12 +596,6 @@ private:
         std::atomic<int32_t> refs{1};
         Node* cells[ChunkCells];
     };
-    // The last shared record an update walk worked on and what replaced it.
-    struct Memo {
-        Node* from = nullptr;
-        Node* to = nullptr;
-    };
-
     // Walks over whole layers touch every record once, and the records lie
     // apart in memory: the walks ask for a record some cells ahead.
     static constexpr int PrefetchAhead = 8;
@@ -557,6 +681,32 @@ private:
         return c;
     }
 
+    // Stores a node in count cells of chunk k from at on, the counts changed
+    // once for each run of cells that held one node.
+    void PutRun(int k, int at, int count, Node* node)
+    {
+        Chunk* c = m_Chunks[static_cast<size_t>(k)];
+        bool same = true;
+        for (int i = at; same && i < at + count; ++i)
+            same = c->cells[i] == node;
+        if (same)
+            return;
+        c = OwnChunk(k);
+        for (int i = at; i < at + count;) {
+            Node* old = c->cells[i];
+            int run = 1;
+            while (i + run < at + count && c->cells[i + run] == old)
+                ++run;
+            if (old != node) {
+                for (int j = i; j < i + run; ++j)
+                    c->cells[j] = node;
+                Retain(node, run);
+                Release(old, run);
+            }
+            i += run;
+        }
+    }
+
     // Stores a node (whose reference the caller hands over) in a cell.
     void Put(int index, Node* node)
     {
@@ -566,58 +716,125 @@ private:
         slot = node;
     }
 
-    template <class Fn, class Same>
-    static Node* UpdateShared(Node* node, Fn& fn, Same& same, Memo& memo)
-    {
-        if (node == memo.from)
-            return memo.to;
-        T copy(node->value);
-        fn(copy);
-        Node* result;
-        if (same(copy, node->value)) {
-            result = node;
-            Retain(result);
-        } else {
-            result = new Node(std::move(copy));
+    // Chunks that this layer holds at several places (a fill's chunk, the
+    // empty chunk) and what a walk made of each, found by address. Both are
+    // held while remembered.
+    class cChunkMemo {
+    public:
+        cChunkMemo() = default;
+        cChunkMemo(const cChunkMemo&) = delete;
+        cChunkMemo& operator=(const cChunkMemo&) = delete;
+        ~cChunkMemo()
+        {
+            for (Slot& slot : m_Slots)
+                Forget(slot);
         }
-        // The memo holds a reference to both records, so that neither address
-        // can be freed and reused while it is remembered.
-        Retain(node);
-        ForgetMemo(memo);
-        memo.from = node;
-        memo.to = result;
-        return result;
-    }
-    static void ForgetMemo(Memo& memo)
+        Chunk* Find(const Chunk* from) const
+        {
+            const Slot& slot = m_Slots[Key(from)];
+            return slot.from == from ? slot.to : nullptr;
+        }
+        void Remember(Chunk* from, Chunk* to)
+        {
+            Slot& slot = m_Slots[Key(from)];
+            Forget(slot);
+            Retain(from);
+            Retain(to);
+            slot.from = from;
+            slot.to = to;
+        }
+
+    private:
+        struct Slot {
+            Chunk* from = nullptr;
+            Chunk* to = nullptr;
+        };
+        static constexpr int SlotShift = 4;
+        static size_t Key(const Chunk* c)
+        {
+            return static_cast<size_t>((static_cast<uint64_t>(reinterpret_cast<uintptr_t>(c)) *
+                                        0x9E3779B97F4A7C15ull) >> (64 - SlotShift));
+        }
+        static void Forget(Slot& slot)
+        {
+            if (slot.from)
+                Release(slot.from);
+            if (slot.to)
+                Release(slot.to);
+            slot.from = slot.to = nullptr;
+        }
+        Slot m_Slots[1 << SlotShift];
+    };
+
+    // The walk of UpdateAll and Rewrite. inPlace(value) works on a record
+    // that only its cell holds; shared(node) gives what a shared record
+    // becomes: the node itself, or a new node whose one reference it hands
+    // over. Each run of cells holding one record is worked on once, each
+    // shared record once while the memo remembers it, and each chunk held at
+    // several places once.
+    template <class InPlace, class Shared>
+    void Walk(InPlace&& inPlace, Shared&& shared, cWalkMemo& memo)
     {
-        if (memo.from)
-            Release(memo.from);
-        if (memo.to)
-            Release(memo.to);
-        memo.from = memo.to = nullptr;
+        cChunkMemo chunks;
+        const size_t last = m_Chunks.size() - 1;
+        for (size_t k = 0; k < m_Chunks.size(); ++k) {
+            Chunk* old = m_Chunks[k];
+            const bool several = !Unique(old);
+            Chunk* result = several ? chunks.Find(old) : nullptr;
+            if (!result) {
+                const int used = k == last ? m_Count - (static_cast<int>(k) << ChunkShift) : ChunkCells;
+                result = WalkChunk(old, used, inPlace, shared, memo);
+                if (several)
+                    chunks.Remember(old, result);
+            } else if (result != old) {
+                Retain(result);
+            }
+            if (result != old) {
+                Release(old);
+                m_Chunks[k] = result;
+            }
+        }
     }
 
-    template <class Fn, class Same>
-    static Chunk* UpdateChunk(Chunk* c, int used, Fn& fn, Same& same, Memo& memo)
+    // The walk over one chunk: the chunk itself when nothing changed or it
+    // was this layer's own, else a new chunk (one reference, the caller's).
+    template <class InPlace, class Shared>
+    static Chunk* WalkChunk(Chunk* c, int used, InPlace& inPlace, Shared& shared, cWalkMemo& memo)
     {
         const bool own = Unique(c);
         Chunk* result = c;
-        for (int i = 0; i < used; ++i) {
+        for (int i = 0; i < used;) {
             Node* node = result->cells[i];
-            if (i + PrefetchAhead < used)
-                Prefetch(result->cells[i + PrefetchAhead]);
-            if (own && Unique(node)) {
-                fn(node->value);
+            int run = 1;
+            while (i + run < used && result->cells[i + run] == node)
+                ++run;
+            if (i + run + PrefetchAhead < used)
+                Prefetch(result->cells[i + run + PrefetchAhead]);
+            if (own && run == 1 && Unique(node)) {
+                inPlace(node->value);
+                i += run;
                 continue;
             }
-            Node* updated = UpdateShared(node, fn, same, memo);
-            if (updated == node)
-                continue;
-            if (result == c && !own)
-                result = CloneChunk(c);
-            Retain(updated);
-            Release(result->cells[i]);
-            result->cells[i] = updated;
+            typename cWalkMemo::Slot& slot = memo.At(node);
+            if (slot.from != node) {
+                Node* to = shared(node);
+                cWalkMemo::Forget(slot);
+                Retain(node);
+                if (to == node)
+                    Retain(node);
+                slot.from = node;
+                slot.to = to;
+            }
+            Node* to = slot.to;
+            if (to != node) {
+                if (result == c && !own)
+                    result = CloneChunk(c);
+                for (int j = 0; j < run; ++j)
+                    result->cells[i + j] = to;
+                Retain(to, run);
+                Release(node, run);
+            }
+            i += run;
         }
         return result;
     }

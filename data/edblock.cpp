@@ -2,38 +2,36 @@
 
 namespace {
 
-using cBlockGroupCopy = void (*)(cEdBlock& entry, const cEdBlock& source);
-
-// One copy per inherit flag, in flag order.
-const cBlockGroupCopy BlockInheritTable[BlockInheritCount] = {
-    [](cEdBlock& e, const cEdBlock& s) { e.name = s.name; },
-    [](cEdBlock& e, const cEdBlock& s) {
-        e.conditions = s.conditions;
-        e.condJudge = s.condJudge;
-        e.condLatch = s.condLatch;
+// One group per inherit flag, in flag order.
+const cInheritGroup<cEdBlock> BlockInheritTable[BlockInheritCount] = {
+    [](cEdBlock& e, const cEdBlock& s, bool copy) -> bool { return TakeInherited(e.name, s.name, copy); },
+    [](cEdBlock& e, const cEdBlock& s, bool copy) -> bool {
+        return TakeInherited(e.conditions, s.conditions, copy) |
+               TakeInherited(e.condJudge, s.condJudge, copy) |
+               TakeInherited(e.condLatch, s.condLatch, copy);
     },
-    [](cEdBlock& e, const cEdBlock& s) {
-        e.graphicSheet = s.graphicSheet;
-        e.graphicNo = s.graphicNo;
-        e.graphicFrame = s.graphicFrame;
+    [](cEdBlock& e, const cEdBlock& s, bool copy) -> bool {
+        return TakeInherited(e.graphicSheet, s.graphicSheet, copy) |
+               TakeInherited(e.graphicNo, s.graphicNo, copy) |
+               TakeInherited(e.graphicFrame, s.graphicFrame, copy);
     },
-    [](cEdBlock& e, const cEdBlock& s) { e.inFront = s.inFront; },
-    [](cEdBlock& e, const cEdBlock& s) { e.transparent = s.transparent; },
-    [](cEdBlock& e, const cEdBlock& s) {
-        e.markMode = s.markMode;
-        e.markNo = s.markNo;
+    [](cEdBlock& e, const cEdBlock& s, bool copy) -> bool { return TakeInherited(e.inFront, s.inFront, copy); },
+    [](cEdBlock& e, const cEdBlock& s, bool copy) -> bool { return TakeInherited(e.transparent, s.transparent, copy); },
+    [](cEdBlock& e, const cEdBlock& s, bool copy) -> bool {
+        return TakeInherited(e.markMode, s.markMode, copy) |
+               TakeInherited(e.markNo, s.markNo, copy);
     },
-    [](cEdBlock& e, const cEdBlock& s) { e.blockType = s.blockType; },
-    [](cEdBlock& e, const cEdBlock& s) { e.noEffectFaction = s.noEffectFaction; },
-    [](cEdBlock& e, const cEdBlock& s) {
-        e.action = s.action;
-        e.actionValue = s.actionValue;
+    [](cEdBlock& e, const cEdBlock& s, bool copy) -> bool { return TakeInherited(e.blockType, s.blockType, copy); },
+    [](cEdBlock& e, const cEdBlock& s, bool copy) -> bool { return TakeInherited(e.noEffectFaction, s.noEffectFaction, copy); },
+    [](cEdBlock& e, const cEdBlock& s, bool copy) -> bool {
+        return TakeInherited(e.action, s.action, copy) |
+               TakeInherited(e.actionValue, s.actionValue, copy);
     },
-    [](cEdBlock& e, const cEdBlock& s) {
-        e.itemKind = s.itemKind;
-        e.itemIndex = s.itemIndex;
+    [](cEdBlock& e, const cEdBlock& s, bool copy) -> bool {
+        return TakeInherited(e.itemKind, s.itemKind, copy) |
+               TakeInherited(e.itemIndex, s.itemIndex, copy);
     },
-    [](cEdBlock& e, const cEdBlock& s) { e.summonLock = s.summonLock; },
+    [](cEdBlock& e, const cEdBlock& s, bool copy) -> bool { return TakeInherited(e.summonLock, s.summonLock, copy); },
 };
 
 }
@@ -112,13 +110,25 @@ void cEdBlock::CheckItemRef(const cDataContext& context)
     }
 }
 
-void cEdBlock::ApplyInherit(const cDataContext& context)
+bool cEdBlock::ApplyInherit(const cDataContext& context)
 {
+    const int8_t kindBefore = srcKind;
     const iPaletteLists* palette = InheritPalette(EntryBlock, context);
+    const bool dropped = srcKind != kindBefore;
     if (!palette)
-        return;
-    if (const cEdBlock* source = palette->BlockAt(srcIndex))
-        CopyInheritedGroups(*this, *source, BlockInheritTable);
+        return dropped;
+    const cEdBlock* source = palette->BlockAt(srcIndex);
+    return source && InheritGroups(*this, *source, BlockInheritTable, true);
+}
+
+bool cEdBlock::InheritChanges(const cDataContext& context) const
+{
+    bool outside = false;
+    const iPaletteLists* palette = InheritPalette(EntryBlock, context, outside);
+    if (!palette)
+        return outside;
+    const cEdBlock* source = palette->BlockAt(srcIndex);
+    return source && InheritGroups(const_cast<cEdBlock&>(*this), *source, BlockInheritTable, false);
 }
 
 bool BlocksEqual(const cEdBlock& a, const cEdBlock& b)

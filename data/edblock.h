@@ -41,8 +41,11 @@ public:
     // lists are complete.
     void CheckItemRef(const cDataContext& context = CurrentDataContext());
     void CheckRefs(const cDataContext& context = CurrentDataContext()) { CheckItemRef(context); }
-    // Copies the flagged groups from the source entry.
-    void ApplyInherit(const cDataContext& context = CurrentDataContext());
+    // Copies the flagged groups from the source entry (a source outside its
+    // list is dropped); true when anything changed.
+    bool ApplyInherit(const cDataContext& context = CurrentDataContext());
+    // True when ApplyInherit would change the entry.
+    bool InheritChanges(const cDataContext& context = CurrentDataContext()) const;
 
 protected:
     void RegisterFields(uint32_t version) override;

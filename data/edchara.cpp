@@ -2,92 +2,91 @@
 
 namespace {
 
-using cCharaGroupCopy = void (*)(cEdChara& entry, const cEdChara& source);
-
-// One copy per inherit flag, in flag order.
-const cCharaGroupCopy CharaInheritTable[CharaInheritCount] = {
-    [](cEdChara& e, const cEdChara& s) { e.name = s.name; },
-    [](cEdChara& e, const cEdChara& s) {
-        e.control = s.control;
-        e.playerNo = s.playerNo;
+// One group per inherit flag, in flag order.
+const cInheritGroup<cEdChara> CharaInheritTable[CharaInheritCount] = {
+    [](cEdChara& e, const cEdChara& s, bool copy) -> bool { return TakeInherited(e.name, s.name, copy); },
+    [](cEdChara& e, const cEdChara& s, bool copy) -> bool {
+        return TakeInherited(e.control, s.control, copy) |
+               TakeInherited(e.playerNo, s.playerNo, copy);
     },
-    [](cEdChara& e, const cEdChara& s) { e.faction = s.faction; },
-    [](cEdChara& e, const cEdChara& s) { e.charaId = s.charaId; },
-    [](cEdChara& e, const cEdChara& s) {
-        e.conditions = s.conditions;
-        e.condJudge = s.condJudge;
-        e.condLatch = s.condLatch;
+    [](cEdChara& e, const cEdChara& s, bool copy) -> bool { return TakeInherited(e.faction, s.faction, copy); },
+    [](cEdChara& e, const cEdChara& s, bool copy) -> bool { return TakeInherited(e.charaId, s.charaId, copy); },
+    [](cEdChara& e, const cEdChara& s, bool copy) -> bool {
+        return TakeInherited(e.conditions, s.conditions, copy) |
+               TakeInherited(e.condJudge, s.condJudge, copy) |
+               TakeInherited(e.condLatch, s.condLatch, copy);
     },
-    [](cEdChara& e, const cEdChara& s) { e.facingRight = s.facingRight; },
-    [](cEdChara& e, const cEdChara& s) { e.cloneCount = s.cloneCount; },
-    [](cEdChara& e, const cEdChara& s) {
-        e.offsetX = s.offsetX;
-        e.cloneStepX = s.cloneStepX;
-        e.mirrorX = s.mirrorX;
+    [](cEdChara& e, const cEdChara& s, bool copy) -> bool { return TakeInherited(e.facingRight, s.facingRight, copy); },
+    [](cEdChara& e, const cEdChara& s, bool copy) -> bool { return TakeInherited(e.cloneCount, s.cloneCount, copy); },
+    [](cEdChara& e, const cEdChara& s, bool copy) -> bool {
+        return TakeInherited(e.offsetX, s.offsetX, copy) |
+               TakeInherited(e.cloneStepX, s.cloneStepX, copy) |
+               TakeInherited(e.mirrorX, s.mirrorX, copy);
     },
-    [](cEdChara& e, const cEdChara& s) {
-        e.offsetY = s.offsetY;
-        e.cloneStepY = s.cloneStepY;
-        e.mirrorY = s.mirrorY;
+    [](cEdChara& e, const cEdChara& s, bool copy) -> bool {
+        return TakeInherited(e.offsetY, s.offsetY, copy) |
+               TakeInherited(e.cloneStepY, s.cloneStepY, copy) |
+               TakeInherited(e.mirrorY, s.mirrorY, copy);
     },
-    [](cEdChara& e, const cEdChara& s) {
-        e.graphicSheet = s.graphicSheet;
-        e.graphicNo = s.graphicNo;
-        e.graphicOffset = s.graphicOffset;
+    [](cEdChara& e, const cEdChara& s, bool copy) -> bool {
+        return TakeInherited(e.graphicSheet, s.graphicSheet, copy) |
+               TakeInherited(e.graphicNo, s.graphicNo, copy) |
+               TakeInherited(e.graphicOffset, s.graphicOffset, copy);
     },
-    [](cEdChara& e, const cEdChara& s) { e.animeSet = s.animeSet; },
-    [](cEdChara& e, const cEdChara& s) { e.zOrder = s.zOrder; },
-    [](cEdChara& e, const cEdChara& s) { e.transparent = s.transparent; },
-    [](cEdChara& e, const cEdChara& s) {
-        e.startEffect = s.startEffect;
-        e.startEffectPlay = s.startEffectPlay;
-        e.startEffectLoop = s.startEffectLoop;
+    [](cEdChara& e, const cEdChara& s, bool copy) -> bool { return TakeInherited(e.animeSet, s.animeSet, copy); },
+    [](cEdChara& e, const cEdChara& s, bool copy) -> bool { return TakeInherited(e.zOrder, s.zOrder, copy); },
+    [](cEdChara& e, const cEdChara& s, bool copy) -> bool { return TakeInherited(e.transparent, s.transparent, copy); },
+    [](cEdChara& e, const cEdChara& s, bool copy) -> bool {
+        return TakeInherited(e.startEffect, s.startEffect, copy) |
+               TakeInherited(e.startEffectPlay, s.startEffectPlay, copy) |
+               TakeInherited(e.startEffectLoop, s.startEffectLoop, copy);
     },
-    [](cEdChara& e, const cEdChara& s) {
-        e.deathEffect = s.deathEffect;
-        e.deathEffectPlay = s.deathEffectPlay;
+    [](cEdChara& e, const cEdChara& s, bool copy) -> bool {
+        return TakeInherited(e.deathEffect, s.deathEffect, copy) |
+               TakeInherited(e.deathEffectPlay, s.deathEffectPlay, copy);
     },
-    [](cEdChara& e, const cEdChara& s) {
-        e.markMode = s.markMode;
-        e.markNo = s.markNo;
+    [](cEdChara& e, const cEdChara& s, bool copy) -> bool {
+        return TakeInherited(e.markMode, s.markMode, copy) |
+               TakeInherited(e.markNo, s.markNo, copy);
     },
-    [](cEdChara& e, const cEdChara& s) { e.fixedDirection = s.fixedDirection; },
-    [](cEdChara& e, const cEdChara& s) { e.flying = s.flying; },
-    [](cEdChara& e, const cEdChara& s) {
-        e.invincible = s.invincible;
-        e.invincibleEffect = s.invincibleEffect;
+    [](cEdChara& e, const cEdChara& s, bool copy) -> bool { return TakeInherited(e.fixedDirection, s.fixedDirection, copy); },
+    [](cEdChara& e, const cEdChara& s, bool copy) -> bool { return TakeInherited(e.flying, s.flying, copy); },
+    [](cEdChara& e, const cEdChara& s, bool copy) -> bool {
+        return TakeInherited(e.invincible, s.invincible, copy) |
+               TakeInherited(e.invincibleEffect, s.invincibleEffect, copy);
     },
-    [](cEdChara& e, const cEdChara& s) { e.asBlock = s.asBlock; },
-    [](cEdChara& e, const cEdChara& s) { e.giant = s.giant; },
-    [](cEdChara& e, const cEdChara& s) { e.autoScrollSync = s.autoScrollSync; },
-    [](cEdChara& e, const cEdChara& s) {
-        e.sight = s.sight;
-        e.sightRange = s.sightRange;
+    [](cEdChara& e, const cEdChara& s, bool copy) -> bool { return TakeInherited(e.asBlock, s.asBlock, copy); },
+    [](cEdChara& e, const cEdChara& s, bool copy) -> bool { return TakeInherited(e.giant, s.giant, copy); },
+    [](cEdChara& e, const cEdChara& s, bool copy) -> bool { return TakeInherited(e.autoScrollSync, s.autoScrollSync, copy); },
+    [](cEdChara& e, const cEdChara& s, bool copy) -> bool {
+        return TakeInherited(e.sight, s.sight, copy) |
+               TakeInherited(e.sightRange, s.sightRange, copy);
     },
-    [](cEdChara& e, const cEdChara& s) { e.hp = s.hp; },
-    [](cEdChara& e, const cEdChara& s) { e.sp = s.sp; },
-    [](cEdChara& e, const cEdChara& s) { e.bodyHitRange = s.bodyHitRange; },
-    [](cEdChara& e, const cEdChara& s) { e.bodyPower = s.bodyPower; },
-    [](cEdChara& e, const cEdChara& s) { e.bodyImpact = s.bodyImpact; },
-    [](cEdChara& e, const cEdChara& s) { e.bodyEffect = s.bodyEffect; },
-    [](cEdChara& e, const cEdChara& s) { e.defence = s.defence; },
-    [](cEdChara& e, const cEdChara& s) { e.impactResist = s.impactResist; },
-    [](cEdChara& e, const cEdChara& s) { e.stopEase = s.stopEase; },
-    [](cEdChara& e, const cEdChara& s) {
-        e.actRange = s.actRange;
-        e.actJudge = s.actJudge;
+    [](cEdChara& e, const cEdChara& s, bool copy) -> bool { return TakeInherited(e.hp, s.hp, copy); },
+    [](cEdChara& e, const cEdChara& s, bool copy) -> bool { return TakeInherited(e.sp, s.sp, copy); },
+    [](cEdChara& e, const cEdChara& s, bool copy) -> bool { return TakeInherited(e.bodyHitRange, s.bodyHitRange, copy); },
+    [](cEdChara& e, const cEdChara& s, bool copy) -> bool { return TakeInherited(e.bodyPower, s.bodyPower, copy); },
+    [](cEdChara& e, const cEdChara& s, bool copy) -> bool { return TakeInherited(e.bodyImpact, s.bodyImpact, copy); },
+    [](cEdChara& e, const cEdChara& s, bool copy) -> bool { return TakeInherited(e.bodyEffect, s.bodyEffect, copy); },
+    [](cEdChara& e, const cEdChara& s, bool copy) -> bool { return TakeInherited(e.defence, s.defence, copy); },
+    [](cEdChara& e, const cEdChara& s, bool copy) -> bool { return TakeInherited(e.impactResist, s.impactResist, copy); },
+    [](cEdChara& e, const cEdChara& s, bool copy) -> bool { return TakeInherited(e.stopEase, s.stopEase, copy); },
+    [](cEdChara& e, const cEdChara& s, bool copy) -> bool {
+        return TakeInherited(e.actRange, s.actRange, copy) |
+               TakeInherited(e.actJudge, s.actJudge, copy);
     },
-    [](cEdChara& e, const cEdChara& s) {
-        e.groupNo = s.groupNo;
-        e.hasGroup = s.hasGroup;
+    [](cEdChara& e, const cEdChara& s, bool copy) -> bool {
+        return TakeInherited(e.groupNo, s.groupNo, copy) |
+               TakeInherited(e.hasGroup, s.hasGroup, copy);
     },
-    [](cEdChara& e, const cEdChara& s) { e.score = s.score; },
-    [](cEdChara& e, const cEdChara& s) { e.holdsItem = s.holdsItem; },
+    [](cEdChara& e, const cEdChara& s, bool copy) -> bool { return TakeInherited(e.score, s.score, copy); },
+    [](cEdChara& e, const cEdChara& s, bool copy) -> bool { return TakeInherited(e.holdsItem, s.holdsItem, copy); },
     // A character that inherits its flows always holds at least one.
-    [](cEdChara& e, const cEdChara& s) {
-        e.flows = s.flows;
-        if (e.flows.empty())
-            e.flows.emplace_back();
+    [](cEdChara& e, const cEdChara& s, bool copy) -> bool {
+        if (!s.flows.empty())
+            return TakeInheritedList(e.flows, s.flows, copy, cEdFlow::Equals);
+        static const cVector<cEdFlow> one(1);
+        return TakeInheritedList(e.flows, one, copy, cEdFlow::Equals);
     },
 };
 
@@ -272,13 +271,25 @@ void cEdChara::CheckRefs(const cDataContext& context)
         flow.CheckRefs(context);
 }
 
-void cEdChara::ApplyInherit(const cDataContext& context)
+bool cEdChara::ApplyInherit(const cDataContext& context)
 {
+    const int8_t kindBefore = srcKind;
     const iPaletteLists* palette = InheritPalette(EntryChara, context);
+    const bool dropped = srcKind != kindBefore;
     if (!palette)
-        return;
-    if (const cEdChara* source = palette->CharaAt(srcIndex))
-        CopyInheritedGroups(*this, *source, CharaInheritTable);
+        return dropped;
+    const cEdChara* source = palette->CharaAt(srcIndex);
+    return source && InheritGroups(*this, *source, CharaInheritTable, true);
+}
+
+bool cEdChara::InheritChanges(const cDataContext& context) const
+{
+    bool outside = false;
+    const iPaletteLists* palette = InheritPalette(EntryChara, context, outside);
+    if (!palette)
+        return outside;
+    const cEdChara* source = palette->CharaAt(srcIndex);
+    return source && InheritGroups(const_cast<cEdChara&>(*this), *source, CharaInheritTable, false);
 }
 
 bool CharasEqual(const cEdChara& a, const cEdChara& b)

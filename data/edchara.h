@@ -81,7 +81,12 @@ public:
     void Validate(const cDataContext& context = CurrentDataContext());
     // The palette references inside the flows; run once all lists are complete.
     void CheckRefs(const cDataContext& context = CurrentDataContext());
-    void ApplyInherit(const cDataContext& context = CurrentDataContext());
+
+    // Copies the flagged groups from the source entry (a source outside its
+    // list is dropped); true when anything changed.
+    bool ApplyInherit(const cDataContext& context = CurrentDataContext());
+    // True when ApplyInherit would change the entry.
+    bool InheritChanges(const cDataContext& context = CurrentDataContext()) const;
 
 protected:
     void RegisterFields(uint32_t version) override;

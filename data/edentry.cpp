@@ -48,13 +48,23 @@ void cEdEntry::ValidateConditions()
 
 const iPaletteLists* cEdEntry::InheritPalette(eEntryKind kind, const cDataContext& context)
 {
+    bool outside = false;
+    const iPaletteLists* palette = InheritPalette(kind, context, outside);
+    if (outside)
+        srcKind = PaletteNone;
+    return palette;
+}
+
+const iPaletteLists* cEdEntry::InheritPalette(eEntryKind kind, const cDataContext& context, bool& outside) const
+{
+    outside = false;
     if (srcIndex == 0 || srcKind == PaletteNone)
         return nullptr;
     const iPaletteLists* palette = context.Palette(srcKind);
     if (!palette)
         return nullptr;
     if (IndexOutside(srcIndex, palette->EntryCount(kind))) {
-        srcKind = PaletteNone;
+        outside = true;
         return nullptr;
     }
     return palette;

@@ -59,6 +59,9 @@ protected:
     // be copied. A source outside its list sets the kind to 0 (the index
     // stays); a palette the context does not know is left unchecked.
     const iPaletteLists* InheritPalette(eEntryKind kind, const cDataContext& context);
+    // The same without dropping the source: outside says that InheritPalette
+    // would drop it.
+    const iPaletteLists* InheritPalette(eEntryKind kind, const cDataContext& context, bool& outside) const;
 
     // Exactly count flags, all 0.
     void ResetInheritFlags(int count)
@@ -72,13 +75,51 @@ protected:
     static int16_t ShiftShotGraphic(int16_t graphicNo);
 };
 
-// Runs the copy of every group whose flag is set, in ascending order; flags
-// beyond the table have no group.
-template <class Entry, class Copy, size_t N>
-void CopyInheritedGroups(Entry& entry, const Entry& source, const Copy (&table)[N])
+// Copies the fields of one inherit group from the source and says whether
+// any of them differed; told not to copy, it only says so. Plain fields are
+// compared exactly and copied only when they differ. Lists of records are
+// compared as the stage compares its cells and copied whenever asked, so that
+// a copy never keeps what a looser comparison overlooks.
+template <class Entry>
+using cInheritGroup = bool (*)(Entry& entry, const Entry& source, bool copy);
+
+template <class T>
+bool TakeInherited(T& field, const T& from, bool copy)
+{
+    if (field == from)
+        return false;
+    if (copy)
+        field = from;
+    return true;
+}
+
+template <class T, class Equal>
+bool TakeInheritedList(cVector<T>& field, const cVector<T>& from, bool copy, Equal&& equal)
+{
+    bool same = field.Count() == from.Count();
+    for (int i = 0; same && i < field.Count(); ++i)
+        same = equal(*field.PtrAt(i), from.data()[i]);
+    if (copy && &field != &from)
+        field = from;
+    return !same;
+}
+
+inline bool TakeInherited(cVector<cEdCond>& field, const cVector<cEdCond>& from, bool copy)
+{
+    return TakeInheritedList(field, from, copy, CondsEqual);
+}
+
+// Runs the group of every flag that is set, in ascending order (flags beyond
+// the table have no group); true when any group differed. Without copy the
+// entry is only compared.
+template <class Entry, size_t N>
+bool InheritGroups(Entry& entry, const Entry& source, const cInheritGroup<Entry> (&table)[N], bool copy)
 {
     const int count = entry.m_bbInherit.Count() < static_cast<int>(N) ? entry.m_bbInherit.Count() : static_cast<int>(N);
+    const uint8_t* flags = entry.m_bbInherit.data();
+    bool changed = false;
     for (int i = 0; i < count; ++i)
-        if (entry.m_bbInherit[i])
-            table[i](entry, source);
+        if (flags[i])
+            changed |= table[i](entry, source, copy);
+    return changed;
 }

@@ -2,34 +2,32 @@
 
 namespace {
 
-using cItemGroupCopy = void (*)(cEdItem& entry, const cEdItem& source);
-
-// One copy per inherit flag, in flag order.
-const cItemGroupCopy ItemInheritTable[ItemInheritCount] = {
-    [](cEdItem& e, const cEdItem& s) { e.name = s.name; },
-    [](cEdItem& e, const cEdItem& s) {
-        e.conditions = s.conditions;
-        e.condJudge = s.condJudge;
-        e.condLatch = s.condLatch;
+// One group per inherit flag, in flag order.
+const cInheritGroup<cEdItem> ItemInheritTable[ItemInheritCount] = {
+    [](cEdItem& e, const cEdItem& s, bool copy) -> bool { return TakeInherited(e.name, s.name, copy); },
+    [](cEdItem& e, const cEdItem& s, bool copy) -> bool {
+        return TakeInherited(e.conditions, s.conditions, copy) |
+               TakeInherited(e.condJudge, s.condJudge, copy) |
+               TakeInherited(e.condLatch, s.condLatch, copy);
     },
-    [](cEdItem& e, const cEdItem& s) { e.offsetX = s.offsetX; },
-    [](cEdItem& e, const cEdItem& s) { e.offsetY = s.offsetY; },
-    [](cEdItem& e, const cEdItem& s) {
-        e.graphicSheet = s.graphicSheet;
-        e.graphicNo = s.graphicNo;
-        e.graphicFrame = s.graphicFrame;
+    [](cEdItem& e, const cEdItem& s, bool copy) -> bool { return TakeInherited(e.offsetX, s.offsetX, copy); },
+    [](cEdItem& e, const cEdItem& s, bool copy) -> bool { return TakeInherited(e.offsetY, s.offsetY, copy); },
+    [](cEdItem& e, const cEdItem& s, bool copy) -> bool {
+        return TakeInherited(e.graphicSheet, s.graphicSheet, copy) |
+               TakeInherited(e.graphicNo, s.graphicNo, copy) |
+               TakeInherited(e.graphicFrame, s.graphicFrame, copy);
     },
-    [](cEdItem& e, const cEdItem& s) { e.zOrder = s.zOrder; },
-    [](cEdItem& e, const cEdItem& s) { e.transparent = s.transparent; },
-    [](cEdItem& e, const cEdItem& s) {
-        e.markMode = s.markMode;
-        e.markNo = s.markNo;
+    [](cEdItem& e, const cEdItem& s, bool copy) -> bool { return TakeInherited(e.zOrder, s.zOrder, copy); },
+    [](cEdItem& e, const cEdItem& s, bool copy) -> bool { return TakeInherited(e.transparent, s.transparent, copy); },
+    [](cEdItem& e, const cEdItem& s, bool copy) -> bool {
+        return TakeInherited(e.markMode, s.markMode, copy) |
+               TakeInherited(e.markNo, s.markNo, copy);
     },
-    [](cEdItem& e, const cEdItem& s) { e.giant = s.giant; },
-    [](cEdItem& e, const cEdItem& s) { e.takeType = s.takeType; },
-    [](cEdItem& e, const cEdItem& s) { e.showOverHead = s.showOverHead; },
-    [](cEdItem& e, const cEdItem& s) { e.sound = s.sound; },
-    [](cEdItem& e, const cEdItem& s) { e.commands = s.commands; },
+    [](cEdItem& e, const cEdItem& s, bool copy) -> bool { return TakeInherited(e.giant, s.giant, copy); },
+    [](cEdItem& e, const cEdItem& s, bool copy) -> bool { return TakeInherited(e.takeType, s.takeType, copy); },
+    [](cEdItem& e, const cEdItem& s, bool copy) -> bool { return TakeInherited(e.showOverHead, s.showOverHead, copy); },
+    [](cEdItem& e, const cEdItem& s, bool copy) -> bool { return TakeInherited(e.sound, s.sound, copy); },
+    [](cEdItem& e, const cEdItem& s, bool copy) -> bool { return TakeInheritedList(e.commands, s.commands, copy, cEdCommand::Equals); },
 };
 
 }
@@ -112,13 +110,25 @@ void cEdItem::CheckRefs(const cDataContext& context)
         command.CheckRefs(context);
 }
 
-void cEdItem::ApplyInherit(const cDataContext& context)
+bool cEdItem::ApplyInherit(const cDataContext& context)
 {
+    const int8_t kindBefore = srcKind;
     const iPaletteLists* palette = InheritPalette(EntryItem, context);
+    const bool dropped = srcKind != kindBefore;
     if (!palette)
-        return;
-    if (const cEdItem* source = palette->ItemAt(srcIndex))
-        CopyInheritedGroups(*this, *source, ItemInheritTable);
+        return dropped;
+    const cEdItem* source = palette->ItemAt(srcIndex);
+    return source && InheritGroups(*this, *source, ItemInheritTable, true);
+}
+
+bool cEdItem::InheritChanges(const cDataContext& context) const
+{
+    bool outside = false;
+    const iPaletteLists* palette = InheritPalette(EntryItem, context, outside);
+    if (!palette)
+        return outside;
+    const cEdItem* source = palette->ItemAt(srcIndex);
+    return source && InheritGroups(const_cast<cEdItem&>(*this), *source, ItemInheritTable, false);
 }
 
 bool ItemsEqual(const cEdItem& a, const cEdItem& b)

@@ -2,6 +2,7 @@
 
 #include "base/datarecord.h"
 #include "base/platform.h"
+#include "base/savereplacing.h"
 #include "base/strutil.h"
 
 #include <iterator>
@@ -103,6 +104,14 @@ void CreateProjectFolders()
     for (const char* const* list : {EditorFolders, ProjectFolders})
         for (const char* const* folder = list; *folder; ++folder)
             Platform().CreateDir(*folder);
+}
+
+const char* const SaveFolders[] = {"data", "data\\stg4", "data\\work", "data\\database", "e_data", nullptr};
+
+void RemoveStaleTempFiles()
+{
+    for (const char* const* folder = SaveFolders; *folder; ++folder)
+        RemoveTempFiles(*folder);
 }
 
 const char* FileKindExt(eFileKind kind)

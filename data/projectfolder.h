@@ -72,6 +72,12 @@ extern const char* const ProjectFolders[];
 // shows up later as a file that cannot be read or written, so failures are ignored.
 void CreateProjectFolders();
 
+// The folders the editor saves its files into, ending with null.
+extern const char* const SaveFolders[];
+// Removes from them the temporary files that saves killed half-way left
+// behind (and only those; see savereplacing.h).
+void RemoveStaleTempFiles();
+
 // File kinds, the extensions of the project's data files.
 enum eFileKind : int { FileKindCommonPalette = 0, FileKindStage, FileKindStagePalette, FileKindRkg, FileKindCount };
 const char* FileKindExt(eFileKind kind);

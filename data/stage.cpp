@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "base/messagebox.h"
 #include "data/calcpitch.h"
+#include "data/entrybytes.h"
 #include "data/entrylist.h"
 #include "data/palette.h"
 #include "data/prjoption.h"
@@ -124,12 +125,15 @@ void CheckCellRefs(cCellLayer<typename Kind::Entry>& layer, const cDataContext& 
 template <class Kind>
 void ReinheritCells(cCellLayer<typename Kind::Entry>& layer, bool common, bool stage, const cDataContext& context)
 {
-    layer.UpdateAll(
-        [&](typename Kind::Entry& e) {
-            if (Occupied(e) && ((common && e.srcKind == PaletteCommon) || (stage && e.srcKind == PaletteStage)))
-                e.ApplyInherit(context);
+    using Entry = typename Kind::Entry;
+    if (!common && !stage)
+        return;
+    layer.Rewrite(
+        [&](const Entry& e) {
+            return Occupied(e) && ((common && e.srcKind == PaletteCommon) || (stage && e.srcKind == PaletteStage)) &&
+                   e.InheritChanges(context);
         },
-        Kind::Same);
+        [&](Entry& e) { e.ApplyInherit(context); });
 }
 
 // A stage-palette list shorter than two entries gets the default entry of
@@ -151,6 +155,7 @@ void FillPaletteList(cVector<T>& list, const T& defaultEntry, eEntryKind kind, c
 void cStage::Reset()
 {
     ResetSettings();
+    m_PaletteChanges.MarkAll();
     m_BlockLayer.Clear();
     m_CharaLayer.Clear();
     m_ItemLayer.Clear();
@@ -354,10 +359,16 @@ void cStage::PlaceChara(int32_t index, const cCellLayer<cEdChara>::Record& recor
 
 void cStage::KeepOnePlayer()
 {
+    // A run of cells holding one record is looked at once: a filled layer
+    // is a few records.
     std::vector<int32_t> players;
-    ForEachCell(Grid(), [&](int32_t index, int32_t, int32_t) {
-        if (IsPlayer(m_CharaLayer[index]))
-            players.push_back(index);
+    const cGridShape grid = Grid();
+    m_CharaLayer.ForEachRecordRun([&](int32_t index, int32_t count, const cEdChara& c) {
+        if (!IsPlayer(c))
+            return;
+        for (int32_t i = index; i < index + count; ++i)
+            if (grid.IsCell(i))
+                players.push_back(i);
     });
     for (size_t i = 0; i + 1 < players.size(); ++i) {
         cEdChara& c = m_CharaLayer.Edit(players[i]);
@@ -366,10 +377,30 @@ void cStage::KeepOnePlayer()
     }
 }
 
+bool cStage::IsPlayerEntry(const cEdChara& entry)
+{
+    return IsPlayer(entry);
+}
+
+bool cStage::HasPlayerIn(int32_t index, int32_t count) const
+{
+    const cEdChara* previous = nullptr;
+    for (int32_t i = index; i < index + count; ++i) {
+        if (!m_CharaLayer.IsIndex(i))
+            return false;
+        const cEdChara& c = m_CharaLayer[i];
+        if (&c != previous && IsPlayer(c))
+            return true;
+        previous = &c;
+    }
+    return false;
+}
+
 // ---- Checks ----
 
 void cStage::Normalize()
 {
+    m_PaletteChanges.MarkAll();
     const cDataContext context = Context();
     NormalizeIn(context);
 }
@@ -404,6 +435,7 @@ void cStage::CheckAll(int32_t withRefs)
 {
     // The palette's lists, then the layers: every validation first, then
     // every reference check.
+    m_PaletteChanges.MarkAll();
     const cDataContext context = Context();
     ValidateList<cBlockKind>(m_StgBlockList, context);
     ValidateList<cCharaKind>(m_StgCharaList, context);
@@ -440,58 +472,74 @@ void CheckRefsOf(cVector<typename Kind::Entry>& list, cCellLayer<typename Kind::
 
 void cStage::CheckBlockRefs()
 {
+    m_PaletteChanges.Mark(PaletteCommon, EntryBlock);
+    m_PaletteChanges.Mark(PaletteStage, EntryBlock);
     CheckRefsOf<cBlockKind>(m_StgBlockList, m_BlockLayer, Context());
 }
 
 void cStage::CheckCharaRefs()
 {
+    m_PaletteChanges.Mark(PaletteCommon, EntryChara);
+    m_PaletteChanges.Mark(PaletteStage, EntryChara);
     CheckRefsOf<cCharaKind>(m_StgCharaList, m_CharaLayer, Context());
 }
 
 void cStage::CheckItemRefs()
 {
+    m_PaletteChanges.Mark(PaletteCommon, EntryItem);
+    m_PaletteChanges.Mark(PaletteStage, EntryItem);
     CheckRefsOf<cItemKind>(m_StgItemList, m_ItemLayer, Context());
 }
 
 void cStage::ReinheritBlocks()
 {
+    m_PaletteChanges.Mark(PaletteStage, EntryBlock);
     ReinheritCells<cBlockKind>(m_BlockLayer, false, true, Context());
 }
 
 void cStage::ReinheritCharas()
 {
+    m_PaletteChanges.Mark(PaletteStage, EntryChara);
     ReinheritCells<cCharaKind>(m_CharaLayer, false, true, Context());
 }
 
 void cStage::ReinheritItems()
 {
+    m_PaletteChanges.Mark(PaletteStage, EntryItem);
     ReinheritCells<cItemKind>(m_ItemLayer, false, true, Context());
-}
-
-namespace {
-
-template <class Kind>
-void ReinheritSourced(cCellLayer<typename Kind::Entry>& layer, const cGridShape& grid, const cDataContext& context)
-{
-    ForEachCell(grid, [&](int32_t index, int32_t, int32_t) {
-        const typename Kind::Entry& e = layer[index];
-        if (Occupied(e) && e.srcKind != PaletteNone && e.srcIndex != 0)
-            layer.Update(index, [&](typename Kind::Entry& cell) { cell.ApplyInherit(context); }, Kind::Same);
-    });
-}
-
 }
 
 void cStage::ReinheritLayers(int32_t layerMask)
 {
     const cDataContext context = Context();
-    const cGridShape grid = Grid();
     if (layerMask & 1)
-        ReinheritSourced<cBlockKind>(m_BlockLayer, grid, context);
+        ReinheritCells<cBlockKind>(m_BlockLayer, true, true, context);
     if (layerMask & 2)
-        ReinheritSourced<cCharaKind>(m_CharaLayer, grid, context);
+        ReinheritCells<cCharaKind>(m_CharaLayer, true, true, context);
     if (layerMask & 4)
-        ReinheritSourced<cItemKind>(m_ItemLayer, grid, context);
+        ReinheritCells<cItemKind>(m_ItemLayer, true, true, context);
+}
+
+void cStage::ReinheritLayers(int32_t layerMask, uint64_t since)
+{
+    const cPaletteChanges& changes = m_PaletteChanges;
+    auto changed = [&](int32_t palette, eEntryKind kind) { return changes.ChangedSince(palette, kind, since); };
+    const cDataContext context = Context();
+    if (layerMask & 1)
+        ReinheritCells<cBlockKind>(m_BlockLayer, changed(PaletteCommon, EntryBlock), changed(PaletteStage, EntryBlock),
+                                   context);
+    if (layerMask & 2)
+        ReinheritCells<cCharaKind>(m_CharaLayer, changed(PaletteCommon, EntryChara), changed(PaletteStage, EntryChara),
+                                   context);
+    if (layerMask & 4)
+        ReinheritCells<cItemKind>(m_ItemLayer, changed(PaletteCommon, EntryItem), changed(PaletteStage, EntryItem),
+                                  context);
+}
+
+uint64_t cStage::LayerBytes() const
+{
+    auto heap = [](const auto& entry) { return EntryHeapBytes(entry); };
+    return m_BlockLayer.HeldBytes(heap) + m_CharaLayer.HeldBytes(heap) + m_ItemLayer.HeldBytes(heap);
 }
 
 // ---- File ----

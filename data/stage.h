@@ -17,6 +17,7 @@
 #include "data/edblock.h"
 #include "data/edchara.h"
 #include "data/editem.h"
+#include "data/palettechanges.h"
 #include "data/stagebg.h"
 #include "data/stagelayerio.h"
 #include "data/stagesettings.h"
@@ -40,6 +41,9 @@ public:
     cVector<cEdItem> m_StgItemList;
     cVector<cStageBg> m_BgList;
     cVector<cVarName> m_VarNameList;
+    // When each list of the two palettes last changed. The re-inheritance
+    // below marks the lists it follows; so do the checks of every entry.
+    cPaletteChanges m_PaletteChanges;
 
     cStage() { Reset(); }
 
@@ -78,6 +82,10 @@ public:
     static void ReadyToPlace(cEdChara& entry);
     // Of several players only the last in row order stays.
     void KeepOnePlayer();
+    // A player: an occupied character of the player's control.
+    static bool IsPlayerEntry(const cEdChara& entry);
+    // True when one of count character cells from index on holds a player.
+    bool HasPlayerIn(int32_t index, int32_t count) const;
 
     // Validates every entry of the stage palette and the layers; with
     // withRefs then also checks their references into other lists.
@@ -91,10 +99,18 @@ public:
     void ReinheritCharas();
     void ReinheritItems();
     // Inheritance again of every occupied cell that follows a palette, in
-    // the layers of the mask (1 blocks, 2 characters, 4 items). A cell
-    // without a source is only read, so a layer that shares its records
-    // with undo snapshots keeps sharing them.
+    // the layers of the mask (1 blocks, 2 characters, 4 items). A cell whose
+    // inheritance changes nothing is only read, so a layer that shares its
+    // records with undo snapshots keeps sharing them.
     void ReinheritLayers(int32_t layerMask);
+    // The same for layers whose cells inherited as the palettes were at a
+    // stamp of m_PaletteChanges: only the cells that follow a list changed
+    // since then inherit again; nothing is walked when none changed.
+    void ReinheritLayers(int32_t layerMask, uint64_t since);
+
+    // Bytes of the chunks and records the three layers hold (cCellLayer::
+    // HeldBytes), for the estimate of what undo snapshots keep alive.
+    uint64_t LayerBytes() const;
 
     bool Load(cInStream& stream) override;
     bool Save(cOutStream& stream) override;

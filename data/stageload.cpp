@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+const char* const StageReadFailedText = "ステージファイル %s の読み込みに失敗しました！";
+
 int32_t LoadStageFile(cStage& stage, const char* path)
 {
     auto read = std::make_unique<cStage>();
@@ -33,7 +35,7 @@ int32_t LoadStageThreaded(cStage& stage, const char* path)
     }
     if (result != eWorkerLoad::Loaded) {
         std::string text;
-        FormatString(text, "ステージファイル %s の読み込みに失敗しました！", loaderPath.c_str());
+        FormatString(text, StageReadFailedText, loaderPath.c_str());
         ShowErrorBox(text);
         return 0;
     }

@@ -14,6 +14,10 @@ int32_t LoadStageFile(cStage& stage, const char* path);
 
 // The Open command's load: recovery, then LoadStageFile on the worker
 // thread while the user-interface thread dispatches nothing. A failure is
-// reported with "ステージファイル %s の読み込みに失敗しました！"; a load
-// stopped because the program is closing is not. 1 when the stage was loaded.
+// reported with StageReadFailedText; a load stopped because the program is
+// closing is not. 1 when the stage was loaded.
 int32_t LoadStageThreaded(cStage& stage, const char* path);
+
+// "ステージファイル %s の読み込みに失敗しました！" with the path: a stage file
+// that cannot be read, whether the author chose it or start-up reopens it.
+extern const char* const StageReadFailedText;

@@ -1,10 +1,10 @@
 #pragma once
 // Recovery of a stage file whose write was interrupted. A stage file of
-// version 174 or later ends with an end marker; saving a stage first moves
-// the previous file into data\work\ and deletes that copy only after the new
-// file is complete. So a file without its marker next to a copy in
-// data\work\ is the remains of an interrupted save, and the copy is the last
-// good state.
+// version 174 or later ends with an end marker; saving a stage first keeps
+// the previous file in data\work\ and deletes that copy once the new file is
+// complete, or once the save failed. So a file without its marker next to a
+// copy in data\work\ is the remains of an interrupted save, and the copy is
+// the last good state.
 #include <cstdint>
 
 // The last four bytes of every complete stage file.

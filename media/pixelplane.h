@@ -42,3 +42,16 @@ void BuildMask(const PixelPlane& image, const PixelPlane& mask, uint8_t keyIndex
 // Turns the pixels of the transparent colour black (24 and 32 bits), so that
 // they add nothing when the image is ORed over its masked destination.
 void BlackenKeyColour(const PixelPlane& image, uint32_t keyColour);
+
+// The same steps on one row y, for a load that finishes each row while it
+// is at hand: the left-right mirroring of whole cells of the width, the
+// mask row (its padding zero; a depth without a mask rule gives zeros) and
+// the blackening.
+void MirrorRowCells(const PixelPlane& plane, int32_t y, int32_t cellWidth);
+// Row y of from into row y of to (the same size and depth), its whole cells
+// of the width mirrored left-right on the way; the rest of the row, padding
+// included, copied as it is.
+void CopyRowMirrored(const PixelPlane& to, const PixelPlane& from, int32_t y, int32_t cellWidth);
+void BuildMaskRow(const PixelPlane& image, const PixelPlane& mask, int32_t y, uint8_t keyIndex, uint8_t maskIndex,
+    uint32_t keyColour);
+void BlackenKeyColourRow(const PixelPlane& image, int32_t y, uint32_t keyColour);

@@ -152,6 +152,14 @@ bool cSurface::CreateDib(const BITMAPINFO* info, HDC& dc, HBITMAP& bitmap, HGDIO
 
 bool cSurface::Create(int width, int height, int bits, int mask)
 {
+    if (!CreateBitmaps(width, height, bits, mask))
+        return false;
+    FillPlaneWhite(ImagePlane());
+    return true;
+}
+
+bool cSurface::CreateBitmaps(int width, int height, int bits, int mask)
+{
     DeleteDib();
     if (!IsSurfaceSizeAllowed(width, height, bits))
         return false;
@@ -183,13 +191,17 @@ bool cSurface::Create(int width, int height, int bits, int mask)
     }
     m_Width = width;
     m_Height = height;
-    FillPlaneWhite(ImagePlane());
     return true;
 }
 
 bool cSurface::CreatePlanes(int32_t width, int32_t height, int32_t bitCount, bool withMask)
 {
     return Create(width, height, bitCount, withMask ? 1 : 0);
+}
+
+bool cSurface::CreateBlankPlanes(int32_t width, int32_t height, int32_t bitCount, bool withMask)
+{
+    return CreateBitmaps(width, height, bitCount, withMask ? 1 : 0);
 }
 
 PixelPlane cSurface::ImagePlane()
@@ -235,6 +247,22 @@ bool cSurface::LoadDesc(const SurfaceDesc& desc)
 {
     DeleteDib();
     return LoadSurface(*this, desc);
+}
+
+bool cSurface::LoadMirroredFrom(const cSurface& plain, const SurfaceDesc& desc)
+{
+    if (&plain == this || !plain.m_pBits)
+        return false;
+    PixelPlane image;
+    image.bits = plain.Pixels();
+    image.width = plain.m_Width;
+    image.height = plain.m_Height;
+    image.bitCount = plain.BitCount();
+    image.pitch = plain.Pitch();
+    PixelPlane mask = image;
+    mask.bits = plain.MaskPixels();
+    DeleteDib();
+    return CopySurfaceMirrored(*this, image, mask, desc);
 }
 
 int cSurface::LoadBmp(const char* path)

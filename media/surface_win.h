@@ -31,6 +31,9 @@ public:
     // A BMP file or, for the path "E", an empty surface. Failures are shown
     // to the author and leave the surface without a bitmap.
     bool LoadDesc(const SurfaceDesc& desc);
+    // What LoadDesc(desc) would give, copied from a surface loaded from the
+    // same file without mirroring (CopySurfaceMirrored); nothing is shown.
+    bool LoadMirroredFrom(const cSurface& plain, const SurfaceDesc& desc);
     // Reloads from an 8-, 24- or 32-bit BMP file without a mask; 1, or 0
     // after the failure was shown.
     int LoadBmp(const char* path);
@@ -94,8 +97,11 @@ private:
     void Reset();
     void Take(cSurface& other);
     bool CreateDib(const BITMAPINFO* info, HDC& dc, HBITMAP& bitmap, HGDIOBJ& previous, uint8_t*& bits);
+    // Create without the white fill.
+    bool CreateBitmaps(int width, int height, int bits, int mask);
 
     bool CreatePlanes(int32_t width, int32_t height, int32_t bitCount, bool withMask) override;
+    bool CreateBlankPlanes(int32_t width, int32_t height, int32_t bitCount, bool withMask) override;
     PixelPlane ImagePlane() override;
     PixelPlane MaskPlane() override;
 

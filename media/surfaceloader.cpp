@@ -7,6 +7,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -26,30 +28,51 @@ void ShowError(const char* format, const std::string& path)
     Platform().ShowMessage(Format(format, path.c_str()), CaptionError);
 }
 
+// The bytes of a file, in memory that nothing clears first: the file's
+// bytes are copied over every one of them.
+struct cFileBytes {
+    std::unique_ptr<uint8_t[]> data;
+    size_t size = 0;
+};
+
 // Reads the whole file, refusing one larger than any acceptable image
-// without reading it all.
-bool ReadBmpBytes(const char* path, std::vector<uint8_t>& bytes)
+// without reading it all. Read straight into memory that grows as needed
+// (no size is asked of the file: on some systems that costs more than the
+// read of a sheet).
+bool ReadBmpBytes(const char* path, cFileBytes& bytes)
 {
     FILE* f = Platform().OpenFile(path, "rb");
     if (!f)
         return false;
-    bytes.clear();
-    uint8_t buf[65536];
-    size_t n;
-    bool ok = true;
-    while ((n = fread(buf, 1, sizeof buf, f)) > 0) {
-        if (static_cast<int64_t>(bytes.size() + n) > MaxBmpFileBytes) {
+    constexpr size_t FirstCapacity = size_t{1} << 19;
+    size_t capacity = FirstCapacity;
+    bytes.data.reset(new (std::nothrow) uint8_t[capacity]);
+    bytes.size = 0;
+    bool ok = bytes.data != nullptr;
+    while (ok) {
+        const size_t n = fread(bytes.data.get() + bytes.size, 1, capacity - bytes.size, f);
+        bytes.size += n;
+        if (static_cast<int64_t>(bytes.size) > MaxBmpFileBytes) {
             ok = false;
             break;
         }
-        bytes.insert(bytes.end(), buf, buf + n);
+        if (bytes.size < capacity)
+            break;
+        // Full: the file may go on.
+        capacity *= 2;
+        std::unique_ptr<uint8_t[]> larger(new (std::nothrow) uint8_t[capacity]);
+        if (!larger) {
+            ok = false;
+            break;
+        }
+        memcpy(larger.get(), bytes.data.get(), bytes.size);
+        bytes.data = std::move(larger);
     }
     if (ferror(f))
         ok = false;
     fclose(f);
     return ok;
 }
-
 }
 
 SurfaceDesc MakeSurfaceDesc(const char* path, int32_t emptyBits, int32_t mask, int32_t mirrorWidth,
@@ -79,21 +102,80 @@ eSurfaceLoad DecodeSurfaceBmp(iSurfaceStore& store, const uint8_t* data, size_t 
     if (status == eBmpStatus::Unsupported)
         return eSurfaceLoad::Unsupported;
     // 8-bit pixels are indices into the editor palette; the file's own
-    // colour table is not used.
-    if (!store.CreatePlanes(info.width, info.height, info.bitCount, desc.mask != 0))
+    // colour table is not used. Every byte of both planes is written below.
+    if (!store.CreateBlankPlanes(info.width, info.height, info.bitCount, desc.mask != 0))
         return eSurfaceLoad::CannotCreate;
     PixelPlane image = store.ImagePlane();
     if (image.IsEmpty() || image.width != info.width || image.height != info.height ||
         image.bitCount != info.bitCount || image.pitch < DibRowBytes(info.width, info.bitCount))
         return eSurfaceLoad::CannotCreate;
-    CopyBmpRowsTopDown(info, data, image.bits, image.pitch);
-    MirrorCells(image, desc.mirrorWidth, desc.mirrorHeight);
-    if (desc.mask)
-        BuildMask(image, store.MaskPlane(), KeyIndex8, MaskIndex8, KeyColour24);
-    // An 8-bit image keeps its indices: its transparent index shows black
-    // through the colour table.
-    BlackenKeyColour(image, KeyColour24);
+    const PixelPlane mask = desc.mask ? store.MaskPlane() : PixelPlane();
+    // Each row is finished while it is at hand: copied, mirrored left-right,
+    // masked and blackened. A top-bottom mirroring needs the whole image
+    // first. An 8-bit image keeps its indices: its transparent index shows
+    // black through the colour table.
+    const bool byRows = desc.mirrorHeight <= 0;
+    auto finishRow = [&](int32_t y) {
+        if (desc.mask)
+            BuildMaskRow(image, mask, y, KeyIndex8, MaskIndex8, KeyColour24);
+        BlackenKeyColourRow(image, y, KeyColour24);
+    };
+    const size_t rowBytes = static_cast<size_t>(info.width) * static_cast<size_t>(info.bitCount / 8);
+    const uint8_t* rows = data + info.pixelOffset;
+    for (int32_t y = 0; y < info.height; ++y) {
+        // The file holds the bottom row first.
+        uint8_t* dst = image.Row(y);
+        memcpy(dst, rows + info.fileRowBytes * (info.height - 1 - y), rowBytes);
+        memset(dst + rowBytes, 0, static_cast<size_t>(image.pitch) - rowBytes);
+        if (byRows) {
+            MirrorRowCells(image, y, desc.mirrorWidth);
+            finishRow(y);
+        }
+    }
+    if (!byRows) {
+        MirrorCells(image, desc.mirrorWidth, desc.mirrorHeight);
+        for (int32_t y = 0; y < info.height; ++y)
+            finishRow(y);
+    }
     return eSurfaceLoad::Ok;
+}
+
+bool MirrorsOf(const SurfaceDesc& desc, const SurfaceDesc& from)
+{
+    return strncmp(desc.path, from.path, sizeof desc.path) == 0 && DescPath(desc) != EmptySurfacePath &&
+        (desc.mask != 0) == (from.mask != 0) && from.mirrorWidth <= 0 && from.mirrorHeight <= 0;
+}
+
+bool CopySurfaceMirrored(iSurfaceStore& store, const PixelPlane& image, const PixelPlane& mask,
+    const SurfaceDesc& desc)
+{
+    const bool withMask = desc.mask != 0 && !mask.IsEmpty();
+    if (image.IsEmpty() || !store.CreateBlankPlanes(image.width, image.height, image.bitCount, withMask))
+        return false;
+    const PixelPlane to = store.ImagePlane();
+    const PixelPlane toMask = withMask ? store.MaskPlane() : PixelPlane();
+    if (to.IsEmpty() || to.width != image.width || to.height != image.height || to.bitCount != image.bitCount ||
+        to.pitch != image.pitch || (withMask && (toMask.IsEmpty() || toMask.pitch != mask.pitch)))
+        return false;
+    const size_t rowBytes = static_cast<size_t>(image.pitch);
+    const bool byRows = desc.mirrorHeight <= 0;
+    for (int32_t y = 0; y < image.height; ++y) {
+        if (byRows) {
+            CopyRowMirrored(to, image, y, desc.mirrorWidth);
+            if (withMask)
+                CopyRowMirrored(toMask, mask, y, desc.mirrorWidth);
+            continue;
+        }
+        memcpy(to.Row(y), image.Row(y), rowBytes);
+        if (withMask)
+            memcpy(toMask.Row(y), mask.Row(y), rowBytes);
+    }
+    if (!byRows) {
+        MirrorCells(to, desc.mirrorWidth, desc.mirrorHeight);
+        if (withMask)
+            MirrorCells(toMask, desc.mirrorWidth, desc.mirrorHeight);
+    }
+    return true;
 }
 
 bool LoadSurface(iSurfaceStore& store, const SurfaceDesc& desc)
@@ -106,13 +188,13 @@ bool LoadSurface(iSurfaceStore& store, const SurfaceDesc& desc)
         }
         return true;
     }
-    std::vector<uint8_t> bytes;
+    cFileBytes bytes;
     if (!ReadBmpBytes(path.c_str(), bytes)) {
         ShowError(TextCannotRead, path);
         return false;
     }
     int32_t bitCount = 0;
-    switch (DecodeSurfaceBmp(store, bytes.data(), bytes.size(), desc, bitCount)) {
+    switch (DecodeSurfaceBmp(store, bytes.data.get(), bytes.size, desc, bitCount)) {
     case eSurfaceLoad::Ok:
         return true;
     case eSurfaceLoad::Unreadable:

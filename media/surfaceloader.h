@@ -33,6 +33,12 @@ public:
     // replacing what the store held; the image is white. False when the
     // memory or bitmap cannot be made (the store is then empty).
     virtual bool CreatePlanes(int32_t width, int32_t height, int32_t bitCount, bool withMask) = 0;
+    // The same for a caller that writes every byte of both planes, padding
+    // included: what they hold before is undefined.
+    virtual bool CreateBlankPlanes(int32_t width, int32_t height, int32_t bitCount, bool withMask)
+    {
+        return CreatePlanes(width, height, bitCount, withMask);
+    }
     virtual PixelPlane ImagePlane() = 0;
     virtual PixelPlane MaskPlane() = 0;  // empty when there is no mask
 };
@@ -50,6 +56,18 @@ enum class eSurfaceLoad {
 // once the headers were read (0 before).
 eSurfaceLoad DecodeSurfaceBmp(iSurfaceStore& store, const uint8_t* data, size_t size, const SurfaceDesc& desc,
     int32_t& bitCount);
+
+// A copy of a loaded surface (image and mask) with its cells mirrored as the
+// descriptor says: what loading the same file with that descriptor gives,
+// without reading or decoding it again. The mask is copied when the
+// descriptor asks for one and the source has it. False when the store
+// cannot be made or the source is empty.
+bool CopySurfaceMirrored(iSurfaceStore& store, const PixelPlane& image, const PixelPlane& mask,
+    const SurfaceDesc& desc);
+// True when a surface of desc can be copied from one loaded with from
+// (CopySurfaceMirrored): the same file, the same mask, and the source not
+// mirrored itself.
+bool MirrorsOf(const SurfaceDesc& desc, const SurfaceDesc& from);
 
 // The whole load: an empty surface for "E", else the file. Failures are
 // shown to the author ("エラー") and give false: a file that cannot be read,

@@ -1,6 +1,7 @@
-# Runs the dialog item check on a template that is broken on purpose: it must
-# fail and report exactly the expected faults.
-execute_process(COMMAND ${CHECKER} ${SCRIPT} RESULT_VARIABLE result OUTPUT_VARIABLE output)
+# Runs a check of dialog templates (CHECKER, under EMULATOR when given) on
+# templates that are broken on purpose (SCRIPT): it must fail and report
+# exactly the expected faults.
+execute_process(COMMAND ${EMULATOR} ${CHECKER} ${SCRIPT} RESULT_VARIABLE result OUTPUT_VARIABLE output)
 file(READ ${EXPECTED} expected)
 if(result EQUAL 0)
   message(FATAL_ERROR "the broken template passed the check")

@@ -16,26 +16,25 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 report='runtime error:|ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|SUMMARY: [A-Za-z]*Sanitizer'
 
 mkdir -p "$build/fuzz-artifacts"
-found=0
-for target in "$build"/tests/fuzz/*_fuzz; do
-  [ -x "$target" ] || continue
-  found=1
+
+# One target: its log in BUILD/TARGET.log; prints what failed and returns
+# non-zero on failure or a sanitizer report.
+fuzz_one() {
+  local target=$1 name seeds log max_len corpus status=0
   name=$(basename "$target")
   seeds="$build/seeds/$name"
   log="$build/$name.log"
   if [ ! -d "$seeds" ] || [ -z "$(ls -A "$seeds")" ]; then
     echo "no seed inputs for $name in $seeds" >&2
-    exit 1
+    return 1
   fi
   # Room for the largest seed; no less than a plain 4 KiB.
   max_len=$(find "$seeds" -type f -printf '%s\n' | sort -n | tail -1)
   [ "$max_len" -ge 4096 ] || max_len=4096
-  options=(-max_total_time="$seconds" -max_len="$max_len" -rss_limit_mb=2048 -print_final_stats=1
+  local options=(-max_total_time="$seconds" -max_len="$max_len" -rss_limit_mb=2048 -print_final_stats=1
     -artifact_prefix="$build/fuzz-artifacts/$name-")
   [ -f "tests/fuzz/$name.dict" ] && options+=(-dict="tests/fuzz/$name.dict")
   corpus=$(mktemp -d)
-  echo "-- $name"
-  status=0
   "$target" "${options[@]}" "$corpus" "$seeds" >"$log" 2>&1 || status=$?
   rm -rf "$corpus"
   if [ "$status" -ne 0 ] || grep -qE "$report" "$log"; then
@@ -45,12 +44,35 @@ for target in "$build"/tests/fuzz/*_fuzz; do
     else
       echo "$name: a sanitizer report in $log" >&2
     fi
-    exit 1
+    return 1
   fi
-  grep -m1 -E '^#[0-9]+[[:space:]]+INITED' "$log" || true
-  grep -m1 -E '^#[0-9]+[[:space:]]+DONE' "$log" || true
+  echo "-- $name: $(grep -m1 -E '^#[0-9]+[[:space:]]+DONE' "$log" || echo done)"
+}
+
+# The targets run side by side, half as many at once as there are cores
+# (each is one process; the other half keeps the machine usable).
+targets=()
+for target in "$build"/tests/fuzz/*_fuzz; do
+  [ -x "$target" ] && targets+=("$target")
 done
-if [ "$found" -eq 0 ]; then
+if [ ${#targets[@]} -eq 0 ]; then
   echo "no fuzz targets in $build/tests/fuzz" >&2
   exit 1
 fi
+parallel=$(( $(nproc) / 2 ))
+[ "$parallel" -ge 1 ] || parallel=1
+failed=0
+running=0
+for target in "${targets[@]}"; do
+  fuzz_one "$target" &
+  running=$((running + 1))
+  if [ "$running" -ge "$parallel" ]; then
+    wait -n || failed=1
+    running=$((running - 1))
+  fi
+done
+while [ "$running" -gt 0 ]; do
+  wait -n || failed=1
+  running=$((running - 1))
+done
+exit $failed

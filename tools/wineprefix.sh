@@ -28,6 +28,19 @@ wine_prepare_prefix() {
     wineserver -w || true
     touch "$WINEPREFIX/.x11-unmanaged"
   fi
+  if [ ! -f "$WINEPREFIX/.font-substitutes" ]; then
+    # The dialog fonts of a Japanese Windows. Without these Wine picks some
+    # font of the Japanese character set itself; named, every dialog is laid
+    # out at the one Japanese font installed (fonts-noto-cjk), which the
+    # layout check measures its texts with.
+    local face
+    for face in "ＭＳ Ｐゴシック" "ＭＳ ゴシック" "MS UI Gothic" "MS Shell Dlg" "MS Shell Dlg 2"; do
+      wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
+        /v "$face" /d "Noto Sans CJK JP" /f >/dev/null 2>&1 || true
+    done
+    wineserver -w || true
+    touch "$WINEPREFIX/.font-substitutes"
+  fi
   # Wine draws the caption buttons with the Marlett symbol font. Wine 8 as
   # Debian packages it does not find the fonts of its own font folder
   # (fonts-wine), so without a copy in the prefix the buttons show the

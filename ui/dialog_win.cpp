@@ -10,6 +10,8 @@
 
 #include <prsht.h>
 
+#include <algorithm>
+
 const char* const DialogClassProperty = "DLG_CLASS";
 
 namespace {
@@ -37,6 +39,23 @@ const sScrollKey ScrollKeys[] = {
 };
 
 }
+
+// Whatever a page's command handler does, returning early included, the
+// lists the base froze for the command draw again when its handling ends.
+class cFrozenListsThaw {
+public:
+    explicit cFrozenListsThaw(cDialog* dialog) : m_Dialog(dialog) {}
+    ~cFrozenListsThaw()
+    {
+        if (m_Dialog)
+            m_Dialog->ThawFrozenLists();
+    }
+    cFrozenListsThaw(const cFrozenListsThaw&) = delete;
+    cFrozenListsThaw& operator=(const cFrozenListsThaw&) = delete;
+
+private:
+    cDialog* m_Dialog;
+};
 
 void SetDialogScrollBarIds(uint16_t horizontal, uint16_t vertical)
 {
@@ -298,6 +317,9 @@ void cDialog::ScrollOwnBar(cCtrlScroll& bar, WPARAM wParam)
 
 int cDialog::DefProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
+    // A command that arrives while another is handled is dropped: it froze
+    // nothing and must not thaw what the running one froze.
+    cFrozenListsThaw thaw(msg == WM_COMMAND && !m_InCommand ? this : nullptr);
     int result = cWindow::DefProc(hWnd, msg, wParam, lParam);
 
     if (m_Initialised && m_Canvas.m_hWnd) {
@@ -370,7 +392,8 @@ void cDialog::OnCommand(WPARAM wParam, LPARAM)
             c->OnKillFocus();
         break;
     }
-    // Lists stop redrawing after every command until the handler's EndUpdate.
+    // Lists stop redrawing while the command changes them; they draw again
+    // at the handler's RedrawList or, at the latest, when the command ends.
     for (int i = 0; i < m_Ctrls.Count(); ++i) {
         cCtrl* c = m_Ctrls[i];
         if (c->m_Kind != KindList)
@@ -378,6 +401,8 @@ void cDialog::OnCommand(WPARAM wParam, LPARAM)
         if (c->m_hWnd)
             SendMessageA(c->m_hWnd, WM_SETREDRAW, 0, 0);
         c->BeginUpdate();
+        if (std::find(m_FrozenLists.begin(), m_FrozenLists.end(), c) == m_FrozenLists.end())
+            m_FrozenLists.push_back(c);
     }
 }
 
@@ -386,6 +411,22 @@ void cDialog::RedrawList()
     for (int i = 0; i < m_Ctrls.Count(); ++i)
         if (m_Ctrls[i]->m_Kind == KindList)
             m_Ctrls[i]->EndUpdate();
+    m_FrozenLists.clear();
+}
+
+void cDialog::ThawFrozenLists()
+{
+    if (m_FrozenLists.empty())
+        return;
+    // Only lists still registered with a live item: the handler may have
+    // closed the dialog or attached its controls again.
+    cVector<cCtrl*> frozen;
+    frozen.swap(m_FrozenLists);
+    for (int i = 0; i < m_Ctrls.Count(); ++i) {
+        cCtrl* c = m_Ctrls[i];
+        if (std::find(frozen.begin(), frozen.end(), c) != frozen.end() && c->m_hWnd && IsWindow(c->m_hWnd))
+            c->EndUpdate();
+    }
 }
 
 void cDialog::UpdateCtrls()
@@ -413,6 +454,16 @@ uint16_t cDialog::FindChangedCtrl(WPARAM wParam) const
     const unsigned code = HIWORD(wParam);
     for (cCtrl* c : m_Ctrls)
         if (c->m_Id == id && CtrlCodeMeansChange(c->m_Kind, code))
+            return id;
+    return 0;
+}
+
+uint16_t cDialog::FindEditedCtrl(WPARAM wParam) const
+{
+    const uint16_t id = LOWORD(wParam);
+    const unsigned code = HIWORD(wParam);
+    for (cCtrl* c : m_Ctrls)
+        if (c->m_Id == id && CtrlCodeMeansEdit(c->m_Kind, code))
             return id;
     return 0;
 }

@@ -53,6 +53,8 @@ public:
     void UpdateCtrlsExcept(WPARAM wParam, const cCtrl* except);
     void ApplyCtrls();
     uint16_t FindChangedCtrl(WPARAM wParam) const;
+    // The bound control whose new value the command reports (CtrlCodeMeansEdit), or 0.
+    uint16_t FindEditedCtrl(WPARAM wParam) const;
     void AutoScroll(int* hPos, int* vPos);
 
     // Appends a control to the control list (the registry's last step).
@@ -88,6 +90,11 @@ public:
     cVector<cCtrl*> m_Ctrls;
 
 private:
+    // Lists frozen for the command being handled, until they draw again.
+    cVector<cCtrl*> m_FrozenLists;
+    friend class cFrozenListsThaw;
+    void ThawFrozenLists();
+
     void Setup(uint16_t resId, cWindow* parent, int kind, cWindowManager* manager);
     void HideAndDisableOthers();
     void PlaceBars();

@@ -11,6 +11,17 @@ void PlaceOver(int anchorX, int anchorY, int anchorClientW, int anchorClientH, i
     }
 }
 
+void PlaceSheet(int outerW, int outerH, int workLeft, int workTop, int workRight, int workBottom, int& x, int& y)
+{
+    constexpr int TopGap = 8;
+    x = workLeft + (workRight - workLeft - outerW) / 2;
+    if (x < workLeft)
+        x = workLeft;
+    y = workTop + TopGap;
+    if (y + outerH > workBottom)
+        y = workTop;
+}
+
 void ClampToWorkArea(int& x, int& y, int outerW, int outerH, int workRight, int workBottom)
 {
     if (x < 0)

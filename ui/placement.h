@@ -16,6 +16,13 @@ inline bool HasSavedPosition(int x, int y)
 void PlaceOver(int anchorX, int anchorY, int anchorClientW, int anchorClientH, int ownClientW, int ownClientH,
                int centre, int& x, int& y);
 
+// Top-left corner of a property sheet of the given outer size: at the top of
+// the work area, a small gap below its edge, and centred across it. The
+// pages' lists open their dialogs centred over themselves, so a sheet high
+// on the screen leaves them room below; a sheet taller than the work area
+// starts at its top, one wider at its left.
+void PlaceSheet(int outerW, int outerH, int workLeft, int workTop, int workRight, int workBottom, int& x, int& y);
+
 // Keeps a window of the given outer size inside the work area, whose right
 // and bottom edges are given: a negative coordinate becomes 0, one whose
 // window would reach the right (bottom) edge is moved back by the window's

@@ -2,6 +2,7 @@
 
 #include "ui/dialog_win.h"
 #include "ui/messagebox.h"
+#include "ui/placement.h"
 
 #include <commctrl.h>
 
@@ -80,7 +81,20 @@ int cPropWnd::Create()
     }
     for (cDialog* page : m_Pages)
         page->m_hSheet = m_hSheet;
+    Place();
     return 1;
+}
+
+void cPropWnd::Place()
+{
+    RECT outer;
+    if (!GetWindowRect(m_hSheet, &outer))
+        return;
+    RECT work = { 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN) };
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    int x = 0, y = 0;
+    PlaceSheet(outer.right - outer.left, outer.bottom - outer.top, work.left, work.top, work.right, work.bottom, x, y);
+    SetWindowPos(m_hSheet, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void cPropWnd::DestroySheet()

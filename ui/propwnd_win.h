@@ -33,6 +33,8 @@ public:
 
     // Creates the page records and the modeless sheet; 1 on success.
     int Create();
+    // Moves the new sheet to where sheets open (ui/placement.h).
+    void Place();
     void DestroySheet();
     void SetCurPage(int index);
     int GetCurPage() const;

@@ -47,10 +47,14 @@ int cWindowManager::PreTranslate(MSG* msg)
     if (released)
         return 1;
 
-    // 3. Dialog navigation of each window, 4. of each sheet.
+    // 3. Dialog navigation of each window, 4. of each sheet. A page's keys
+    //    are its sheet's: the page would take Ctrl+Tab for a plain Tab, and
+    //    the sheet switches its tabs with it.
     for (int i = 0; i < WindowCount(); ++i) {
         cWindow* w = WindowAt(i);
-        if (w && w->m_hWnd && IsDialogMessageA(w->m_hWnd, msg))
+        if (!w || !w->m_hWnd || (w->m_Kind == WindowKindPage && w->m_hSheet))
+            continue;
+        if (IsDialogMessageA(w->m_hWnd, msg))
             return 1;
     }
     for (int i = 0; i < SheetCount(); ++i) {

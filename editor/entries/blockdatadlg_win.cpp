@@ -11,8 +11,8 @@
 #include "editor/entries/condline.h"
 #include "editor/entries/entryids.h"
 #include "editor/entries/entrylookctrls_win.h"
-#include "editor/stage/drawtile_win.h"
-#include "editor/stage/graphicpickerdlg_win.h"
+#include "editor/shared/drawtile_win.h"
+#include "editor/shared/graphicpickerdlg_win.h"
 
 #include <algorithm>
 #include <new>
@@ -223,11 +223,8 @@ void cBlockDataDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         return;
     const uint16_t id = LOWORD(wParam);
     const unsigned code = HIWORD(wParam);
-    if (m_Conds.RefusesPaste(wParam)) {
-        // The list was frozen for the command: it must draw again.
-        RedrawList();
+    if (m_Conds.RefusesPaste(wParam))
         return;
-    }
     if (!m_Conds.OnCommand(this, wParam, lParam)) {
         bool box = false;
         for (int i = 0; i < BoxCount; ++i) {
@@ -241,8 +238,9 @@ void cBlockDataDlg::OnCommand(WPARAM wParam, LPARAM lParam)
             RunCtrlHandlers(*this, m_Handlers, 14, wParam);
     }
     m_Conds.AfterCommand(wParam);
-    RedrawList();
-    NotifySheetChanged();
+    if (m_Conds.TakeEdited())
+        MarkEdited();
+    NotifyIfEdited(wParam);
 }
 
 void cBlockDataDlg::OnIdle()
@@ -371,8 +369,10 @@ void cBlockDataDlg::OnGraphicKind()
 void cBlockDataDlg::OnGraphicList()
 {
     if (PickGraphic(this, m_Combos[ComboGraphic].m_Ctrl.GetData(), m_Edits16[EditGraphicNo].m_Ctrl,
-                    &m_Buttons[ButtonGraphic].m_Ctrl))
+                    &m_Buttons[ButtonGraphic].m_Ctrl)) {
+        MarkEdited();
         OnPaint();
+    }
 }
 
 void cBlockDataDlg::OnMarkKind()
@@ -385,8 +385,10 @@ void cBlockDataDlg::OnMarkKind()
 
 void cBlockDataDlg::OnMarkList()
 {
-    if (PickMark(this, m_Edits16[EditMarkNo].m_Ctrl))
+    if (PickMark(this, m_Edits16[EditMarkNo].m_Ctrl)) {
+        MarkEdited();
         OnPaint();
+    }
 }
 
 void cBlockDataDlg::OnAction()

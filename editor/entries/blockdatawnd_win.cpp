@@ -2,14 +2,13 @@
 
 #include "editor/entries/entryids.h"
 #include "editor/entries/blockdatadlg_win.h"
-#include "editor/stage/mainwnd_win.h"
 
 #include <new>
 
 int32_t cBlockDataWnd::RememberedPage = 0;
 
 cBlockDataWnd::cBlockDataWnd(const cEntryEditContext& context, cWindow* owner, cWindowManager* manager)
-    : cEntryWndOf(context, owner, manager, "ブロックデータ", &RememberedPage, &cMainWnd::OnBlockEntryClosed)
+    : cEntryWndOf(context, owner, manager, "ブロックデータ", &RememberedPage, &iEditorHost::OnBlockEntryClosed)
 {
     if (cStageEdit* edit = Context().edit) {
         edit->m_pBlockDataWnd = this;

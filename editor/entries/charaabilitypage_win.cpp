@@ -6,7 +6,7 @@
 #include "editor/entries/charadatawnd_win.h"
 #include "editor/entries/charapagerows_win.h"
 #include "editor/entries/entryids.h"
-#include "editor/stage/drawtile_win.h"
+#include "editor/shared/drawtile_win.h"
 
 namespace {
 
@@ -148,8 +148,7 @@ void cCharaAbilityPage::OnCommand(WPARAM wParam, LPARAM lParam)
     }
     if (!box)
         RunCtrlHandlers(*this, m_Handlers, 5, wParam);
-    RedrawList();
-    NotifySheetChanged();
+    NotifyIfEdited(wParam);
 }
 
 void cCharaAbilityPage::OnPaint()

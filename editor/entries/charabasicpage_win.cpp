@@ -5,7 +5,7 @@
 #include "editor/entries/charadatawnd_win.h"
 #include "editor/entries/condline.h"
 #include "editor/entries/entryids.h"
-#include "editor/stage/drawtile_win.h"
+#include "editor/shared/drawtile_win.h"
 
 #include <new>
 
@@ -178,8 +178,9 @@ void cCharaBasicPage::OnCommand(WPARAM wParam, LPARAM lParam)
             RunCtrlHandlers(*this, m_Handlers, 7, wParam);
     }
     m_Conds.AfterCommand(wParam);
-    RedrawList();
-    NotifySheetChanged();
+    if (m_Conds.TakeEdited())
+        MarkEdited();
+    NotifyIfEdited(wParam);
 }
 
 void cCharaBasicPage::OnIdle()

@@ -5,14 +5,13 @@
 #include "editor/entries/charaflowpage_win.h"
 #include "editor/entries/charalookpage_win.h"
 #include "editor/entries/entryids.h"
-#include "editor/stage/mainwnd_win.h"
 
 #include <new>
 
 int32_t cCharaDataWnd::RememberedPage = 0;
 
 cCharaDataWnd::cCharaDataWnd(const cEntryEditContext& context, cWindow* owner, cWindowManager* manager)
-    : cEntryWndOf(context, owner, manager, "キャラデータ", &RememberedPage, &cMainWnd::OnCharaEntryClosed)
+    : cEntryWndOf(context, owner, manager, "キャラデータ", &RememberedPage, &iEditorHost::OnCharaEntryClosed)
 {
     if (cStageEdit* edit = Context().edit) {
         edit->m_pBlockDataWnd = nullptr;

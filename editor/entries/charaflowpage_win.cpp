@@ -7,15 +7,15 @@
 #include "editor/entries/condchooserdlg_win.h"
 #include "editor/entries/condeditparam.h"
 #include "editor/entries/condline.h"
-#include "editor/entries/entryeditcontext.h"
+#include "editor/shared/entryeditcontext.h"
 #include "editor/entries/entryids.h"
 #include "editor/entries/flowline.h"
 #include "editor/entries/keyconddlg_win.h"
 #include "editor/entries/keycondline.h"
 #include "editor/flows/cmdpicker_win.h"
 #include "editor/flows/programcmdline_win.h"
-#include "editor/stage/drawtile_win.h"
-#include "editor/stage/stageedit.h"
+#include "editor/shared/drawtile_win.h"
+#include "editor/shared/stageedit.h"
 
 namespace {
 
@@ -252,6 +252,10 @@ void cCharaFlowPage::BecomeDialog()
     for (uint16_t id : {EntryStepLeftId, EntryStepRightId, EntryNoLabelId, EntryPreviewId, FlowBoxId})
         if (HWND item = GetDlgItem(m_hWnd, id))
             ShowWindow(item, SW_HIDE);
+    // The template keeps them hidden for the page in its sheet.
+    for (uint16_t id : {FlowOkId, FlowCancelId})
+        if (HWND item = GetDlgItem(m_hWnd, id))
+            ShowWindow(item, SW_SHOW);
     RECT frame = {0, 0, 0, 0};
     RECT client;
     ::GetClientRect(m_hWnd, &client);
@@ -374,10 +378,12 @@ void cCharaFlowPage::OnCommand(WPARAM wParam, LPARAM lParam)
         ShowFlow();
         ApplySourceKindRule();
     } else if (id == FlowInsertId && click) {
-        m_FlowList.InsertNew();
+        if (m_FlowList.InsertNew())
+            MarkEdited();
         ShowFlow();
     } else if (id == FlowDeleteId && click) {
-        m_FlowList.Delete(-1, 0);
+        if (m_FlowList.Delete(-1, 0))
+            MarkEdited();
         ShowFlow();
     } else if (id == FlowCondListId && code == LBN_SELCHANGE) {
         m_CondList.ReadSelection();
@@ -386,7 +392,8 @@ void cCharaFlowPage::OnCommand(WPARAM wParam, LPARAM lParam)
     } else if ((id == FlowCondEditId && click) || (id == FlowCondListId && code == LBN_DBLCLK)) {
         EditCondition();
     } else if (id == FlowCondDeleteId && click) {
-        m_CondList.Delete(-1, 0);
+        if (m_CondList.Delete(-1, 0))
+            MarkEdited();
         StoreFlow();
     } else if (id == FlowKeyListId && code == LBN_SELCHANGE) {
         m_KeyList.ReadSelection();
@@ -395,7 +402,8 @@ void cCharaFlowPage::OnCommand(WPARAM wParam, LPARAM lParam)
     } else if ((id == FlowKeyEditId && click) || (id == FlowKeyListId && code == LBN_DBLCLK)) {
         EditKeyCond();
     } else if (id == FlowKeyDeleteId && click) {
-        m_KeyList.Delete(-1, 0);
+        if (m_KeyList.Delete(-1, 0))
+            MarkEdited();
         StoreFlow();
     } else if (id == FlowCmdListId && code == LBN_SELCHANGE) {
         m_CmdList.ReadSelection();
@@ -405,7 +413,8 @@ void cCharaFlowPage::OnCommand(WPARAM wParam, LPARAM lParam)
         EditCommand();
     } else if (id == FlowCmdDeleteId && click) {
         if (m_CmdList.GetCurSel() != -1) {
-            m_CmdList.Delete(-1, 0);
+            if (m_CmdList.Delete(-1, 0))
+                MarkEdited();
             StoreFlow();
         }
     } else if (m_lpNested && id == FlowOkId && click) {
@@ -441,8 +450,7 @@ void cCharaFlowPage::OnCommand(WPARAM wParam, LPARAM lParam)
         // A changed ID, group or memo shows in the flow's row at once.
         StoreFlowCtrls();
     }
-    RedrawList();
-    NotifySheetChanged();
+    NotifyIfEdited(wParam);
 }
 
 // Cut, copy, paste, insert and delete keys and popups of the four lists;
@@ -459,16 +467,19 @@ bool cCharaFlowPage::RunListCommands(WPARAM wParam)
             m_FlowList.Refill();
         }
         ShowFlow();
+        MarkIfRowsChanged(m_FlowList.LastOperation());
         return true;
     }
     if (m_CondList.OnCommand(wParam) || m_CondList.OnMenuCommand(wParam)) {
         m_CondList.Refill();
         StoreFlow();
+        MarkIfRowsChanged(m_CondList.LastOperation());
         return true;
     }
     if (m_KeyList.OnCommand(wParam) || m_KeyList.OnMenuCommand(wParam)) {
         m_KeyList.Refill();
         StoreFlow();
+        MarkIfRowsChanged(m_KeyList.LastOperation());
         return true;
     }
     if (m_CmdList.OnCommand(wParam) || m_CmdList.OnMenuCommand(wParam)) {
@@ -478,9 +489,17 @@ bool cCharaFlowPage::RunListCommands(WPARAM wParam)
         }
         m_CmdList.Refill();
         StoreFlow();
+        MarkIfRowsChanged(m_CmdList.LastOperation());
         return true;
     }
     return false;
+}
+
+void cCharaFlowPage::MarkIfRowsChanged(int operation)
+{
+    // A copy leaves the rows as they were.
+    if (operation != ListOpCopy)
+        MarkEdited();
 }
 
 void cCharaFlowPage::InsertCondition()
@@ -495,10 +514,12 @@ void cCharaFlowPage::InsertCondition()
     param.isNew = 1;
     param.distanceAllowed = 1;
     param.context = &Context();
-    if (m_CondList.OpenRowDialog(m_lpChooser, CondChooserDlgId, m_lpWndMgr, RowEditorKeepOthers, 1, nullptr, param))
+    if (m_CondList.OpenRowDialog(m_lpChooser, CondChooserDlgId, m_lpWndMgr, RowEditorKeepOthers, 1, nullptr, param)) {
         m_CondList.SelectNext(1);
-    else
+        MarkEdited();
+    } else {
         m_CondList.Delete(m_CondList.CurRow(), 1);
+    }
     StoreFlow();
 }
 
@@ -511,8 +532,10 @@ void cCharaFlowPage::EditCondition()
     param.target = &m_Edit.conditions[data];
     param.distanceAllowed = 1;
     param.context = &Context();
-    if (m_CondList.OpenRowDialog(m_lpChooser, CondChooserDlgId, m_lpWndMgr, RowEditorKeepOthers, 1, nullptr, param))
+    if (m_CondList.OpenRowDialog(m_lpChooser, CondChooserDlgId, m_lpWndMgr, RowEditorKeepOthers, 1, nullptr, param)) {
         StoreFlow();
+        MarkEdited();
+    }
 }
 
 void cCharaFlowPage::InsertKeyCond()
@@ -523,10 +546,12 @@ void cCharaFlowPage::InsertKeyCond()
     if (data < 0 || !m_Edit.keyConditions.IsIndex(data))
         return;
     cEdKeyCond* target = &m_Edit.keyConditions[data];
-    if (m_KeyList.OpenRowDialog(m_lpKeyDlg, KeyCondDlgId, m_lpWndMgr, RowEditorKeepOthers, 1, nullptr, target))
+    if (m_KeyList.OpenRowDialog(m_lpKeyDlg, KeyCondDlgId, m_lpWndMgr, RowEditorKeepOthers, 1, nullptr, target)) {
         m_KeyList.SelectNext(1);
-    else
+        MarkEdited();
+    } else {
         m_KeyList.Delete(m_KeyList.CurRow(), 1);
+    }
     StoreFlow();
 }
 
@@ -536,8 +561,10 @@ void cCharaFlowPage::EditKeyCond()
     if (data < 0 || !m_Edit.keyConditions.IsIndex(data))
         return;
     cEdKeyCond* target = &m_Edit.keyConditions[data];
-    if (m_KeyList.OpenRowDialog(m_lpKeyDlg, KeyCondDlgId, m_lpWndMgr, RowEditorKeepOthers, 1, nullptr, target))
+    if (m_KeyList.OpenRowDialog(m_lpKeyDlg, KeyCondDlgId, m_lpWndMgr, RowEditorKeepOthers, 1, nullptr, target)) {
         StoreFlow();
+        MarkEdited();
+    }
 }
 
 void cCharaFlowPage::InsertCommand()
@@ -551,6 +578,7 @@ void cCharaFlowPage::InsertCommand()
     if (RunCmdPicker(CmdPickerChara, this, m_lpWndMgr, &m_CmdList, m_Edit.commands[data], 1, &Context())) {
         m_CmdList.Refill();
         m_CmdList.SelectNext(1);
+        MarkEdited();
     } else {
         m_CmdList.Delete(m_CmdList.CurRow(), 1);
     }
@@ -565,6 +593,7 @@ void cCharaFlowPage::EditCommand()
     if (RunCmdPicker(CmdPickerChara, this, m_lpWndMgr, &m_CmdList, m_Edit.commands[data], 0, &Context())) {
         m_CmdList.Refill();
         StoreFlow();
+        MarkEdited();
     }
 }
 

@@ -8,6 +8,7 @@
 // into the flow's row, so its command count and letters follow at once.
 #include "data/edchara.h"
 #include "editor/entries/entrypage_win.h"
+#include "editor/flows/nestedflowpage_win.h"
 #include "ui/ctrlbitmap_win.h"
 #include "ui/ctrlcheck_win.h"
 #include "ui/ctrlcombo_win.h"
@@ -59,6 +60,7 @@ private:
     void SelectFirstRows();
     void Step(int delta);
     bool RunListCommands(WPARAM wParam);
+    void MarkIfRowsChanged(int operation);
     void OfferPopup();
 
     void InsertCondition();
@@ -91,7 +93,3 @@ private:
     bool m_Refreshing = false;
     sNestedFlowEdit* m_lpNested = nullptr;
 };
-
-// Runs the flow page modally on the flows of context.nested (its flows must
-// be set). IDOK when they were written back, else 0.
-int RunNestedFlowPage(cWindow* parent, cWindowManager* manager, const cEntryEditContext& context);

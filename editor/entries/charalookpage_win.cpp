@@ -9,8 +9,8 @@
 #include "editor/entries/charapagerows_win.h"
 #include "editor/entries/entryids.h"
 #include "editor/entries/entrylookctrls_win.h"
-#include "editor/stage/drawtile_win.h"
-#include "editor/stage/graphicpickerdlg_win.h"
+#include "editor/shared/drawtile_win.h"
+#include "editor/shared/graphicpickerdlg_win.h"
 
 #include <algorithm>
 
@@ -191,7 +191,7 @@ void cCharaLookPage::OnCommand(WPARAM wParam, LPARAM lParam)
     }
     if (!box)
         RunCtrlHandlers(*this, m_Handlers, 13, wParam);
-    NotifySheetChanged();
+    NotifyIfEdited(wParam);
 }
 
 // ---- enabling ----
@@ -269,8 +269,10 @@ void cCharaLookPage::OnGraphicKind()
 void cCharaLookPage::OnPickGraphic()
 {
     cCtrlEditVal<int16_t>& number = m_Edits16[EditGraphicNo].m_Ctrl;
-    if (PickGraphic(this, m_Combos[ComboKind].m_Ctrl.GetData(), number, &number))
+    if (PickGraphic(this, m_Combos[ComboKind].m_Ctrl.GetData(), number, &number)) {
+        MarkEdited();
         OnPaint();
+    }
 }
 
 void cCharaLookPage::OnMarkMode()
@@ -283,8 +285,10 @@ void cCharaLookPage::OnMarkMode()
 
 void cCharaLookPage::OnPickMark()
 {
-    if (PickMark(this, m_Edits16[EditMarkNo].m_Ctrl))
+    if (PickMark(this, m_Edits16[EditMarkNo].m_Ctrl)) {
+        MarkEdited();
         OnPaint();
+    }
 }
 
 void cCharaLookPage::OnSight()

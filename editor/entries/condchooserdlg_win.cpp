@@ -2,7 +2,7 @@
 
 #include "data/condnames.h"
 #include "data/edcond.h"
-#include "editor/entries/entryeditcontext.h"
+#include "editor/shared/entryeditcontext.h"
 #include "editor/entries/entryids.h"
 #include "editor/entries/opencond_win.h"
 #include "ui/messagebox.h"

@@ -4,7 +4,7 @@
 #include "data/stage.h"
 #include "editor/entries/condids.h"
 #include "editor/entries/condline.h"
-#include "editor/entries/entryeditcontext.h"
+#include "editor/shared/entryeditcontext.h"
 #include "editor/entries/varnamelist.h"
 
 cCondDlg::cCondDlg(uint16_t resId, cWindow* parent, cWindowManager* manager, cCtrl* centreOn, int centre,

@@ -7,7 +7,7 @@
 #include "data/nametable.h"
 #include "data/statustables.h"
 #include "data/varwording.h"
-#include "editor/entries/entryeditcontext.h"
+#include "editor/shared/entryeditcontext.h"
 
 #include <iterator>
 

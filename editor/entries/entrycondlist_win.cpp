@@ -5,7 +5,7 @@
 #include "editor/entries/condline.h"
 #include "editor/entries/condpasteguard.h"
 #include "editor/entries/entryids.h"
-#include "editor/stage/stageedit.h"
+#include "editor/shared/stageedit.h"
 
 namespace {
 
@@ -69,7 +69,8 @@ bool cEntryCondList::OnCommand(cDialog* page, WPARAM wParam, LPARAM lParam)
     } else if ((id == EntryCondInsertId && code == BN_CLICKED) || (id == CondListInsertCmd && lParam == 0)) {
         Insert(page);
     } else if (id == EntryCondDeleteId && code == BN_CLICKED) {
-        m_List.Delete(-1, 0);
+        if (m_List.Delete(-1, 0))
+            m_Edited = true;
     } else {
         return false;
     }
@@ -78,8 +79,11 @@ bool cEntryCondList::OnCommand(cDialog* page, WPARAM wParam, LPARAM lParam)
 
 void cEntryCondList::AfterCommand(WPARAM wParam)
 {
-    if (m_List.OnCommand(wParam) || m_List.OnMenuCommand(wParam))
+    if (m_List.OnCommand(wParam) || m_List.OnMenuCommand(wParam)) {
         m_List.Refill();
+        if (m_List.LastOperation() != ListOpCopy)
+            m_Edited = true;
+    }
 }
 
 void cEntryCondList::OfferPopup(cDialog* page)
@@ -107,7 +111,8 @@ void cEntryCondList::Edit(cDialog* page)
     CondEditParam param;
     param.target = &(*m_lpConditions)[data];
     param.context = m_lpContext;
-    m_List.OpenRowDialog(m_lpChooser, CondChooserDlgId, page->m_lpWndMgr, RowEditorKeepOthers, 1, nullptr, param);
+    if (m_List.OpenRowDialog(m_lpChooser, CondChooserDlgId, page->m_lpWndMgr, RowEditorKeepOthers, 1, nullptr, param))
+        m_Edited = true;
 }
 
 void cEntryCondList::Insert(cDialog* page)
@@ -121,8 +126,9 @@ void cEntryCondList::Insert(cDialog* page)
     param.target = &(*m_lpConditions)[data];
     param.isNew = 1;
     param.context = m_lpContext;
-    if (m_List.OpenRowDialog(m_lpChooser, CondChooserDlgId, page->m_lpWndMgr, RowEditorKeepOthers, 1, nullptr, param))
+    if (m_List.OpenRowDialog(m_lpChooser, CondChooserDlgId, page->m_lpWndMgr, RowEditorKeepOthers, 1, nullptr, param)) {
         m_List.SelectNext(1);
-    else
+        m_Edited = true;
+    } else
         m_List.Delete(m_List.CurRow(), 1);
 }

@@ -10,7 +10,7 @@
 #include "base/containers.h"
 #include "base/strutil.h"
 #include "data/entrynames.h"
-#include "editor/entries/entryeditcontext.h"
+#include "editor/shared/entryeditcontext.h"
 #include "editor/entries/entrykind.h"
 #include "ui/dialoghelpers.h"
 

@@ -6,7 +6,7 @@
 #include "data/palette.h"
 #include "data/prjoption.h"
 #include "data/stage.h"
-#include "editor/stage/stageedit.h"
+#include "editor/shared/stageedit.h"
 
 template <class Entry>
 struct sEntryKindOf;

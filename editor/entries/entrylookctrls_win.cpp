@@ -2,7 +2,7 @@
 
 #include "app/appobjects_win.h"
 #include "data/database.h"
-#include "editor/stage/graphicpickerdlg_win.h"
+#include "editor/shared/graphicpickerdlg_win.h"
 
 #include <algorithm>
 

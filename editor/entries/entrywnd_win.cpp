@@ -1,7 +1,5 @@
 #include "editor/entries/entrywnd_win.h"
 
-#include "app/appglobals_win.h"
-#include "editor/stage/mainwnd_win.h"
 #include "ui/dialog_win.h"
 
 cEntryWnd::cEntryWnd(cWindow* owner, cWindowManager* manager, const char* title, int32_t* rememberedPage,
@@ -21,8 +19,9 @@ void cEntryWnd::Teardown()
     DestroySheet();
     DeletePages();
     m_Pages.clear();
-    if (closed && MainWnd && m_Closed)
-        (MainWnd->*m_Closed)();
+    iEditorHost* host = EditorHost();
+    if (closed && host && m_Closed)
+        (host->*m_Closed)();
 }
 
 int cEntryWnd::Create()

@@ -7,15 +7,14 @@
 // manager then deletes it), the main editor window takes over; a window its
 // holder deletes while it is open (a new window taking its place) hands
 // nothing back.
+#include "editor/shared/editorhost.h"
 #include "ui/propwnd_win.h"
 
 #include <cstdint>
 
-class cMainWnd;
-
 class cEntryWnd : public cPropWnd {
 public:
-    using ClosedHandler = void (cMainWnd::*)();
+    using ClosedHandler = void (iEditorHost::*)();
 
     cEntryWnd(cWindow* owner, cWindowManager* manager, const char* title, int32_t* rememberedPage,
               ClosedHandler closed);

@@ -3,10 +3,10 @@
 #include "app/appglobals_win.h"
 #include "app/appobjects_win.h"
 #include "app/programstage.h"
+#include "editor/shared/editorhost.h"
 #include "editor/entries/blockdatawnd_win.h"
 #include "editor/entries/charadatawnd_win.h"
 #include "editor/entries/itemdatawnd_win.h"
-#include "editor/stage/mainwnd_win.h"
 #include "ui/windowmanager_win.h"
 
 cEntryEditContext ProgramEntryContext(eEntryKind kind)
@@ -15,8 +15,8 @@ cEntryEditContext ProgramEntryContext(eEntryKind kind)
         cEntryEditContext::FromEditState(StageEdit, ProgramStage(), CommonPalette, kind, PrjOption);
     context.commonVarNames = &CommonVarNames;
     context.pushUndo = [](int32_t mask) {
-        if (MainWnd)
-            MainWnd->PushUndo(mask);
+        if (iEditorHost* host = EditorHost())
+            host->PushUndo(mask);
         else
             StageEdit.PushSnapshot(mask);
     };

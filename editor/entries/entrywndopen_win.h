@@ -4,7 +4,7 @@
 // owner member holds. Every opener disables the managed windows first; the
 // main editor window enables them again when the entry window closes.
 #include "data/datacontext.h"
-#include "editor/entries/entryeditcontext.h"
+#include "editor/shared/entryeditcontext.h"
 #include "ui/ctrlregistry.h"
 #include "ui/messagebox.h"
 

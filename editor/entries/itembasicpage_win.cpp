@@ -9,8 +9,8 @@
 #include "editor/entries/condline.h"
 #include "editor/entries/entryids.h"
 #include "editor/entries/entrylookctrls_win.h"
-#include "editor/stage/drawtile_win.h"
-#include "editor/stage/graphicpickerdlg_win.h"
+#include "editor/shared/drawtile_win.h"
+#include "editor/shared/graphicpickerdlg_win.h"
 
 #include <algorithm>
 #include <new>
@@ -189,11 +189,8 @@ void cItemBasicPage::OnCommand(WPARAM wParam, LPARAM lParam)
         return;
     const uint16_t id = LOWORD(wParam);
     const unsigned code = HIWORD(wParam);
-    if (m_Conds.RefusesPaste(wParam)) {
-        // The list was frozen for the command: it must draw again.
-        RedrawList();
+    if (m_Conds.RefusesPaste(wParam))
         return;
-    }
     if (!m_Conds.OnCommand(this, wParam, lParam)) {
         bool box = false;
         for (int i = 0; i < BoxCount; ++i) {
@@ -207,8 +204,9 @@ void cItemBasicPage::OnCommand(WPARAM wParam, LPARAM lParam)
             RunCtrlHandlers(*this, m_Handlers, 11, wParam);
     }
     m_Conds.AfterCommand(wParam);
-    RedrawList();
-    NotifySheetChanged();
+    if (m_Conds.TakeEdited())
+        MarkEdited();
+    NotifyIfEdited(wParam);
 }
 
 void cItemBasicPage::OnIdle()
@@ -338,8 +336,10 @@ void cItemBasicPage::OnGraphicKind()
 void cItemBasicPage::OnGraphicList()
 {
     if (PickGraphic(this, m_Combos[ComboGraphic].m_Ctrl.GetData(), m_Edits16[EditGraphicNo].m_Ctrl,
-                    &m_Buttons[ButtonGraphic].m_Ctrl))
+                    &m_Buttons[ButtonGraphic].m_Ctrl)) {
+        MarkEdited();
         OnPaint();
+    }
 }
 
 void cItemBasicPage::OnMarkKind()
@@ -352,8 +352,10 @@ void cItemBasicPage::OnMarkKind()
 
 void cItemBasicPage::OnMarkList()
 {
-    if (PickMark(this, m_Edits16[EditMarkNo].m_Ctrl))
+    if (PickMark(this, m_Edits16[EditMarkNo].m_Ctrl)) {
+        MarkEdited();
         OnPaint();
+    }
 }
 
 void cItemBasicPage::OnInheritBox(int box)

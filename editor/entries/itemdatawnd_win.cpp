@@ -3,14 +3,13 @@
 #include "editor/entries/entryids.h"
 #include "editor/entries/itembasicpage_win.h"
 #include "editor/entries/itemflowpage_win.h"
-#include "editor/stage/mainwnd_win.h"
 
 #include <new>
 
 int32_t cItemDataWnd::RememberedPage = 0;
 
 cItemDataWnd::cItemDataWnd(const cEntryEditContext& context, cWindow* owner, cWindowManager* manager)
-    : cEntryWndOf(context, owner, manager, "アイテムデータ", &RememberedPage, &cMainWnd::OnItemEntryClosed)
+    : cEntryWndOf(context, owner, manager, "アイテムデータ", &RememberedPage, &iEditorHost::OnItemEntryClosed)
 {
     if (cStageEdit* edit = Context().edit) {
         edit->m_pBlockDataWnd = nullptr;

@@ -8,8 +8,8 @@
 #include "editor/entries/itemdatawnd_win.h"
 #include "editor/flows/cmdpicker_win.h"
 #include "editor/flows/programcmdline_win.h"
-#include "editor/project/playcombosound_win.h"
-#include "editor/stage/drawtile_win.h"
+#include "editor/shared/playcombosound_win.h"
+#include "editor/shared/drawtile_win.h"
 
 namespace {
 
@@ -171,8 +171,8 @@ void cItemFlowPage::OnCommand(WPARAM wParam, LPARAM lParam)
         InsertCommand();
     } else if (id == FlowCmdDeleteId && click) {
         const int data = m_CmdList.GetCurData();
-        if (data >= 0 && m_Work.commands.IsIndex(data))
-            m_CmdList.Delete(-1, 0);
+        if (data >= 0 && m_Work.commands.IsIndex(data) && m_CmdList.Delete(-1, 0))
+            MarkEdited();
     } else if (id == ItemSoundId && code == CBN_SELCHANGE) {
         PlayComboSound(m_hWnd, m_Sound, ItemSoundId);
     } else {
@@ -198,9 +198,10 @@ void cItemFlowPage::OnCommand(WPARAM wParam, LPARAM lParam)
                     m_Work.commands[first + i].CheckRefs(refs);
         }
         m_CmdList.Refill();
+        if (m_CmdList.LastOperation() != ListOpCopy)
+            MarkEdited();
     }
-    RedrawList();
-    NotifySheetChanged();
+    NotifyIfEdited(wParam);
 }
 
 void cItemFlowPage::OnIdle()
@@ -307,8 +308,10 @@ void cItemFlowPage::EditCommand()
     const int data = m_CmdList.GetCurData();
     if (data < 0 || !m_Work.commands.IsIndex(data))
         return;
-    if (RunPicker(m_Work.commands[data], 0))
+    if (RunPicker(m_Work.commands[data], 0)) {
         m_CmdList.Refill();
+        MarkEdited();
+    }
 }
 
 void cItemFlowPage::InsertCommand()
@@ -322,6 +325,7 @@ void cItemFlowPage::InsertCommand()
     if (RunPicker(m_Work.commands[data], 1)) {
         m_CmdList.Refill();
         m_CmdList.SelectNext(1);
+        MarkEdited();
     } else {
         m_CmdList.Delete(m_CmdList.CurRow(), 1);
     }

@@ -4,7 +4,7 @@
 #include "editor/entries/charavarconddlg_win.h"
 #include "editor/entries/commonvarconddlg_win.h"
 #include "editor/entries/distanceconddlg_win.h"
-#include "editor/entries/entryeditcontext.h"
+#include "editor/shared/entryeditcontext.h"
 #include "editor/entries/stagevarconddlg_win.h"
 #include "editor/entries/statuscond2dlg_win.h"
 #include "editor/entries/statuscond3dlg_win.h"

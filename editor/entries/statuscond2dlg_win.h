@@ -5,7 +5,7 @@
 // list position; a value is stored from the flag's lowest value on. A new
 // condition starts on "透明".
 #include "editor/entries/conddlg_win.h"
-#include "editor/entries/statuscondrules.h"
+#include "editor/shared/statuscondrules.h"
 #include "ui/ctrlcombo_win.h"
 
 constexpr uint16_t StatusCond2DlgId = 274;

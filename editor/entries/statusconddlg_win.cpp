@@ -4,7 +4,7 @@
 #include "data/statustables.h"
 #include "data/varwording.h"
 #include "editor/entries/condids.h"
-#include "editor/entries/renamevariable_win.h"
+#include "editor/shared/renamevariable_win.h"
 
 namespace {
 

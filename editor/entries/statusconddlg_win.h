@@ -3,7 +3,7 @@
 // a constant, a random range, another status or a variable. A new condition
 // starts on variable 1 on both sides.
 #include "editor/entries/conddlg_win.h"
-#include "editor/entries/statuscondrules.h"
+#include "editor/shared/statuscondrules.h"
 #include "ui/ctrlcheck_win.h"
 #include "ui/ctrlcombo_win.h"
 #include "ui/ctrleditval_win.h"

@@ -2,7 +2,7 @@
 
 #include "data/varwording.h"
 #include "editor/entries/condids.h"
-#include "editor/entries/renamevariable_win.h"
+#include "editor/shared/renamevariable_win.h"
 
 cVarCondDlg::cVarCondDlg(uint16_t resId, cWindow* parent, cWindowManager* manager, cCtrl* centreOn, int centre,
                          const CondEditParam& param, eCondVarList list, uint16_t varId)

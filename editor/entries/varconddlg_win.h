@@ -3,7 +3,7 @@
 // variable, the number it is compared with and the comparison. A new
 // condition starts on variable 1.
 #include "editor/entries/conddlg_win.h"
-#include "editor/entries/statuscondrules.h"
+#include "editor/shared/statuscondrules.h"
 #include "ui/ctrlcombo_win.h"
 #include "ui/ctrleditval_win.h"
 

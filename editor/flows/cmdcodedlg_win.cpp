@@ -5,7 +5,7 @@
 #include "data/edcommand.h"
 #include "data/gvalinfo.h"
 #include "data/stage.h"
-#include "editor/entries/renamevariable_win.h"
+#include "editor/shared/renamevariable_win.h"
 #include "editor/flows/cmdcodeids.h"
 #include "editor/flows/exprchecker.h"
 #include "ui/ctrlregistry.h"

@@ -6,8 +6,8 @@
 #include "data/entrynames.h"
 #include "editor/flows/mediacmdids.h"
 #include "editor/flows/mediacmdrules.h"
-#include "editor/stage/drawtile_win.h"
-#include "editor/stage/graphicpickerdlg_win.h"
+#include "editor/shared/drawtile_win.h"
+#include "editor/shared/graphicpickerdlg_win.h"
 
 namespace {
 

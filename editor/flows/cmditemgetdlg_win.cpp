@@ -2,7 +2,7 @@
 
 #include "data/cmdnames.h"
 #include "data/edcommand.h"
-#include "editor/entries/entryeditcontext.h"
+#include "editor/shared/entryeditcontext.h"
 #include "editor/flows/cmdshotctrls_win.h"
 #include "editor/flows/statecmdids.h"
 #include "editor/flows/statecmdrules.h"

@@ -2,7 +2,7 @@
 
 #include "data/cmdnames.h"
 #include "data/edcommand.h"
-#include "editor/entries/renamevariable_win.h"
+#include "editor/shared/renamevariable_win.h"
 #include "editor/flows/cmdvarrows_win.h"
 #include "editor/flows/flowcmdids.h"
 #include "editor/flows/statecmdids.h"

@@ -4,7 +4,7 @@
 #include "data/cmdnames.h"
 #include "data/entrynames.h"
 #include "editor/flows/cmdrowlists.h"
-#include "editor/project/playcombosound_win.h"
+#include "editor/shared/playcombosound_win.h"
 
 void ApplyParamUpdate(cCmdCtrlSet& ctrls, const sParamUpdate& update, const uint16_t (&labels)[3],
                       const uint16_t (&edits)[3])

@@ -10,8 +10,8 @@
 #include "editor/flows/cmdshotctrls_win.h"
 #include "editor/flows/flowcmdids.h"
 #include "editor/flows/shotpreview.h"
-#include "editor/project/playcombosound_win.h"
-#include "editor/stage/graphicpickerdlg_win.h"
+#include "editor/shared/playcombosound_win.h"
+#include "editor/shared/graphicpickerdlg_win.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "data/edcommand.h"
 #include "editor/flows/mediacmdids.h"
 #include "editor/flows/mediacmdrules.h"
-#include "editor/project/playcombosound_win.h"
+#include "editor/shared/playcombosound_win.h"
 #include "ui/namelist.h"
 
 cCmdSoundDlg::cCmdSoundDlg(uint16_t resId, cWindow* parent, int kind, const sCmdEditContext& edit,

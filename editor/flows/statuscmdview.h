@@ -3,7 +3,7 @@
 // every change runs the enabling rules, and only a new left status sets the
 // percentage controls. The operand ranges follow the shown left side on
 // every change, so a right kind chosen later gets them too.
-#include "editor/entries/statuscondrules.h"
+#include "editor/shared/statuscondrules.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 #include "editor/project/animepreview.h"
 #include "editor/project/databaseids.h"
 #include "editor/project/dbrowtexts.h"
-#include "editor/stage/drawtile_win.h"
+#include "editor/shared/drawtile_win.h"
 #include "resources/listctrlres.h"
 
 namespace {

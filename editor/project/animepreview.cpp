@@ -1,6 +1,6 @@
 #include "editor/project/animepreview.h"
 
-#include "editor/stage/tileplan.h"
+#include "editor/shared/tileplan.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 #include "data/entrynames.h"
 #include "editor/project/animepreview.h"
 #include "editor/project/databaseids.h"
-#include "editor/stage/drawtile_win.h"
-#include "editor/stage/graphicpickerdlg_win.h"
+#include "editor/shared/drawtile_win.h"
+#include "editor/shared/graphicpickerdlg_win.h"
 #include "ui/dialog_win.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "app/appglobals_win.h"
 #include "app/appobjects_win.h"
+#include "editor/shared/editorhost.h"
 #include "editor/project/dbpageanime_win.h"
 #include "editor/project/dbpageanimeset_win.h"
 #include "editor/project/dbpagebgm_win.h"
@@ -12,8 +13,7 @@
 #include "editor/project/dbpagescreffect_win.h"
 #include "editor/project/dbpagesound_win.h"
 #include "editor/project/dbpageswordtype_win.h"
-#include "editor/project/savefailure.h"
-#include "editor/stage/mainwnd_win.h"
+#include "editor/shared/savefailure.h"
 #include "ui/messagebox.h"
 
 #include <new>
@@ -43,9 +43,9 @@ const PageMaker PageMakers[DbTabCount] = {
 
 }
 
-cDatabaseWnd::cDatabaseWnd(int, cMainWnd* owner, cWindowManager* manager) : cPropWnd(1, owner, manager)
+cDatabaseWnd::cDatabaseWnd(cDatabaseWnd** holder, cWindow* owner, cWindowManager* manager) : cPropWnd(1, owner, manager)
 {
-    Register(this, owner ? &owner->m_lpDatabaseWnd : nullptr);
+    Register(this, holder);
 }
 
 cDatabaseWnd::~cDatabaseWnd()
@@ -101,6 +101,6 @@ void cDatabaseWnd::Tick(int step)
 void cDatabaseWnd::OnClosed()
 {
     BgmManager.Stop();
-    if (MainWnd)
-        MainWnd->RefreshAfterDatabase();
+    if (iEditorHost* host = EditorHost())
+        host->RefreshAfterDatabase();
 }

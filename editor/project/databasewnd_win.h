@@ -10,13 +10,12 @@
 #include "ui/propwnd_win.h"
 
 class cDbPage;
-class cMainWnd;
 
 class cDatabaseWnd : public cPropWnd {
 public:
     // Lists itself with the window manager together with the main window's
-    // pointer to it, which the manager clears when the sheet closes.
-    cDatabaseWnd(int key, cMainWnd* owner, cWindowManager* manager);
+    // pointer to it (the holder), which the manager clears when the sheet closes.
+    cDatabaseWnd(cDatabaseWnd** holder, cWindow* owner, cWindowManager* manager);
     ~cDatabaseWnd() override;
 
     // Builds the ten pages and the sheet, opening on tab 0; 1 on success.

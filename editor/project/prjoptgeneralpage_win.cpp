@@ -3,6 +3,7 @@
 #include "app/appglobals_win.h"
 #include "app/appobjects_win.h"
 #include "base/pathutil.h"
+#include "editor/shared/editorhost.h"
 #include "editor/entries/blockdatawnd_win.h"
 #include "editor/entries/charadatawnd_win.h"
 #include "editor/entries/entrywndopen_win.h"
@@ -10,7 +11,6 @@
 #include "editor/project/prjoptionids.h"
 #include "editor/project/prjoptionwnd.h"
 #include "editor/project/prjoptionwnd_win.h"
-#include "editor/stage/mainwnd_win.h"
 #include "ui/commondlg_win.h"
 
 #include <prsht.h>
@@ -52,8 +52,8 @@ int cPrjOptGeneralPage::ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lPa
     case WM_DESTROY:
         // The sheet is closing (OK, Cancel or the close box): the editor
         // goes back to the main window.
-        if (MainWnd)
-            MainWnd->RefreshAfterPrjOption();
+        if (iEditorHost* host = EditorHost())
+            host->RefreshAfterPrjOption();
         return 1;
     default:
         break;

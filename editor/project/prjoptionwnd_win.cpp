@@ -4,15 +4,14 @@
 #include "editor/project/prjoptgeneralpage_win.h"
 #include "editor/project/prjoptinheritpage_win.h"
 #include "editor/project/prjoptionwnd.h"
-#include "editor/project/savefailure.h"
-#include "editor/stage/mainwnd_win.h"
+#include "editor/shared/savefailure.h"
 #include "ui/messagebox.h"
 
 #include <new>
 
-cPrjOptionWnd::cPrjOptionWnd(int, cMainWnd* owner, cWindowManager* manager) : cPropWnd(1, owner, manager)
+cPrjOptionWnd::cPrjOptionWnd(cPrjOptionWnd** holder, cWindow* owner, cWindowManager* manager) : cPropWnd(1, owner, manager)
 {
-    Register(this, owner ? &owner->m_lpPrjOptionWnd : nullptr);
+    Register(this, holder);
 }
 
 cPrjOptionWnd::~cPrjOptionWnd()

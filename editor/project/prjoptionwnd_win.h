@@ -8,15 +8,14 @@
 // disabled; the general page hands the editor back when the sheet closes.
 #include "ui/propwnd_win.h"
 
-class cMainWnd;
 class cPrjOptGeneralPage;
 class cPrjOptInheritPage;
 
 class cPrjOptionWnd : public cPropWnd {
 public:
     // Lists itself with the window manager together with the main window's
-    // pointer to it, which the manager clears when the sheet closes.
-    cPrjOptionWnd(int key, cMainWnd* owner, cWindowManager* manager);
+    // pointer to it (the holder), which the manager clears when the sheet closes.
+    cPrjOptionWnd(cPrjOptionWnd** holder, cWindow* owner, cWindowManager* manager);
     // Closes the sheet, then deletes the pages.
     ~cPrjOptionWnd() override;
 

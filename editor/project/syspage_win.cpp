@@ -2,10 +2,10 @@
 
 #include "app/appglobals_win.h"
 #include "app/appobjects_win.h"
+#include "editor/shared/editorhost.h"
 #include "editor/project/sysrules.h"
 #include "editor/project/systemids.h"
 #include "editor/project/systemwnd_win.h"
-#include "editor/stage/mainwnd_win.h"
 
 #include <prsht.h>
 
@@ -97,8 +97,8 @@ int cSysPage::ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_DESTROY:
         if (m_Tab == SysTabGeneral || m_Tab == SysTabMode) {
             BgmManager.Stop();
-            if (MainWnd)
-                MainWnd->RefreshAfterSettings();
+            if (iEditorHost* host = EditorHost())
+                host->RefreshAfterSettings();
         }
         return TRUE;
     default:
@@ -149,10 +149,11 @@ void cSysPage::OnCommand(WPARAM wParam, LPARAM lParam)
         return;
     const uint16_t id = LOWORD(wParam);
     const unsigned code = HIWORD(wParam);
-    OnPageCommand(id, code);
+    const bool edited = OnPageCommand(id, code) || FindEditedCtrl(wParam);
     if (FindChangedCtrl(wParam))
         ApplyRules();
-    NotifySheetChanged();
+    if (edited)
+        NotifySheetChanged();
 }
 
 cCtrl* cSysPage::Bound(uint16_t id) const

@@ -42,23 +42,22 @@ void cSysPageStockSound::RegisterPageCtrls()
     RegisterCtrlsButton(this, m_Buttons);
 }
 
-void cSysPageStockSound::OnPageCommand(uint16_t id, unsigned code)
+bool cSysPageStockSound::OnPageCommand(uint16_t id, unsigned code)
 {
     if (code != BN_CLICKED)
-        return;
+        return false;
     int row = RowOf(MusicPlayIds, id);
     if (row >= 0) {
         PlayMusic(row);
-        return;
+        return false;
     }
     row = RowOf(SoundBrowseIds, id);
-    if (row >= 0) {
-        BrowseSound(row);
-        return;
-    }
+    if (row >= 0)
+        return BrowseSound(row);
     row = RowOf(SoundPlayIds, id);
     if (row >= 0)
         PlaySound(row);
+    return false;
 }
 
 void cSysPageStockSound::PlayMusic(int row)
@@ -74,19 +73,20 @@ void cSysPageStockSound::PlayMusic(int row)
         ErrorMessage("%s", PlayFailedText);
 }
 
-void cSysPageStockSound::BrowseSound(int row)
+bool cSysPageStockSound::BrowseSound(int row)
 {
     cCtrlText* edit = FindCtrlText(m_Texts, SoundPathIds[row]);
     if (!edit)
-        return;
+        return false;
     char path[SoundPathBytes] = {};
     if (!OpenFileDialog(m_hWnd, path, sizeof path, "wave\\", "効果音の選択", "WaveFile ( *.wav )\0*.wav\0", "wav", 0,
                         nullptr))
-        return;
+        return false;
     // A file outside the project's drive has no path the game could use.
     if (!MakePathRelative(path))
-        return;
+        return false;
     edit->SetText(path);
+    return true;
 }
 
 void cSysPageStockSound::PlaySound(int row)

@@ -16,10 +16,11 @@ public:
 
 protected:
     void RegisterPageCtrls() override;
-    void OnPageCommand(uint16_t id, unsigned code) override;
+    bool OnPageCommand(uint16_t id, unsigned code) override;
 
 private:
     void PlayMusic(int row);
-    void BrowseSound(int row);
+    // True when a file was chosen.
+    bool BrowseSound(int row);
     void PlaySound(int row);
 };

@@ -2,14 +2,13 @@
 
 #include "app/appobjects_win.h"
 #include "data/projectfolder.h"
-#include "editor/project/savefailure.h"
+#include "editor/shared/savefailure.h"
 #include "editor/project/syspagegeneral_win.h"
 #include "editor/project/syspageini_win.h"
 #include "editor/project/syspagemenu_win.h"
 #include "editor/project/syspagemode_win.h"
 #include "editor/project/syspagestocksound_win.h"
 #include "editor/project/syspageterms_win.h"
-#include "editor/stage/mainwnd_win.h"
 #include "ui/messagebox.h"
 
 #include <new>
@@ -31,9 +30,9 @@ const PageMaker PageMakers[SysTabCount] = {
 
 }
 
-cSystemWnd::cSystemWnd(int, cMainWnd* owner, cWindowManager* manager) : cPropWnd(1, owner, manager)
+cSystemWnd::cSystemWnd(cSystemWnd** holder, cWindow* owner, cWindowManager* manager) : cPropWnd(1, owner, manager)
 {
-    Register(this, owner ? &owner->m_lpSystemWnd : nullptr);
+    Register(this, holder);
 }
 
 cSystemWnd::~cSystemWnd()

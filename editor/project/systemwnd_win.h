@@ -9,14 +9,13 @@
 #include "editor/project/systemids.h"
 #include "ui/propwnd_win.h"
 
-class cMainWnd;
 class cSysPage;
 
 class cSystemWnd : public cPropWnd {
 public:
     // Lists itself with the window manager together with the main window's
-    // pointer to it, which the manager clears when the sheet closes.
-    cSystemWnd(int key, cMainWnd* owner, cWindowManager* manager);
+    // pointer to it (the holder), which the manager clears when the sheet closes.
+    cSystemWnd(cSystemWnd** holder, cWindow* owner, cWindowManager* manager);
     ~cSystemWnd() override;
 
     // Builds the six pages and the sheet, opening on tab 1; 1 on success.

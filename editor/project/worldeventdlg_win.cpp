@@ -5,11 +5,10 @@
 #include "app/projectload.h"
 #include "base/pathutil.h"
 #include "data/varwording.h"
-#include "editor/entries/renamevariable_win.h"
+#include "editor/shared/renamevariable_win.h"
 #include "editor/project/worldeventrules.h"
 #include "editor/project/worldmapids.h"
 #include "editor/project/worldmapwnd_win.h"
-#include "editor/stage/mainwnd_win.h"
 #include "ui/commondlg_win.h"
 
 namespace {
@@ -30,7 +29,7 @@ const uint16_t WorldOnlyIds[] = {EventWorldNumberId, EventWorldNameId, EventStag
 cWorldEventDlg::cWorldEventDlg(uint16_t resId, cWindow* parent, int kind, cWindowManager* manager, cCtrl* centreOn,
                                int centre, const sWorldEventSource& source)
     : cDialog(resId, parent, kind, manager, centreOn, centre), m_lpTarget(source.target),
-      m_Inserted(source.inserted)
+      m_Inserted(source.inserted), m_PushUndo(source.pushUndo)
 {
     if (m_lpTarget)
         m_Event = *m_lpTarget;
@@ -241,8 +240,8 @@ void cWorldEventDlg::OnOk()
 {
     StorePage();
     m_Pages.CtrlToData();
-    if (MainWnd && MainWnd->m_lpWorldMapWnd)
-        MainWnd->m_lpWorldMapWnd->PushUndo();
+    if (m_PushUndo)
+        m_PushUndo();
     *m_lpTarget = m_Event;
     StageEdit.m_WorldMapModified = 1;
     Close(1);

@@ -12,6 +12,7 @@
 #include "ui/ctrltext_win.h"
 #include "ui/dialog_win.h"
 
+#include <functional>
 #include <string>
 
 // What the dialog is opened on: the event it writes back into, and whether
@@ -19,6 +20,8 @@
 struct sWorldEventSource {
     cWorldMapEvent* target = nullptr;
     int32_t inserted = 0;
+    // The world map's undo point, taken when the author confirms the event.
+    std::function<void()> pushUndo;
 };
 
 class cWorldEventDlg : public cDialog {
@@ -39,6 +42,7 @@ public:
 
     cWorldMapEvent* m_lpTarget = nullptr;
     int32_t m_Inserted = 0;
+    std::function<void()> m_PushUndo;
     cWorldMapEvent m_Event;
     cVector<cWorldMapEventPage> m_PageWork;
     cWorldMapEventPage m_Page;

@@ -6,7 +6,6 @@
 #include "editor/project/worldeventdlg_win.h"
 #include "editor/project/worldmapids.h"
 #include "editor/project/worldmapwnd_win.h"
-#include "editor/stage/mainwnd_win.h"
 #include "ui/valueinputdlg_win.h"
 
 namespace {
@@ -32,15 +31,16 @@ void TemplateRowText(std::string& out, unsigned, const cWorldMapEvent* event)
     out = event->m_sName;
 }
 
-// The saved place, else right of the main editor window, a little below its top.
-POINT InitialPlace()
+// The saved place, else right of the main editor window (the world-map
+// window's owner), a little below its top.
+POINT InitialPlace(const cWindow* mapWnd)
 {
     const cWindowPos& saved = EditConfig.m_Windows[WndWorldEvent];
     if (saved.m_Saved)
         return {saved.m_X, saved.m_Y};
     RECT rc = {};
-    if (MainWnd && MainWnd->m_hWnd)
-        GetWindowRect(MainWnd->m_hWnd, &rc);
+    if (mapWnd && mapWnd->m_hParent)
+        GetWindowRect(mapWnd->m_hParent, &rc);
     return {rc.right, rc.top + 10};
 }
 
@@ -48,7 +48,7 @@ POINT InitialPlace()
 
 cWorldEventPaletteWnd::cWorldEventPaletteWnd(uint16_t resId, cWorldMapWnd* parent, int kind,
                                              cWindowManager* manager)
-    : cDialog(resId, parent, kind, manager, InitialPlace().x, InitialPlace().y), m_lpMapWnd(parent)
+    : cDialog(resId, parent, kind, manager, InitialPlace(parent).x, InitialPlace(parent).y), m_lpMapWnd(parent)
 {
     m_ListParam.Set(EventPaletteListId, nullptr, &WorldMap.m_PaletteEvents, nullptr, 1, TemplateRowText, 1,
                     MinTemplates, MaxTemplates, 0, 1, 0);
@@ -173,6 +173,8 @@ int cWorldEventPaletteWnd::RunTemplateDialog(int inserted)
     sWorldEventSource source;
     source.target = WorldMap.m_PaletteEvents.IsIndex(data) ? &WorldMap.m_PaletteEvents[data] : nullptr;
     source.inserted = inserted;
+    if (m_lpMapWnd)
+        source.pushUndo = [map = m_lpMapWnd] { map->PushUndo(); };
     cWorldEventDlg*& holder = m_lpMapWnd ? m_lpMapWnd->m_lpEventDlg : m_lpOwnDlg;
     return m_List.OpenRowDialog(holder, WorldEventDialog, m_lpWndMgr, RowEditorDisableOthers, 0, nullptr, source);
 }

@@ -5,14 +5,14 @@
 #include "app/projectload.h"
 #include "base/strutil.h"
 #include "data/projectfolder.h"
+#include "editor/shared/editorhost.h"
 #include "editor/project/mapchippalettewnd_win.h"
-#include "editor/project/savefailure.h"
+#include "editor/shared/savefailure.h"
 #include "editor/project/worldeventdlg_win.h"
 #include "editor/project/worldeventpalettewnd_win.h"
 #include "editor/project/worldmapfile.h"
 #include "editor/project/worldmapsettingdlg_win.h"
-#include "editor/stage/drawtile_win.h"
-#include "editor/stage/mainwnd_win.h"
+#include "editor/shared/drawtile_win.h"
 #include "ui/ctrlregistry.h"
 #include "ui/messagebox.h"
 #include "ui/msgbox_win.h"
@@ -332,17 +332,22 @@ void cWorldMapWnd::OnCommand(WPARAM wParam, LPARAM lParam)
         break;
     case CmdKeyUndo:
     case CmdUndo:
-        WorldMapEdit.Undo(WorldMap);
+        // With nothing to undo the map stays as it was.
+        if (WorldMapEdit.UndoCount() > 0) {
+            WorldMapEdit.Undo(WorldMap);
+            MarkModified();
+        }
         UpdateUndoButtons();
         UpdateUndoMenu();
-        MarkModified();
         break;
     case CmdKeyRedo:
     case CmdRedo:
-        WorldMapEdit.Redo(WorldMap);
+        if (WorldMapEdit.RedoCount() > 0) {
+            WorldMapEdit.Redo(WorldMap);
+            MarkModified();
+        }
         UpdateUndoButtons();
         UpdateUndoMenu();
-        MarkModified();
         break;
     case CmdChipButton:
     case CmdChipLayer:
@@ -399,6 +404,7 @@ int cWorldMapWnd::RunEventDialog(cWorldMapEvent& event, int created)
     sWorldEventSource source;
     source.target = &event;
     source.inserted = created;
+    source.pushUndo = [this] { PushUndo(); };
     DeleteAndNull(m_lpEventDlg);
     m_lpEventDlg = new (std::nothrow) cWorldEventDlg(WorldEventDialog, this, WindowKindDialog, m_lpWndMgr, nullptr, 0,
                                                      source);
@@ -549,8 +555,7 @@ void cWorldMapWnd::OnMouse(UINT msg, WPARAM wParam, LPARAM lParam)
     m_MouseY = static_cast<short>(HIWORD(lParam)) - c.y;
     UpdateCursor(m_MouseX, m_MouseY);
     const bool press = msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN;
-    if (press)
-        MarkModified();
+    // A click alone changes nothing: the pen marks the map when it does.
     Pen(msg, LeftHeld(wParam) || msg == WM_LBUTTONDOWN);
     if (WorldMapEdit.m_EditLayer == 0)
         CopyDrag(msg);
@@ -572,10 +577,13 @@ void cWorldMapWnd::Pen(UINT msg, bool leftHeld)
         PushUndo();
     if (!leftHeld)
         return;
-    if (edit.m_EditLayer == 0)
+    if (edit.m_EditLayer == 0) {
+        if (edit.StampChanges(WorldMap, x, y))
+            MarkModified();
         edit.StampChips(WorldMap, x, y);
-    else
+    } else {
         PlaceEvent(x, y);
+    }
     RefreshPalette();
 }
 
@@ -598,6 +606,7 @@ void cWorldMapWnd::PlaceEvent(int32_t x, int32_t y)
         break;
     case eWorldEventPlacing::PlaceAtOnce:
         WorldMap.PutEvent(cWorldMapEdit::EventForCell(WorldMap, edit.m_EditBuffer, x, y, autoNumber), x, y);
+        MarkModified();
         break;
     }
 }
@@ -627,8 +636,8 @@ void cWorldMapWnd::OnDestroyWindow(HWND hWnd)
     DeletePalettes();
     EditConfig.SaveFile(ProjectPath(PathEditConfig));
     WorldMapEdit.ClearUndo();
-    if (MainWnd)
-        MainWnd->RefreshAfterWorldMap();
+    if (iEditorHost* host = EditorHost())
+        host->RefreshAfterWorldMap();
 }
 
 int cWorldMapWnd::ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)

@@ -6,7 +6,7 @@
 // saving reads the file back.
 #include "data/worldmapevent.h"
 #include "editor/project/worldmapids.h"
-#include "editor/project/worldmaplayerview.h"
+#include "editor/shared/worldmaplayerview.h"
 #include "editor/project/worldmapprompts.h"
 #include "ui/dialog_win.h"
 

@@ -3,7 +3,7 @@
 #include "app/appobjects_win.h"
 #include "base/pathutil.h"
 #include "editor/stage/bitmapconvfiles.h"
-#include "editor/stage/stagetoolids.h"
+#include "editor/shared/stagetoolids.h"
 #include "media/editorpalette.h"
 #include "ui/commondlg_win.h"
 #include "ui/msgbox_win.h"

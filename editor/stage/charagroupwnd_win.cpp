@@ -21,10 +21,12 @@ POINT InitialPlace(cWindow* parent)
     const cWindowPos& saved = EditConfig.m_Windows[WndCharaGroup];
     if (saved.m_Saved)
         return {saved.m_X, saved.m_Y};
+    // Below the main window: clear of every caption and menu, the palette
+    // windows being to its right.
     RECT main = {};
     if (parent && parent->m_hWnd)
         GetWindowRect(parent->m_hWnd, &main);
-    return {main.left + 8, main.top - 80};
+    return {main.left, main.bottom + 8};
 }
 
 }

@@ -1,7 +1,7 @@
 #include "editor/stage/linetool.h"
 
 #include "editor/stage/mapedit.h"
-#include "editor/stage/stageedit.h"
+#include "editor/shared/stageedit.h"
 
 void cLineTool::OnMouse(eMapMouse event, const sMapPointer& p)
 {

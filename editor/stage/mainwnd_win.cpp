@@ -447,8 +447,7 @@ void cMainWnd::UpdateTitle()
 
 void cMainWnd::PushUndo(int layerMask)
 {
-    StageEdit.PushSnapshot(layerMask);
-    StageEdit.m_RedoCount = 0;
+    StageEdit.PushUndo(layerMask);
     UpdateUndoButtons();
     UpdateUndoMenu();
 }

@@ -8,6 +8,7 @@
 // The application window creates it anew after every command that replaces
 // the stage, so menu, toolbar and view state are set up once, at
 // initialisation.
+#include "editor/shared/editorhost.h"
 #include "editor/stage/layerwindows.h"
 #include "editor/stage/mainwndtoolhost_win.h"
 #include "editor/stage/maptool.h"
@@ -30,12 +31,11 @@ class cWorldMapWnd;
 constexpr uint16_t MainWndDialog = 104;
 constexpr uint16_t MainWndIcon = 103;
 constexpr uint16_t MainWndMenu = 128;
-constexpr uint16_t MainWndAccelerators = 105;
 constexpr uint16_t MainWndToolbarId = 124;
 constexpr uint16_t MainWndStatusId = 1;
 constexpr uint16_t MainWndCanvas = 1006;
 
-class cMainWnd : public cDialog {
+class cMainWnd : public cDialog, public iEditorHost {
 public:
     cMainWnd(uint16_t resId, cWindow* parent, int kind, cWindowManager* manager);
     // Deletes the windows it owns; the property sheets are the window
@@ -52,7 +52,7 @@ public:
     // hidden, then shown as the edit layer and the configuration say.
     void CreatePaletteWindows();
     // An undo snapshot of the layers of the mask; the redo history goes.
-    void PushUndo(int layerMask);
+    void PushUndo(int layerMask) override;
     // The same of the edit layer alone.
     void PushUndoLayer();
     // Gives the undo memory up and greys undo and redo.
@@ -64,16 +64,16 @@ public:
 
     // An entry window opened from a map cell, a palette window or the
     // project options closed.
-    void OnBlockEntryClosed();
-    void OnCharaEntryClosed();
-    void OnItemEntryClosed();
+    void OnBlockEntryClosed() override;
+    void OnCharaEntryClosed() override;
+    void OnItemEntryClosed() override;
 
     // The windows that hid this one closed.
-    void RefreshAfterStageSettings();
-    void RefreshAfterWorldMap();
-    void RefreshAfterDatabase();
-    void RefreshAfterSettings();
-    void RefreshAfterPrjOption();
+    void RefreshAfterStageSettings() override;
+    void RefreshAfterWorldMap() override;
+    void RefreshAfterDatabase() override;
+    void RefreshAfterSettings() override;
+    void RefreshAfterPrjOption() override;
 
     // Shows this window and the windows of the edit layer by their flags;
     // without a stage the palette windows hide.

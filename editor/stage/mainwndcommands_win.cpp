@@ -222,7 +222,7 @@ void cMainWnd::OpenDatabase()
     delete m_lpDatabaseWnd;
     m_lpDatabaseWnd = nullptr;
     HideAndDisableManaged();
-    m_lpDatabaseWnd = new (std::nothrow) cDatabaseWnd(1, this, m_lpWndMgr);
+    m_lpDatabaseWnd = new (std::nothrow) cDatabaseWnd(&m_lpDatabaseWnd, this, m_lpWndMgr);
     if (!m_lpDatabaseWnd) {
         OutOfMemory();
         return;
@@ -235,7 +235,7 @@ void cMainWnd::OpenSystem()
     delete m_lpSystemWnd;
     m_lpSystemWnd = nullptr;
     HideAndDisableManaged();
-    m_lpSystemWnd = new (std::nothrow) cSystemWnd(1, this, m_lpWndMgr);
+    m_lpSystemWnd = new (std::nothrow) cSystemWnd(&m_lpSystemWnd, this, m_lpWndMgr);
     if (!m_lpSystemWnd) {
         OutOfMemory();
         return;
@@ -248,7 +248,7 @@ void cMainWnd::OpenPrjOption()
     delete m_lpPrjOptionWnd;
     m_lpPrjOptionWnd = nullptr;
     HideAndDisableManaged();
-    m_lpPrjOptionWnd = new (std::nothrow) cPrjOptionWnd(1, this, m_lpWndMgr);
+    m_lpPrjOptionWnd = new (std::nothrow) cPrjOptionWnd(&m_lpPrjOptionWnd, this, m_lpWndMgr);
     if (!m_lpPrjOptionWnd) {
         OutOfMemory();
         return;

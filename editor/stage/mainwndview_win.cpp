@@ -5,7 +5,7 @@
 #include "app/appobjects_win.h"
 #include "app/programstage.h"
 #include "base/strutil.h"
-#include "editor/stage/drawtile_win.h"
+#include "editor/shared/drawtile_win.h"
 #include "editor/stage/mainwndtoolhost_win.h"
 #include "editor/stage/mapgeometry.h"
 #include "editor/stage/mappreview.h"

@@ -4,7 +4,7 @@
 #include "editor/stage/mappreview.h"
 #include "editor/stage/maptoolhost.h"
 #include "editor/stage/patternstamp.h"
-#include "editor/stage/stageedit.h"
+#include "editor/shared/stageedit.h"
 #include "ui/dialoghelpers.h"
 
 #include <algorithm>
@@ -46,60 +46,75 @@ private:
     iMapToolHost& m_Host;
 };
 
-// The fill of one layer, without recursion: a cell is marked when it joins
-// the fill (it equals the clicked cell and touches a filled one), and each
-// marked cell is written once. Cells change only when written, so what was
-// compared when a cell joined still holds when it is written. False when
-// the working memory cannot be had; nothing is written then.
+// The fill of one layer, without recursion, a row span at a time: a cell
+// joins the fill when it equals the clicked cell and touches a filled one,
+// and each joined span is written once, as runs of one held entry. Cells
+// change only when written (and written cells are marked), so what was
+// compared when a cell joined still holds when it is written. False when the
+// working memory cannot be had; nothing is written then.
 template <class T, class Differ>
 bool FillLayer(cStage& stage, cCellLayer<T>& layer, int32_t layerNo, int32_t x, int32_t y, cPatternStamp& stamp,
                int32_t patternWidth, int32_t patternHeight, Differ differ)
 {
     const int32_t width = stage.m_nWidth;
     const int32_t height = stage.m_nHeight;
-    const int32_t shift = stage.m_nPitchShift;
     const int32_t start = stage.CellIndex(x, y);
     if (!layer.IsIndex(start))
         return true;
     std::vector<uint8_t> visited;
-    std::vector<int32_t> pending;
+    std::vector<int32_t> seeds;
     try {
         visited.assign(static_cast<size_t>(layer.Count()), 0);
-        // Each cell joins once at most, so this is all the room the walk takes.
-        pending.reserve(static_cast<size_t>(width) * static_cast<size_t>(height));
+        // Each cell is a seed once at most, so this is all the room the walk takes.
+        seeds.reserve(static_cast<size_t>(width) * static_cast<size_t>(height));
     } catch (const std::bad_alloc&) {
         return false;
     }
     // The clicked cell's record stays alive while it is overwritten; a cell
     // that holds the very same record needs no comparison.
     const typename cCellLayer<T>::Record reference = layer.RecordAt(start);
-    auto join = [&](int32_t nx, int32_t ny) {
-        const int32_t i = stage.CellIndex(nx, ny);
-        if (visited[static_cast<size_t>(i)])
-            return;
-        if (!layer.HoldsRecord(i, reference) && differ(layer[i], reference.Value()))
-            return;
-        visited[static_cast<size_t>(i)] = 1;
-        pending.push_back(i);
+    auto joins = [&](int32_t cx, int32_t cy) {
+        const int32_t i = stage.CellIndex(cx, cy);
+        return !visited[static_cast<size_t>(i)] &&
+               (layer.HoldsRecord(i, reference) || !differ(layer[i], reference.Value()));
     };
-    visited[static_cast<size_t>(start)] = 1;
-    pending.push_back(start);
+    // Seeds of the spans in the row whose cells from left to right join.
+    auto seedRow = [&](int32_t left, int32_t right, int32_t row) {
+        bool inSpan = false;
+        for (int32_t cx = left; cx <= right; ++cx) {
+            const bool join = joins(cx, row);
+            if (join && !inSpan)
+                seeds.push_back(stage.CellIndex(cx, row));
+            inSpan = join;
+        }
+    };
+    const int32_t shift = stage.m_nPitchShift;
     const int32_t columnMask = (1 << shift) - 1;
-    while (!pending.empty()) {
-        const int32_t i = pending.back();
-        pending.pop_back();
-        const int32_t cx = i & columnMask;
-        const int32_t cy = i >> shift;
-        const int32_t index = PatternPos(cy - y, patternHeight) * patternWidth + PatternPos(cx - x, patternWidth);
-        stamp.PlaceLayer(stage, layerNo, i, index);
-        if (cx > 0)
-            join(cx - 1, cy);
-        if (cx + 1 < width)
-            join(cx + 1, cy);
+    seeds.push_back(start);
+    while (!seeds.empty()) {
+        const int32_t seed = seeds.back();
+        seeds.pop_back();
+        if (visited[static_cast<size_t>(seed)])
+            continue;
+        const int32_t cy = seed >> shift;
+        int32_t left = seed & columnMask, right = left;
+        while (left > 0 && joins(left - 1, cy))
+            --left;
+        while (right + 1 < width && joins(right + 1, cy))
+            ++right;
+        const int32_t first = stage.CellIndex(left, cy);
+        std::fill(visited.begin() + first, visited.begin() + first + (right - left + 1), uint8_t{1});
+        const int32_t row = PatternPos(cy - y, patternHeight) * patternWidth;
+        if (patternWidth == 1) {
+            stamp.PlaceRun(stage, layerNo, first, right - left + 1, row);
+        } else {
+            for (int32_t cx = left; cx <= right; ++cx)
+                stamp.PlaceLayer(stage, layerNo, stage.CellIndex(cx, cy), row + PatternPos(cx - x, patternWidth));
+        }
         if (cy > 0)
-            join(cx, cy - 1);
+            seedRow(left, right, cy - 1);
         if (cy + 1 < height)
-            join(cx, cy + 1);
+            seedRow(left, right, cy + 1);
     }
     return true;
 }
@@ -162,17 +177,27 @@ void cMapEdit::DrawRect()
 {
     cBusy busy(m_Host);
     PushUndoForEdit();
-    cPatternStamp stamp(m_Edit, EditMask());
+    const int32_t mask = EditMask();
+    cPatternStamp stamp(m_Edit, mask);
     const int32_t left = m_Edit.m_RectX;
     const int32_t top = m_Edit.m_RectY;
     const int32_t w = m_Edit.m_PatternWidth;
     int row = 0;
     for (int32_t i = 0; i < m_Edit.m_RectHeight && top + i < m_Stage.m_nHeight; ++i) {
-        int column = 0;
-        for (int32_t j = 0; j < m_Edit.m_RectWidth && left + j < m_Stage.m_nWidth; ++j) {
-            if (Inside(left + j, top + i))
-                stamp.PlaceCell(m_Stage, m_Stage.CellIndex(left + j, top + i), row * w + column);
-            AddWrap(&column, 1, 0, w - 1);
+        if (w == 1 && left >= 0 && top + i >= 0) {
+            // One held entry across the row: written as one run.
+            const int32_t count = std::min(m_Edit.m_RectWidth, m_Stage.m_nWidth - left);
+            if (count > 0)
+                for (int32_t layer = 0; layer < 3; ++layer)
+                    if (mask & (1 << layer))
+                        stamp.PlaceRun(m_Stage, layer, m_Stage.CellIndex(left, top + i), count, row * w);
+        } else {
+            int column = 0;
+            for (int32_t j = 0; j < m_Edit.m_RectWidth && left + j < m_Stage.m_nWidth; ++j) {
+                if (Inside(left + j, top + i))
+                    stamp.PlaceCell(m_Stage, m_Stage.CellIndex(left + j, top + i), row * w + column);
+                AddWrap(&column, 1, 0, w - 1);
+            }
         }
         AddWrap(&row, 1, 0, m_Edit.m_PatternHeight - 1);
     }

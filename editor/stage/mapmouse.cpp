@@ -1,6 +1,6 @@
 #include "editor/stage/mapmouse.h"
 
-#include "editor/stage/stageedit.h"
+#include "editor/shared/stageedit.h"
 
 cMapMouse::cMapMouse(cStage& stage, cStageEdit& edit, iMapToolHost& host)
     : m_Edit(stage, edit, host), m_Pen(m_Edit), m_Line(m_Edit), m_Rect(m_Edit), m_Fill(m_Edit), m_EditTool(m_Edit),
@@ -19,8 +19,6 @@ void cMapMouse::OnMouse(eMapMouse event, const sMapPointer& p)
     cStageEdit& e = m_Edit.Edit();
     if (!e.m_StageOpen)
         return;
-    if (event == MapLeftDown)
-        e.m_StageModified = 1;
     if (e.m_Mode != 5)
         if (iMapTool* tool = Tool(e.m_Tool))
             tool->OnMouse(event, p);

@@ -7,7 +7,7 @@
 #include "data/setinherit.h"
 #include "data/stage.h"
 #include "data/stageload.h"
-#include "editor/stage/stageedit.h"
+#include "editor/shared/stageedit.h"
 #include "ui/messagebox.h"
 
 #include <memory>

@@ -5,7 +5,7 @@
 #include "data/setinherit.h"
 #include "data/stage.h"
 #include "editor/stage/moveentries.h"
-#include "editor/stage/stageedit.h"
+#include "editor/shared/stageedit.h"
 
 namespace {
 

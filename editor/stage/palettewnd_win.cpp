@@ -9,7 +9,7 @@
 #include "editor/entries/blockdatawnd_win.h"
 #include "editor/entries/charadatawnd_win.h"
 #include "editor/entries/itemdatawnd_win.h"
-#include "editor/stage/drawtile_win.h"
+#include "editor/shared/drawtile_win.h"
 #include "editor/stage/mainwnd_win.h"
 #include "editor/stage/mainwndrules.h"
 #include "editor/stage/palettecommands.h"
@@ -66,8 +66,8 @@ POINT InitialPlace(cWindow* parent, int stage, int kind)
     return {p.x, p.y};
 }
 
-template <class Entry, class Draw>
-void DrawEntries(cSurface& s, const cVector<Entry>* list, int topRow, Draw draw)
+template <class Entry>
+void DrawEntries(cSurface& s, const cVector<Entry>* list, int topRow)
 {
     if (!list)
         return;
@@ -76,7 +76,7 @@ void DrawEntries(cSurface& s, const cVector<Entry>* list, int topRow, Draw draw)
             const int index = col + (topRow + row) * PaletteColumns;
             if (index >= list->Count())
                 return;
-            draw(s, col * PaletteCellPixels, row * PaletteCellPixels, (*list)[index], 0);
+            DrawTileRequest(s, PaletteTileRequest(col * PaletteCellPixels, row * PaletteCellPixels, (*list)[index]));
         }
     }
 }
@@ -316,7 +316,7 @@ void cPaletteWnd::DrawFrame(cSurface& s, int index, int style, int width)
     const sPaletteCell cell = PaletteCellOf(index, m_TopRow);
     if (!s.SelectPen(style, width, FrameColour))
         return;
-    s.FrameRect(cell.x + 1, cell.y + 1, PaletteCellPixels - 2, PaletteCellPixels - 2);
+    s.FrameRect(cell.x, cell.y, PaletteCellPixels, PaletteCellPixels);
     s.RestorePen();
 }
 
@@ -327,9 +327,9 @@ void cPaletteWnd::OnPaint()
     cSurface& s = m_Canvas.Back();
     if (s.HasBitmap()) {
         s.Fill(0);
-        DrawEntries(s, m_lpBlockList, m_TopRow, DrawBlockTile);
-        DrawEntries(s, m_lpCharaList, m_TopRow, DrawCharaTile);
-        DrawEntries(s, m_lpItemList, m_TopRow, DrawItemTile);
+        DrawEntries(s, m_lpBlockList, m_TopRow);
+        DrawEntries(s, m_lpCharaList, m_TopRow);
+        DrawEntries(s, m_lpItemList, m_TopRow);
         if (StageEdit.m_ChosenPalette == m_Stage && StageEdit.m_ChosenIndex != -1)
             DrawFrame(s, StageEdit.m_ChosenIndex, PS_SOLID, 2);
         if (StageEdit.m_ClipHeld && StageEdit.m_ClipPalette == m_Stage)

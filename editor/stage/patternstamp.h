@@ -24,10 +24,14 @@ public:
     cPatternStamp(cStageEdit& edit, int32_t layerMask, bool placingRules = true);
 
     // Held entry index of each layer into the cell of that layer; a layer
-    // whose held vector has no such entry is left alone.
+    // whose held vector has no such entry is left alone. A cell that takes
+    // another entry than it held marks the stage changed.
     void PlaceCell(cStage& stage, int32_t cell, int32_t index);
     // The same for one layer (0 block, 1 character, 2 item).
     void PlaceLayer(cStage& stage, int32_t layer, int32_t cell, int32_t index);
+    // Held entry index into count cells of one row from cell on, as
+    // PlaceLayer into each of them, each record count changed once a run.
+    void PlaceRun(cStage& stage, int32_t layer, int32_t cell, int32_t count, int32_t index);
 
 private:
     template <class T>

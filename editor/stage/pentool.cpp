@@ -2,7 +2,7 @@
 
 #include "editor/stage/mapedit.h"
 #include "editor/stage/maptoolhost.h"
-#include "editor/stage/stageedit.h"
+#include "editor/shared/stageedit.h"
 
 void cPenTool::OnMouse(eMapMouse event, const sMapPointer& p)
 {

@@ -15,7 +15,7 @@ bool cProjectStageFiles::Exists(const std::string& path)
 
 bool cProjectStageFiles::Copy(const std::string& from, const std::string& to)
 {
-    return CopyFileReplacing(from.c_str(), to.c_str());
+    return LinkOrCopyReplacing(from.c_str(), to.c_str());
 }
 
 bool cProjectStageFiles::Move(const std::string& from, const std::string& to)

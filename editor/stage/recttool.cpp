@@ -1,7 +1,7 @@
 #include "editor/stage/recttool.h"
 
 #include "editor/stage/mapedit.h"
-#include "editor/stage/stageedit.h"
+#include "editor/shared/stageedit.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -7,7 +7,7 @@
 #include "data/prjoption.h"
 #include "data/projectfolder.h"
 #include "data/stage.h"
-#include "editor/stage/stageedit.h"
+#include "editor/shared/stageedit.h"
 #include "ui/messagebox.h"
 
 #include <initializer_list>
@@ -181,8 +181,12 @@ int cStageDocument::OverwriteStage()
     // complete new one anyway, and a file renamed outside the editor has
     // nothing to back up.
     const std::string backup = ProjectPath(PathWorkDir) + FileName(path);
-    m_Files.Copy(path, backup);
+    const bool backedUp = m_Files.Copy(path, backup);
     if (!m_Files.WriteStage(path)) {
+        // The stage file is as it was; a backup beside an intact file would
+        // only let a later recovery put these older bytes in its place.
+        if (backedUp && !m_Files.Remove(backup))
+            DebugMessage("%s", BackupDeleteFailedText);
         m_Ui.CloseProgress();
         ReportStageWriteFailure(path);
         return 0;

@@ -7,7 +7,8 @@
 // Saving over the stage file first copies it into data\work\ (what the
 // damaged-file recovery looks for), then replaces the file with the new one
 // once that is complete, then deletes the copy; the stage file is never
-// absent or partial. A stage file of an older data version is saved under
+// absent or partial. A save that fails deletes the copy as well, so that
+// only the copy of an interrupted replace survives. A stage file of an older data version is saved under
 // the current extension and the older file is retired by the project option.
 #include "editor/stage/stagedocui.h"
 #include "editor/stage/stagefiles.h"

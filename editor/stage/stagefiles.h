@@ -9,7 +9,9 @@ public:
     virtual ~iStageFiles() = default;
 
     virtual bool Exists(const std::string& path) = 0;
-    // A copy that replaces a file of the target's name once it is complete.
+    // A copy that replaces a file of the target's name once it is complete
+    // (a second name of the file where the file system allows it, which
+    // serves as well: no file is ever written in place).
     virtual bool Copy(const std::string& from, const std::string& to) = 0;
     // A move, copying across drives, that does not replace an existing target.
     virtual bool Move(const std::string& from, const std::string& to) = 0;

@@ -1,7 +1,7 @@
 #include "editor/stage/stagememoryestimate.h"
 
 #include "base/strutil.h"
-#include "editor/stage/stageedit.h"
+#include "editor/shared/stageedit.h"
 
 #include <climits>
 

@@ -1,7 +1,7 @@
 #include "editor/stage/stageresizeplan.h"
 
 #include "data/stagesettings.h"
-#include "editor/stage/stageedit.h"
+#include "editor/shared/stageedit.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "base/platform.h"
 #include "data/stage.h"
-#include "editor/stage/stageedit.h"
+#include "editor/shared/stageedit.h"
 #include "editor/stage/testplayhost.h"
 #include "ui/messagebox.h"
 

@@ -10,9 +10,10 @@
 #include "data/gvalinfo.h"
 #include "data/palette.h"
 #include "data/prjoption.h"
+#include "data/stageload.h"
 #include "data/systemdata.h"
 #include "data/worldmap.h"
-#include "editor/stage/stageedit.h"
+#include "editor/shared/stageedit.h"
 #include "tests/support/bmpbuilder.h"
 #include "tests/support/recorder.h"
 
@@ -24,7 +25,7 @@ namespace {
 
 // A surface that records what the load does with it.
 struct sSheetCall {
-    std::string what;   // "release", "load", "fill", "blt"
+    std::string what;   // "release", "load", "mirror", "fill", "blt"
     const void* self;
     const void* src;
     std::string path;
@@ -55,6 +56,14 @@ public:
         m_W = empty ? d.width : g_Log->fileWidth;
         m_H = empty ? d.height : g_Log->fileHeight;
         return true;
+    }
+    // Copies the plain sheet's size; reads no file.
+    bool LoadMirroredFrom(const cFakeSheet& plain, const SurfaceDesc& d)
+    {
+        g_Log->calls.push_back({"mirror", this, &plain, d.path, 0, 0, 0, 0, 0, 0, d.mirrorWidth});
+        m_W = plain.m_W;
+        m_H = plain.m_H;
+        return m_W > 0;
     }
     bool Load(const char* path, int bits, int mask, int mirrorWidth, int mirrorHeight)
     {
@@ -157,7 +166,7 @@ protected:
     {
         std::vector<int> rows;
         for (const sSheetCall& c : m_Log.calls)
-            if (c.what == "load" && Row(c.self) >= 0)
+            if ((c.what == "load" || c.what == "mirror") && Row(c.self) >= 0)
                 rows.push_back(Row(c.self));
         return rows;
     }
@@ -220,6 +229,21 @@ TEST_F(ProjectLoad, DefaultProjectLoadsEverything)
         if (row != SheetBack && row != SheetWorldBack)
             expected.push_back(row);
     EXPECT_EQ(LoadedRows(), expected);
+    // Each mirrored sheet is made from the plain sheet of its file, the row
+    // before it; no file is read twice.
+    std::vector<int> mirrored;
+    for (const sSheetCall& c : m_Log.calls)
+        if (c.what == "mirror") {
+            mirrored.push_back(Row(c.self));
+            EXPECT_EQ(Row(static_cast<const cFakeSheet*>(c.src)), Row(c.self) - 1);
+            EXPECT_STREQ(c.path.c_str(), m_Table[Row(c.self)].path);
+            EXPECT_EQ(c.flag, m_Table[Row(c.self)].mirrorWidth);
+        }
+    std::vector<int> mirrorRows;
+    for (int j = 0; j < CharaSheetCount; ++j)
+        mirrorRows.push_back(CharaSheetRow(j) + 1);
+    mirrorRows.push_back(SheetShotMirrored);
+    EXPECT_EQ(mirrored, mirrorRows);
     // The special character list holds its two default entries, without files.
     EXPECT_EQ(m_CharaExc.Count(), 2 * m_Database.m_CharaExcs.Count());
 }
@@ -298,7 +322,9 @@ TEST_F(ProjectLoad, UnreadableSheetStopsTheLoadButBackgroundsDoNot)
     ASSERT_TRUE(m_WorldMap.SaveFile(ProjectPath(PathWorldMap)));
     m_Log.failing = {"bmp\\back\\world.bmp", "bmp\\Symbol.bmp"};
     EXPECT_EQ(Load(), 0);
-    EXPECT_EQ(Recorder().messages, std::vector<std::string>{"エラー: bmp\\Symbol.bmp が読み込めません！"});
+    // The program's surfaces name a file they cannot read (these fakes name
+    // none): the load adds no second message.
+    EXPECT_TRUE(Recorder().messages.empty());
     EXPECT_STREQ(m_Table[SheetWorldBack].path, "bmp\\back\\world.bmp");
     std::vector<int> rows = LoadedRows();
     ASSERT_FALSE(rows.empty());
@@ -424,12 +450,13 @@ TEST_F(ProjectLoad, SpecialCharacterSheetsAndTheirMirrors)
         if (c.what == "release")
             seen.push_back("release");
         else
-            seen.push_back(std::to_string(static_cast<const cFakeSheet*>(c.self) - &m_CharaExc[0]) + " " + c.path +
-                           " " + std::to_string(c.flag));
+            seen.push_back(c.what + " " + std::to_string(static_cast<const cFakeSheet*>(c.self) - &m_CharaExc[0]) +
+                           " " + c.path + " " + std::to_string(c.flag));
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{"release", "release", "release", "2 bmp\\chara_sp\\a.bmp 0",
-                                              "3 bmp\\chara_sp\\a.bmp 32", "6 bmp\\chara_sp\\giant.bmp 0",
-                                              "7 bmp\\chara_sp\\giant.bmp 96"}));
+    // Each mirrored copy is made from its sheet, which is read once.
+    EXPECT_EQ(seen, (std::vector<std::string>{"release", "release", "release", "load 2 bmp\\chara_sp\\a.bmp 0",
+                                              "mirror 3 bmp\\chara_sp\\a.bmp 32", "load 6 bmp\\chara_sp\\giant.bmp 0",
+                                              "mirror 7 bmp\\chara_sp\\giant.bmp 96"}));
 
     m_Log.failing = {"bmp\\chara_sp\\giant.bmp"};
     EXPECT_EQ(LoadCharaExcSurfaces(m_CharaExc, list), 0);
@@ -489,6 +516,32 @@ TEST_F(ProjectLoad, RememberedStageIsReopened)
         EXPECT_EQ(edit.m_UndoBlocks[0].Count(), c.pitch * c.height);
     }
     EXPECT_EQ(ProgramStage().m_nWidth, 32);
+}
+
+TEST_F(ProjectLoad, ARememberedStageThatCannotBeReadIsNamedAsTheOpenCommandNamesIt)
+{
+    cStage saved;
+    ASSERT_EQ(saved.SetSize(40, 20, 0, 0), 1);
+    ASSERT_EQ(saved.SaveFile("data\\stg4\\a.stg4_693"), 1);
+    WriteText("data\\stg4\\cut.stg4_693", "cut");
+    Recorder().fakeFreeMemory = 1ull << 32;
+    const struct {
+        const char* path;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {"data\\stg4\\cut.stg4_693", {"エラー: ステージファイル data\\stg4\\cut.stg4_693 の読み込みに失敗しました！"}},
+        {"data\\stg4\\gone.stg4_693", {"エラー: ステージファイル data\\stg4\\gone.stg4_693 の読み込みに失敗しました！"}},
+        {"data\\stg4\\a.stg4_693", {}},
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        Recorder().messages.clear();
+        cStageEdit edit;
+        AfterProjectLoad(edit, c.path);
+        EXPECT_EQ(Recorder().messages, c.messages);
+    }
+    EXPECT_EQ(std::string(StageReadFailedText), "ステージファイル %s の読み込みに失敗しました！");
 }
 
 }

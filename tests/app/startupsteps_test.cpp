@@ -3,7 +3,7 @@
 #include "data/editconfig.h"
 #include "data/projectfolder.h"
 #include "data/gvalinfo.h"
-#include "editor/stage/stageedit.h"
+#include "editor/shared/stageedit.h"
 #include "tests/support/recorder.h"
 #include "ui/windowlayout.h"
 

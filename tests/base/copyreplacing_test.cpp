@@ -2,9 +2,14 @@
 
 #include "base/datastream.h"
 #include "base/platform.h"
+#include "base/savereplacing.h"
 #include "tests/support/recorder.h"
 
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -49,5 +54,114 @@ TEST(CopyReplacing, AFailedCopyLeavesTheTargetAsItWas)
     EXPECT_FALSE(CopyFileReplacing(from.c_str(), to.c_str()));
     Recorder().failReplace = false;
     EXPECT_EQ(FileBytes(to), stale);
-    EXPECT_FALSE(Platform().FileExists((to + "~tmp").c_str()));
+    EXPECT_FALSE(Platform().FileExists(TempFilePath(to.c_str()).c_str()));
 }
+
+namespace {
+
+// The recorder without hard links, as on a file system that has none.
+class cNoLinks : public cForwardingPlatform {
+public:
+    cNoLinks() : cForwardingPlatform(Recorder()) {}
+    int linksAsked = 0;
+    bool LinkFile(const char*, const char*) override
+    {
+        ++linksAsked;
+        return false;
+    }
+};
+
+#ifndef _WIN32
+bool SameFile(const std::string& a, const std::string& b)
+{
+    struct stat x, y;
+    return stat(a.c_str(), &x) == 0 && stat(b.c_str(), &y) == 0 && x.st_dev == y.st_dev && x.st_ino == y.st_ino;
+}
+#endif
+
+class LinkOrCopyTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        from = TestDir() + "a.stg4_693";
+        to = TestDir() + "b.stg4_693";
+        source = Bytes(150000, 5);
+        ASSERT_TRUE(WriteWholeFile(from.c_str(), source.data(), source.size()));
+    }
+    // The source replaced as every save replaces it: the second name keeps the old bytes.
+    void ExpectBackupOutlivesASaveOfTheSource()
+    {
+        const auto fresh = Bytes(900, 77);
+        ASSERT_TRUE(WriteWholeFile(from.c_str(), fresh.data(), fresh.size()));
+        EXPECT_EQ(FileBytes(from), fresh);
+        EXPECT_EQ(FileBytes(to), source);
+    }
+    std::string from, to;
+    std::vector<uint8_t> source;
+};
+
+}
+
+TEST_F(LinkOrCopyTest, TheBackupIsASecondNameOfTheFileAndReplacesAnEarlierOne)
+{
+    const auto stale = Bytes(10, 200);
+    ASSERT_TRUE(WriteWholeFile(to.c_str(), stale.data(), stale.size()));
+    // A link left under the temporary name by a killed run is replaced too.
+    ASSERT_TRUE(WriteWholeFile(TempFilePath(to.c_str()).c_str(), stale.data(), stale.size()));
+    EXPECT_TRUE(LinkOrCopyReplacing(from.c_str(), to.c_str()));
+    EXPECT_EQ(FileBytes(to), source);
+    EXPECT_FALSE(Platform().FileExists(TempFilePath(to.c_str()).c_str()));
+#ifndef _WIN32
+    EXPECT_TRUE(SameFile(from, to)) << "no byte was copied";
+#endif
+    // Again while the target is that name already (a save killed after its
+    // backup): still one backup and no temporary file.
+    EXPECT_TRUE(LinkOrCopyReplacing(from.c_str(), to.c_str()));
+    EXPECT_FALSE(Platform().FileExists(TempFilePath(to.c_str()).c_str()));
+    ExpectBackupOutlivesASaveOfTheSource();
+}
+
+TEST_F(LinkOrCopyTest, WithoutLinksTheBytesAreCopied)
+{
+    cNoLinks noLinks;
+    SetPlatform(&noLinks);
+    EXPECT_TRUE(LinkOrCopyReplacing(from.c_str(), to.c_str()));
+    EXPECT_EQ(noLinks.linksAsked, 1);
+    EXPECT_EQ(FileBytes(to), source);
+#ifndef _WIN32
+    EXPECT_FALSE(SameFile(from, to));
+#endif
+    ExpectBackupOutlivesASaveOfTheSource();
+}
+
+TEST_F(LinkOrCopyTest, AFailedBackupLeavesTheTargetAsItWas)
+{
+    const auto stale = Bytes(10, 200);
+    ASSERT_TRUE(WriteWholeFile(to.c_str(), stale.data(), stale.size()));
+    EXPECT_FALSE(LinkOrCopyReplacing((TestDir() + "none").c_str(), to.c_str()));
+    EXPECT_FALSE(LinkOrCopyReplacing("", to.c_str()));
+    Recorder().failReplace = true;
+    Recorder().replaced.clear();
+    EXPECT_FALSE(LinkOrCopyReplacing(from.c_str(), to.c_str()));
+    Recorder().failReplace = false;
+    EXPECT_EQ(Recorder().replaced.size(), 1u) << "a link that cannot be put in place is not copied instead";
+    EXPECT_EQ(FileBytes(to), stale);
+    EXPECT_FALSE(Platform().FileExists(TempFilePath(to.c_str()).c_str()));
+    EXPECT_EQ(FileBytes(from), source);
+}
+
+#ifndef _WIN32
+// The stand-in of the read-only attribute: a link would share it, so the
+// bytes are copied into a file of its own that can be deleted at will.
+TEST_F(LinkOrCopyTest, AReadOnlyFileIsCopied)
+{
+    chmod(from.c_str(), 0444);
+    EXPECT_TRUE(LinkOrCopyReplacing(from.c_str(), to.c_str()));
+    EXPECT_FALSE(SameFile(from, to));
+    EXPECT_EQ(FileBytes(to), source);
+    struct stat st;
+    ASSERT_EQ(stat(to.c_str(), &st), 0);
+    EXPECT_NE(st.st_mode & S_IWUSR, 0u);
+    chmod(from.c_str(), 0644);
+}
+#endif

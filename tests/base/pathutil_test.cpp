@@ -8,6 +8,8 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 struct PathCase {
@@ -183,4 +185,31 @@ TEST(PathUtil, FindLastNumberedFileTakesTheHighestNumber)
     std::string s;
     EXPECT_EQ(FindLastNumberedFile(s, base.c_str(), "stg4"), 1);
     EXPECT_EQ(s, TestDir() + "Default.stg4_693");
+}
+
+TEST(PathUtil, FindLastNumberedFileFindsWhatALookAtEveryNameFinds)
+{
+    const std::string folder = TestDir() + "numbered";
+    std::filesystem::create_directories(folder + "/Default.stg4_950");   // any kind of entry counts
+    for (const char* name : {"Default.stg4_005", "Default.stg4_693", "default.STG4_980", "Default.stg4_99",
+                             "Default.stg4_9999", "Other.stg4_990", "Default.stg4_99x"})
+        ASSERT_TRUE(WriteWholeFile((folder + "/" + name).c_str(), "x", 1));
+    const std::string base = folder + "/Default.stg4_***";
+    std::string lookedAt;
+    for (int n = 999; n >= 0 && lookedAt.empty(); --n) {
+        const std::string name = Format("%s/Default.stg4_%03d", folder.c_str(), n);
+        if (Platform().FileExists(name.c_str()))
+            lookedAt = name;
+    }
+    std::string found;
+    ASSERT_EQ(FindLastNumberedFile(found, base.c_str(), "stg4"), 1);
+    EXPECT_EQ(found, lookedAt);
+#ifdef _WIN32
+    // Windows matches names without regard to case: "default.STG4_980" is one.
+    EXPECT_EQ(found, folder + "/Default.stg4_980");
+#else
+    EXPECT_EQ(found, folder + "/Default.stg4_950");
+#endif
+    // A folder that cannot be listed has no numbered file either.
+    EXPECT_EQ(FindLastNumberedFile(found, (TestDir() + "missing/Default.stg4").c_str(), "stg4"), 0);
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #ifndef _WIN32
 #include <csignal>
 #include <sys/resource.h>
@@ -53,7 +55,7 @@ protected:
 
 TEST_F(SaveReplacingTest, ASaveReplacesTheFileThroughATemporaryFileBeside)
 {
-    EXPECT_EQ(temp, path + "~tmp");
+    EXPECT_EQ(temp, TestDir() + "~data_dat.tv4tmp");
     const auto fresh = Bytes(300000, 9);
     ASSERT_TRUE(WriteWholeFile(path.c_str(), fresh.data(), fresh.size()));
     EXPECT_EQ(FileBytes(path), fresh);
@@ -102,6 +104,116 @@ TEST_F(SaveReplacingTest, ALeftoverTemporaryFileIsIgnoredAndThenReplaced)
     ASSERT_TRUE(WriteWholeFile(path.c_str(), fresh.data(), fresh.size()));
     EXPECT_EQ(FileBytes(path), fresh);
     EXPECT_FALSE(Platform().FileExists(temp.c_str()));
+}
+
+// The temporary file keeps the folder and nothing of the target's
+// extension: no "*.ext" filter of the editor takes it for a file of its kind.
+TEST(SaveReplacingNames, TheTemporaryNameHidesTheExtensionBehindUnderscores)
+{
+    const struct {
+        const char* target;
+        const char* temp;
+    } cases[] = {
+        {"data\\stg4\\Sample.stg4_693", "data\\stg4\\~Sample_stg4_693.tv4tmp"},
+        {"e_data\\EditConfig.dat", "e_data\\~EditConfig_dat.tv4tmp"},
+        {"data/plt4/a.b.plt4", "data/plt4/~a_b_plt4.tv4tmp"},
+        {"NoDot", "~NoDot.tv4tmp"},
+        // The trail bytes of "表" and "ソ" are a backslash: the name starts after the real separator.
+        {"data\\\x95\x5c\x8e\xa6.dat", "data\\~\x95\x5c\x8e\xa6_dat.tv4tmp"},
+        {"\x83\x5c.stg4_693", "~\x83\x5c_stg4_693.tv4tmp"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        EXPECT_EQ(TempFilePath(c.target), c.temp);
+        EXPECT_TRUE(IsTempFilePath(c.temp));
+        EXPECT_FALSE(IsTempFilePath(c.target));
+    }
+}
+
+TEST(SaveReplacingNames, OnlyTheExactPatternsAreTemporaryFiles)
+{
+    const struct {
+        const char* name;
+        bool temp;
+    } cases[] = {
+        {"~a_stg4_693.tv4tmp", true},
+        {"data\\work\\~a_stg4_693.tv4tmp", true},
+        {"a.stg4_693~tmp", true},              // the name earlier builds gave
+        {"data\\GValInfo.dat~tmp", true},
+        {"~a.stg4_693.tv4tmp", false},         // a dot of its own: not one of ours
+        {"a_stg4_693.tv4tmp", false},
+        {"~a_stg4_693.tv4tmp.bak", false},
+        {"~a_stg4_693.tv4tm", false},
+        {"~.tv4tmp", false},
+        {"~tmp", false},
+        {"data\\~tmp", false},
+        {"~notes.txt", false},
+        {"a.stg4_693", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsTempFilePath(c.name), c.temp) << c.name;
+}
+
+namespace {
+
+// A platform that records the file steps of a save in order.
+class cFileStepLog : public cForwardingPlatform {
+public:
+    cFileStepLog() : cForwardingPlatform(Recorder()) {}
+    std::vector<std::string> steps;
+    bool failFlush = false;
+    bool FlushFile(FILE* f) override
+    {
+        const long size = (fflush(f), ftell(f));
+        steps.push_back("flush " + std::to_string(size));
+        return !failFlush && Real().FlushFile(f);
+    }
+    bool MoveFileOver(const char* from, const char* to) override
+    {
+        steps.push_back("replace");
+        return Real().MoveFileOver(from, to);
+    }
+};
+
+}
+
+TEST_F(SaveReplacingTest, TheTemporaryFileIsFlushedWholeBeforeItReplacesTheTarget)
+{
+    cFileStepLog log;
+    SetPlatform(&log);
+    const auto fresh = Bytes(70000, 6);
+    EXPECT_TRUE(WriteWholeFile(path.c_str(), fresh.data(), fresh.size()));
+    EXPECT_EQ(log.steps, (std::vector<std::string>{"flush 70000", "replace"}));
+    EXPECT_EQ(FileBytes(path), fresh);
+
+    // A flush the disk refuses fails the save before anything is replaced.
+    log.steps.clear();
+    log.failFlush = true;
+    EXPECT_FALSE(WriteWholeFile(path.c_str(), old.data(), 10));
+    EXPECT_EQ(log.steps, (std::vector<std::string>{"flush 10"}));
+    EXPECT_EQ(FileBytes(path), fresh);
+    EXPECT_FALSE(Platform().FileExists(temp.c_str()));
+}
+
+// Start-up clears what killed saves left in a folder, and nothing else.
+TEST(SaveReplacingNames, RemovingTemporaryFilesTakesOnlyThose)
+{
+    const std::string dir = TestDir();
+    const std::string folder = dir.substr(0, dir.size() - 1);
+    const char* const leftovers[] = {"~a_stg4_693.tv4tmp", "~EditConfig_dat.tv4tmp", "a.stg4_693~tmp"};
+    const char* const kept[] = {"a.stg4_693", "~a.stg4_693.tv4tmp", "x.tv4tmp", "~notes.txt", "EditConfig.dat"};
+    // The leftovers last: the save of a kept file replaces a temporary file of its own.
+    for (const char* name : kept)
+        ASSERT_TRUE(WriteWholeFile((dir + name).c_str(), "x", 1));
+    for (const char* name : leftovers)
+        ASSERT_TRUE(WriteWholeFile((dir + name).c_str(), "x", 1));
+    Recorder().replaced.clear();
+    EXPECT_EQ(RemoveTempFiles(folder.c_str()), 3);
+    std::vector<std::string> names;
+    ASSERT_TRUE(Platform().ListFiles(folder.c_str(), "*", names));
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), std::set<std::string>(std::begin(kept), std::end(kept)));
+    EXPECT_EQ(RemoveTempFiles(folder.c_str()), 0);
+    EXPECT_EQ(RemoveTempFiles((dir + "none").c_str()), 0) << "a folder that is not there";
 }
 
 #ifndef _WIN32

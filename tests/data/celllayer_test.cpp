@@ -181,6 +181,80 @@ TEST(CellLayer, UpdateKeepsSharingWhatItLeavesUnchanged)
     EXPECT_TRUE(live.SharesRecord(5, copy, 5));
 }
 
+TEST(CellLayer, RewriteCopiesOnlyThePickedRecordsEachOnce)
+{
+    cLayer live(700);
+    cTestCell c;
+    c.graphic = 5;
+    const cLayer::Record stamp(c);
+    for (int i = 10; i < 600; ++i)
+        live.SetRecord(i, stamp);
+    live.Edit(650).graphic = 6;   // a record of its own
+    live.Edit(651).graphic = 5;
+    const cLayer snapshot = live;
+    int picked = 0, changed = 0;
+    live.Rewrite(
+        [&](const cTestCell& e) {
+            ++picked;
+            return e.graphic == 5;
+        },
+        [&](cTestCell& e) {
+            ++changed;
+            e.name = "five";
+        });
+    for (int i : {10, 255, 256, 599, 651})
+        EXPECT_EQ(live[i].name, "five") << i;
+    EXPECT_EQ(live[650].name, "");
+    EXPECT_TRUE(live.SharesRecord(10, live, 599)) << "the shared record became one new record";
+    EXPECT_TRUE(live.SharesRecord(650, snapshot, 650)) << "a record not picked is not copied";
+    EXPECT_TRUE(live.SharesRecord(0, snapshot, 0));
+    EXPECT_EQ(snapshot[300].name, "");
+    // The stamp, the empty record and the two own records, each once.
+    EXPECT_EQ(changed, 2);
+    EXPECT_EQ(picked, 4);
+
+    // Records nothing else shares are changed in place.
+    cLayer own(4);
+    own.Edit(1).graphic = 5;
+    const cTestCell* before = &own[1];
+    own.Rewrite([](const cTestCell& e) { return e.graphic == 5; }, [](cTestCell& e) { e.value = 1; });
+    EXPECT_EQ(&own[1], before);
+    EXPECT_EQ(own[1].value, 1);
+}
+
+TEST(CellLayer, ARunOverWholeChunksSharesOneFilledChunkAndLeavesCopiesAlone)
+{
+    cLayer live(1024);
+    live.Edit(300).graphic = 8;
+    const cLayer snapshot = live;
+    cTestCell c;
+    c.graphic = 3;
+    const cLayer::Record r(c);
+    // Cells 200 to 899: part of chunk 0, chunks 1 and 2 whole, part of chunk 3.
+    live.SetRecordRun(200, 700, r);
+    for (int i : {199, 900, 1023})
+        EXPECT_TRUE(live.IsSharedEmpty(i)) << i;
+    for (int i : {200, 255, 256, 300, 511, 512, 767, 768, 899})
+        EXPECT_TRUE(live.HoldsRecord(i, r)) << i;
+    EXPECT_EQ(snapshot[300].graphic, 8);
+    EXPECT_TRUE(snapshot.IsSharedEmpty(600));
+
+    // A second layer written with the same record takes the same chunks.
+    cLayer other(1024);
+    other.SetRecordRun(0, 1024, r);
+    EXPECT_EQ(other.HeldBytes([](const cTestCell&) { return 0; }),
+              cLayer::ChunkBytes() + cLayer::NodeBytes()) << "one chunk, one record, counted once";
+    // Writing into a filled chunk copies it first.
+    other.Edit(5).graphic = 4;
+    EXPECT_EQ(live[600].graphic, 3);
+    EXPECT_EQ(other[6].graphic, 3);
+    EXPECT_EQ(other[5].graphic, 4);
+    // An empty handle empties the run.
+    live.SetRecordRun(0, 1024, cLayer::Record());
+    EXPECT_TRUE(live.IsSharedEmpty(250));
+    EXPECT_TRUE(live.IsSharedEmpty(600));
+}
+
 TEST(CellLayer, ABadIndexIsReportedAndReachesNoCell)
 {
     cLayer layer(4);

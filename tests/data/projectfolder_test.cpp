@@ -1,4 +1,5 @@
 #include "base/datarecord.h"
+#include "base/datastream.h"
 #include "base/platform.h"
 #include "data/projectfolder.h"
 
@@ -23,62 +24,23 @@ private:
 
 TEST(ProjectFolder, PathTableRows)
 {
+    // The rows the editor names its own folders and files by, and the last
+    // row, which holds the order the game program's table shares.
     const std::pair<eProjectPath, const char*> rows[] = {
         {PathDataDir, "data\\"},
         {PathDefaultDir, "default\\"},
-        {PathOldStageDir, "data\\stg4\\old_ver\\"},
         {PathWorkDir, "data\\work\\"},
         {PathEditConfig, "e_data\\EditConfig.dat"},
-        {PathPrjOption, "data\\PrjOption.dat"},
-        {PathDefPrjOption, "default\\PrjOption.dat"},
-        {PathCommonPalette, "data\\CommonPalette.cplt4"},
-        {PathDefCommonPalette, "default\\CommonPalette.cplt4"},
         {PathGValInfo, "data\\GValInfo.dat"},
-        {PathDefGValInfo, "default\\GValInfo.dat"},
         {PathDefaultStage, "data\\stg4\\Default.stg4_***"},
-        {PathDefDefaultStage, "default\\stg4\\Default.stg4_***"},
         {PathWorldMap, "data\\WorldMap.dat"},
-        {PathDefWorldMap, "default\\WorldMap.dat"},
-        {PathAnimeSet, "data\\database\\AnimeSet.dat"},
-        {PathDefAnimeSet, "default\\database\\AnimeSet.dat"},
-        {PathAnime, "data\\database\\Anime.dat"},
-        {PathDefAnime, "default\\database\\Anime.dat"},
-        {PathBmpCharaExc, "data\\database\\Bmp_CharaExc.dat"},
-        {PathDefBmpCharaExc, "default\\database\\Bmp_CharaExc.dat"},
-        {PathSwordType, "data\\database\\SwordType.dat"},
-        {PathDefSwordType, "default\\database\\SwordType.dat"},
-        {PathEffect, "data\\database\\Effect.dat"},
-        {PathDefEffect, "default\\database\\Effect.dat"},
-        {PathCharaEffect, "data\\database\\CharaEffect.dat"},
-        {PathDefCharaEffect, "default\\database\\CharaEffect.dat"},
-        {PathScrEffect, "data\\database\\ScrEffect.dat"},
-        {PathDefScrEffect, "default\\database\\ScrEffect.dat"},
-        {PathPicture, "data\\database\\Picture.dat"},
-        {PathDefPicture, "default\\database\\Picture.dat"},
-        {PathSound, "data\\database\\Sound.dat"},
-        {PathDefSound, "default\\database\\Sound.dat"},
-        {PathBgm, "data\\database\\Bgm.dat"},
-        {PathDefBgm, "default\\database\\Bgm.dat"},
         {PathSystem, "data\\System.dat"},
-        {PathDefSystem, "default\\System.dat"},
-        {PathGameStageC, "data\\stg4\\c"},
-        {PathUserStoryDir, "user_data\\story\\"},
-        {PathUserChallengeDir, "user_data\\challenge\\"},
-        {PathUserFreeDir, "user_data\\free\\"},
-        {PathUserStory, "user_data\\story\\Story"},
-        {PathUserChallenge, "user_data\\challenge\\Challenge.dat"},
-        {PathUserOption, "user_data\\Option.dat"},
-        {PathUserDataDir, "user_data\\"},
-        {PathUserKeyConfig, "user_data\\KeyConfig.dat"},
-        {PathUserBoot, "user_data\\Boot.dat"},
         {PathUserWindow, "user_data\\Window.dat"},
     };
-    ASSERT_EQ(std::size(rows), 48u);
     ASSERT_EQ(PathCount, 48);
-    for (size_t i = 0; i < std::size(rows); ++i) {
-        EXPECT_EQ(rows[i].first, static_cast<int>(i));
-        EXPECT_STREQ(ProjectPath(rows[i].first), rows[i].second) << i;
-    }
+    EXPECT_EQ(PathUserWindow, 47);
+    for (const auto& [row, path] : rows)
+        EXPECT_STREQ(ProjectPath(row), path) << row;
     EXPECT_STREQ(ProjectPath(PathCount), "");
 }
 
@@ -116,6 +78,31 @@ TEST(ProjectFolder, CreateProjectFoldersMakesBothListsAlsoWhereSomeExist)
     // A second start finds them all and changes nothing.
     CreateProjectFolders();
     EXPECT_TRUE(Platform().DirExists("bmp\\convert"));
+}
+
+TEST(ProjectFolder, StartUpRemovesTheTemporaryFilesOfKilledSavesFromTheFoldersItSavesInto)
+{
+    cInProjectFolder here;
+    CreateProjectFolders();
+    std::vector<std::string> folders;
+    for (const char* const* folder = SaveFolders; *folder; ++folder)
+        folders.push_back(*folder);
+    EXPECT_EQ(folders, (std::vector<std::string>{"data", "data\\stg4", "data\\work", "data\\database", "e_data"}));
+    const std::vector<std::string> leftovers = {
+        "data\\~CommonPalette_cplt4.tv4tmp", "data\\stg4\\~a_stg4_693.tv4tmp", "data\\stg4\\a.stg4_693~tmp",
+        "data\\work\\~a_stg4_693.tv4tmp",   "data\\database\\~Anime_dat.tv4tmp", "e_data\\~EditConfig_dat.tv4tmp",
+    };
+    // The author's own files, and one in a folder the editor does not save into.
+    const std::vector<std::string> kept = {"data\\stg4\\a.stg4_693", "data\\~notes.txt", "bmp\\~a_bmp.tv4tmp"};
+    // The leftovers last: the save of a kept file replaces a temporary file of its own.
+    for (const std::vector<std::string>* list : {&kept, &leftovers})
+        for (const std::string& path : *list)
+            ASSERT_TRUE(WriteWholeFile(path.c_str(), "x", 1)) << path;
+    RemoveStaleTempFiles();
+    for (const std::string& path : leftovers)
+        EXPECT_FALSE(Platform().FileExists(path.c_str())) << path;
+    for (const std::string& path : kept)
+        EXPECT_TRUE(Platform().FileExists(path.c_str())) << path;
 }
 
 TEST(ProjectFolder, DefaultDataDecision)

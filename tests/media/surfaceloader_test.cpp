@@ -1,5 +1,8 @@
 #include "media/surfaceloader.h"
 
+#include "base/datastream.h"
+#include "base/strutil.h"
+#include "media/bmpfile.h"
 #include "media/editorpalette.h"
 #include "media/pixelimage.h"
 #include "tests/support/bmpbuilder.h"
@@ -7,6 +10,7 @@
 
 #include <cstring>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -213,6 +217,94 @@ TEST_F(SurfaceLoader, ReloadReplacesTheImage)
     EXPECT_EQ(image.BitCount(), 24);
     EXPECT_EQ(image.Pitch(), 120);
     EXPECT_FALSE(image.HasMask());
+}
+
+
+// The load as separate passes over a white surface: the rows, the mirroring,
+// the mask, the blackening.
+cPixelImage LoadInPasses(const std::vector<uint8_t>& file, const SurfaceDesc& desc)
+{
+    BmpInfo info;
+    EXPECT_EQ(ParseBmpImage(file.data(), file.size(), info), eBmpStatus::Ok);
+    cPixelImage image;
+    EXPECT_TRUE(image.CreatePlanes(info.width, info.height, info.bitCount, desc.mask != 0));
+    const PixelPlane plane = image.ImagePlane();
+    CopyBmpRowsTopDown(info, file.data(), plane.bits, plane.pitch);
+    MirrorCells(plane, desc.mirrorWidth, desc.mirrorHeight);
+    if (desc.mask)
+        BuildMask(plane, image.MaskPlane(), KeyIndex8, MaskIndex8, KeyColour24);
+    BlackenKeyColour(plane, KeyColour24);
+    return image;
+}
+
+void ExpectSameBytes(cPixelImage& a, cPixelImage& b)
+{
+    ASSERT_EQ(a.Width(), b.Width());
+    ASSERT_EQ(a.Height(), b.Height());
+    ASSERT_EQ(a.Pitch(), b.Pitch());
+    ASSERT_EQ(a.HasMask(), b.HasMask());
+    const size_t bytes = static_cast<size_t>(a.Pitch() * a.Height());
+    EXPECT_EQ(memcmp(a.ImagePlane().bits, b.ImagePlane().bits, bytes), 0);
+    if (a.HasMask()) {
+        EXPECT_EQ(memcmp(a.MaskPlane().bits, b.MaskPlane().bits, bytes), 0);
+    }
+}
+
+TEST_F(SurfaceLoader, RowByRowDecodingAndMirroredCopiesMatchTheLoadInPasses)
+{
+    KeyIndex8 = 3;
+    MaskIndex8 = 15;
+    SetKeyColour24(0x00B100);
+    struct sCase {
+        uint16_t bits;
+        int32_t mask, mirrorWidth, mirrorHeight;
+    } cases[] = {
+        {8, 1, 0, 0}, {8, 1, 4, 0}, {8, 0, 4, 0}, {24, 1, 3, 0}, {32, 1, 4, 2}, {24, 1, 0, 3}, {32, 0, 5, 0},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(Format("%d bits, mask %d, mirror %d x %d", c.bits, c.mask, c.mirrorWidth, c.mirrorHeight));
+        // 11 pixels wide: rows with padding, and pixels right of the last whole cell.
+        cBmpBuilder b(11, 7, c.bits);
+        for (int32_t y = 0; y < 7; ++y)
+            for (int32_t x = 0; x < 11; ++x) {
+                const uint8_t v = static_cast<uint8_t>(x * 13 + y * 7);
+                const bool key = (x + 2 * y) % 4 == 0;
+                const uint8_t p0 = key ? 0 : v, p1 = key ? 177 : static_cast<uint8_t>(v + 1),
+                              p2 = key ? 0 : static_cast<uint8_t>(v + 2);
+                if (c.bits == 8)
+                    b.Set(x, y, {static_cast<uint8_t>((x + y) % 5)});
+                else if (c.bits == 24)
+                    b.Set(x, y, {p0, p1, p2});
+                else
+                    b.Set(x, y, {p0, p1, p2, 9});
+            }
+        const std::string path = Write(b);
+        std::vector<uint8_t> file;
+        ASSERT_TRUE(ReadWholeFile(path.c_str(), file));
+        const SurfaceDesc desc = MakeSurfaceDesc(path.c_str(), 8, c.mask, c.mirrorWidth, c.mirrorHeight);
+        cPixelImage expected = LoadInPasses(file, desc);
+        cPixelImage decoded;
+        ASSERT_TRUE(decoded.Load(desc));
+        ExpectSameBytes(decoded, expected);
+
+        const SurfaceDesc plainDesc = MakeSurfaceDesc(path.c_str(), 8, c.mask);
+        ASSERT_TRUE(MirrorsOf(desc, plainDesc));
+        cPixelImage plain, mirrored;
+        ASSERT_TRUE(plain.Load(plainDesc));
+        ASSERT_TRUE(mirrored.LoadMirroredFrom(plain, desc));
+        ExpectSameBytes(mirrored, expected);
+    }
+    EXPECT_TRUE(Recorder().messages.empty());
+}
+
+TEST_F(SurfaceLoader, OnlyAnUnmirroredLoadOfTheSameFileAndMaskIsMirrored)
+{
+    const SurfaceDesc mirrored = MakeSurfaceDesc("bmp\\Shot.bmp", 0, 1, 16);
+    EXPECT_TRUE(MirrorsOf(mirrored, MakeSurfaceDesc("bmp\\Shot.bmp", 0, 1)));
+    EXPECT_FALSE(MirrorsOf(mirrored, MakeSurfaceDesc("bmp\\Mark.bmp", 0, 1)));
+    EXPECT_FALSE(MirrorsOf(mirrored, MakeSurfaceDesc("bmp\\Shot.bmp", 0, 0)));
+    EXPECT_FALSE(MirrorsOf(mirrored, MakeSurfaceDesc("bmp\\Shot.bmp", 0, 1, 16)));
+    EXPECT_FALSE(MirrorsOf(MakeSurfaceDesc("E", 8, 1, 16), MakeSurfaceDesc("E", 8, 1)));
 }
 
 }

@@ -24,6 +24,8 @@ public:
     }
     bool MoveFileTo(const char* from, const char* to) override { return m_Real.MoveFileTo(from, to); }
     bool MoveFileOver(const char* from, const char* to) override { return m_Real.MoveFileOver(from, to); }
+    bool LinkFile(const char* from, const char* to) override { return m_Real.LinkFile(from, to); }
+    bool FlushFile(FILE* f) override { return m_Real.FlushFile(f); }
     uint64_t FreePhysMemory() override { return m_Real.FreePhysMemory(); }
     eWorkerRun RunOnWorker(const std::function<void()>& work) override { return m_Real.RunOnWorker(work); }
     intptr_t ShellOpen(const char* file, const char* params, uintptr_t& process) override

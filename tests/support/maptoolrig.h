@@ -6,7 +6,7 @@
 #include "data/stage.h"
 #include "editor/stage/mapmouse.h"
 #include "editor/stage/maptoolhost.h"
-#include "editor/stage/stageedit.h"
+#include "editor/shared/stageedit.h"
 #include "tests/support/recorder.h"
 
 #include <gtest/gtest.h>

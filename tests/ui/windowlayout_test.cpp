@@ -129,6 +129,25 @@ TEST(Placement, SavedPositionIsClampedIntoTheWorkArea)
     }
 }
 
+TEST(Placement, ASheetOpensHighOnTheWorkAreaAndCentredAcrossIt)
+{
+    struct Case {
+        int outerW, outerH, left, top, right, bottom, wantX, wantY;
+    } cases[] = {
+        { 606, 708, 0, 0, 1280, 984, 337, 8 },
+        { 606, 708, 100, 30, 1380, 1014, 437, 38 },   // a work area that does not start at the corner
+        { 601, 976, 0, 0, 1280, 984, 339, 8 },        // ends exactly at the bottom edge: kept
+        { 600, 977, 0, 0, 1280, 984, 340, 0 },        // would pass it: at the top
+        { 1400, 1200, 0, 0, 1280, 984, 0, 0 },        // larger than the work area: at its corner
+    };
+    for (const Case& c : cases) {
+        int x = -1, y = -1;
+        PlaceSheet(c.outerW, c.outerH, c.left, c.top, c.right, c.bottom, x, y);
+        EXPECT_EQ(x, c.wantX) << c.outerW << " x " << c.outerH;
+        EXPECT_EQ(y, c.wantY) << c.outerW << " x " << c.outerH;
+    }
+}
+
 TEST(Placement, CentringUsesClientSizesAndRoundsTowardZero)
 {
     int x, y;

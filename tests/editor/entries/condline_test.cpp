@@ -4,8 +4,8 @@
 #include "data/gvalinfo.h"
 #include "data/palette.h"
 #include "data/stage.h"
-#include "editor/entries/entryeditcontext.h"
-#include "editor/stage/stageedit.h"
+#include "editor/shared/entryeditcontext.h"
+#include "editor/shared/stageedit.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "data/palette.h"
 #include "data/prjoption.h"
 #include "data/stage.h"
-#include "editor/stage/stageedit.h"
+#include "editor/shared/stageedit.h"
 
 #include <gtest/gtest.h>
 
@@ -158,9 +158,15 @@ TEST_F(EntryEditModelTest, ACharacterWithoutFlowsGetsAnEmptyFlowInItsOwnRecord)
     cEntryEditModel<cEdChara> def(cEntryEditContext::ForDefault(m_Edit, m_Stage, m_Common, EntryChara, m_Options));
     EXPECT_EQ(m_Options.defChara.flows.Count(), 1);
 
-    // Blocks have no flows.
-    cEntryEditModel<cEdBlock> block(cEntryEditContext::ForPalette(m_Edit, m_Stage, m_Common, EntryBlock, 1, 0));
-    SUCCEED();
+    // Blocks have no flows: their list copy is the palette's as it stands.
+    m_Stage.m_StgBlockList.Reset(3);
+    m_Stage.m_StgBlockList[2].name = "b2";
+    m_Stage.m_StgBlockList[2].graphicNo = 9;
+    cEntryEditModel<cEdBlock> block(cEntryEditContext::ForPalette(m_Edit, m_Stage, m_Common, EntryBlock, 1, 2));
+    ASSERT_EQ(block.ListCopy().Count(), 3);
+    EXPECT_EQ(block.Edited().name, "b2");
+    EXPECT_EQ(block.Edited().graphicNo, 9);
+    EXPECT_TRUE(block.Edited().conditions.empty());
 }
 
 // The character flow page on an item command's flows keeps the item's

@@ -3,7 +3,7 @@
 // character surfaces and the files that could not be written.
 #include "editor/project/databasewnd.h"
 #include "editor/project/dbpagecharaexc.h"
-#include "editor/project/savefailure.h"
+#include "editor/shared/savefailure.h"
 
 #include "base/datarecord.h"
 #include "tests/support/recorder.h"

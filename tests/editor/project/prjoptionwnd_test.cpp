@@ -3,7 +3,7 @@
 // enabling rule and browse outcome, and the save on apply.
 #include "editor/project/prjoptionids.h"
 #include "editor/project/prjoptionwnd.h"
-#include "editor/project/savefailure.h"
+#include "editor/shared/savefailure.h"
 
 #include "tests/support/recorder.h"
 #include "ui/combomodel.h"

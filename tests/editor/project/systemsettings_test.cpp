@@ -8,7 +8,7 @@
 #include "editor/project/syssound.h"
 #include "editor/project/systemids.h"
 #include "editor/project/systemwnd.h"
-#include "editor/project/savefailure.h"
+#include "editor/shared/savefailure.h"
 
 #include "tests/support/recorder.h"
 

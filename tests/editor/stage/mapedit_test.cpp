@@ -209,6 +209,27 @@ TEST_F(MapEditTest, FillChangesOnlyCellsJoinedToTheClickedCellThroughEqualCells)
     EXPECT_EQ(Block(0, 0), 0);
 }
 
+TEST_F(MapEditTest, FillFollowsAWindingPassageBackAndForth)
+{
+    // Walls from the top and from the bottom in turn: the empty cells form
+    // one passage that winds left and right, up and down.
+    for (int32_t x = 2; x < stage.m_nWidth; x += 4) {
+        for (int32_t y = 0; y < stage.m_nHeight - 1; ++y)
+            PutBlock(x, y, 9);
+        if (x + 2 < stage.m_nWidth)
+            for (int32_t y = 1; y < stage.m_nHeight; ++y)
+                PutBlock(x + 2, y, 9);
+    }
+    HoldPattern(1, 1, 4);
+    edit.SetTool(3);
+    Press(stage.m_nWidth - 1, 0);
+    for (int32_t y = 0; y < stage.m_nHeight; ++y)
+        for (int32_t x = 0; x < stage.m_nWidth; ++x)
+            EXPECT_EQ(Block(x, y), Block(x, y) == 9 ? 9 : 4) << x << "," << y;
+    EXPECT_EQ(Block(0, 0), 4);
+    EXPECT_EQ(Block(3, stage.m_nHeight - 1), 4);
+}
+
 TEST_F(MapEditTest, FillAnchorsThePatternAtTheClickedCell)
 {
     HoldPattern(2, 2, 10);
@@ -307,7 +328,7 @@ TEST_F(MapEditTest, ToolsGetNothingWhileASelectionIsDragged)
     RightDrag(2, 2, 3, 3);
     Press(8, 8);
     EXPECT_EQ(Block(8, 8), 0);
-    EXPECT_EQ(edit.m_StageModified, 1);
+    EXPECT_EQ(edit.m_StageModified, 0) << "the press changed nothing";
     EXPECT_TRUE(calls.empty());
 }
 
@@ -402,16 +423,35 @@ TEST_F(MapEditTest, WithoutAStageTheMouseChangesNothing)
     EXPECT_TRUE(calls.empty());
 }
 
-TEST_F(MapEditTest, EveryLeftPressMarksTheStageChanged)
+TEST_F(MapEditTest, ALeftPressMarksTheStageChangedOnlyWhenItChangesACell)
 {
-    for (int32_t tool = 0; tool < 5; ++tool) {
+    // Pen, line, rectangle and fill write the held block; the edit tool
+    // opens the cell's window, which marks nothing until its 適用.
+    const struct {
+        int32_t tool;
+        bool writes;
+    } tools[] = {{0, true}, {1, true}, {2, true}, {3, true}, {4, false}};
+    for (const auto& t : tools) {
+        SCOPED_TRACE(t.tool);
+        PutBlock(0, 0, 5);
+        edit.SetTool(t.tool);
+        HoldPattern(1, 1, 5);
         edit.m_StageModified = 0;
-        edit.SetTool(tool);
         Press(0, 0);
         Release(0, 0);
-        EXPECT_EQ(edit.m_StageModified, 1) << "tool " << tool;
+        EXPECT_EQ(edit.m_StageModified, 0) << "the cell held the block already";
+        HoldPattern(1, 1, 6);
+        Press(0, 0);
+        Release(0, 0);
+        EXPECT_EQ(edit.m_StageModified, t.writes ? 1 : 0);
     }
+    // An empty entry over an empty cell is no change either.
+    edit.m_HeldBlocks.Reset(1);
+    edit.SetTool(0);
     edit.m_StageModified = 0;
+    Press(3, 3);
+    Release(3, 3);
+    EXPECT_EQ(edit.m_StageModified, 0);
     RightDrag(0, 0, 1, 1);
     mouse.OnMouse(MapRightUp, At(1, 1));
     EXPECT_EQ(edit.m_StageModified, 0);

@@ -3,8 +3,8 @@
 #include "data/palette.h"
 #include "data/prjoption.h"
 #include "data/stage.h"
-#include "editor/stage/stageedit.h"
-#include "editor/stage/stageedithost.h"
+#include "editor/shared/stageedit.h"
+#include "editor/shared/stageedithost.h"
 #include "tests/support/recorder.h"
 
 #include <gtest/gtest.h>

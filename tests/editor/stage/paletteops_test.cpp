@@ -4,7 +4,7 @@
 #include "data/prjoption.h"
 #include "data/stage.h"
 #include "editor/stage/moveentries.h"
-#include "editor/stage/stageedit.h"
+#include "editor/shared/stageedit.h"
 
 #include <gtest/gtest.h>
 

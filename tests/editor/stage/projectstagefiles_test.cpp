@@ -6,7 +6,7 @@
 #include "data/prjoption.h"
 #include "data/stage.h"
 #include "editor/stage/stagedocument.h"
-#include "editor/stage/stageedit.h"
+#include "editor/shared/stageedit.h"
 #include "tests/support/recorder.h"
 
 #include <filesystem>

@@ -3,7 +3,7 @@
 #include "base/strutil.h"
 #include "data/prjoption.h"
 #include "data/stage.h"
-#include "editor/stage/stageedit.h"
+#include "editor/shared/stageedit.h"
 #include "tests/support/recorder.h"
 
 #include <gtest/gtest.h>
@@ -221,16 +221,33 @@ TEST_F(StageDocumentTest, OverwriteBacksTheFileUpReplacesItAndDropsTheBackup)
     EXPECT_EQ(edit.m_StagePath, ".\\data\\stg4\\a.stg4_693");
 }
 
-TEST_F(StageDocumentTest, AFailedOverwriteKeepsFileAndBackupAndNamesTheFile)
+TEST_F(StageDocumentTest, AFailedOverwriteKeepsTheFileDropsItsBackupAndNamesTheFile)
 {
     Opened("data\\stg4\\a.stg4_693");
     files.failWrite = "data\\stg4\\a.stg4_693";
     EXPECT_EQ(Doc().SaveStage(1), 0);
     EXPECT_EQ(files.At("data\\stg4\\a.stg4_693"), "old");
-    EXPECT_EQ(files.At("data\\work\\a.stg4_693"), "old");
+    // The file is intact: a backup left beside it would later be taken for
+    // the last good state by the recovery.
+    EXPECT_EQ(files.log, (Strs{"copy data\\stg4\\a.stg4_693 > data\\work\\a.stg4_693", "write data\\stg4\\a.stg4_693",
+                               "remove data\\work\\a.stg4_693"}));
+    EXPECT_FALSE(files.Has("data\\work\\a.stg4_693"));
     EXPECT_EQ(ui.log, (Strs{Saving, "progress closed"}));
     EXPECT_EQ(Errors(), (Strs{"エラー: ステージファイル data\\stg4\\a.stg4_693 の保存に失敗しました！"}));
     EXPECT_EQ(edit.m_StageModified, 1);
+}
+
+TEST_F(StageDocumentTest, AFailedOverwriteWithoutABackupOfItsOwnLeavesTheWorkFolderAlone)
+{
+    // The copy of an interrupted save stays when this save could make none.
+    edit.m_StagePath = "data\\stg4\\gone.stg4_693";
+    edit.m_StageModified = 1;
+    files.disk["data\\work\\gone.stg4_693"] = "older";
+    files.failWrite = edit.m_StagePath;
+    EXPECT_EQ(Doc().SaveStage(1), 0);
+    EXPECT_EQ(files.log, (Strs{"copy data\\stg4\\gone.stg4_693 > data\\work\\gone.stg4_693",
+                               "write data\\stg4\\gone.stg4_693"}));
+    EXPECT_EQ(files.At("data\\work\\gone.stg4_693"), "older");
 }
 
 TEST_F(StageDocumentTest, AStageFileRenamedAwayIsWrittenAgainWithoutABackup)

@@ -1,7 +1,7 @@
 #include "editor/stage/testplay.h"
 
 #include "data/stage.h"
-#include "editor/stage/stageedit.h"
+#include "editor/shared/stageedit.h"
 #include "editor/stage/testplayhost.h"
 #include "tests/support/recorder.h"
 

@@ -1,8 +1,8 @@
 #include "editor/stage/undocount.h"
 
 #include "data/stage.h"
-#include "editor/stage/stageedit.h"
-#include "editor/stage/stageedithost.h"
+#include "editor/shared/stageedit.h"
+#include "editor/shared/stageedithost.h"
 #include "tests/support/recorder.h"
 
 #include <gtest/gtest.h>

@@ -198,6 +198,11 @@ std::string LoadFailureBox(const char* path)
            "ファイルをコピーして下さい。";
 }
 
+std::string StageReadFailedBox(const char* path)
+{
+    return std::string("エラー\tステージファイル ") + path + " の読み込みに失敗しました！";
+}
+
 const char* const ProjectFailedBox =
     "エラー\tプロジェクトのロードに失敗しました！フォルダやファイルの位置や名称が変更された可能性があります！";
 const char* const ExitQuestionBox = "終了確認\t終了しますか？\\n";
@@ -236,7 +241,7 @@ TEST(EditorRun, StartsOnAProjectAndShutsDownWhenAsked)
 
     PostMessageA(app, WM_CLOSE, 0, 0);
     EXPECT_EQ(run.WaitExit(), 0);
-    EXPECT_EQ(run.Boxes(), std::vector<std::string>{ExitQuestionBox});
+    EXPECT_EQ(run.Boxes(), (std::vector<std::string>{StageReadFailedBox("data\\stg4\\gone.stg4_693"), ExitQuestionBox}));
     const std::string report = run.Report();
     EXPECT_EQ(report.rfind("App : ver 693\r\nOS : ", 0), 0u) << report;
     EXPECT_NE(report.find("\r\nCPU : "), std::string::npos);
@@ -400,4 +405,63 @@ TEST(EditorRun, DeclinedDefaultDataEndsWithoutSaving)
     EXPECT_EQ(run.Boxes().size(), 1u);
     EXPECT_EQ(GetFileAttributesA((root + "data").c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_EQ(GetFileAttributesA((root + ProjectPath(PathEditConfig)).c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+TEST(EditorRun, ARememberedStageThatCannotBeReadIsNamedAndTheEditorStartsEmpty)
+{
+    const std::string root = MakeProject("proj");
+    RememberStage(root, "data\\stg4\\cut.stg4_693");
+    ASSERT_TRUE(WriteTextFile(root + "data\\stg4\\cut.stg4_693", std::string("\xB5\x02\x00\x00", 4) + "cut"));
+    cEditorRun run(root);
+    ASSERT_TRUE(run.Started());
+    HWND app = run.WaitWindows();
+    ASSERT_TRUE(app) << ReadFileText(root + "boxes.txt");
+    EXPECT_EQ(run.Boxes(), std::vector<std::string>{StageReadFailedBox("data\\stg4\\cut.stg4_693")});
+    PostMessageA(app, WM_CLOSE, 0, 0);
+    EXPECT_EQ(run.WaitExit(), 0);
+    EXPECT_EQ(SavedConfig(root).m_StagePath, "");
+    EXPECT_EQ(ReadFileText(root + "data\\stg4\\cut.stg4_693"), std::string("\xB5\x02\x00\x00", 4) + "cut")
+        << "the file itself is left for the author";
+}
+
+TEST(EditorRun, StartUpRemovesWhatKilledSavesLeftAndNothingElse)
+{
+    const std::string root = MakeProject("proj");
+    MakeFolder(root + "data\\work");
+    MakeFolder(root + "e_data");
+    const char* const leftovers[] = {
+        "data\\~CommonPalette_cplt4.tv4tmp", "data\\stg4\\~Sample_stg4_693.tv4tmp", "data\\work\\~Sample_stg4_693.tv4tmp",
+        "data\\database\\~Anime_dat.tv4tmp", "e_data\\~EditConfig_dat.tv4tmp",
+        // the name earlier builds gave
+        "data\\stg4\\Sample.stg4_693~tmp", "data\\GValInfo.dat~tmp",
+    };
+    const char* const kept[] = {"data\\~notes.txt", "data\\work\\Sample.stg4_693", "bmp\\~Block_bmp.tv4tmp"};
+    for (const char* path : leftovers)
+        ASSERT_TRUE(WriteTextFile(root + path, "half a save")) << path;
+    for (const char* path : kept)
+        ASSERT_TRUE(WriteTextFile(root + path, "mine")) << path;
+    cEditorRun run(root);
+    ASSERT_TRUE(run.Started());
+    HWND app = run.WaitWindows();
+    ASSERT_TRUE(app) << ReadFileText(root + "boxes.txt");
+    for (const char* path : leftovers)
+        EXPECT_EQ(GetFileAttributesA((root + path).c_str()), INVALID_FILE_ATTRIBUTES) << path;
+    for (const char* path : kept)
+        EXPECT_EQ(ReadFileText(root + path), "mine") << path;
+    PostMessageA(app, WM_CLOSE, 0, 0);
+    EXPECT_EQ(run.WaitExit(), 0);
+}
+
+TEST(EditorRun, ATileSheetCutShortIsNamedOnce)
+{
+    const std::string root = MakeProject("proj");
+    const std::string sheet = root + "bmp\\Block.bmp";
+    std::string bytes = ReadFileText(sheet);
+    ASSERT_GT(bytes.size(), 100u);
+    bytes.resize(bytes.size() / 2);
+    ASSERT_TRUE(WriteTextFile(sheet, bytes));
+    cEditorRun run(root);
+    ASSERT_TRUE(run.Started());
+    EXPECT_EQ(run.WaitExit(), 0);
+    EXPECT_EQ(run.Boxes(), (std::vector<std::string>{"エラー\tbmp\\Block.bmp が読み込めません！", ProjectFailedBox}));
 }

@@ -1,10 +1,15 @@
 #include "base/savereplacing.h"
 
+#include "base/copyreplacing.h"
 #include "base/platform.h"
 #include "tests/support/recorder.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
+
+#include <iterator>
+#include <string>
+#include <vector>
 
 // The replace is MoveFileExA in the folder of the target: a file with the
 // read-only attribute is not replaced, and a Shift-JIS name whose second
@@ -24,4 +29,82 @@ TEST(SaveReplacingWin, AReadOnlyFileIsLeftAsItWas)
     EXPECT_FALSE(Platform().FileExists(temp.c_str()));
     EXPECT_NE(GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
     SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+namespace {
+
+// The names a folder listing with a wildcard gives, as the file dialogs and
+// the editor's own listings see them.
+std::vector<std::string> Listed(const std::string& folder, const char* pattern)
+{
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA fd;
+    HANDLE find = FindFirstFileA((folder + pattern).c_str(), &fd);
+    if (find == INVALID_HANDLE_VALUE)
+        return names;
+    do
+        names.push_back(fd.cFileName);
+    while (FindNextFileA(find, &fd));
+    FindClose(find);
+    return names;
+}
+
+BY_HANDLE_FILE_INFORMATION FileInfo(const std::string& path)
+{
+    BY_HANDLE_FILE_INFORMATION info = {};
+    HANDLE file = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+    EXPECT_NE(file, INVALID_HANDLE_VALUE) << path;
+    GetFileInformationByHandle(file, &info);
+    CloseHandle(file);
+    return info;
+}
+
+}
+
+// Windows wildcards let "*" take dots: "*.stg4_*" took "a.stg4_693~tmp".
+TEST(SaveReplacingWin, NoFilterOrListingOfTheEditorTakesATemporaryFile)
+{
+    const char* const targets[] = {"Sample.stg4_693", "Old.stg4_500", "a.plt4", "CommonPalette.cplt4", "Block.bmp",
+                                   "se.wav", "Free.mid", "Free.ogg", "Game.exe", "PrjOption.dat", "表示.stg4_693"};
+    for (const char* target : targets) {
+        ASSERT_TRUE(WriteWholeFile((TestDir() + target).c_str(), "x", 1));
+        ASSERT_TRUE(WriteWholeFile(TempFilePath((TestDir() + target).c_str()).c_str(), "x", 1));
+    }
+    const char* const patterns[] = {"*.stg4_*", "*.stg4_693", "*.plt4", "*.cplt4", "*.bmp",
+                                    "*.wav",    "*.mid",      "*.ogg",  "*.exe",   "*.dat"};
+    size_t found = 0;
+    for (const char* pattern : patterns) {
+        for (const std::string& name : Listed(TestDir(), pattern)) {
+            EXPECT_FALSE(IsTempFilePath(name)) << pattern << " lists " << name;
+            ++found;
+        }
+    }
+    // The targets themselves: each by its filter, the two of version 693 by two.
+    EXPECT_EQ(found, std::size(targets) + 2);
+    // Start-up finds them by their own extension.
+    EXPECT_EQ(Listed(TestDir(), "*.tv4tmp").size(), std::size(targets));
+}
+
+TEST(SaveReplacingWin, ABackupIsAHardLinkUnlessTheFileIsReadOnly)
+{
+    const std::string from = TestDir() + "a.stg4_693", to = TestDir() + "b.stg4_693";
+    ASSERT_TRUE(WriteWholeFile(from.c_str(), "old bytes", 9));
+    ASSERT_TRUE(LinkOrCopyReplacing(from.c_str(), to.c_str()));
+    BY_HANDLE_FILE_INFORMATION a = FileInfo(from), b = FileInfo(to);
+    EXPECT_EQ(b.nNumberOfLinks, 2u);
+    EXPECT_EQ(a.nFileIndexLow, b.nFileIndexLow);
+    EXPECT_EQ(a.nFileIndexHigh, b.nFileIndexHigh);
+    ASSERT_TRUE(WriteWholeFile(from.c_str(), "new", 3));
+    EXPECT_EQ(ReadFileText(to), "old bytes");
+    EXPECT_EQ(FileInfo(to).nNumberOfLinks, 1u);
+
+    // A link would carry the attribute, and a read-only backup could not be
+    // deleted after the save: the bytes are copied instead.
+    ASSERT_TRUE(SetFileAttributesA(from.c_str(), FILE_ATTRIBUTE_READONLY));
+    ASSERT_TRUE(LinkOrCopyReplacing(from.c_str(), to.c_str()));
+    EXPECT_EQ(ReadFileText(to), "new");
+    EXPECT_EQ(FileInfo(to).nNumberOfLinks, 1u);
+    EXPECT_TRUE(DeleteFileA(to.c_str()));
+    SetFileAttributesA(from.c_str(), FILE_ATTRIBUTE_NORMAL);
 }

@@ -7,8 +7,12 @@
 #include "app/appglobals_win.h"
 #include "app/appobjects_win.h"
 #include "app/programstage.h"
+#include "app/projectload.h"
 #include "app/startup_win.h"
+#include "data/cmdcatalog.h"
 #include "data/datacontext.h"
+#include "data/edcommand.h"
+#include "data/edcond.h"
 #include "editor/entries/charabasicpage_win.h"
 #include "editor/entries/charadatawnd_win.h"
 #include "editor/entries/charaflowpage_win.h"
@@ -20,6 +24,8 @@
 #include "editor/stage/mainwndrules.h"
 #include "editor/stage/palettewnd_win.h"
 #include "tests/support/recorder.h"
+#include "tests/win/authorchoice_win.h"
+#include "tests/win/authorinput_win.h"
 #include "tests/win/modaldriver_win.h"
 #include "tests/win/editor/entries/charawndfixture_win.h"
 #include "tests/win/programtest_win.h"
@@ -30,8 +36,10 @@
 #include <gtest/gtest.h>
 #include <prsht.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -69,6 +77,28 @@ protected:
         return text;
     }
     static int Rows(cCharaDataWnd* w, int list) { return static_cast<int>(SendMessageA(Item(w, list), LB_GETCOUNT, 0, 0)); }
+    // The author's hand on the current page.
+    static void HandClick(cCharaDataWnd* w, int id) { ClickItemAsAuthor(Page(w), id, [] { Pump(); }); }
+    static void HandChoose(cCharaDataWnd* w, int id, int row) { ChooseItemRowAsAuthor(Page(w), id, row, [] { Pump(); }); }
+    static void HandType(cCharaDataWnd* w, int id, const std::string& text)
+    {
+        TypeOverAsAuthor(Page(w), id, text, [] { Pump(); });
+    }
+    static void HandSelectRow(cCharaDataWnd* w, int list, int row) { ClickRowAsAuthor(Item(w, list), row, [] { Pump(); }); }
+    static std::vector<std::string> AllRows(cCharaDataWnd* w, int list)
+    {
+        std::vector<std::string> rows;
+        for (int i = 0; i < Rows(w, list); ++i)
+            rows.push_back(Row(w, list, i));
+        return rows;
+    }
+    static cEdCond Cond(int kind, int value)
+    {
+        cEdCond c;
+        c.kind = static_cast<int8_t>(kind);
+        c.value = value;
+        return c;
+    }
     static cEdFlow FlowWith(int commands)
     {
         cEdFlow f;
@@ -426,6 +456,274 @@ TEST_F(CharaPagesTest, TheNestedFlowPageWritesTheFlowsOnlyOnOk)
     EXPECT_EQ(flows[0].timing, 3);
     EXPECT_EQ(flows[0].flowId, 3);
     EXPECT_EQ(flows[0].commands.Count(), 2);
+}
+
+TEST_F(CharaPagesTest, EachTimingShowsItsNoteAndOnlyAlwaysKeepsAGroup)
+{
+    OpenWindows();
+    cEdChara& entry = Stage.m_StgCharaList[2];
+    entry.flows.clear();
+    entry.flows.push_back(FlowWith(1));
+    cCharaDataWnd* w = OpenEntry(1, 2);
+    ASSERT_TRUE(w);
+    ShowPage(w, 3);
+    const std::string none = " ";
+    struct sCase {
+        int timing;
+        const char* text;
+        std::string note;
+        bool group;
+    } const cases[] = {
+        {18, "ステージ開始前", "※移動・アクション系以外の並列実行コマンド（P-）のみ実行可", false},
+        {17, "キャラに乗られている時", none, false},
+        {19, "なし（フローの操作コマンドで実行）", none, false},
+        {3, "死亡した時", "※実行時間0の並列実行コマンド（P-0）のみ実行可", false},
+        {0, "常時", none, true},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.timing);
+        HandChoose(w, FlowTimingId, c.timing);
+        char text[128] = {}, note[128] = {};
+        GetDlgItemTextA(Page(w), FlowTimingId, text, sizeof text);
+        GetDlgItemTextA(Page(w), FlowNoteId, note, sizeof note);
+        EXPECT_STREQ(text, c.text);
+        EXPECT_EQ(note, c.note);
+        EXPECT_EQ(Enabled(w, FlowGroupId), c.group);
+    }
+    HandChoose(w, FlowTimingId, 18);
+    Press(w, PSBTN_OK);
+    EXPECT_EQ(Stage.m_StgCharaList[2].flows[0].timing, 18);
+}
+
+TEST_F(CharaPagesTest, CancellingTheChooserAfterInsertLeavesTheConditionListAsItWas)
+{
+    OpenWindows();
+    cEdChara& entry = Stage.m_StgCharaList[2];
+    entry.control = 1;
+    entry.conditions.clear();
+    entry.conditions.push_back(Cond(1, 5));
+    entry.conditions.push_back(Cond(2, 7));
+    entry.flows.clear();
+    entry.flows.push_back(FlowWith(0));
+    entry.flows[0].conditions = entry.conditions;
+    const cEdChara before = entry;
+    cCharaDataWnd* w = OpenEntry(1, 2);
+    ASSERT_TRUE(w);
+    // Page 1's appearance conditions and page 4's flow conditions; the
+    // chooser's own キャンセル, and the kind dialog's after the chooser.
+    struct sCase {
+        int page, list, insert;
+        const char* kindDialog;
+    } const cases[] = {
+        {0, EntryCondListId, EntryCondInsertId, nullptr},
+        {0, EntryCondListId, EntryCondInsertId, "ステージ変数条件"},
+        {3, FlowCondListId, FlowCondInsertId, nullptr},
+        {3, FlowCondListId, FlowCondInsertId, "ステージ変数条件"},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.page) + (c.kindDialog ? " kind" : " chooser"));
+        ShowPage(w, c.page);
+        SelectRow(w, c.list, 1);
+        const std::vector<std::string> rows = AllRows(w, c.list);
+        EXPECT_EQ(rows.size(), 3u);
+        bool chooser = false, kind = false;
+        int rowsMeanwhile = 0;
+        const char* kindDialog = c.kindDialog;
+        const int list = c.list;
+        WhenOpen("条件", [&, kindDialog, list](HWND dlg) {
+            chooser = true;
+            rowsMeanwhile = Rows(w, list);
+            if (!kindDialog) {
+                ::Click(GetDlgItem(dlg, IDCANCEL));
+                return;
+            }
+            WhenOpen(kindDialog, [&](HWND kindDlg) {
+                kind = true;
+                ::Click(GetDlgItem(kindDlg, 1001));
+            });
+            ::Click(GetDlgItem(dlg, CondKindButtonIds[2]));
+        });
+        HandClick(w, c.insert);
+        DisarmModalActions();
+        EXPECT_TRUE(chooser);
+        EXPECT_EQ(kind, c.kindDialog != nullptr);
+        EXPECT_EQ(rowsMeanwhile, 4);
+        EXPECT_EQ(AllRows(w, c.list), rows);
+    }
+    Press(w, PSBTN_OK);
+    const cEdChara& saved = Stage.m_StgCharaList[2];
+    EXPECT_TRUE(CondListsEqual(saved.conditions, before.conditions));
+    EXPECT_TRUE(CondListsEqual(saved.flows[0].conditions, before.conditions));
+}
+
+TEST_F(CharaPagesTest, ConditionKeyAndCommandListsRefuseTheRowPastTheirLimit)
+{
+    OpenWindows();
+    struct sCase {
+        int page, insert, full;
+        const char* dialog;
+        std::function<void(cEdChara&, int)> fill;
+    } const cases[] = {
+        {0, EntryCondInsertId, 99, "条件", [](cEdChara& e, int n) { e.conditions.assign(n, cEdCond()); }},
+        {3, FlowCondInsertId, 99, "条件", [](cEdChara& e, int n) { e.flows[0].conditions.assign(n, cEdCond()); }},
+        {3, FlowKeyInsertId, 99, "キー条件",
+         [](cEdChara& e, int n) { e.flows[0].keyConditions.assign(n, cEdKeyCond()); }},
+        {3, FlowCmdInsertId, 999, "コマンド", [](cEdChara& e, int n) { e.flows[0] = FlowWith(n); }},
+    };
+    for (const sCase& c : cases) {
+        // One row below the limit the dialog opens; at the limit nothing does.
+        for (int count : {c.full - 1, c.full}) {
+            SCOPED_TRACE(std::to_string(c.insert) + " with " + std::to_string(count));
+            cEdChara& entry = Stage.m_StgCharaList[2];
+            entry = cEdChara();
+            entry.graphicNo = 1;
+            entry.control = 1;
+            entry.flows.push_back(cEdFlow());
+            c.fill(entry, count);
+            cCharaDataWnd* w = OpenEntry(1, 2);
+            ASSERT_TRUE(w);
+            ShowPage(w, c.page);
+            bool opened = false;
+            WhenOpen(c.dialog, [&](HWND dlg) {
+                opened = true;
+                SendMessageA(dlg, WM_CLOSE, 0, 0);
+            });
+            HandClick(w, c.insert);
+            DisarmModalActions();
+            EXPECT_EQ(opened, count < c.full);
+            Press(w, PSBTN_CANCEL);
+        }
+    }
+}
+
+TEST_F(CharaPagesTest, TheZOrderRunsFromZeroToSeven)
+{
+    OpenWindows();
+    cCharaDataWnd* w = OpenEntry(1, 2);
+    ASSERT_TRUE(w);
+    ShowPage(w, 1);
+    int low = -1, high = -1;
+    SendMessageA(Item(w, LookZOrderSpinId), UDM_GETRANGE32, reinterpret_cast<WPARAM>(&low),
+                 reinterpret_cast<LPARAM>(&high));
+    EXPECT_EQ(low, 0);
+    EXPECT_EQ(high, 7);
+    HandType(w, LookZOrderId, "9");
+    EXPECT_EQ(Value(w, LookZOrderId), 7);
+    Press(w, PSBTN_OK);
+    EXPECT_EQ(Stage.m_StgCharaList[2].zOrder, 7);
+    w = OpenEntry(1, 2);
+    ASSERT_TRUE(w);
+    ShowPage(w, 1);
+    HandType(w, LookZOrderId, "-1");
+    Press(w, PSBTN_OK);
+    EXPECT_EQ(Stage.m_StgCharaList[2].zOrder, 0);
+}
+
+TEST_F(CharaPagesTest, EveryPagesPreviewFollowsTheGraphicAndFacingBeforeApply)
+{
+    OpenWindows();
+    // Character sheet 0 and its mirrored copy: graphic 1 on the row from
+    // y 32, graphic 2 on the row from y 64, each in its own colour.
+    const COLORREF left1 = RGB(200, 0, 0), left2 = RGB(0, 200, 0), right1 = RGB(0, 0, 200), right2 = RGB(200, 200, 0);
+    const COLORREF rows[2][2] = {{left1, left2}, {right1, right2}};
+    for (int mirrored = 0; mirrored < 2; ++mirrored) {
+        cSurface& sheet = TileSurfaces[CharaSheetRow(0) + mirrored];
+        ASSERT_TRUE(sheet.Create(256, 480, 32, 0));
+        for (int g = 1; g <= 2; ++g) {
+            HBRUSH brush = CreateSolidBrush(rows[mirrored][g - 1]);
+            RECT band = {0, g * 32, 256, g * 32 + 32};
+            FillRect(sheet.Dc(), &band, brush);
+            DeleteObject(brush);
+        }
+    }
+    cEdChara& entry = Stage.m_StgCharaList[2];
+    entry.graphicSheet = 1;
+    entry.graphicNo = 1;
+    entry.graphicOffset = 0;
+    entry.facingRight = 0;
+    cCharaDataWnd* w = OpenEntry(1, 2);
+    ASSERT_TRUE(w);
+    auto shown = [&](int page, int previewId) -> COLORREF {
+        cDialog* dialog = w->Page(page);
+        for (int i = 0; dialog && i < dialog->CtrlCount(); ++i) {
+            cCtrl* ctrl = dialog->CtrlAt(i);
+            if (!ctrl || ctrl->m_Id != previewId || ctrl->m_Kind != KindBitmap)
+                continue;
+            cSurface& back = static_cast<cCtrlBitmap*>(ctrl)->Back();
+            return back.HasBitmap() ? GetPixel(back.Dc(), 16, 16) : CLR_INVALID;
+        }
+        return CLR_INVALID;
+    };
+    ShowPage(w, 1);
+    EXPECT_EQ(shown(1, EntryPreviewId), left1);
+    HandType(w, LookGraphicNoId, "2");
+    EXPECT_EQ(shown(1, EntryPreviewId), left2);
+    EXPECT_EQ(shown(1, LookPreview2Id), left2);
+    ShowPage(w, 0);
+    EXPECT_EQ(shown(0, EntryPreviewId), left2);
+    HandClick(w, CharaFacingId);
+    EXPECT_EQ(shown(0, EntryPreviewId), right2);
+    for (int page : {2, 3}) {
+        ShowPage(w, page);
+        EXPECT_EQ(shown(page, EntryPreviewId), right2) << page;
+    }
+    Press(w, PSBTN_CANCEL);
+    EXPECT_EQ(Stage.m_StgCharaList[2].graphicNo, 1);
+    EXPECT_EQ(Stage.m_StgCharaList[2].facingRight, 0);
+    for (int mirrored = 0; mirrored < 2; ++mirrored)
+        TileSurfaces[CharaSheetRow(0) + mirrored].Release();
+}
+
+TEST_F(CharaPagesTest, PastedFlowsAndCommandsLoseReferencesToMissingCharacters)
+{
+    // The stage palette holds characters 0 to 5.
+    auto summon = [](int index) {
+        cEdCommand c;
+        c.cmdGroup = CmdGroupNormal;
+        c.cmdNumber = CmdSummonChara;
+        cEdShot& shot = NewShot(c.shot);
+        shot.summonPalette = 1;
+        shot.summonIndex = static_cast<int16_t>(index);
+        return c;
+    };
+    cEdFlow pasted;
+    pasted.commands.push_back(summon(40));
+    pasted.commands.push_back(summon(4));
+    StageEdit.m_FlowClipboard.clear();
+    StageEdit.m_FlowClipboard.push_back(pasted);
+    StageEdit.m_CommandClipboard.clear();
+    StageEdit.m_CommandClipboard.push_back(summon(50));
+    StageEdit.m_CommandClipboard.push_back(summon(3));
+    cEdChara& entry = Stage.m_StgCharaList[2];
+    entry.flows.clear();
+    entry.flows.push_back(FlowWith(1));
+    entry.flows.push_back(FlowWith(1));
+    OpenWindows();
+    cCharaDataWnd* w = OpenEntry(1, 2);
+    ASSERT_TRUE(w);
+    ShowPage(w, 3);
+    // The window opens beside the palettes and reaches below the screen;
+    // the author moves it up to see the whole command list.
+    SetWindowPos(w->m_hSheet, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    Pump();
+    // Commands pasted into the second flow, then a flow pasted before it.
+    HandSelectRow(w, FlowListId, 1);
+    HandSelectRow(w, FlowCmdListId, 0);
+    PressKey('V', kCtrl, [] { Pump(); });
+    HandSelectRow(w, FlowListId, 1);
+    PressKey('V', kCtrl, [] { Pump(); });
+    Press(w, PSBTN_OK);
+    const cEdChara& saved = Stage.m_StgCharaList[2];
+    ASSERT_EQ(saved.flows.Count(), 3);
+    ASSERT_EQ(saved.flows[1].commands.Count(), 2);
+    EXPECT_EQ(saved.flows[1].commands[0].shot->summonIndex, 1);
+    EXPECT_EQ(saved.flows[1].commands[1].shot->summonIndex, 4);
+    ASSERT_EQ(saved.flows[2].commands.Count(), 3);
+    EXPECT_EQ(saved.flows[2].commands[0].shot->summonIndex, 1);
+    EXPECT_EQ(saved.flows[2].commands[1].shot->summonIndex, 3);
+    EXPECT_EQ(saved.flows[2].commands[2].cmdNumber, 1);
+    // What stays on the clipboards is as it was copied.
+    EXPECT_EQ(StageEdit.m_CommandClipboard[0].shot->summonIndex, 50);
 }
 
 }

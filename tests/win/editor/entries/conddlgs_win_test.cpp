@@ -9,7 +9,7 @@
 #include "data/projectfolder.h"
 #include "data/statustables.h"
 #include "editor/entries/condids.h"
-#include "editor/entries/entryeditcontext.h"
+#include "editor/shared/entryeditcontext.h"
 #include "editor/entries/opencond_win.h"
 #include "editor/entries/statusconddlg_win.h"
 #include "tests/support/recorder.h"

@@ -287,6 +287,9 @@ TEST_F(ItemPagesTest, TheSoundComboPlaysItsPickAndReportsAnUnplayableOne)
     Choose(w, ItemSoundId, 0);
     EXPECT_TRUE(mci.calls.empty());
     EXPECT_TRUE(Recorder().messages.empty());
+    Choose(w, ItemSoundId, 1);
+    EXPECT_EQ(mci.calls, (std::vector<std::string>{"Open waveaudio wave\\ok.wav", "Play"}));
+    EXPECT_TRUE(Recorder().messages.empty());
     Choose(w, ItemSoundId, 2);
     EXPECT_EQ(Recorder().messages, (std::vector<std::string>{"エラー: 読み込み失敗！"}));
     Choose(w, ItemSoundId, 0);

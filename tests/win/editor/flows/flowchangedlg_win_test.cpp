@@ -4,7 +4,7 @@
 #include "data/cmdcatalog.h"
 #include "data/edcommand.h"
 #include "data/edflow.h"
-#include "editor/entries/entryeditcontext.h"
+#include "editor/shared/entryeditcontext.h"
 #include "editor/entries/entryids.h"
 #include "editor/flows/cmdflowchangedlg_win.h"
 #include "editor/flows/cmdpicker_win.h"

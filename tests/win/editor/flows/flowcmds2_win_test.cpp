@@ -1,5 +1,6 @@
-// The movement, shot, sword, jump, summon and flow-operation command dialogs
-// under Wine: each dialog run modally on a command, driven as a user would.
+// The movement, shot, sword, facing, jump, summon and flow-operation command
+// dialogs under Wine: each dialog run modally on a command, driven as a user
+// would.
 #include "tests/win/uitest_win.h"
 
 #include "app/appobjects_win.h"
@@ -8,12 +9,16 @@
 #include "data/edcommand.h"
 #include "editor/flows/cmdblocksummondlg_win.h"
 #include "editor/flows/cmdcharasummondlg_win.h"
+#include "editor/flows/cmdflowopdlg_win.h"
 #include "editor/flows/cmdjumpdlg_win.h"
 #include "editor/flows/cmdlinemovedlg_win.h"
 #include "editor/flows/cmdshotdlg_win.h"
 #include "editor/flows/cmdsworddlg_win.h"
+#include "editor/flows/cmdturndlg_win.h"
 #include "editor/flows/flowcmdids.h"
 #include "tests/support/recorder.h"
+#include "tests/win/authorchoice_win.h"
+#include "tests/win/authorinput_win.h"
 #include "tests/win/modaldriver_win.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +83,20 @@ void Choose(HWND dialog, int id, int row)
 int Rows(HWND dialog, int id)
 {
     return static_cast<int>(SendDlgItemMessageA(dialog, id, CB_GETCOUNT, 0, 0));
+}
+
+int Chosen(HWND dialog, int id)
+{
+    return static_cast<int>(SendDlgItemMessageA(dialog, id, CB_GETCURSEL, 0, 0));
+}
+
+std::string ChosenText(HWND dialog, int id)
+{
+    const int row = Chosen(dialog, id);
+    char text[256] = {};
+    if (row >= 0)
+        SendDlgItemMessageA(dialog, id, CB_GETLBTEXT, row, reinterpret_cast<LPARAM>(text));
+    return text;
 }
 
 }
@@ -323,4 +342,121 @@ TEST(FlowCmds2Win, TheSwordTakesItsTimeFromTheSwordType)
     EXPECT_EQ(command.shot->trajectory, 1);
     EXPECT_EQ(command.shot->power, 10);
     Database.m_SwordTypes = swordTypes;
+}
+
+TEST(FlowCmds2Win, TheJumpsSpeedsAndMinimumAreEditableExactlyForTheInertiaType)
+{
+    cEdCommand command = Command(CmdJump);
+    struct sStep {
+        int type;            // chosen by the author; -1 keeps what the dialog opened with
+        bool byInertia;
+    } const steps[] = {{-1, false}, {2, true}, {1, false}, {2, true}, {0, false}};
+    std::vector<std::string> seen;
+    const int result = RunDialog<cCmdJumpDlg>(command, 1, 243, "ジャンプ", [&](HWND d) {
+        for (const sStep& step : steps) {
+            if (step.type >= 0)
+                ChooseItemRowAsAuthor(d, 1178, step.type);
+            std::string line = std::to_string(Chosen(d, 1178)) + ":";
+            for (int id : {1309, 1311, 1307, 1305})
+                line += Enabled(d, id) ? " on" : " off";
+            seen.push_back(line);
+        }
+        Click(GetDlgItem(d, FlowCmdOkId));
+    });
+    EXPECT_EQ(result, IDOK);
+    std::vector<std::string> expected;
+    for (const sStep& step : steps) {
+        const char* inertia = step.byInertia ? " on" : " off";
+        expected.push_back(std::to_string(step.type < 0 ? 0 : step.type) + ":" + inertia + inertia + inertia + " on");
+    }
+    EXPECT_EQ(seen, expected);
+    // The values the other types do not use keep what a new jump gave them.
+    ASSERT_EQ(command.params.Count(), 5);
+    EXPECT_EQ(command.params[0], 0);
+    EXPECT_EQ(command.params[1], 100);
+    EXPECT_EQ(command.params[3], 0);
+    EXPECT_EQ(command.params[4], 4);
+
+    // A stored inertia jump opens with all four values editable.
+    command.params[0] = 2;
+    bool allOn = false;
+    RunDialog<cCmdJumpDlg>(command, 0, 243, "ジャンプ", [&](HWND d) {
+        allOn = Enabled(d, 1309) && Enabled(d, 1311) && Enabled(d, 1307) && Enabled(d, 1305);
+        Click(GetDlgItem(d, FlowCmdCancelId));
+    });
+    EXPECT_TRUE(allOn);
+}
+
+TEST(FlowCmds2Win, TheFacingDialogStoresTheChosenFacingAndANewOneTurnsAwayFromTheLastBlock)
+{
+    cEdCommand command = Command(CmdChangeFacing);
+    std::string opened;
+    bool editable = false;
+    const int result = RunDialog<cCmdTurnDlg>(command, 1, 263, "向き変更", [&](HWND d) {
+        opened = ChosenText(d, 1127) + "|" + Text(d, CmdTimeId);
+        editable = Enabled(d, 1127) && Enabled(d, CmdTimeId) && Enabled(d, CmdParallelId);
+        ChooseItemRowAsAuthor(d, 1127, 2);
+        Click(GetDlgItem(d, FlowCmdOkId));
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(opened, "最後にブロックが当たった方の逆を向く|1");
+    EXPECT_TRUE(editable);
+    ASSERT_EQ(command.params.Count(), 1);
+    EXPECT_EQ(command.params[0], 2);   // ターゲットがいる方を向く
+    EXPECT_EQ(command.time, 1);
+
+    // Cancel keeps the stored facing, whatever was chosen.
+    std::string shown;
+    EXPECT_EQ(RunDialog<cCmdTurnDlg>(command, 0, 263, "向き変更", [&](HWND d) {
+                  shown = ChosenText(d, 1127);
+                  ChooseItemRowAsAuthor(d, 1127, 0);
+                  Click(GetDlgItem(d, FlowCmdCancelId));
+              }),
+              0);
+    EXPECT_EQ(shown, "ターゲットがいる方を向く");
+    EXPECT_EQ(command.params[0], 2);
+}
+
+TEST(FlowCmds2Win, TheFlowIdIsChosenExactlyWhenTheOperandIsById)
+{
+    cEdCommand command = Command(CmdFlowOp);
+    std::vector<bool> idOn;
+    const int result = RunDialog<cCmdFlowOpDlg>(command, 1, 225, "フローの操作", [&](HWND d) {
+        idOn.push_back(Enabled(d, 1096));   // このフロー
+        ChooseItemRowAsAuthor(d, 11175, 2);        // IDで指定
+        idOn.push_back(Enabled(d, 1096));
+        ChooseItemRowAsAuthor(d, 1096, 3);         // C
+        ChooseItemRowAsAuthor(d, 11175, 1);        // このフロー以外全て
+        idOn.push_back(Enabled(d, 1096));
+        ChooseItemRowAsAuthor(d, 11175, 2);
+        idOn.push_back(Enabled(d, 1096));
+        ChooseItemRowAsAuthor(d, 1178, 2);         // 一時停止
+        Click(GetDlgItem(d, FlowCmdOkId));
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(idOn, (std::vector<bool>{false, true, false, true}));
+    ASSERT_EQ(command.params.Count(), 3);
+    EXPECT_EQ(command.params[0], 2);
+    EXPECT_EQ(command.params[1], 2);
+    EXPECT_EQ(command.params[2], 3);
+    EXPECT_EQ(command.time, 0);
+    EXPECT_EQ(command.parallel, 1);
+}
+
+TEST(FlowCmds2Win, TheSummonedCharactersFactionIsTypedExactlyForTheNumberedMode)
+{
+    cEdCommand command = Command(CmdSummonChara);
+    std::vector<bool> factionOn;
+    const int result = RunDialog<cCmdCharaSummonDlg>(command, 1, 256, "キャラ召喚", [&](HWND d) {
+        factionOn.push_back(Enabled(d, 1261));   // パレットの設定に準ずる
+        for (int mode : {2, 1, 2}) {
+            ChooseItemRowAsAuthor(d, 1129, mode);
+            factionOn.push_back(Enabled(d, 1261));
+        }
+        Click(GetDlgItem(d, FlowCmdOkId));
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(factionOn, (std::vector<bool>{false, true, false, true}));
+    ASSERT_TRUE(command.shot);
+    EXPECT_EQ(command.shot->summonSideMode, 2);
 }

@@ -9,7 +9,7 @@
 #include "data/palette.h"
 #include "data/projectfolder.h"
 #include "data/stage.h"
-#include "editor/entries/entryeditcontext.h"
+#include "editor/shared/entryeditcontext.h"
 #include "editor/flows/cmdgamewaitdlg_win.h"
 #include "editor/flows/cmditemgetdlg_win.h"
 #include "editor/flows/cmdmessagedlg_win.h"
@@ -20,8 +20,10 @@
 #include "editor/flows/cmdwarpdlg_win.h"
 #include "editor/flows/flowcmdids.h"
 #include "editor/flows/statecmdids.h"
-#include "editor/stage/stageedit.h"
+#include "editor/shared/stageedit.h"
 #include "tests/support/recorder.h"
+#include "tests/win/authorchoice_win.h"
+#include "tests/win/authorinput_win.h"
 #include "tests/win/modaldriver_win.h"
 #include "tests/win/wintest_util.h"
 
@@ -582,4 +584,46 @@ TEST_F(StatusRenameTest, EachRenameButtonRenamesTheVariableItsListShows)
     ASSERT_EQ(saved.Count(), 5);
     EXPECT_EQ(saved[3].name, "宝の数");
     EXPECT_EQ(c.params[0], 0);   // the command itself is unchanged
+}
+
+TEST_F(StatusRenameTest, TheMessageRenameButtonsRenameTheVariableTheirListsShow)
+{
+    cEdCommand c = Command(CmdMessage);
+    int commonRows = 0, stageRows = 0;
+    std::string common, stage;
+    const int result = RunDialog<cCmdMessageDlg>(CmdMessageDlgId, "メッセージ", c, 1, [&](HWND h) {
+        commonRows = Rows(h, MessageCommonVarId);
+        stageRows = Rows(h, MessageStageVarId);
+        ChooseItemRowAsAuthor(h, MessageCommonVarId, 2);   // common variable 3
+        WhenOpen("変数名の入力", [](HWND input) {
+            TypeOverAsAuthor(input, 1003, "gold");
+            Click(GetDlgItem(input, 1000));
+        });
+        Click(GetDlgItem(h, MessageCommonRenameId));
+        DisarmModalActions();
+        common = ItemText(h, MessageCommonVarId);
+        ChooseItemRowAsAuthor(h, MessageStageVarId, 6);    // stage variable 7
+        WhenOpen("変数名の入力", [](HWND input) {
+            TypeOverAsAuthor(input, 1003, "door");
+            Click(GetDlgItem(input, 1000));
+        });
+        Click(GetDlgItem(h, MessageStageRenameId));
+        DisarmModalActions();
+        stage = ItemText(h, MessageStageVarId);
+        Click(GetDlgItem(h, FlowCmdCancelId));
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(commonRows, 4);
+    EXPECT_EQ(stageRows, StageVarCount - 1);
+    EXPECT_EQ(common, "003 gold");
+    EXPECT_EQ(stage, "007 door");
+    // Each button renamed its own list's variable and no other.
+    EXPECT_EQ(CommonVarNames[3].name, "gold");
+    EXPECT_EQ(m_Stage.m_VarNameList[3].name, "");
+    EXPECT_EQ(m_Stage.m_VarNameList[7].name, "door");
+    EXPECT_EQ(CommonVarNames[4].name, "");
+    cGValInfo saved;
+    ASSERT_TRUE(saved.LoadFile(ProjectPath(PathGValInfo)));
+    ASSERT_EQ(saved.Count(), 5);
+    EXPECT_EQ(saved[3].name, "gold");
 }

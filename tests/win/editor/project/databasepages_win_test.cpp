@@ -15,6 +15,8 @@
 #include "media/editorpalette.h"
 #include "resources/listctrlres.h"
 #include "tests/support/recorder.h"
+#include "tests/win/authorchoice_win.h"
+#include "tests/win/authorinput_win.h"
 #include "tests/win/modaldriver_win.h"
 #include "tests/win/programtest_win.h"
 #include "tests/win/uitest_win.h"
@@ -133,6 +135,23 @@ protected:
         SendMessageA(page->m_hWnd, WM_COMMAND, MAKEWPARAM(command, 1), 0);
     }
     static void Press(int button) { PressSheetButton(Sheet(), button); }
+
+    // The author's hand on a button of a page.
+    static void HandClick(cDbPage* page, int id) { ClickItemAsAuthor(page->m_hWnd, id, [] { Pump(); }); }
+    // Each value typed one past its end: the lowest and the highest value
+    // the edit lets through.
+    template <class Field>
+    struct sRange {
+        uint16_t id;
+        int low, high;
+        int32_t Field::*field;
+    };
+    template <class Field>
+    static void TypePastEnds(HWND dialog, const std::vector<sRange<Field>>& ranges, bool above)
+    {
+        for (const auto& r : ranges)
+            TypeOverAsAuthor(dialog, r.id, std::to_string(above ? r.high + 1 : r.low - 1), [] { Pump(); });
+    }
 };
 
 }
@@ -465,6 +484,80 @@ TEST_F(DatabasePagesTest, TheIdleLoopRunsContinuouslyOnlyOnTheAnimationTabs)
         Tab(tab);
         const bool continuous = IdleWaitFor(true, Window()->GetCurPage()) == eIdleWait::NextFrame;
         EXPECT_EQ(continuous, tab == DbTabAnimeSet || tab == DbTabAnime) << tab;
+    }
+    Close();
+}
+
+TEST_F(DatabasePagesTest, TheSwordPositionValuesKeepTheirRanges)
+{
+    const std::vector<sRange<cDbSwordFrame>> ranges = {
+        {SwordOffsetXId, -320, 320, &cDbSwordFrame::m_OffsetX},
+        {SwordOffsetYId, -240, 240, &cDbSwordFrame::m_OffsetY},
+        {SwordWidthId, 0, 640, &cDbSwordFrame::m_Width},
+        {SwordHeightId, 0, 480, &cDbSwordFrame::m_Height},
+        {SwordSourceXId, 0, 639, &cDbSwordFrame::m_SourceX},
+        {SwordSourceYId, 0, 479, &cDbSwordFrame::m_SourceY},
+        {SwordTimeId, 0, 999, &cDbSwordFrame::m_Time},
+    };
+    Open();
+    cDbPage* page = Tab(DbTabSwordType);
+    // The first insert lands before the current row and the next before the
+    // row after it: position 0 takes the highest values, 1 the lowest.
+    for (bool above : {true, false}) {
+        WhenOpen("ソードの位置", [&](HWND pos) {
+            TypePastEnds(pos, ranges, above);
+            ::Click(GetDlgItem(pos, DbSubOkId));
+        });
+        HandClick(page, SwordInsertId);
+        DisarmModalActions();
+    }
+    Press(PSBTN_APPLYNOW);
+    ASSERT_GE(Database.m_SwordTypes[0].m_Frames.Count(), 2);
+    const cDbSwordFrame& highest = Database.m_SwordTypes[0].m_Frames[0];
+    const cDbSwordFrame& lowest = Database.m_SwordTypes[0].m_Frames[1];
+    for (const auto& r : ranges) {
+        EXPECT_EQ(lowest.*r.field, r.low) << r.id;
+        EXPECT_EQ(highest.*r.field, r.high) << r.id;
+    }
+    Close();
+}
+
+TEST_F(DatabasePagesTest, TheEffectCellSizeAndFrameValuesKeepTheirRanges)
+{
+    const std::vector<sRange<cDbEffect>> cell = {
+        {EffectWidthId, 1, 640, &cDbEffect::m_CellWidth},
+        {EffectHeightId, 1, 480, &cDbEffect::m_CellHeight},
+    };
+    const std::vector<sRange<cDbEffectFrame>> frame = {
+        {EffectFrameCellId, 0, 640, &cDbEffectFrame::m_Frame},
+        {EffectFrameTimeId, 0, 999, &cDbEffectFrame::m_Time},
+    };
+    Open();
+    cDbPage* page = Tab(DbTabEffect);
+    HWND dlg = page->m_hWnd;
+    for (bool above : {true, false}) {
+        HandClick(page, DbNewId);
+        TypePastEnds(dlg, cell, above);
+        WhenOpen("アニメ", [&](HWND dialog) {
+            TypePastEnds(dialog, frame, above);
+            ::Click(GetDlgItem(dialog, DbSubOkId));
+        });
+        HandClick(page, EffectInsertId);
+        DisarmModalActions();
+    }
+    Press(PSBTN_APPLYNOW);
+    ASSERT_EQ(Database.m_Effects.Count(), 4);
+    const cDbEffect& highest = Database.m_Effects[2];
+    const cDbEffect& lowest = Database.m_Effects[3];
+    for (const auto& r : cell) {
+        EXPECT_EQ(highest.*r.field, r.high) << r.id;
+        EXPECT_EQ(lowest.*r.field, r.low) << r.id;
+    }
+    ASSERT_EQ(highest.m_Frames.Count(), 1);
+    ASSERT_EQ(lowest.m_Frames.Count(), 1);
+    for (const auto& r : frame) {
+        EXPECT_EQ(highest.m_Frames[0].*r.field, r.high) << r.id;
+        EXPECT_EQ(lowest.m_Frames[0].*r.field, r.low) << r.id;
     }
     Close();
 }

@@ -4,6 +4,8 @@
 #include "app/projectload.h"
 #include "editor/project/mapchippalettewnd_win.h"
 #include "media/surfaceloader.h"
+#include "tests/win/authorchoice_win.h"
+#include "tests/win/authorinput_win.h"
 #include "tests/win/editor/project/worldmapwndfixture_win.h"
 #include "tests/win/modaldriver_win.h"
 
@@ -103,4 +105,43 @@ TEST_F(WorldMapSettingTest, CancelChangesNothing)
     EXPECT_EQ(WorldMapEdit.UndoCount(), 1);
     EXPECT_EQ(StageEdit.m_WorldMapModified, 0);
     EXPECT_TRUE(IsWindowEnabled(wnd->m_hWnd));
+}
+
+TEST_F(WorldMapSettingTest, TheLargestMapIsTwoHundredByOneHundredAndFiftyCells)
+{
+    std::string width, height;
+    RunSettings([&](HWND dlg) {
+        // Typed and then pushed one further with the arrow key.
+        TypeOverAsAuthor(dlg, 11210, "200");
+        PressKey(VK_UP);
+        TypeOverAsAuthor(dlg, 11211, "150");
+        PressKey(VK_UP);
+        width = std::to_string(GetDlgItemInt(dlg, 11210, nullptr, TRUE));
+        height = std::to_string(GetDlgItemInt(dlg, 11211, nullptr, TRUE));
+        TypeOverAsAuthor(dlg, 1213, "199");
+        TypeOverAsAuthor(dlg, 1215, "149");
+        Click(GetDlgItem(dlg, 1000));
+    });
+    EXPECT_EQ(width, "200");
+    EXPECT_EQ(height, "150");
+    ASSERT_EQ(WorldMap.m_nWidth, 200);
+    ASSERT_EQ(WorldMap.m_nHeight, 150);
+    EXPECT_EQ(WorldMap.m_nStartX, 199);
+    EXPECT_EQ(WorldMap.m_nStartY, 149);
+    SCROLLINFO si = {};
+    si.cbSize = sizeof si;
+    si.fMask = SIF_RANGE;
+    GetScrollInfo(GetDlgItem(wnd->m_hWnd, 1008), SB_CTL, &si);
+    EXPECT_EQ(si.nMax, 199);
+    GetScrollInfo(GetDlgItem(wnd->m_hWnd, 1009), SB_CTL, &si);
+    EXPECT_EQ(si.nMax, 149);
+    // The far corner holds a chip of its own and keeps it through the file.
+    ASSERT_TRUE(WorldMap.SetChipAt(199, 149, 3));
+    EXPECT_EQ(WorldMap.ChipIndexAt(198, 149), 0);
+    BringToFront(wnd->m_hWnd);
+    PressKey('S', kCtrl, [] { Pump(); });
+    const cWorldMap saved = OnDisk();
+    EXPECT_EQ(saved.m_nWidth, 200);
+    EXPECT_EQ(saved.m_nHeight, 150);
+    EXPECT_EQ(saved.ChipIndexAt(199, 149), 3);
 }

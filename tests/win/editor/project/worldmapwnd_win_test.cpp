@@ -1,6 +1,8 @@
 // The world-map window in the test process, opened from the main editor
 // window: saving and closing, painting with the mouse, the popup commands and
 // the refused minimise.
+#include "tests/win/authorchoice_win.h"
+#include "tests/win/authorinput_win.h"
 #include "tests/win/editor/project/worldmapwndfixture_win.h"
 
 TEST_F(WorldMapWndTest, ChipPaintsAndAnEmptySlotPaintsNothing)
@@ -40,6 +42,7 @@ TEST_F(WorldMapWndTest, FailedSaveIsReportedKeepsTheMarkAndTheWindow)
 {
     DeleteFileA("data\\WorldMap.dat");
     CreateDirectoryA("data\\WorldMap.dat", nullptr);
+    WorldMapEdit.SelectChip(7);
     Mouse(WM_LBUTTONDOWN, 1, 1, MK_LBUTTON);
     Answer("yes");
     SendMessageA(wnd->m_hWnd, WM_COMMAND, 40005, 0);
@@ -75,4 +78,47 @@ TEST_F(WorldMapWndTest, MinimiseIsRefused)
     SendMessageA(wnd->m_hWnd, WM_SYSCOMMAND, SC_MINIMIZE, 0);
     Pump();
     EXPECT_FALSE(IsIconic(wnd->m_hWnd));
+}
+
+TEST_F(WorldMapWndTest, ClearingTheChipsOrTheEventsAsksFirstAndCanBeUndone)
+{
+    cWorldMapEvent event;
+    event.m_nX = 5;
+    event.m_nY = 6;
+    WorldMap.PutEvent(event, 5, 6);
+    WorldMap.SetChipAt(3, 4, 7);
+    auto pump = [] { Pump(); };
+    // The menu "配置データのクリア(&C)" and its item, from the keyboard.
+    struct sCase {
+        UINT item;
+        const char* question;
+        std::function<bool()> holds;
+    } const cases[] = {
+        {'M', "全てのマップチップをクリアしますか？", [] { return WorldMap.ChipIndexAt(3, 4) == 7; }},
+        {'V', "全てのイベントをクリアしますか？", [] { return WorldMap.HasEventAt(5, 6); }},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.question);
+        StageEdit.m_WorldMapModified = 0;
+        const int undo = WorldMapEdit.UndoCount();
+        BringToFront(wnd->m_hWnd);
+        Answer("no");
+        ChooseMenuItemAsAuthor('C', c.item, pump);
+        EXPECT_EQ(Boxes(), std::string("データクリアの確認\t") + c.question + "\n");
+        EXPECT_TRUE(c.holds());
+        EXPECT_EQ(StageEdit.m_WorldMapModified, 0);
+        EXPECT_EQ(WorldMapEdit.UndoCount(), undo);
+
+        Answer("yes");
+        ChooseMenuItemAsAuthor('C', c.item, pump);
+        EXPECT_EQ(Boxes(), std::string("データクリアの確認\t") + c.question + "\n");
+        EXPECT_FALSE(c.holds());
+        EXPECT_EQ(StageEdit.m_WorldMapModified, 1);
+        EXPECT_EQ(WorldMapEdit.UndoCount(), undo + 1);
+        PressKey('Z', kCtrl, pump);
+        EXPECT_TRUE(c.holds());
+    }
+    // Each clear took only its own part away.
+    EXPECT_EQ(WorldMap.ChipIndexAt(3, 4), 7);
+    EXPECT_TRUE(WorldMap.HasEventAt(5, 6));
 }

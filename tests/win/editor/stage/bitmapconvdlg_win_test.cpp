@@ -7,7 +7,7 @@
 #include "base/messagebox.h"
 #include "base/strutil.h"
 #include "editor/stage/bitmapconvfiles.h"
-#include "editor/stage/stagetoolids.h"
+#include "editor/shared/stagetoolids.h"
 #include "media/editorpalette.h"
 #include "tests/support/bmpbuilder.h"
 #include "tests/support/recorder.h"

@@ -205,6 +205,28 @@ TEST_F(MainWndTest, ItemsAreHalfSizeMarksInTheTopRightQuarter)
     EXPECT_EQ(CanvasPixel(32 + 24, 32 + 24), 0u);
 }
 
+// The band around the centre in its own colour, and the scroll limits in theirs.
+TEST_F(MainWndTest, CentreGuideLinesAreDrawnInTheirColourOverTheGrid)
+{
+    // No cells: black between the grid lines.
+    Stage.SetSize(30, 20, 0, 0);
+    StageEdit.m_StageOpen = 1;
+    Stage.m_ScrollLimitOn[0] = 1;
+    Stage.m_ScrollLeft = 3;
+    OpenWindows();
+    ASSERT_EQ(MainWnd->OriginX(), 0);
+    MainWnd->OnPaint();
+    const COLORREF guide = 0x2040FF;
+    for (int y : {10, 100, 470})
+        for (int x : {304, 336})
+            EXPECT_EQ(CanvasPixel(x, y), guide) << x << "," << y;
+    for (int x : {10, 100, 630})
+        for (int y : {224, 256})
+            EXPECT_EQ(CanvasPixel(x, y), guide) << x << "," << y;
+    EXPECT_EQ(CanvasPixel(316, 10), 0u) << "between the lines";
+    EXPECT_EQ(CanvasPixel(3 * 32 - 1, 10), 0x40FF20u) << "the left scroll limit";
+}
+
 TEST_F(MainWndTest, OriginStartsNearThePlayerAndTheWheelMovesOneCellPerNotch)
 {
     MakeStage(60, 40, 55, 20);
@@ -476,10 +498,17 @@ TEST_F(MainWndTest, ModalDialogsOfTheCommandsCloseWithoutChangingTheStage)
     };
     for (const auto& [command, caption] : dialogs) {
         cMainWnd* before = MainWnd;
-        // The dialog is closed from inside its own loop, once it is up.
-        WhenOpen(caption, [](HWND dlg) { PostMessageA(dlg, WM_CLOSE, 0, 0); });
+        // The dialog is closed from inside its own loop, once it is up; the
+        // driver gives up in silence on a dialog that never comes.
+        bool appeared = false;
+        WhenOpen(caption, [&appeared](HWND dlg) {
+            appeared = true;
+            PostMessageA(dlg, WM_CLOSE, 0, 0);
+        });
         Command(command);
         Pump();
+        DisarmModalActions();
+        EXPECT_TRUE(appeared) << caption;
         EXPECT_EQ(MainWnd, before) << command;
         EXPECT_EQ(StageEdit.m_StageOpen, 1);
         EXPECT_TRUE(IsWindowEnabled(MainWnd->m_hWnd)) << command;

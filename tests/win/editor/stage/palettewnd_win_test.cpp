@@ -232,10 +232,63 @@ TEST_F(PaletteWndTest, TheChosenFrameAndNameShowOnlyInThePaletteOfTheChosenEntry
     CommonWnd()->OnPaint();
     StageWnd()->OnPaint();
     const sPaletteCell cell = PaletteCellOf(11, 0);
-    EXPECT_EQ(Pixel(StageWnd(), cell.x + 1, cell.y + 16), RGB(255, 255, 255));
-    EXPECT_NE(Pixel(CommonWnd(), cell.x + 1, cell.y + 16), RGB(255, 255, 255));
+    // The chosen frame lies on the cell's edges.
+    EXPECT_EQ(Pixel(StageWnd(), cell.x, cell.y + 16), RGB(255, 255, 255));
+    EXPECT_NE(Pixel(CommonWnd(), cell.x, cell.y + 16), RGB(255, 255, 255));
     EXPECT_EQ(StatusText(StageWnd()), "11 : s11");
     EXPECT_EQ(StatusText(CommonWnd()), "");
+}
+
+// The chosen frame (solid, two pixels) and the clipboard frame (dotted) are
+// 32 x 32 at the cell's corner; a cell shows its graphic without the mark
+// the map puts over it.
+TEST_F(PaletteWndTest, FramesLieOnTheCellEdgesAndCellsShowNoOverlayMark)
+{
+    CommonPalette.blocks[3].graphicNo = 1;
+    CommonPalette.blocks[3].markMode = 1;
+    CommonPalette.blocks[3].markNo = 0;
+    TileSurfaces[SheetBlock].DeleteDib();
+    ASSERT_TRUE(TileSurfaces[SheetMark].Create(256, 480, 32, 0));   // white marks
+    OpenWindows();
+    LeftClick(StageWnd(), 2);
+    Command(StageWnd(), PltCmdCopy);
+    LeftClick(StageWnd(), 9);
+    ASSERT_EQ(StageEdit.m_ChosenIndex, 9);
+    ASSERT_TRUE(StageEdit.m_ClipHeld);
+    StageWnd()->OnPaint();
+    CommonWnd()->OnPaint();
+
+    const COLORREF white = RGB(255, 255, 255);
+    const sPaletteCell chosen = PaletteCellOf(9, 0);
+    for (int y : {chosen.y + 4, chosen.y + 16, chosen.y + 28}) {
+        EXPECT_EQ(Pixel(StageWnd(), chosen.x, y), white) << y;
+        EXPECT_EQ(Pixel(StageWnd(), chosen.x + 32, y), white) << y;
+        EXPECT_NE(Pixel(StageWnd(), chosen.x + 2, y), white) << y;
+        EXPECT_NE(Pixel(StageWnd(), chosen.x + 29, y), white) << y;
+    }
+    for (int x : {chosen.x + 4, chosen.x + 16, chosen.x + 28}) {
+        EXPECT_EQ(Pixel(StageWnd(), x, chosen.y), white) << x;
+        EXPECT_EQ(Pixel(StageWnd(), x, chosen.y + 32), white) << x;
+        EXPECT_NE(Pixel(StageWnd(), x, chosen.y + 2), white) << x;
+    }
+
+    // Dotted: some pixels of each edge line, none just inside it.
+    const sPaletteCell clip = PaletteCellOf(2, 0);
+    int top = 0, inside = 0, right = 0;
+    for (int i = 1; i < 32; ++i) {
+        top += Pixel(StageWnd(), clip.x + i, clip.y) == white;
+        inside += Pixel(StageWnd(), clip.x + i, clip.y + 1) == white;
+        right += Pixel(StageWnd(), clip.x + 32, clip.y + i) == white;
+    }
+    EXPECT_GT(top, 4);
+    EXPECT_GT(right, 4);
+    EXPECT_EQ(inside, 0);
+
+    const sPaletteCell marked = PaletteCellOf(3, 0);
+    for (int y = marked.y + 4; y < marked.y + 29; y += 4)
+        for (int x = marked.x + 4; x < marked.x + 29; x += 4)
+            EXPECT_EQ(Pixel(CommonWnd(), x, y), 0u) << x << "," << y;
+    TileSurfaces[SheetMark].DeleteDib();
 }
 
 TEST_F(PaletteWndTest, ARightClickOnEntryZeroOffersOnlyTheAppends)
@@ -272,7 +325,10 @@ TEST_F(PaletteWndTest, ACutEntryInsertedIntoTheOtherPaletteLeavesItsOwn)
     Command(CommonWnd(), PltCmdCut);
     CommonWnd()->OnPaint();
     const sPaletteCell cell = PaletteCellOf(8, 0);
-    EXPECT_EQ(Pixel(CommonWnd(), cell.x + 1, cell.y + 1), RGB(255, 255, 255)) << "the dotted clipboard frame";
+    int dots = 0;   // the dotted clipboard frame along the cell's top edge
+    for (int i = 0; i < 32; ++i)
+        dots += Pixel(CommonWnd(), cell.x + i, cell.y) == RGB(255, 255, 255);
+    EXPECT_GT(dots, 0) << "the dotted clipboard frame";
     LeftClick(StageWnd(), 2);
     Command(StageWnd(), PltCmdInsertCopied);
     ASSERT_EQ(Stage.m_StgBlockList.Count(), 13);

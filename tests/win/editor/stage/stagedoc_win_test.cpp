@@ -7,6 +7,7 @@
 #include "app/startup_win.h"
 #include "base/datastream.h"
 #include "base/msgboxseam_win.h"
+#include "base/savereplacing.h"
 #include "data/projectfolder.h"
 #include "editor/stage/mainwnd_win.h"
 #include "editor/stage/mainwndrules.h"
@@ -26,6 +27,7 @@
 #include <dlgs.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -54,6 +56,20 @@ protected:
         return title;
     }
     static bool Exists(const char* path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
+    static std::vector<std::string> FolderNames(const std::string& folder)
+    {
+        std::vector<std::string> names;
+        WIN32_FIND_DATAA fd;
+        HANDLE find = FindFirstFileA((folder + "\\*").c_str(), &fd);
+        if (find == INVALID_HANDLE_VALUE)
+            return names;
+        do
+            if (lstrcmpA(fd.cFileName, ".") != 0 && lstrcmpA(fd.cFileName, "..") != 0)
+                names.push_back(fd.cFileName);
+        while (FindNextFileA(find, &fd));
+        FindClose(find);
+        return names;
+    }
     static Bytes FileBytes(const char* path)
     {
         Bytes bytes;
@@ -153,7 +169,7 @@ TEST_F(StageDocWinTest, CtrlSOnAnUnmodifiedStageWritesOnlyTheCommonPalette)
     OpenWindows();
     Recorder().replaced.clear();
     Command(CmdKeySaveStage);
-    EXPECT_EQ(Recorder().replaced, std::vector<std::string>{"data\\CommonPalette.cplt4~tmp -> data\\CommonPalette.cplt4"});
+    EXPECT_EQ(Recorder().replaced, std::vector<std::string>{TempFilePath("data\\CommonPalette.cplt4") + " -> data\\CommonPalette.cplt4"});
     EXPECT_FALSE(Exists("data\\work\\a.stg4_693"));
     EXPECT_EQ(Boxes(), "");
     EXPECT_EQ(Title(), "トーヴェイン4  .\\data\\stg4\\a.stg4_693");
@@ -210,8 +226,8 @@ TEST_F(StageDocWinTest, AWriteIntoAReadOnlyStageFileKeepsItAndSaysSo)
     EXPECT_EQ(Recorder().messages,
               std::vector<std::string>{"エラー: ステージファイル .\\data\\stg4\\ro.stg4_693 の保存に失敗しました！"});
     EXPECT_EQ(FileBytes("data\\stg4\\ro.stg4_693"), before);
-    EXPECT_EQ(FileBytes("data\\work\\ro.stg4_693"), before) << "the backup stays";
-    EXPECT_FALSE(Exists("data\\stg4\\ro.stg4_693~tmp"));
+    EXPECT_EQ(FolderNames("data\\work"), std::vector<std::string>{}) << "the backup goes with the failed save";
+    EXPECT_FALSE(Exists(TempFilePath("data\\stg4\\ro.stg4_693").c_str()));
     EXPECT_EQ(StageEdit.m_StageModified, 1);
     EXPECT_EQ(OpenMessageWnd(), nullptr);
 }
@@ -272,6 +288,50 @@ TEST_F(StageDocWinTest, ACancelledOpenAfterTheStageFileWasRenamedWarns)
     EXPECT_EQ(m_Proposed, "");
     EXPECT_EQ(Boxes(), "警告\t現在編集中のステージのファイル名が変更された可能性があります。\\nステージファイルを開き直さないと"
                        "データの上書き保存やテストプレイに失敗する可能性があります。\n");
+}
+
+// What a save killed half-way leaves beside the stage file is no stage file
+// to the open dialog, whose filter "*.stg4_*" took the name earlier builds gave.
+TEST_F(StageDocWinTest, TheOpenDialogListsNoTemporaryFileOfAKilledSave)
+{
+    MakeStage(".\\data\\stg4\\a.stg4_693");
+    SaveStageFile("data\\stg4\\a.stg4_693");
+    Put(TempFilePath("data\\stg4\\a.stg4_693").c_str(), FileBytes("data\\stg4\\a.stg4_693"));
+    StageEdit.m_StageModified = 0;
+    OpenWindows();
+    std::vector<std::string> listed;
+    bool opened = false;
+    WhenOpen(OpenDialogTitle, [&](HWND chooser) {
+        opened = true;
+        HWND list = nullptr;
+        EnumChildWindows(
+            chooser,
+            [](HWND child, LPARAM found) -> BOOL {
+                char name[32] = {};
+                GetClassNameA(child, name, sizeof name);
+                if (lstrcmpA(name, WC_LISTVIEWA) != 0)
+                    return TRUE;
+                *reinterpret_cast<HWND*>(found) = child;
+                return FALSE;
+            },
+            reinterpret_cast<LPARAM>(&list));
+        const int count = list ? static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0)) : 0;
+        for (int i = 0; i < count; ++i) {
+            char text[MAX_PATH] = {};
+            LVITEMA item = {};
+            item.pszText = text;
+            item.cchTextMax = sizeof text;
+            SendMessageA(list, LVM_GETITEMTEXTA, i, reinterpret_cast<LPARAM>(&item));
+            listed.push_back(text);
+        }
+        SendMessageA(chooser, WM_COMMAND, IDCANCEL, 0);
+    });
+    Command(CmdKeyOpenStage);
+    ASSERT_TRUE(opened);
+    EXPECT_NE(std::find(listed.begin(), listed.end(), "a.stg4_693"), listed.end()) << listed.size();
+    EXPECT_EQ(std::find(listed.begin(), listed.end(), TempFilePath("a.stg4_693")), listed.end());
+    for (const std::string& name : listed)
+        EXPECT_FALSE(IsTempFilePath(name)) << name;
 }
 
 TEST_F(StageDocWinTest, ADamagedStageWithABackupIsRecovered)

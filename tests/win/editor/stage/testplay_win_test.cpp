@@ -9,6 +9,7 @@
 #include "base/msgboxseam_win.h"
 #include "editor/stage/mainwnd_win.h"
 #include "editor/stage/mainwndrules.h"
+#include "editor/stage/palettewnd_win.h"
 #include "editor/stage/testplay.h"
 #include "tests/support/recorder.h"
 #include "tests/win/programtest_win.h"
@@ -287,4 +288,52 @@ TEST_F(TestPlayWinTest, WithoutAGameProgramNothingStarts)
     EXPECT_EQ(TestPlayRunning, 0);
     EXPECT_EQ(StageEdit.m_StageModified, 1);
     EXPECT_TRUE(Recorder().shellOpens.empty());
+}
+
+namespace {
+
+// A key as the author presses it while the window is active.
+void PressKeyIn(HWND window, WORD vk)
+{
+    SetForegroundWindow(window);
+    SetActiveWindow(window);
+    INPUT in[2] = {};
+    in[0].type = in[1].type = INPUT_KEYBOARD;
+    in[0].ki.wVk = in[1].ki.wVk = vk;
+    in[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, in, sizeof in[0]);
+    for (int i = 0; i < 5; ++i) {
+        ProgramWinTest::Pump();
+        Sleep(10);
+    }
+    ProgramWinTest::Pump();
+}
+
+}
+
+// A palette window passes F5 and F7 on to the main window: the test play of
+// the stage, and of the whole game, each started once.
+TEST_F(TestPlayWinTest, F5AndF7InAPaletteWindowStartTheirTestPlays)
+{
+    EditConfig.m_Windows[WndCommonBlock].m_Shown = 1;
+    MakeSavedStage();
+    OpenWindows();
+    cPaletteWnd* palette = MainWnd->m_lpCommonBlock;
+    ASSERT_TRUE(palette && IsWindowVisible(palette->m_hWnd));
+    PressKeyIn(palette->m_hWnd, VK_F5);
+    HWND game = AwaitGame();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(Recorder().shellOpens, Strs{std::string("Game.exe|") + StagePath});
+    EXPECT_EQ(StageEdit.m_StageModified, 0) << "saved first";
+    EndGame(game);
+
+    Recorder().fakeTime += 10;
+    PressKeyIn(palette->m_hWnd, VK_F7);
+    game = AwaitGame();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(Recorder().shellOpens, (Strs{std::string("Game.exe|") + StagePath, "Game.exe|"}));
+    EXPECT_EQ(GameArgs(), std::string("1\t") + StagePath + "\n0\n");
+    EndGame(game);
+    EXPECT_TRUE(Recorder().messages.empty());
+    EXPECT_EQ(Boxes(), "");
 }

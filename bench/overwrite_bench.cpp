@@ -1,0 +1,252 @@
+// Overwriting a stage file as the editor does it on Ctrl+S: the backup of
+// the old file in data\work\, the new bytes through the temporary file that
+// is flushed to the disk, the replace, the backup deleted. Measured against a
+// plain write of the same bytes with a flush (the least any save that
+// survives a power cut can do), on the file of a dense 512 x 512 stage:
+// - the file steps of the stage document, with the backup as a second name
+//   of the old file (a hard link) and, as on a file system without links,
+//   as a copy of its bytes;
+// - the whole overwrite, the encoding of the stage included;
+// - what the flush costs a save, against the same save without it.
+// The runs work in a folder of their own below the current folder; the
+// baselines write the same number of bytes from memory already touched.
+#include "base/copyreplacing.h"
+#include "base/datastream.h"
+#include "base/platform.h"
+#include "base/savereplacing.h"
+#include "data/prjoption.h"
+#include "data/stage.h"
+#include "editor/stage/projectstagefiles.h"
+#include "editor/stage/stagedocument.h"
+#include "editor/shared/stageedit.h"
+#include "data/palette.h"
+#include "tests/support/forwardingplatform.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int32_t Side = 512;
+const char* const StagePath = ".\\data\\stg4\\bench.stg4_693";
+const char* const PlainFile = "plain.bin";
+
+// No memory check may lower the undo count, and no file system may lack links
+// unless a benchmark says so.
+class cBenchPlatform : public cForwardingPlatform {
+public:
+    cBenchPlatform() : cForwardingPlatform(DefaultPlatform()) {}
+    bool links = true;
+    bool flush = true;
+    uint64_t FreePhysMemory() override { return 1ull << 40; }
+    bool LinkFile(const char* from, const char* to) override { return links && Real().LinkFile(from, to); }
+    bool FlushFile(FILE* f) override { return flush ? Real().FlushFile(f) : fflush(f) == 0; }
+};
+cBenchPlatform g_Platform;
+
+// The stage document's window, which a save asks nothing of.
+class cQuietUi : public iStageDocUi {
+public:
+    void Warn(const char*, const char*) override {}
+    eSaveAnswer Ask(const char*, const char*) override { return eSaveAnswer::No; }
+    bool ChooseFile(const sFileChoice&, std::string&) override { return false; }
+    void ShowProgress(const char*, const char*) override {}
+    void CloseProgress() override {}
+    void UpdateTitle() override {}
+};
+
+// The project's files, except that the stage is written from bytes encoded
+// once, so that only the file steps are timed.
+class cEncodedStageFiles : public cProjectStageFiles {
+public:
+    cEncodedStageFiles(cStage& stage, cPalette& palette, const std::vector<uint8_t>& bytes)
+        : cProjectStageFiles(stage, palette), m_Bytes(bytes)
+    {
+    }
+    bool WriteStage(const std::string& path) override
+    {
+        return WriteWholeFile(path.c_str(), m_Bytes.data(), m_Bytes.size());
+    }
+
+private:
+    const std::vector<uint8_t>& m_Bytes;
+};
+
+// A record in every cell of the three layers, no two cells alike.
+void Fill(cStage& s)
+{
+    s.SetSize(Side, Side, 0, 0);
+    ForEachCell(s.Grid(), [&](int32_t index, int32_t x, int32_t y) {
+        const int16_t graphic = static_cast<int16_t>(1 + (x * 7 + y) % 300);
+        cEdBlock b;
+        b.graphicNo = graphic;
+        b.actionValue = x * y;
+        s.m_BlockLayer.Set(index, std::move(b));
+        cEdChara c;
+        c.graphicNo = graphic;
+        c.hp = x + y;
+        if (x == 0 && y == 0)
+            c.control = PlayerControl;
+        s.m_CharaLayer.Set(index, std::move(c));
+        cEdItem i;
+        i.graphicNo = graphic;
+        i.sound = static_cast<int16_t>(y % 5);
+        s.m_ItemLayer.Set(index, std::move(i));
+    });
+}
+
+double Seconds(std::chrono::steady_clock::time_point t0)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+void PlainWrite(const std::vector<uint8_t>& bytes, bool flush)
+{
+    FILE* f = fopen(PlainFile, "wb");
+    if (!f)
+        return;
+    fwrite(bytes.data(), 1, bytes.size(), f);
+    fflush(f);
+    if (flush)
+        fsync(fileno(f));
+    fclose(f);
+}
+
+// What every benchmark shares: the folders, a stage and its file's bytes.
+struct sFixture {
+    cStage stage;
+    cPalette palette;
+    cPrjOption options;
+    cStageEdit edit;
+    cQuietUi ui;
+    std::vector<uint8_t> bytes;
+
+    sFixture()
+    {
+        SetPlatform(&g_Platform);
+        Fill(stage);
+        cOutStream out;
+        out.WriteInt32(DataVersion);
+        stage.Save(out);
+        bytes = out.TakeBytes();
+        edit.m_StageOpen = 1;
+        edit.m_StagePath = StagePath;
+        WriteWholeFile(StagePath, bytes.data(), bytes.size());
+        PlainWrite(bytes, true);
+    }
+    // One Ctrl+S through the stage document.
+    bool Overwrite(iStageFiles& files)
+    {
+        edit.m_StageModified = 1;
+        return cStageDocument(edit, stage, options, files, ui).SaveStage(1) == 1 && !Platform().FileExists("data\\work\\bench.stg4_693");
+    }
+};
+
+void Counters(benchmark::State& state, double timed, double plain, const std::vector<uint8_t>& bytes,
+              const char* ratioName)
+{
+    const double n = static_cast<double>(state.iterations());
+    state.counters[ratioName] = timed / plain;
+    state.counters["overwrite_ms"] = timed * 1000 / n;
+    state.counters["plain_ms"] = plain * 1000 / n;
+    state.counters["file_mb"] = static_cast<double>(bytes.size()) / 1e6;
+}
+
+// The file steps of the overwrite; range 0: the backup is a link, 1: a copy.
+void BM_OverwriteWithBackup(benchmark::State& state)
+{
+    sFixture f;
+    cEncodedStageFiles files(f.stage, f.palette, f.bytes);
+    g_Platform.links = state.range(0) == 0;
+    double overwrite = 0, plain = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        if (!f.Overwrite(files))
+            state.SkipWithError("overwrite failed");
+        overwrite += Seconds(t0);
+        t0 = std::chrono::steady_clock::now();
+        PlainWrite(f.bytes, true);
+        plain += Seconds(t0);
+    }
+    g_Platform.links = true;
+    Counters(state, overwrite, plain, f.bytes, "ratio_to_plain_write_flush");
+}
+
+// The whole Ctrl+S, the stage encoded into its file on every save.
+void BM_OverwriteStage(benchmark::State& state)
+{
+    sFixture f;
+    cProjectStageFiles files(f.stage, f.palette);
+    double overwrite = 0, plain = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        if (!f.Overwrite(files))
+            state.SkipWithError("overwrite failed");
+        overwrite += Seconds(t0);
+        t0 = std::chrono::steady_clock::now();
+        PlainWrite(f.bytes, true);
+        plain += Seconds(t0);
+    }
+    Counters(state, overwrite, plain, f.bytes, "ratio_to_plain_write_flush");
+}
+
+// A save of the same bytes with and without the flush before the replace,
+// and the plain write without a flush beside the one with it.
+void BM_FlushCost(benchmark::State& state)
+{
+    sFixture f;
+    double flushed = 0, unflushed = 0, plainFlushed = 0, plain = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        WriteWholeFile(StagePath, f.bytes.data(), f.bytes.size());
+        flushed += Seconds(t0);
+        g_Platform.flush = false;
+        t0 = std::chrono::steady_clock::now();
+        WriteWholeFile(StagePath, f.bytes.data(), f.bytes.size());
+        unflushed += Seconds(t0);
+        g_Platform.flush = true;
+        t0 = std::chrono::steady_clock::now();
+        PlainWrite(f.bytes, true);
+        plainFlushed += Seconds(t0);
+        t0 = std::chrono::steady_clock::now();
+        PlainWrite(f.bytes, false);
+        plain += Seconds(t0);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["save_ms"] = flushed * 1000 / n;
+    state.counters["save_without_flush_ms"] = unflushed * 1000 / n;
+    state.counters["flush_ms"] = (flushed - unflushed) * 1000 / n;
+    state.counters["ratio_to_unflushed_save"] = flushed / unflushed;
+    state.counters["plain_flush_ms"] = plainFlushed * 1000 / n;
+    state.counters["plain_without_flush_ms"] = plain * 1000 / n;
+}
+
+}
+
+BENCHMARK(BM_OverwriteWithBackup)->Arg(0)->Arg(1)->MinTime(3.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OverwriteStage)->MinTime(3.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlushCost)->MinTime(3.0)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    // The project folders of the stage document, kept out of whatever folder
+    // the run starts in (the source tree has a data\ of its own).
+    std::error_code ec;
+    std::filesystem::create_directories("overwrite_bench/data/stg4", ec);
+    std::filesystem::create_directories("overwrite_bench/data/work", ec);
+    std::filesystem::current_path("overwrite_bench", ec);
+    if (ec) {
+        fprintf(stderr, "overwrite_bench: cannot work in ./overwrite_bench\n");
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,75 @@
+#include "data/entrybytes.h"
+
+#include "data/edblock.h"
+#include "data/edchara.h"
+#include "data/editem.h"
+
+#include <string>
+
+namespace {
+
+uint64_t StringBytes(const std::string& s)
+{
+    // The inline room of a string is part of its object.
+    return s.capacity() > std::string().capacity() ? s.capacity() + 1 : 0;
+}
+
+template <class T>
+uint64_t ListBytes(const cVector<T>& list)
+{
+    return static_cast<uint64_t>(list.capacity()) * sizeof(T);
+}
+
+uint64_t FlowBytes(const cEdFlow& flow);
+
+uint64_t CommandBytes(const cEdCommand& command)
+{
+    uint64_t bytes = StringBytes(command.text) + ListBytes(command.params) + ListBytes(command.subFlows);
+    if (command.move)
+        bytes += sizeof(cEdMove);
+    if (command.shot)
+        bytes += sizeof(cEdShot);
+    for (const cEdFlow& flow : command.subFlows)
+        bytes += FlowBytes(flow);
+    return bytes;
+}
+
+uint64_t FlowBytes(const cEdFlow& flow)
+{
+    uint64_t bytes = StringBytes(flow.memo) + ListBytes(flow.conditions) + ListBytes(flow.keyConditions) +
+                     ListBytes(flow.commands);
+    for (const cEdKeyCond& key : flow.keyConditions)
+        bytes += ListBytes(key.keyStates);
+    for (const cEdCommand& command : flow.commands)
+        bytes += CommandBytes(command);
+    return bytes;
+}
+
+uint64_t FrameBytes(const cEdEntry& entry)
+{
+    const uint64_t flags = entry.m_bbInherit.Count() > cInheritFlags::InlineCapacity ? entry.m_bbInherit.size() : 0;
+    return StringBytes(entry.name) + ListBytes(entry.conditions) + flags;
+}
+
+}
+
+uint64_t EntryHeapBytes(const cEdBlock& entry)
+{
+    return FrameBytes(entry);
+}
+
+uint64_t EntryHeapBytes(const cEdChara& entry)
+{
+    uint64_t bytes = FrameBytes(entry) + ListBytes(entry.flows);
+    for (const cEdFlow& flow : entry.flows)
+        bytes += FlowBytes(flow);
+    return bytes;
+}
+
+uint64_t EntryHeapBytes(const cEdItem& entry)
+{
+    uint64_t bytes = FrameBytes(entry) + ListBytes(entry.commands);
+    for (const cEdCommand& command : entry.commands)
+        bytes += CommandBytes(command);
+    return bytes;
+}

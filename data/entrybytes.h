@@ -1,0 +1,14 @@
+#pragma once
+// What a palette entry holds on the heap beside its own object (strings past
+// their inline room, lists and what their elements hold in turn), for the
+// estimate of what undo snapshots keep alive. An estimate: allocator
+// overheads are not counted.
+#include <cstdint>
+
+class cEdBlock;
+class cEdChara;
+class cEdItem;
+
+uint64_t EntryHeapBytes(const cEdBlock& entry);
+uint64_t EntryHeapBytes(const cEdChara& entry);
+uint64_t EntryHeapBytes(const cEdItem& entry);

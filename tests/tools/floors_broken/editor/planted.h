@@ -1,0 +1,3 @@
+#pragma once
+// Planted: a header of editor/ outside every floor folder.
+#include "editor/shared/stageedit.h"

@@ -1,0 +1,132 @@
+#include "tests/win/authorchoice_win.h"
+
+#include "tests/win/authorinput_win.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool Dropped(HWND combo)
+{
+    return SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0) != 0;
+}
+
+// A click at the middle of a row, once the row is in view.
+bool QueueRowClick(HWND list, int row)
+{
+    RECT item = {}, client = {};
+    if (SendMessageA(list, LB_GETITEMRECT, row, reinterpret_cast<LPARAM>(&item)) == LB_ERR) {
+        ADD_FAILURE() << DescribeControl(list) << " has no row " << row;
+        return false;
+    }
+    GetClientRect(list, &client);
+    const POINT at = { (item.left + item.right) / 2, (item.top + item.bottom) / 2 };
+    if (!PtInRect(&client, at)) {
+        ADD_FAILURE() << "row " << row << " of " << DescribeControl(list) << " is scrolled out of view";
+        return false;
+    }
+    QueueMoveAndPress(list, at);
+    QueueMouseButton(MOUSEEVENTF_LEFTUP);
+    return true;
+}
+
+// The keys still to press in a menu, one each time its loop waits.
+UINT PendingMenuKeys[2] = {};
+int PendingMenuKeyCount = 0;
+
+void CALLBACK PressPendingMenuKey(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    static int next = 0;
+    if (next < PendingMenuKeyCount)
+        QueueKey(PendingMenuKeys[next++]);
+    if (next >= PendingMenuKeyCount) {
+        KillTimer(nullptr, timer);
+        next = 0;
+        PendingMenuKeyCount = 0;
+    }
+}
+
+}
+
+void ChooseRowAsAuthor(HWND combo, int row, const std::function<void()>& pump)
+{
+    const int rows = static_cast<int>(SendMessageA(combo, CB_GETCOUNT, 0, 0));
+    if (row < 0 || row >= rows) {
+        ADD_FAILURE() << DescribeControl(combo) << " has no row " << row;
+        return;
+    }
+    if (!QueueClick(combo))
+        return;
+    LetInputArrive(pump);
+    // Under Wine a click right after the list closed can leave it shut; the
+    // author clicks once more.
+    if (!Dropped(combo) && QueueClick(combo))
+        LetInputArrive(pump);
+    if (!Dropped(combo)) {
+        ADD_FAILURE() << "the list of " << DescribeControl(combo) << " does not open";
+        return;
+    }
+    QueueKey(VK_HOME);
+    for (int i = 0; i < row; ++i)
+        QueueKey(VK_DOWN);
+    LetInputArrive(pump);
+    COMBOBOXINFO info = {};
+    info.cbSize = sizeof info;
+    if (!GetComboBoxInfo(combo, &info) || !info.hwndList) {
+        ADD_FAILURE() << DescribeControl(combo) << " shows no list";
+        return;
+    }
+    if (QueueRowClick(info.hwndList, row))
+        LetInputArrive(pump);
+    if (Dropped(combo))
+        ADD_FAILURE() << "the list of " << DescribeControl(combo) << " stays open after the click on row " << row;
+}
+
+void ChooseItemRowAsAuthor(HWND dialog, int id, int row, const std::function<void()>& pump)
+{
+    HWND combo = GetDlgItem(dialog, id);
+    if (!combo) {
+        ADD_FAILURE() << "no control " << id;
+        return;
+    }
+    ChooseRowAsAuthor(combo, row, pump);
+}
+
+void TypeOverAsAuthor(HWND dialog, int id, const std::string& text, const std::function<void()>& pump)
+{
+    if (!QueueClickItem(dialog, id))
+        return;
+    QueueKey(VK_END);
+    QueueKey(VK_HOME, kShift);
+    QueueText(text);
+    LetInputArrive(pump);
+}
+
+void ClickRowAsAuthor(HWND list, int row, const std::function<void()>& pump)
+{
+    const std::string why = WhyUnreachable(list);
+    if (!why.empty()) {
+        ADD_FAILURE() << "an author cannot click " << DescribeControl(list) << ": " << why;
+        return;
+    }
+    if (QueueRowClick(list, row))
+        LetInputArrive(pump);
+}
+
+void ChooseMenuItemAsAuthor(UINT menuKey, UINT itemKey, const std::function<void()>& pump)
+{
+    // Alt alone puts the menu bar into the menu's own loop; a timer message
+    // comes only when nothing else waits, so each key goes in once that loop
+    // waits for it. (Alt held with the menu's key, under Wine, does not open
+    // the menu before the next key.)
+    PendingMenuKeys[0] = menuKey;
+    PendingMenuKeys[1] = itemKey;
+    PendingMenuKeyCount = 2;
+    SetTimer(nullptr, 0, 10, PressPendingMenuKey);
+    QueueKey(VK_MENU);
+    for (int i = 0; i < 20 && PendingMenuKeyCount; ++i)
+        LetInputArrive(pump);
+    LetInputArrive(pump);
+    if (PendingMenuKeyCount)
+        ADD_FAILURE() << "the menu's keys were never pressed";
+}

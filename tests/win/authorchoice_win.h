@@ -1,0 +1,26 @@
+#pragma once
+// The author's hand on lists, edits and menus, built on the author-input
+// helpers: only what a click or a key can do, through the system's input
+// queue. Each function fails the test, naming the control, when the hand
+// cannot reach what it needs.
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+// A drop-down list: a click opens it, the arrow keys walk to the row (the
+// list scrolls to show it) and a click on the row takes it.
+void ChooseRowAsAuthor(HWND combo, int row, const std::function<void()>& pump = {});
+void ChooseItemRowAsAuthor(HWND dialog, int id, int row, const std::function<void()>& pump = {});
+
+// A click into an edit, Shift+Home from its end to select what it holds,
+// then the text typed over it.
+void TypeOverAsAuthor(HWND dialog, int id, const std::string& text, const std::function<void()>& pump = {});
+
+// A click on a row of a list box, which also gives the list the focus.
+void ClickRowAsAuthor(HWND list, int row, const std::function<void()>& pump = {});
+
+// A menu item of the focused window from the keyboard: Alt, the menu's key,
+// the item's key. The menu runs a loop of its own until an item is chosen, so
+// each key goes in only once that loop waits for input.
+void ChooseMenuItemAsAuthor(UINT menuKey, UINT itemKey, const std::function<void()>& pump = {});

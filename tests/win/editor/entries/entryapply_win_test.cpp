@@ -1,0 +1,141 @@
+// 適用 of the entry windows lights on an edit of the author's and on
+// nothing else: not on showing another page, not on opening and closing the
+// graphic picker. The picker shows its sheet as soon as it opens.
+#include "app/projectload.h"
+#include "editor/entries/entryids.h"
+#include "editor/shared/graphicpicker.h"
+#include "editor/shared/stagetoolids.h"
+#include "tests/win/editor/entries/entrysheetfixture_win.h"
+#include "tests/win/modaldriver_win.h"
+#include "tests/win/sheettab_win.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const PickerCaption = "グラフィック";
+constexpr COLORREF SheetColour = RGB(200, 30, 90);
+
+class EntryApplyTest : public EntrySheetFixture {
+protected:
+    void TearDown() override
+    {
+        DisarmModalActions();
+        for (int sheet = 0; sheet < PickerSheetCount; ++sheet)
+            TileSurfaces[SheetBlockSet + sheet].DeleteDib();
+        EntrySheetFixture::TearDown();
+    }
+    // Every picker sheet in one colour.
+    static void ColourSheets()
+    {
+        for (int sheet = 0; sheet < PickerSheetCount; ++sheet) {
+            cSurface& s = TileSurfaces[SheetBlockSet + sheet];
+            s.Create(PickerCanvasWidth, PickerCanvasHeight, 32, 0);
+            s.Fill(SheetColour);
+        }
+    }
+    // The author clicks into the edit and types.
+    static void TypeInto(HWND sheet, int id, const char* text)
+    {
+        ClickItemAsAuthor(Page(sheet), id, Pumper());
+        QueueKey(VK_END);
+        QueueText(text);
+        LetInputArrive(Pumper());
+    }
+};
+
+}
+
+TEST_F(EntryApplyTest, ShowingThePagesOfAnEntryWindowIsNoEdit)
+{
+    const struct {
+        int layer;
+        int pages;
+    } windows[] = {{1, 4}, {2, 2}};
+    ASSERT_NO_FATAL_FAILURE(OpenWindows());
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.layer);
+        const HWND sheet = OpenEntry(w.layer);
+        ASSERT_TRUE(sheet);
+        EXPECT_FALSE(SheetApplyEnabled(sheet)) << "opened";
+        for (int page = 1; page < w.pages; ++page) {
+            ClickSheetTab(sheet, page, Pumper());
+            ASSERT_EQ(SheetPage(sheet), page);
+            EXPECT_FALSE(SheetApplyEnabled(sheet)) << "page " << page + 1 << " shown";
+        }
+        ClickSheetTab(sheet, 0, Pumper());
+        EXPECT_FALSE(SheetApplyEnabled(sheet)) << "page 1 shown again";
+        // The name is an edit.
+        TypeInto(sheet, EntryNameId, "x");
+        EXPECT_TRUE(SheetApplyEnabled(sheet));
+        PressSheetButton(sheet, PSBTN_CANCEL);
+        Settle();
+    }
+}
+
+TEST_F(EntryApplyTest, OpeningAndClosingThePickerIsNoEditButAPickIs)
+{
+    ColourSheets();
+    ASSERT_NO_FATAL_FAILURE(OpenWindows());
+    const HWND sheet = OpenEntry(0);
+    ASSERT_TRUE(sheet);
+    EXPECT_FALSE(SheetApplyEnabled(sheet));
+
+    // Closed with its close box (Alt+F4).
+    WhenOpen(PickerCaption, [](HWND) { QueueKey(VK_F4, kAlt); });
+    ClickItemAsAuthor(Page(sheet), LookGraphicPickId, Pumper());
+    Pump();
+    DisarmModalActions();
+    EXPECT_FALSE(SheetApplyEnabled(sheet)) << "the picker closed without a pick";
+    EXPECT_EQ(GetDlgItemInt(Page(sheet), LookGraphicNoId, nullptr, FALSE), 1u);
+
+    // A click on cell 17 picks it.
+    WhenOpen(PickerCaption, [](HWND picker) {
+        QueueMoveAndPress(GetDlgItem(picker, StageToolCanvasId), POINT{40, 70});
+        QueueMouseButton(MOUSEEVENTF_LEFTUP);
+    });
+    ClickItemAsAuthor(Page(sheet), LookGraphicPickId, Pumper());
+    Pump();
+    DisarmModalActions();
+    EXPECT_EQ(GetDlgItemInt(Page(sheet), LookGraphicNoId, nullptr, FALSE), 17u);
+    EXPECT_TRUE(SheetApplyEnabled(sheet));
+}
+
+TEST_F(EntryApplyTest, ThePickerShowsItsSheetAsSoonAsItOpens)
+{
+    ColourSheets();
+    ASSERT_NO_FATAL_FAILURE(OpenWindows());
+    const HWND sheet = OpenEntry(0);
+    ASSERT_TRUE(sheet);
+    // The author reaches the button from the number with Tab, the mouse
+    // put aside, and presses Space: nothing moves over the picker.
+    ClickItemAsAuthor(Page(sheet), LookGraphicNoId, Pumper());
+    QueueMouseMove(POINT{2, 2});
+    QueueKey(VK_TAB);
+    LetInputArrive(Pumper());
+    ASSERT_EQ(GetFocus(), Item(sheet, LookGraphicPickId));
+    COLORREF shown[3] = {};
+    bool looked = false;
+    // A few turns of the picker's loop let it paint before the author looks.
+    WhenOpen(PickerCaption, [&](HWND) {
+        WhenOpen(PickerCaption, [&](HWND) {
+            WhenOpen(PickerCaption, [&](HWND picker) {
+                const HWND canvas = GetDlgItem(picker, StageToolCanvasId);
+                const HDC dc = GetDC(canvas);
+                const POINT points[] = {{112, 208}, {16, 16}, {240, 464}};
+                for (int i = 0; i < 3; ++i)
+                    shown[i] = GetPixel(dc, points[i].x, points[i].y);
+                ReleaseDC(canvas, dc);
+                looked = true;
+                QueueKey(VK_F4, kAlt);
+            });
+        });
+    });
+    QueueKey(VK_SPACE);
+    LetInputArrive(Pumper());
+    Pump();
+    DisarmModalActions();
+    ASSERT_TRUE(looked) << "no picker opened";
+    for (COLORREF c : shown)
+        EXPECT_EQ(c, SheetColour) << std::hex << c;
+}
