@@ -1,5 +1,7 @@
 #include "tests/win/modaldriver_win.h"
 
+#include "tests/win/authorinput_win.h"
+
 #include <map>
 
 namespace {
@@ -25,11 +27,12 @@ void CALLBACK Poll(HWND, UINT, UINT_PTR timer, DWORD)
         return;
     }
     const std::string& caption = it->second.caption;
-    // The first window of the class may be a hidden one of the system.
+    // The first window of the class may be a hidden one of the system, or
+    // one of the same caption that waits disabled under the dialog it opened.
     HWND window = nullptr;
     do
         window = FindWindowExA(nullptr, window, it->second.windowClass, caption.empty() ? nullptr : caption.c_str());
-    while (window && !IsWindowVisible(window));
+    while (window && (!IsWindowVisible(window) || !IsWindowEnabled(window)));
     if (!window) {
         if (++it->second.tries < 1000)   // ten seconds, for a loaded machine
             return;
@@ -68,7 +71,13 @@ void DisarmModalActions()
 
 void ClickItem(HWND dialog, int id)
 {
-    SendItemCommand(dialog, id);
+    // A control the author cannot reach has failed the test; the command
+    // goes to the dialog all the same, so that a modal loop waiting for it
+    // ends and the run goes on to the next test.
+    if (QueueClickItem(dialog, id))
+        LetInputArrive();
+    else
+        SendItemCommand(dialog, id);
 }
 
 void SendItemCommand(HWND dialog, int id)

@@ -93,9 +93,11 @@ TEST_F(MainWndTest, WithoutAStageOnlyNewOpenAndWholeGameTestPlayAreEnabled)
     for (int w = 0; w < LayerWindowCount; ++w)
         EXPECT_FALSE(Visible(MainWnd->LayerWindow(static_cast<eLayerWindow>(w)))) << w;
 
-    // Commands that need a stage do nothing, by menu id or accelerator.
-    Command(CmdLayerItem);
-    Command(CmdCharaButton);
+    // Commands that need a stage do nothing, by menu id or accelerator. The
+    // greyed item and the disabled button are sent without a hand, since the
+    // author cannot give them: their handler refuses them all the same.
+    SendCommand(CmdLayerItem);
+    SendCommand(CmdCharaButton);
     EXPECT_EQ(StageEdit.m_EditLayer, 0);
     Command(CmdViewCommon);
     EXPECT_EQ(EditConfig.m_Windows[WndCommonBlock].m_Shown, 1);
@@ -282,7 +284,8 @@ TEST_F(MainWndTest, OpenStageShowsTitleLayersAndItsWindows)
     EXPECT_TRUE(Visible(MainWnd->m_lpCharaGroup));
 
     // Space goes on to the next layer.
-    SendMessageA(MainWnd->m_hWnd, WM_KEYDOWN, VK_SPACE, 0);
+    BringToFront(MainWnd->m_hWnd);
+    PressKey(VK_SPACE);
     EXPECT_EQ(StageEdit.m_EditLayer, 2);
     EXPECT_TRUE(Visible(MainWnd->m_lpCommonItem));
     EXPECT_FALSE(Visible(MainWnd->m_lpCharaGroup));
@@ -380,7 +383,10 @@ TEST_F(MainWndTest, CloseStageRecreatesTheWindowOnTheEmptyStage)
     MakeStage(30, 20, 1, 1);
     OpenWindows();
     cMainWnd* before = MainWnd;
-    Command(CmdCloseStage);
+    // Sent without a hand: the input helpers pump until the queue is empty,
+    // and the test looks at the moment the command has ended, before the
+    // window is made again.
+    SendCommand(CmdCloseStage);
     EXPECT_EQ(MainWnd, before) << "the command runs to its end on the old window";
     Pump();
     EXPECT_NE(MainWnd, nullptr);

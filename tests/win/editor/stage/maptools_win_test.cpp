@@ -72,10 +72,18 @@ protected:
     static void MoveTo(int x, int y)
     {
         const POINT pt = CellPoint(x, y);
-        SetCursorPos(pt.x, pt.y);
-        Send(MOUSEEVENTF_MOVE);
-        Pump();
+        QueueMouseMove(pt);
+        LetInputArrive();
         ASSERT_EQ(GetAncestor(WindowFromPoint(pt), GA_ROOT), MainWnd->m_hWnd) << "the canvas is covered";
+    }
+    // Two quick right clicks at the cell the mouse is over.
+    static void RightDoubleClick()
+    {
+        for (int i = 0; i < 2; ++i) {
+            QueueMouseButton(MOUSEEVENTF_RIGHTDOWN);
+            QueueMouseButton(MOUSEEVENTF_RIGHTUP);
+        }
+        LetInputArrive();
     }
     static void Press(DWORD flags)
     {
@@ -138,8 +146,7 @@ TEST_F(MapToolsWinTest, ARightDoubleClickOnAnEmptyBlockOverACharacterOpensItsWin
     Stage.PlaceChara(Stage.CellIndex(5, 4), chara);
     OpenWindows();
     MoveTo(5, 4);
-    PostMessageA(MainWnd->m_hWnd, WM_RBUTTONDBLCLK, MK_RBUTTON, 0);
-    Pump();
+    RightDoubleClick();
 
     EXPECT_EQ(StageEdit.m_EditLayer, 1);
     EXPECT_EQ(StageEdit.m_PrevLayer, 0);
@@ -180,7 +187,8 @@ TEST_F(MapToolsWinTest, ALineDraggedOutOfTheCanvasScrollsTheViewAndEndsWhereTheB
     // Far beyond the right edge the view scrolls a column on every tick.
     RECT canvas = {};
     GetWindowRect(GetDlgItem(MainWnd->m_hWnd, MainWndCanvas), &canvas);
-    SetCursorPos(canvas.right + 100, CellPoint(0, 1).y);
+    QueueMouseMove(POINT{canvas.right + 100, CellPoint(0, 1).y});
+    LetInputArrive();
     for (int i = 0; i < 3; ++i)
         MainWnd->OnIdle();
     EXPECT_EQ(MainWnd->OriginX(), 3);
@@ -208,8 +216,7 @@ TEST_F(MapToolsWinTest, AnOpenDataWindowGoesWithThePaletteWindowThatHoldsIt)
     StageEdit.SetLayer(2);
     OpenWindows();
     MoveTo(3, 2);
-    PostMessageA(MainWnd->m_hWnd, WM_RBUTTONDBLCLK, MK_RBUTTON, 0);
-    Pump();
+    RightDoubleClick();
     ASSERT_TRUE(MainWnd->m_lpStageItem->OpenEntryWnd());
     HWND sheet = MainWnd->m_lpStageItem->OpenEntryWnd()->m_hSheet;
     char title[64] = {};
@@ -330,5 +337,59 @@ TEST_F(MapToolsWinTest, AThreeCellPenStrokeIsUndoneWhole)
         EXPECT_EQ(CountBlocks(), 0);
         QueueMouseMove(MapCanvas(), CellOfCanvas(8, 8));
         LetInputArrive();
+    }
+}
+
+TEST_F(MapToolsWinTest, DQAndRPressedDuringARightDragCutDeleteAndTurnTheSelection)
+{
+    OpenStage();
+    cEdBlock block;
+    block.graphicNo = 4;
+    cEdChara chara;
+    chara.graphicNo = 3;
+    for (int x = 2; x <= 4; ++x) {
+        Stage.m_BlockLayer.Set(Stage.CellIndex(x, 3), block);
+        Stage.PlaceChara(Stage.CellIndex(x, 3), chara);
+    }
+    OpenWindows();
+    BringToFront(MainWnd->m_hWnd);
+    LetInputArrive();
+    const std::vector<int> before = Layers();
+    const struct {
+        char key;
+        int layer;
+        int blocksLeft;
+        int facing;   // of the character at (3, 3)
+        int heldBlocks;
+    } cases[] = {
+        {'D', 0, 0, 0, 3},
+        {'Q', 0, 0, 0, 3},
+        {'R', 1, 3, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(1, c.key));
+        StageEdit.SetLayer(c.layer);
+        StageEdit.m_HeldBlocks.Reset(1);
+        StageEdit.m_PatternWidth = StageEdit.m_PatternHeight = 1;
+        const int steps = StageEdit.UndoSteps();
+        QueueMoveAndPress(MapCanvas(), CellOfCanvas(2, 3), true);
+        LetInputArrive();
+        QueueMouseMove(MapCanvas(), CellOfCanvas(4, 3));
+        LetInputArrive();
+        ASSERT_EQ(StageEdit.m_Mode, 5);
+        PressKey(static_cast<UINT>(c.key));
+        QueueMouseButton(MOUSEEVENTF_RIGHTUP);
+        LetInputArrive();
+        EXPECT_EQ(CountBlocks(), c.blocksLeft);
+        EXPECT_EQ(Stage.m_CharaLayer[Stage.CellIndex(3, 3)].facingRight, c.facing);
+        EXPECT_EQ(StageEdit.m_HeldBlocks.Count(), c.heldBlocks);
+        EXPECT_EQ(StageEdit.UndoSteps(), steps + 1) << "one snapshot for one key";
+        PressKey('Z', kCtrl);
+        EXPECT_EQ(Layers(), before);
+        EXPECT_EQ(Stage.m_CharaLayer[Stage.CellIndex(3, 3)].facingRight, 0);
+        QueueMouseMove(MapCanvas(), CellOfCanvas(8, 8));
+        LetInputArrive();
+        // The next right press at the same cell would be a double click.
+        Sleep(GetDoubleClickTime() + 50);
     }
 }

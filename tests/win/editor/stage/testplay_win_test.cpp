@@ -12,6 +12,7 @@
 #include "editor/stage/palettewnd_win.h"
 #include "editor/stage/testplay.h"
 #include "tests/support/recorder.h"
+#include "tests/win/authorinput_win.h"
 #include "tests/win/programtest_win.h"
 #include "tests/win/uitest_win.h"
 #include "tests/win/wintest_util.h"
@@ -190,6 +191,7 @@ TEST_F(TestPlayWinTest, F5SavesTheStageAndStartsTheGameOnceUntilItReportsTheEnd)
 TEST_F(TestPlayWinTest, AKilledGameEndsTheTestPlayAndANewOneStartsAtOnce)
 {
     MakeSavedStage();
+    WriteStrips();   // the toolbar's test-play button comes with its strip
     OpenWindows();
     Command(CmdTestPlay);
     HWND game = AwaitGame();
@@ -266,8 +268,8 @@ TEST_F(TestPlayWinTest, AnUnsavedOrPlayerlessStageStartsNothingAndARetryWorksAtO
 TEST_F(TestPlayWinTest, TheWholeGameWithoutAStageStartsWithoutArgumentsAndSavesNothing)
 {
     OpenWindows();
-    PostMessageA(MainWnd->m_hWnd, WM_KEYDOWN, VK_F7, 0);
-    Pump();
+    BringToFront(MainWnd->m_hWnd);
+    PressKey(VK_F7);
     HWND game = AwaitGame();
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(GameArgs(), "0\n");
