@@ -14,6 +14,7 @@ int g_CtrlState = 0;
 static_assert(HookVkTab == VK_TAB && HookVkReturn == VK_RETURN && HookVkControl == VK_CONTROL);
 static_assert(HookVkSpace == VK_SPACE && HookVkLeft == VK_LEFT && HookVkUp == VK_UP && HookVkRight == VK_RIGHT);
 static_assert(HookVkDown == VK_DOWN && HookVkDelete == VK_DELETE && HookVkF1 == VK_F1 && HookVkF8 == VK_F8);
+static_assert(HookVkMenu == VK_MENU && HookVkF10 == VK_F10);
 static_assert(KeyForward == WM_USER + 1000);
 
 }
@@ -52,8 +53,12 @@ LRESULT CALLBACK KeyboardHookProc(int code, WPARAM vk, LPARAM flags)
     sHookKey key;
     key.vk = static_cast<unsigned>(vk);
     key.release = release;
+    key.altContext = (static_cast<DWORD>(flags) & (KF_ALTDOWN << 16)) != 0;
+    GUITHREADINFO gui = {};
+    gui.cbSize = sizeof gui;
+    key.inMenu = GetGUIThreadInfo(GetCurrentThreadId(), &gui) && (gui.flags & GUI_INMENUMODE);
     key.modeless = holder->m_Modeless != 0;
-    if (!release && vk != VK_TAB) {
+    if (!release && vk != VK_TAB && !IsMenuKey(key)) {
         HIMC imc = ImmGetContext(active);
         key.hasImeContext = imc != nullptr;
         if (imc) {

@@ -15,6 +15,11 @@ int IsForwardKey(unsigned vk)
     }
 }
 
+int IsMenuKey(const sHookKey& key)
+{
+    return key.altContext || key.inMenu || key.vk == HookVkMenu || key.vk == HookVkF10 ? 1 : 0;
+}
+
 sHookDecision DecideHookKey(const sHookKey& key, int& ctrlState)
 {
     sHookDecision d;
@@ -28,11 +33,18 @@ sHookDecision DecideHookKey(const sHookKey& key, int& ctrlState)
     if (key.release) {
         if (key.vk == HookVkControl)
             ctrlState = 0;
-        copyUnderCtrlRule(eHookPost::KeyUp);
+        if (!IsMenuKey(key))
+            copyUnderCtrlRule(eHookPost::KeyUp);
         return d;
     }
     if (key.vk == HookVkTab)
         return d;   // dialog navigation stays with Windows
+    if (IsMenuKey(key)) {
+        // The Ctrl state still follows Ctrl pressed while Alt is held.
+        if (key.vk == HookVkControl)
+            ctrlState = 1;
+        return d;
+    }
 
     d.noContext = !key.hasImeContext;
     // Without an input context there is no composition either.

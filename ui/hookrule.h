@@ -12,6 +12,7 @@ constexpr unsigned KeyForward = 0x0400 + 1000;   // WM_USER + 1000
 constexpr unsigned HookVkTab = 0x09;
 constexpr unsigned HookVkReturn = 0x0D;
 constexpr unsigned HookVkControl = 0x11;
+constexpr unsigned HookVkMenu = 0x12;   // Alt
 constexpr unsigned HookVkSpace = 0x20;
 constexpr unsigned HookVkLeft = 0x25;
 constexpr unsigned HookVkUp = 0x26;
@@ -20,12 +21,15 @@ constexpr unsigned HookVkDown = 0x28;
 constexpr unsigned HookVkDelete = 0x2E;
 constexpr unsigned HookVkF1 = 0x70;
 constexpr unsigned HookVkF8 = 0x77;
+constexpr unsigned HookVkF10 = 0x79;
 
 enum class eHookPost { None, KeyDown, KeyUp, Forward };
 
 struct sHookKey {
     unsigned vk = 0;
     bool release = false;        // bit 31 of the key flags
+    bool altContext = false;     // bit 29: Alt was held with the key
+    bool inMenu = false;         // a menu runs its loop and takes the keys
     bool modeless = false;       // the holder's dialog
     bool hasImeContext = true;   // ImmGetContext gave a context
     bool composing = false;      // the context holds a composition string
@@ -38,6 +42,12 @@ struct sHookDecision {
 
 // 1 for the keys forwarded as KeyForward.
 int IsForwardKey(unsigned vk);
+
+// 1 for the keys that belong to the menus: Alt itself, F10, every key
+// pressed with Alt held (the mnemonics, Alt+Space, Alt+F4) and every key a
+// dropped menu takes (its letters, arrows, Enter, Escape). A copy of one
+// would reach the window as a plain key besides what the menu does with it.
+int IsMenuKey(const sHookKey& key);
 
 // Decides for one key event of the active dialog; ctrlState is the hook's
 // Ctrl state (1 from a Ctrl press until its release), updated here.

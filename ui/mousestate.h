@@ -1,7 +1,7 @@
 #pragma once
 // The mouse state a window keeps: the cursor in canvas coordinates and the
 // button states of the current tick. The button readings are given by the
-// caller (GetAsyncKeyState on Windows), so the edge logic is testable.
+// caller (from the mouse message on Windows), so the edge logic is testable.
 #include <cstdint>
 
 // Update groups.

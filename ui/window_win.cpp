@@ -204,6 +204,37 @@ int cWindow::TrackCursor(int outsideAllowed, int groups)
         screen.x = m_CursorScrX;
         screen.y = m_CursorScrY;
     }
+    // Outside the program's windows no message reports the buttons, so an
+    // idle tick asks the system, unless a button or key message still waits
+    // in the queue: then it is the state the program has seen so far.
+    bool left, right;
+    if (GetInputState()) {
+        left = GetKeyState(VK_LBUTTON) < 0;
+        right = GetKeyState(VK_RBUTTON) < 0;
+    } else {
+        left = GetAsyncKeyState(VK_LBUTTON) < 0;
+        right = GetAsyncKeyState(VK_RBUTTON) < 0;
+    }
+    return TrackPoint(outsideAllowed, groups, screen, left, right);
+}
+
+int cWindow::TrackMessageCursor(int outsideAllowed, int groups, UINT msg, WPARAM wParam)
+{
+    const DWORD pos = GetMessagePos();
+    const POINT screen = { static_cast<short>(LOWORD(pos)), static_cast<short>(HIWORD(pos)) };
+    bool left, right;
+    if (msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST) {
+        left = (wParam & MK_LBUTTON) != 0;
+        right = (wParam & MK_RBUTTON) != 0;
+    } else {
+        left = GetKeyState(VK_LBUTTON) < 0;
+        right = GetKeyState(VK_RBUTTON) < 0;
+    }
+    return TrackPoint(outsideAllowed, groups, screen, left, right);
+}
+
+int cWindow::TrackPoint(int outsideAllowed, int groups, POINT screen, bool leftDown, bool rightDown)
+{
     POINT pt = screen;
     if (m_hWnd)
         ScreenToClient(m_hWnd, &pt);
@@ -217,7 +248,7 @@ int cWindow::TrackCursor(int outsideAllowed, int groups)
     // The true screen position, so popup menus open under the cursor.
     m_CursorScrX = screen.x;
     m_CursorScrY = screen.y;
-    m_Mouse.Update(groups, GetAsyncKeyState(VK_LBUTTON) < 0, GetAsyncKeyState(VK_RBUTTON) < 0);
+    m_Mouse.Update(groups, leftDown, rightDown);
     return 1;
 }
 
@@ -248,7 +279,7 @@ int cWindow::DefProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
     }
     if (m_Trace && msg != WM_GETTEXT)
         TraceMessage(msg, wParam, lParam);
-    TrackCursor(0, MouseAll);
+    TrackMessageCursor(0, MouseAll, msg, wParam);
 
     switch (msg) {
     case WM_DESTROY:

@@ -80,8 +80,12 @@ public:
     const sCanvas& Canvas() const { return m_Layout.m_Canvas; }
     static sFrameMetrics SystemFrameMetrics();
 
-    // Mouse.
+    // Mouse. TrackCursor reads the cursor and the buttons as they are now,
+    // for idle ticks, when no message tells them; TrackMessageCursor as the
+    // message being handled saw them, so a press still queued behind a move
+    // is not taken as held while the move is handled.
     int TrackCursor(int outsideAllowed, int groups);
+    int TrackMessageCursor(int outsideAllowed, int groups, UINT msg, WPARAM wParam);
     void EndCommand() { m_InCommand = 0; }
 
     // Toolbars, accelerators, popup menus.
@@ -124,6 +128,8 @@ public:
     int32_t m_Centre = 0;
 
 private:
+    int TrackPoint(int outsideAllowed, int groups, POINT screen, bool leftDown, bool rightDown);
+
     void TraceMessage(UINT msg, WPARAM wParam, LPARAM lParam);
 };
 

@@ -529,7 +529,7 @@ void cWorldMapWnd::OnIdle()
     if (m_Mouse.x >= 0 && m_Mouse.y >= 0 && m_Mouse.x < c.width && m_Mouse.y < c.height)
         return;
     UpdateCursor(m_Mouse.x, m_Mouse.y);
-    if (GetAsyncKeyState(VK_RBUTTON) < 0) {
+    if (m_Mouse.rHeld) {
         int h = m_OriginX, v = m_OriginY;
         AutoScroll(&h, &v);
         ReadOrigin();
@@ -671,6 +671,15 @@ int cWorldMapWnd::ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_RBUTTONDOWN:
     case WM_RBUTTONUP:
         OnMouse(msg, wParam, lParam);
+        break;
+    // The second press of a quick double click comes as these: the pen and
+    // the copy drag take them as the presses they are, so a stroke begun
+    // with one has its undo snapshot.
+    case WM_LBUTTONDBLCLK:
+        OnMouse(WM_LBUTTONDOWN, wParam, lParam);
+        break;
+    case WM_RBUTTONDBLCLK:
+        OnMouse(WM_RBUTTONDOWN, wParam, lParam);
         break;
     default:
         return result;

@@ -18,7 +18,10 @@ eMapMouse MapEvent(UINT msg)
     case WM_LBUTTONUP:
         return MapLeftUp;
     case WM_LBUTTONDBLCLK:
-        return MapLeftDouble;
+        // The second press of a quick double click comes as this message
+        // instead of a press: the tools take it as the press it is, so a
+        // stroke begun with it has its undo snapshot and marks the stage.
+        return MapLeftDown;
     case WM_RBUTTONDOWN:
         return MapRightDown;
     case WM_RBUTTONUP:

@@ -7,7 +7,9 @@
 
 bool IsShiftDown()
 {
-    return GetAsyncKeyState(VK_SHIFT) < 0;
+    // As the message being handled found it: a Shift pressed after the
+    // click, still in the queue, does not change what the click does.
+    return GetKeyState(VK_SHIFT) < 0;
 }
 
 void cMainWndToolHost::PushUndo(int32_t layerMask)

@@ -6,6 +6,7 @@
 #include "app/programstage.h"
 #include "base/strutil.h"
 #include "editor/shared/drawtile_win.h"
+#include "editor/stage/mainwndtoolhost_win.h"
 #include "editor/stage/mapgeometry.h"
 #include "editor/stage/mappreview.h"
 
@@ -207,7 +208,7 @@ void cMainWnd::DrawCursor(cSurface& s)
 
 void cMainWnd::DrawPatternCell(cSurface& s, int x, int y, int index)
 {
-    const bool all = GetAsyncKeyState(VK_SHIFT) < 0;
+    const bool all = IsShiftDown();
     const int layer = StageEdit.m_EditLayer;
     if ((all || layer == 0) && StageEdit.m_HeldBlocks.IsIndex(index))
         DrawBlockTile(s, x, y, StageEdit.m_HeldBlocks[index], 0);

@@ -71,3 +71,49 @@ TEST(HookRule, ACtrlReleaseElsewhereEndsTheCtrlState)
     NoteKeyOutsideDialogs(HookVkControl, true, ctrl);
     EXPECT_EQ(ctrl, 0);
 }
+
+TEST(HookRule, KeysOfTheMenusAreNeverCopied)
+{
+    struct Case {
+        const char* what;
+        unsigned vk;
+        bool alt, inMenu, release, modeless, composing;
+        int ctrlBefore, ctrlAfter;
+    } cases[] = {
+        { "Alt+S, modeless", 'S', true, false, false, true, false, 0, 0 },
+        { "Alt+S, modal", 'S', true, false, false, false, false, 0, 0 },
+        { "Alt+S released", 'S', true, false, true, false, false, 0, 0 },
+        { "Alt+Space is no forwarded space", HookVkSpace, true, false, false, true, false, 0, 0 },
+        { "Alt+F4 is no forwarded F4", 0x73, true, false, false, false, false, 0, 0 },
+        { "Alt+Enter", HookVkReturn, true, false, false, false, false, 0, 0 },
+        { "Alt+Enter while composing", HookVkReturn, true, false, false, false, true, 0, 0 },
+        { "Alt pressed", HookVkMenu, false, false, false, false, false, 0, 0 },
+        { "Alt released", HookVkMenu, true, false, true, false, false, 0, 0 },
+        { "F10 pressed", HookVkF10, false, false, false, false, false, 0, 0 },
+        { "F10 released", HookVkF10, false, false, true, true, false, 0, 0 },
+        { "Ctrl pressed with Alt still sets the state", HookVkControl, true, false, false, true, false, 0, 1 },
+        { "Ctrl released with Alt still clears it", HookVkControl, true, false, true, true, false, 1, 0 },
+        { "a letter in a dropped menu", 'O', false, true, false, true, false, 0, 0 },
+        { "Enter in a dropped menu", HookVkReturn, false, true, false, false, false, 0, 0 },
+        { "an arrow in a dropped menu is not forwarded", HookVkDown, false, true, false, true, false, 0, 0 },
+        { "Escape released in a dropped menu", 0x1B, false, true, true, false, false, 0, 0 },
+    };
+    for (const Case& c : cases) {
+        sHookKey k;
+        k.vk = c.vk;
+        k.altContext = c.alt;
+        k.inMenu = c.inMenu;
+        k.release = c.release;
+        k.modeless = c.modeless;
+        k.composing = c.composing;
+        EXPECT_EQ(IsMenuKey(k), 1) << c.what;
+        int ctrl = c.ctrlBefore;
+        sHookDecision d = DecideHookKey(k, ctrl);
+        EXPECT_EQ(d.post, eHookPost::None) << c.what;
+        EXPECT_FALSE(d.noContext) << c.what;
+        EXPECT_EQ(ctrl, c.ctrlAfter) << c.what;
+    }
+    sHookKey plain;
+    plain.vk = 'S';
+    EXPECT_EQ(IsMenuKey(plain), 0);
+}

@@ -3,6 +3,7 @@
 #include "app/appobjects_win.h"
 
 #include <gtest/gtest.h>
+#include <commctrl.h>
 #include <prsht.h>
 
 #include <cstdio>
@@ -128,6 +129,11 @@ std::string DescribeControl(HWND control)
 
 std::string WhyUnreachable(HWND control)
 {
+    return control && IsWindow(control) ? WhyUnreachableAt(control, Centre(control)) : "it does not exist";
+}
+
+std::string WhyUnreachableAt(HWND control, POINT point)
+{
     if (!control || !IsWindow(control))
         return "it does not exist";
     if (!IsWindowVisible(control))
@@ -142,7 +148,6 @@ std::string WhyUnreachable(HWND control)
     GetWindowRect(control, &r);
     if (r.right <= r.left || r.bottom <= r.top)
         return "it has no size";
-    const POINT c = Centre(control);
     RECT screen = { 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN) };
     if (r.left < screen.left || r.top < screen.top || r.right > screen.right || r.bottom > screen.bottom)
         return "it lies outside the screen";
@@ -153,12 +158,9 @@ std::string WhyUnreachable(HWND control)
         if (r.left < rr.left || r.top < rr.top || r.right > rr.right || r.bottom > rr.bottom)
             return "it lies outside its window";
     }
-    HWND hit = WindowFromPoint(c);
-    if (hit != control && !IsChild(control, hit)) {
-        // A static or group box around the point lets the click through;
-        // anything else there takes it.
-        return "it is covered at its centre by " + DescribeControl(hit);
-    }
+    HWND hit = WindowFromPoint(point);
+    if (hit != control && !IsChild(control, hit))
+        return "it is covered where the hand goes by " + DescribeControl(hit);
     return "";
 }
 
@@ -351,10 +353,200 @@ void ClickSheetButton(HWND sheet, int button, const std::function<void()>& pump)
         LetInputArrive(pump);
 }
 
+bool QueueSheetTab(HWND sheet, int page)
+{
+    HWND tabs = PropSheet_GetTabControl(sheet);
+    RECT r = {};
+    if (!tabs || !SendMessageA(tabs, TCM_GETITEMRECT, page, reinterpret_cast<LPARAM>(&r))) {
+        ADD_FAILURE() << "no tab " << page << " on \"" << WindowText(sheet) << "\"";
+        return false;
+    }
+    POINT centre = { (r.left + r.right) / 2, (r.top + r.bottom) / 2 };
+    RECT client;
+    GetClientRect(tabs, &client);
+    if (!PtInRect(&client, centre)) {
+        ADD_FAILURE() << "tab " << page << " of \"" << WindowText(sheet) << "\" lies outside its tab row";
+        return false;
+    }
+    ClientToScreen(tabs, &centre);
+    const std::string why = WhyUnreachableAt(tabs, centre);
+    if (!why.empty()) {
+        ADD_FAILURE() << "an author cannot click tab " << page << " of \"" << WindowText(sheet) << "\": " << why;
+        return false;
+    }
+    std::vector<INPUT> inputs = { MoveInput(centre), ButtonInput(MOUSEEVENTF_LEFTDOWN), ButtonInput(MOUSEEVENTF_LEFTUP) };
+    Send(inputs);
+    return true;
+}
+
+void ClickSheetTab(HWND sheet, int page, const std::function<void()>& pump)
+{
+    if (QueueSheetTab(sheet, page))
+        LetInputArrive(pump);
+}
+
+namespace {
+
+// The letter after '&' in a menu text, upper case, or 0.
+char Mnemonic(HMENU menu, UINT position)
+{
+    char text[256] = "";
+    GetMenuStringA(menu, position, text, sizeof text, MF_BYPOSITION);
+    for (const char* p = text; *p; ++p) {
+        if (IsDBCSLeadByte(static_cast<BYTE>(*p)) && p[1]) {
+            ++p;
+            continue;
+        }
+        if (*p == '&' && p[1] && p[1] != '&')
+            return p[1] >= 'a' && p[1] <= 'z' ? static_cast<char>(p[1] - 'a' + 'A') : p[1];
+    }
+    return 0;
+}
+
+std::string MenuText(HMENU menu, UINT position)
+{
+    char text[256] = "";
+    GetMenuStringA(menu, position, text, sizeof text, MF_BYPOSITION);
+    return text;
+}
+
+}
+
+bool QueueMenuCommand(HWND window, UINT id)
+{
+    HMENU bar = GetMenu(window);
+    const int menus = bar ? GetMenuItemCount(bar) : 0;
+    for (int m = 0; m < menus; ++m) {
+        HMENU popup = GetSubMenu(bar, m);
+        const int items = popup ? GetMenuItemCount(popup) : 0;
+        for (int i = 0; i < items; ++i) {
+            if (GetMenuItemID(popup, i) != id)
+                continue;
+            const std::string name = MenuText(bar, m) + " / " + MenuText(popup, i);
+            if (!IsWindowVisible(window) || !IsWindowEnabled(window)) {
+                ADD_FAILURE() << "an author cannot open the menu of " << name << ": \"" << WindowText(window) << "\" is "
+                              << (IsWindowVisible(window) ? "disabled" : "hidden");
+                return false;
+            }
+            if (GetMenuState(popup, i, MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED)) {
+                ADD_FAILURE() << "an author cannot choose the greyed menu item " << name;
+                return false;
+            }
+            const char menuKey = Mnemonic(bar, m), itemKey = Mnemonic(popup, i);
+            if (!menuKey) {
+                ADD_FAILURE() << "the menu of " << name << " has no letter";
+                return false;
+            }
+            int sameKey = 0, before = 0;
+            for (int j = 0; j < items; ++j) {
+                sameKey += itemKey && Mnemonic(popup, j) == itemKey;
+                before += j < i && !(GetMenuState(popup, j, MF_BYPOSITION) & MF_SEPARATOR);
+            }
+            QueueKey(static_cast<UINT>(menuKey), kAlt);
+            if (itemKey && sameKey == 1) {
+                QueueKey(static_cast<UINT>(itemKey));
+            } else {
+                // The menu drops with its first item chosen.
+                for (int j = 0; j < before; ++j)
+                    QueueKey(VK_DOWN);
+                QueueKey(VK_RETURN);
+            }
+            return true;
+        }
+    }
+    ADD_FAILURE() << "no menu item " << id << " in the menu bar of \"" << WindowText(window) << "\"";
+    return false;
+}
+
+void ChooseMenuCommand(HWND window, UINT id, const std::function<void()>& pump)
+{
+    if (QueueMenuCommand(window, id))
+        LetInputArrive(pump);
+}
+
+bool QueueToolbarButton(HWND toolbar, UINT id)
+{
+    const LRESULT index = SendMessageA(toolbar, TB_COMMANDTOINDEX, id, 0);
+    RECT r = {};
+    if (index < 0 || !SendMessageA(toolbar, TB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&r))) {
+        ADD_FAILURE() << "no toolbar button " << id;
+        return false;
+    }
+    const LRESULT state = SendMessageA(toolbar, TB_GETSTATE, id, 0);
+    if (!(state & TBSTATE_ENABLED) || (state & TBSTATE_HIDDEN)) {
+        ADD_FAILURE() << "an author cannot click the " << (state & TBSTATE_HIDDEN ? "hidden" : "disabled")
+                      << " toolbar button " << id << " of \"" << WindowText(GetAncestor(toolbar, GA_ROOT)) << "\"";
+        return false;
+    }
+    POINT centre = { (r.left + r.right) / 2, (r.top + r.bottom) / 2 };
+    ClientToScreen(toolbar, &centre);
+    const std::string why = WhyUnreachableAt(toolbar, centre);
+    if (!why.empty()) {
+        ADD_FAILURE() << "an author cannot click toolbar button " << id << " of \"" << WindowText(GetAncestor(toolbar, GA_ROOT))
+                      << "\": " << why;
+        return false;
+    }
+    std::vector<INPUT> inputs = { MoveInput(centre), ButtonInput(MOUSEEVENTF_LEFTDOWN), ButtonInput(MOUSEEVENTF_LEFTUP) };
+    Send(inputs);
+    return true;
+}
+
+namespace {
+
+bool InMenuBar(HWND window, UINT id)
+{
+    HMENU bar = GetMenu(window);
+    for (int m = 0; bar && m < GetMenuItemCount(bar); ++m)
+        if (HMENU popup = GetSubMenu(bar, m))
+            for (int i = 0; i < GetMenuItemCount(popup); ++i)
+                if (GetMenuItemID(popup, i) == id)
+                    return true;
+    return false;
+}
+
+}
+
+bool QueueCommand(HWND window, UINT id, HWND toolbar, HACCEL accelerators)
+{
+    if (InMenuBar(window, id))
+        return QueueMenuCommand(window, id);
+    if (toolbar && SendMessageA(toolbar, TB_COMMANDTOINDEX, id, 0) >= 0)
+        return QueueToolbarButton(toolbar, id);
+    if (accelerators) {
+        std::vector<ACCEL> keys(static_cast<size_t>(CopyAcceleratorTableA(accelerators, nullptr, 0)));
+        CopyAcceleratorTableA(accelerators, keys.data(), static_cast<int>(keys.size()));
+        for (const ACCEL& a : keys) {
+            if (a.cmd != id || !(a.fVirt & FVIRTKEY))
+                continue;
+            if (!IsWindowEnabled(window) || !IsWindowVisible(window)) {
+                ADD_FAILURE() << "an author cannot type the keys of command " << id << ": \"" << WindowText(window)
+                              << "\" is " << (IsWindowVisible(window) ? "disabled" : "hidden");
+                return false;
+            }
+            QueueKey(a.key, (a.fVirt & FCONTROL ? kCtrl : 0) | (a.fVirt & FSHIFT ? kShift : 0) |
+                                (a.fVirt & FALT ? kAlt : 0));
+            return true;
+        }
+    }
+    ADD_FAILURE() << "no menu item, toolbar button or key gives command " << id << " to \"" << WindowText(window)
+                  << "\"";
+    return false;
+}
+
+void GiveCommand(HWND window, UINT id, HWND toolbar, HACCEL accelerators, const std::function<void()>& pump)
+{
+    if (QueueCommand(window, id, toolbar, accelerators))
+        LetInputArrive(pump);
+}
+
 HWND ShownPopupMenu()
 {
-    HWND menu = FindWindowA("#32768", nullptr);
-    return menu && IsWindowVisible(menu) ? menu : nullptr;
+    // The system may keep a hidden window of the class as well.
+    HWND menu = nullptr;
+    do
+        menu = FindWindowExA(nullptr, menu, "#32768", nullptr);
+    while (menu && !IsWindowVisible(menu));
+    return menu;
 }
 
 void BringToFront(HWND window)

@@ -23,6 +23,9 @@ std::string DescribeControl(HWND control);
 
 // Why an author could not click the control, or "" when they can.
 std::string WhyUnreachable(HWND control);
+// The same for a click at a point of the control (screen coordinates), such
+// as a tab or a toolbar button.
+std::string WhyUnreachableAt(HWND control, POINT point);
 
 // A left click at the control's centre. Fails the test (naming the control)
 // and queues nothing when the control cannot be reached; returns whether the
@@ -71,8 +74,31 @@ void Drag(HWND window, const POINT* points, int count, bool right = false, const
 bool QueueSheetButton(HWND sheet, int button);
 void ClickSheetButton(HWND sheet, int button, const std::function<void()>& pump = {});
 
+// The tab of a property sheet's page (0 the first) as the author clicks it.
+bool QueueSheetTab(HWND sheet, int page);
+void ClickSheetTab(HWND sheet, int page, const std::function<void()>& pump = {});
+
 // The popup menu window a dropped menu or a menu loop shows, or null.
 HWND ShownPopupMenu();
+
+// A command of the window's menu bar as the author picks it with the keys:
+// Alt and the letter of its menu, then the item's own letter, or the arrow
+// keys and Enter where another item of the menu has the same letter. Fails
+// the test, naming the item, when it is greyed or the menu has no letter.
+bool QueueMenuCommand(HWND window, UINT id);
+void ChooseMenuCommand(HWND window, UINT id, const std::function<void()>& pump = {});
+
+// A button of a toolbar as the author clicks it; fails, naming it, when the
+// button is disabled, hidden or the toolbar cannot be reached.
+bool QueueToolbarButton(HWND toolbar, UINT id);
+
+// A command of a window as the author gives it: the item of its menu bar
+// (picked with the keys), else the button of the toolbar, else the keys of
+// the accelerator table. Fails the test, naming the command, when none of
+// them offers it or the one that does cannot be used.
+bool QueueCommand(HWND window, UINT id, HWND toolbar = nullptr, HACCEL accelerators = nullptr);
+void GiveCommand(HWND window, UINT id, HWND toolbar = nullptr, HACCEL accelerators = nullptr,
+                 const std::function<void()>& pump = {});
 
 // Brings a top-level window to the front with the keyboard focus, as the
 // author's click on its caption would; keys go to the focus window.

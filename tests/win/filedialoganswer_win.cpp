@@ -1,5 +1,7 @@
 #include "tests/win/filedialoganswer_win.h"
 
+#include "tests/win/authorinput_win.h"
+
 #include <commdlg.h>
 #include <dlgs.h>
 
@@ -30,7 +32,8 @@ DWORD WINAPI AnswerFileDialog(void* arg)
 void ClickAndAnswer(HWND button, sFileAnswer& answer)
 {
     HANDLE thread = CreateThread(nullptr, 0, AnswerFileDialog, &answer, 0, nullptr);
-    SendMessageA(button, BM_CLICK, 0, 0);
+    // The file dialog runs its loop inside the click's arrival.
+    Click(button);
     WaitForSingleObject(thread, INFINITE);
     CloseHandle(thread);
 }

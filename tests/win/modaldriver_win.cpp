@@ -1,10 +1,13 @@
 #include "tests/win/modaldriver_win.h"
 
+#include "tests/win/authorinput_win.h"
+
 #include <map>
 
 namespace {
 
 struct sPending {
+    const char* windowClass;
     std::string caption;
     std::function<void(HWND)> action;
     int tries = 0;
@@ -23,8 +26,14 @@ void CALLBACK Poll(HWND, UINT, UINT_PTR timer, DWORD)
         KillTimer(nullptr, timer);
         return;
     }
-    HWND window = FindWindowA("#32770", it->second.caption.c_str());
-    if (!window || !IsWindowVisible(window)) {
+    const std::string& caption = it->second.caption;
+    // The first window of the class may be a hidden one of the system, or
+    // one of the same caption that waits disabled under the dialog it opened.
+    HWND window = nullptr;
+    do
+        window = FindWindowExA(nullptr, window, it->second.windowClass, caption.empty() ? nullptr : caption.c_str());
+    while (window && (!IsWindowVisible(window) || !IsWindowEnabled(window)));
+    if (!window) {
         if (++it->second.tries < 1000)   // ten seconds, for a loaded machine
             return;
         KillTimer(nullptr, timer);
@@ -44,7 +53,13 @@ void CALLBACK Poll(HWND, UINT, UINT_PTR timer, DWORD)
 void WhenOpen(const std::string& caption, std::function<void(HWND)> action)
 {
     const UINT_PTR timer = SetTimer(nullptr, 0, 10, Poll);
-    Pending()[timer] = sPending{ caption, std::move(action), 0 };
+    Pending()[timer] = sPending{ "#32770", caption, std::move(action), 0 };
+}
+
+void WhenMenuShown(std::function<void(HWND)> action)
+{
+    const UINT_PTR timer = SetTimer(nullptr, 0, 10, Poll);
+    Pending()[timer] = sPending{ "#32768", "", std::move(action), 0 };
 }
 
 void DisarmModalActions()
@@ -55,6 +70,17 @@ void DisarmModalActions()
 }
 
 void ClickItem(HWND dialog, int id)
+{
+    // A control the author cannot reach has failed the test; the command
+    // goes to the dialog all the same, so that a modal loop waiting for it
+    // ends and the run goes on to the next test.
+    if (QueueClickItem(dialog, id))
+        LetInputArrive();
+    else
+        SendItemCommand(dialog, id);
+}
+
+void SendItemCommand(HWND dialog, int id)
 {
     SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
 }

@@ -11,6 +11,16 @@
 
 void WhenOpen(const std::string& caption, std::function<void(HWND)> action);
 void DisarmModalActions();
+// The same for a popup menu window (class "#32768"): a menu dropped from the
+// menu bar runs its own modal loop, which the action drives with keys.
+void WhenMenuShown(std::function<void(HWND)> action);
 
-// The button's click as the dialog receives it.
+// The author's click on the dialog's control (ClickItemAsAuthor): it fails
+// the test, naming the control, when a hand could not reach it (and sends
+// the command instead, so no modal loop waits for ever). Called from an
+// action it runs the loop until the click has arrived, so a dialog the click
+// opens has been driven and closed when it returns.
 void ClickItem(HWND dialog, int id);
+// The button's command as the dialog receives it, without a hand: only for a
+// control the author cannot reach, and the caller says why.
+void SendItemCommand(HWND dialog, int id);

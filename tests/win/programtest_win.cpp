@@ -8,6 +8,7 @@
 #include "base/msgboxseam_win.h"
 #include "editor/stage/mainwnd_win.h"
 #include "tests/support/recorder.h"
+#include "tests/win/authorinput_win.h"
 #include "tests/win/modaldriver_win.h"
 #include "tests/win/uitest_win.h"
 #include "tests/win/wintest_util.h"
@@ -140,6 +141,22 @@ void ProgramWinTest::SendMouse(DWORD flags)
 
 void ProgramWinTest::Command(unsigned id)
 {
+    HWND main = MainWnd->m_hWnd;
+    if (GetActiveWindow() != main && IsWindowVisible(main) && IsWindowEnabled(main)) {
+        BringToFront(main);
+        LetInputArrive();
+    }
+    const HACCEL keys = MainWnd->m_Accels.empty() ? nullptr : MainWnd->m_Accels[0].table;
+    // A command the author cannot give has failed the test; it is sent all
+    // the same, so the test runs to its end.
+    if (QueueCommand(main, id, MainWnd->m_hToolbar, keys))
+        LetInputArrive();
+    else
+        SendCommand(id);
+}
+
+void ProgramWinTest::SendCommand(unsigned id)
+{
     SendMessageA(MainWnd->m_hWnd, WM_COMMAND, id, 0);
 }
 
@@ -158,7 +175,7 @@ bool ProgramWinTest::MainShownAndEnabled()
 
 void ProgramWinTest::PressSheetButton(HWND sheet, int button)
 {
-    SendMessageA(sheet, PSM_PRESSBUTTON, button, 0);
+    ClickSheetButton(sheet, button);
     Pump();
 }
 

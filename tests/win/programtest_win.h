@@ -36,8 +36,13 @@ public:
     // A mouse event as the user's hand makes it; SendMouse also lets it arrive.
     static void PostMouse(DWORD flags);
     static void SendMouse(DWORD flags);
-    // A menu or accelerator command to the main window.
+    // A command as the author gives it to the main window: its menu item,
+    // toolbar button or keys (GiveCommand), with the window brought to the
+    // front first as a click on its caption would.
     static void Command(unsigned id);
+    // The command sent to the main window without a hand: only for a command
+    // the author cannot give, and the caller says why.
+    static void SendCommand(unsigned id);
     // The window manager notices a closed window at the next message.
     static void Settle();
     static bool MainShownAndEnabled();

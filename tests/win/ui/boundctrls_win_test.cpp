@@ -1,3 +1,4 @@
+#include "tests/win/authorinput_win.h"
 #include "tests/win/uitest_win.h"
 
 #include "ui/ctrlbitmap_win.h"
@@ -81,10 +82,24 @@ struct cBoundDialog {
         dialog.Create(0, 1);
     }
     HWND Item(int id) { return GetDlgItem(dialog.m_hWnd, id); }
+    // Typed into the control after what it holds, with the dialog in front.
     void Type(int id, const char* keys)
     {
-        for (const char* k = keys; *k; ++k)
-            SendMessageA(Item(id), WM_CHAR, static_cast<unsigned char>(*k), 0);
+        BringToFront(dialog.m_hWnd);
+        SetFocus(Item(id));
+        QueueKey(VK_END);   // a focused edit may show its text selected
+        QueueText(keys);
+        LetInputArrive([this] { PumpMessages(&manager); });
+    }
+    // Typed over all the control holds, selected from its start.
+    void TypeOver(int id, const char* keys)
+    {
+        BringToFront(dialog.m_hWnd);
+        SetFocus(Item(id));
+        QueueKey(VK_HOME);
+        QueueKey(VK_END, kShift);
+        QueueText(keys);
+        LetInputArrive([this] { PumpMessages(&manager); });
     }
     void SetText(int id, const char* text) { SetWindowTextA(Item(id), text); }
     void Leave(int id)
@@ -171,8 +186,7 @@ TEST(BoundCtrls, TypingIsFilteredCleanedAndHeldToTheRange)
     EXPECT_EQ(Text(t.Item(IDC_INT_EDIT)), "7");  // letters and the point refused, the zero dropped
     t.Type(IDC_INT_EDIT, "00");
     EXPECT_EQ(Text(t.Item(IDC_INT_EDIT)), "100");  // 700 is beyond the maximum
-    t.SetText(IDC_INT_EDIT, "");
-    t.Type(IDC_INT_EDIT, "-");
+    t.TypeOver(IDC_INT_EDIT, "-");
     EXPECT_EQ(Text(t.Item(IDC_INT_EDIT)), "-");
     t.dialog.ApplyCtrls();
     EXPECT_EQ(t.i, 0);

@@ -1,5 +1,6 @@
 // A record list in real dialogs: accelerators, popup menu, keys of a modal
 // dialog and a row editor, under Wine.
+#include "tests/win/authorinput_win.h"
 #include "tests/win/uitest_win.h"
 
 #include "tests/win/listctrl_ids.h"
@@ -58,27 +59,6 @@ void SetCtrlKey(bool down)
     SetKeyboardState(keys);
 }
 
-// Keys as the keyboard hook sees them.
-void Press(UINT vk)
-{
-    KeyboardHookProc(HC_ACTION, vk, 1);
-}
-
-void Release(UINT vk)
-{
-    KeyboardHookProc(HC_ACTION, vk, static_cast<LPARAM>(0xC0000001u));
-}
-
-MSG KeyMsg(HWND target, UINT vk)
-{
-    MSG m = {};
-    m.hwnd = target;
-    m.message = WM_KEYDOWN;
-    m.wParam = vk;
-    m.lParam = 1;
-    return m;
-}
-
 // A page with one bound list of records: the list box IDC_LT_LIST, with the
 // insert-and-delete keys and menu of group 1.
 struct cListPage {
@@ -122,15 +102,9 @@ struct cListPage {
         SendMessageA(dialog.m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_LT_LIST, LBN_SELCHANGE), reinterpret_cast<LPARAM>(box));
     }
 
-    // A key with Ctrl held, through the window manager as the main loop offers it.
-    int CtrlKey(HWND target, UINT vk)
-    {
-        SetCtrlKey(true);
-        MSG m = KeyMsg(target, vk);
-        const int consumed = manager.PreTranslate(&m);
-        SetCtrlKey(false);
-        return consumed;
-    }
+    // A key typed with Ctrl held into the focused control, through the
+    // window manager as the main loop offers it.
+    void CtrlKey(UINT vk) { PressKey(vk, kCtrl, [this] { PumpMessages(&manager); }); }
 
     POINT RowPoint(int row)
     {
@@ -182,11 +156,11 @@ TEST(CtrlListWin, AcceleratorsCutAndPasteOnlyWhileTheListBoxHasTheFocus)
 
     SetFocus(page.box);
     page.SelectRows(1, 2);
-    EXPECT_EQ(page.CtrlKey(page.box, 'X'), 1);
+    page.CtrlKey('X');
     EXPECT_EQ(Names(page.work), (std::vector<std::string>{"r0", "r3", "r4"}));
 
     page.SelectRows(0, 0);
-    EXPECT_EQ(page.CtrlKey(page.box, 'V'), 1);
+    page.CtrlKey('V');
     EXPECT_EQ(Names(page.work), (std::vector<std::string>{"r1", "r2", "r0", "r3", "r4"}));
     EXPECT_EQ(RowTextOf(page.box, 2), "r0");
     EXPECT_EQ(page.edit.name, "r1");
@@ -194,7 +168,7 @@ TEST(CtrlListWin, AcceleratorsCutAndPasteOnlyWhileTheListBoxHasTheFocus)
     // With the focus in the edit the keys do not reach the list.
     HWND other = GetDlgItem(page.dialog.m_hWnd, IDC_LT_EDIT);
     SetFocus(other);
-    page.CtrlKey(other, 'X');
+    page.CtrlKey('X');
     SendMessageA(page.dialog.m_hWnd, WM_COMMAND, MAKEWPARAM(ID_LIST1_CUT, 1), 0);
     EXPECT_EQ(page.work.Count(), 5);
 
@@ -307,13 +281,14 @@ TEST(CtrlListWin, KeysOfAModalDialogChangeTheListOncePerPress)
         HWND box = GetDlgItem(self.m_hWnd, IDC_LT_LIST);
         SetFocus(box);
         switch (stage++) {
-        case 0:   // Ctrl+I as the dialog's default key handling sees it
-            Press(VK_CONTROL);
-            SendMessageA(self.m_hWnd, WM_KEYDOWN, 'I', 1);
+        case 0:   // Ctrl+I and Ctrl+Delete typed in the dialog's own loop
+            QueueKeyDown(VK_CONTROL);
+            PressKey('I');
             counts.push_back(work.Count());
-            SendMessageA(self.m_hWnd, WM_KEYDOWN, VK_DELETE, 1);
+            PressKey(VK_DELETE);
             counts.push_back(work.Count());
-            Release(VK_CONTROL);
+            QueueKeyUp(VK_CONTROL);
+            LetInputArrive();
             self.Close(1);
             break;
         default:

@@ -1,3 +1,4 @@
+#include "tests/win/authorinput_win.h"
 #include "tests/win/uitest_win.h"
 
 #include "tests/support/recorder.h"
@@ -239,10 +240,10 @@ TEST(Dialog, PageDownWithoutScrollBarsMovesNothingButReachesTheControls)
         self.AddCtrl(&probe);
     };
     d.Create(0, 1);
+    BringToFront(d.m_hWnd);
     PumpMessages(&manager);
     d.paints = 0;
-    SendMessageA(d.m_hWnd, WM_KEYDOWN, VK_NEXT, 0);
-    PumpMessages(&manager);
+    PressKey(VK_NEXT, kNoMods, [&] { PumpMessages(&manager); });
     ASSERT_EQ(probe.scrolls.size(), 1u);
     EXPECT_EQ(probe.scrolls[0], SB_PAGEDOWN);
     EXPECT_EQ(d.paints, 0);
@@ -256,13 +257,13 @@ TEST(Dialog, ScrollRequestsMoveTheDialogsOwnBarAndRepaint)
     d.Create(0, 1);
     d.m_VScroll.SetRange(0, 100);
     d.m_VScroll.SetPage(10);
+    BringToFront(d.m_hWnd);
     PumpMessages(&manager);
     d.paints = 0;
     SendMessageA(d.m_hWnd, WM_VSCROLL, SB_BOTTOM, reinterpret_cast<LPARAM>(d.m_VScroll.m_hWnd));
     EXPECT_EQ(d.m_VScroll.GetPos(), 91);   // the last position the page allows
     EXPECT_EQ(d.paints, 1);
-    SendMessageA(d.m_hWnd, WM_KEYDOWN, VK_UP, 0);
-    PumpMessages(&manager);
+    PressKey(VK_UP, kNoMods, [&] { PumpMessages(&manager); });
     EXPECT_EQ(d.m_VScroll.GetPos(), 90);
     EXPECT_EQ(d.paints, 2);
     SendMessageA(d.m_hWnd, WM_VSCROLL, SB_BOTTOM, reinterpret_cast<LPARAM>(d.m_VScroll.m_hWnd));

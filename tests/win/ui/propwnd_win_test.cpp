@@ -1,3 +1,4 @@
+#include "tests/win/authorinput_win.h"
 #include "tests/win/uitest_win.h"
 
 #include "tests/support/recorder.h"
@@ -129,14 +130,12 @@ TEST(PropWnd, APagesAcceleratorsActOnlyWhileItIsTheCurrentPageOfTheActiveSheet)
             n += LOWORD(w) == IDM_ACCEL;
         return n;
     };
-    MSG m = {};
-    m.hwnd = GetDlgItem(page->m_hWnd, IDC_PAGEEDIT);
-    m.message = WM_KEYDOWN;
-    m.wParam = VK_F9;
-    EXPECT_EQ(manager.PreTranslate(&m), 1);
+    SetFocus(GetDlgItem(page->m_hWnd, IDC_PAGEEDIT));
+    PressKey('K', kCtrl, [&] { PumpMessages(&manager); });
     EXPECT_EQ(accels(), 1);
-    sheet->SetCurPage(1);
-    manager.PreTranslate(&m);
+    ClickSheetTab(sheet->m_hSheet, 1, [&] { PumpMessages(&manager); });
+    ASSERT_EQ(sheet->GetCurPage(), 1);
+    PressKey('K', kCtrl, [&] { PumpMessages(&manager); });
     EXPECT_EQ(accels(), 1);
     delete sheet;
 }

@@ -1,3 +1,4 @@
+#include "tests/win/authorinput_win.h"
 #include "tests/win/uitest_win.h"
 
 #include "tests/support/recorder.h"
@@ -45,13 +46,11 @@ TEST(WindowManager, AListsAcceleratorTableActsOnlyWhileTheListHasTheFocus)
     ASSERT_EQ(GetActiveWindow(), d.m_hWnd);
 
     SetFocus(list);
-    MSG m = KeyMsg(list, VK_F9);
-    EXPECT_EQ(manager.PreTranslate(&m), 1);
+    PressKey('K', kCtrl, [&] { PumpMessages(&manager); });
     EXPECT_EQ(AccelCommands(d), 1);
 
     SetFocus(edit);
-    m = KeyMsg(edit, VK_F9);
-    manager.PreTranslate(&m);   // dialog navigation may take it, the accelerator does not
+    PressKey('K', kCtrl, [&] { PumpMessages(&manager); });
     EXPECT_EQ(AccelCommands(d), 1);
 }
 
@@ -68,13 +67,11 @@ TEST(WindowManager, OnlyTheActiveWindowTranslatesAndTheFirstEntryConsumes)
     b.AddAccelerator(b.m_hWnd, 9999);                      // a missing table is listed and skipped
     EXPECT_EQ(b.m_Accels.back().table, nullptr);
     Activate(b.m_hWnd);
-    MSG m = KeyMsg(b.m_hWnd, VK_F9);
-    EXPECT_EQ(manager.PreTranslate(&m), 1);
+    PressKey('K', kCtrl, [&] { PumpMessages(&manager); });
     EXPECT_EQ(AccelCommands(a), 0);
     EXPECT_EQ(AccelCommands(b), 1);
     Activate(a.m_hWnd);
-    m = KeyMsg(a.m_hWnd, VK_F9);
-    EXPECT_EQ(manager.PreTranslate(&m), 1);
+    PressKey('K', kCtrl, [&] { PumpMessages(&manager); });
     EXPECT_EQ(AccelCommands(a), 1);
     EXPECT_EQ(AccelCommands(b), 1);
 }
@@ -87,8 +84,7 @@ TEST(WindowManager, TabNavigationGoesThroughDialogNavigation)
     Activate(d.m_hWnd);
     HWND first = GetDlgItem(d.m_hWnd, IDC_TEXT1);
     SetFocus(first);
-    MSG m = KeyMsg(first, VK_TAB);
-    EXPECT_EQ(manager.PreTranslate(&m), 1);
+    PressKey(VK_TAB, kNoMods, [&] { PumpMessages(&manager); });
     EXPECT_EQ(GetFocus(), GetDlgItem(d.m_hWnd, IDC_TEXT2));
 }
 

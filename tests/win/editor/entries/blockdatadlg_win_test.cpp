@@ -14,6 +14,7 @@
 #include "editor/stage/mainwnd_win.h"
 #include "editor/stage/palettewnd_win.h"
 #include "tests/support/recorder.h"
+#include "tests/win/authorinput_win.h"
 #include "tests/win/programtest_win.h"
 #include "tests/win/redrawwatch_win.h"
 #include "tests/win/uitest_win.h"
@@ -92,7 +93,7 @@ protected:
     }
     static void Press(cBlockDataWnd* w, int button)
     {
-        SendMessageA(w->m_hSheet, PSM_PRESSBUTTON, button, 0);
+        ClickSheetButton(w->m_hSheet, button);
         PostMessageA(MainWnd->m_hWnd, WM_NULL, 0, 0);
         Pump();
     }
@@ -248,7 +249,7 @@ TEST_F(BlockDataDlgTest, APasteWithADistanceConditionIsRefusedHereButNotOnAChara
     SetFocus(GetDlgItem(page, EntryCondListId));
     SendMessageA(page, WM_COMMAND, MAKEWPARAM(40007, 1), 0);
     Pump();
-    SendMessageA(c->m_hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
+    ClickSheetButton(c->m_hSheet, PSBTN_OK);
     PostMessageA(MainWnd->m_hWnd, WM_NULL, 0, 0);
     Pump();
     EXPECT_EQ(Stage.m_StgCharaList[1].conditions.Count(), 2);
@@ -270,7 +271,7 @@ TEST_F(BlockDataDlgTest, TheConditionBoxCopiesTheSourceConditionsAndUntickedLeav
     ASSERT_TRUE(w);
     ASSERT_TRUE(Enabled(w, 1025));
     EXPECT_EQ(SendMessageA(Item(w, EntryCondListId), LB_GETCOUNT, 0, 0), 1);
-    SendMessageA(Item(w, 1025), BM_CLICK, 0, 0);
+    ::Click(Item(w, 1025));
     Pump();
     EXPECT_EQ(SendMessageA(Item(w, EntryCondListId), LB_GETCOUNT, 0, 0), 3);
     EXPECT_EQ(SendMessageA(Item(w, EntryCondJudgeId), CB_GETCURSEL, 0, 0), 1);
@@ -278,7 +279,7 @@ TEST_F(BlockDataDlgTest, TheConditionBoxCopiesTheSourceConditionsAndUntickedLeav
     for (int id : {EntryCondListId, EntryCondInsertId, EntryCondEditId, EntryCondDeleteId, EntryCondJudgeId,
                    EntryCondLatchId})
         EXPECT_FALSE(Enabled(w, id)) << id;
-    SendMessageA(Item(w, 1025), BM_CLICK, 0, 0);
+    ::Click(Item(w, 1025));
     Pump();
     for (int id : {EntryCondListId, EntryCondInsertId, EntryCondEditId, EntryCondDeleteId, EntryCondJudgeId,
                    EntryCondLatchId})

@@ -15,6 +15,7 @@
 #include "editor/stage/mainwndrules.h"
 #include "editor/stage/palettewnd_win.h"
 #include "tests/support/recorder.h"
+#include "tests/win/authorinput_win.h"
 #include "tests/win/modaldriver_win.h"
 #include "tests/win/editor/entries/charawndfixture_win.h"
 #include "tests/win/programtest_win.h"
@@ -219,7 +220,7 @@ void CALLBACK PressKind(HWND, UINT, UINT_PTR id, DWORD)
         return;
     KillTimer(nullptr, id);
     g_DistanceEnabled = IsWindowEnabled(GetDlgItem(chooser, CondKindButtonIds[CondDistance])) != 0;
-    PostMessageA(GetDlgItem(chooser, CondKindButtonIds[g_ChooseKind]), BM_CLICK, 0, 0);
+    QueueClick(GetDlgItem(chooser, CondKindButtonIds[g_ChooseKind]));
 }
 
 TEST_F(CharaDataWndTest, EditingAStatusConditionGoesStraightToItsDialog)

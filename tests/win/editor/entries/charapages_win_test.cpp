@@ -354,9 +354,9 @@ TEST_F(CharaPagesTest, KeyConditionsAreInsertedEditedAndKeptOnlyOnOk)
         SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(KeyCondFromId, EN_CHANGE), 0);
         SetDlgItemTextA(dlg, KeyCondToId, "10");
         bounded = IsWindowEnabled(GetDlgItem(dlg, KeyCondToId)) != FALSE;
-        SendMessageA(GetDlgItem(dlg, KeyCondUnboundedId), BM_CLICK, 0, 0);
+        ::Click(GetDlgItem(dlg, KeyCondUnboundedId));
         unboundedDisables = !IsWindowEnabled(GetDlgItem(dlg, KeyCondFromId));
-        SendMessageA(GetDlgItem(dlg, KeyCondUnboundedId), BM_CLICK, 0, 0);
+        ::Click(GetDlgItem(dlg, KeyCondUnboundedId));
         ClickItem(dlg, KeyCondOkId);
     });
     Click(w, FlowKeyInsertId);

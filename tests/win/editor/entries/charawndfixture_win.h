@@ -8,6 +8,7 @@
 #include "editor/entries/charadatawnd_win.h"
 #include "editor/stage/mainwnd_win.h"
 #include "editor/stage/palettewnd_win.h"
+#include "tests/win/authorinput_win.h"
 #include "tests/win/programtest_win.h"
 #include "tests/win/uitest_win.h"
 
@@ -89,7 +90,7 @@ protected:
     static HWND Item(cCharaDataWnd* w, int id) { return GetDlgItem(Page(w), id); }
     static void Click(cCharaDataWnd* w, int id)
     {
-        SendMessageA(Item(w, id), BM_CLICK, 0, 0);
+        ::Click(Item(w, id));
         Pump();
     }
     static void Type(cCharaDataWnd* w, int id, const char* text)
@@ -106,7 +107,7 @@ protected:
     }
     static void Press(cCharaDataWnd* w, int button)
     {
-        SendMessageA(w->m_hSheet, PSM_PRESSBUTTON, button, 0);
+        ClickSheetButton(w->m_hSheet, button);
         // The window manager releases a closed sheet when the next message
         // passes through.
         PostMessageA(MainWnd->m_hWnd, WM_NULL, 0, 0);

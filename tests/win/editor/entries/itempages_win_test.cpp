@@ -16,6 +16,7 @@
 #include "media/mcidriver.h"
 #include "media/mcisound.h"
 #include "tests/support/recorder.h"
+#include "tests/win/authorinput_win.h"
 #include "tests/win/modaldriver_win.h"
 #include "tests/win/programtest_win.h"
 #include "tests/win/redrawwatch_win.h"
@@ -118,7 +119,7 @@ protected:
     }
     static void Press(cItemDataWnd* w, int button)
     {
-        SendMessageA(w->m_hSheet, PSM_PRESSBUTTON, button, 0);
+        ClickSheetButton(w->m_hSheet, button);
         PostMessageA(MainWnd->m_hWnd, WM_NULL, 0, 0);
         Pump();
     }
@@ -165,7 +166,7 @@ protected:
     }
     static void Click(cItemDataWnd* w, int id)
     {
-        SendMessageA(Item(w, id), BM_CLICK, 0, 0);
+        ::Click(Item(w, id));
         Pump();
     }
     static void ListCommand(cItemDataWnd* w, int list, int command)
@@ -251,7 +252,7 @@ TEST_F(ItemPagesTest, PageTwoBoxesFollowTheSourceAndTheCommandBoxCopiesTheSource
     ShowPage(w, 1);
     for (int id : {1024, 1025, 1026, 1027, 1028})
         EXPECT_TRUE(Enabled(w, id)) << id;
-    SendMessageA(Item(w, 1028), BM_CLICK, 0, 0);
+    ::Click(Item(w, 1028));
     Pump();
     EXPECT_EQ(Rows(w, FlowCmdListId), 3);   // and the append row
     EXPECT_FALSE(Enabled(w, FlowCmdListId));

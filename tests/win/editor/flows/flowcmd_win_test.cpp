@@ -8,11 +8,14 @@
 #include "editor/flows/cmdline.h"
 #include "editor/flows/cmdpicker_win.h"
 #include "editor/flows/cmdsharedctrls_win.h"
+#include "editor/flows/cmdwaitdlg_win.h"
 #include "editor/flows/flowcmddlg_win.h"
 #include "editor/flows/flowcmdids.h"
 #include "editor/flows/cmdpickerrows.h"
 #include "editor/flows/programcmdline_win.h"
 #include "app/appobjects_win.h"
+#include "tests/win/authorchoice_win.h"
+#include "tests/win/authorinput_win.h"
 #include "tests/win/listctrl_ids.h"
 #include "tests/win/modaldriver_win.h"
 #include "ui/ctrllist_win.h"
@@ -321,7 +324,9 @@ public:
         cFlowCmdDlg::OnInitDialog(wParam, lParam);
         m_Shared.Register(this);
         SetDlgItemTextA(m_hWnd, CmdTimeId, "7");
-        ClickItem(m_hWnd, CmdParallelId);
+        // The dialog's own start-up changes the box, not a hand: the dialog
+        // is not shown yet.
+        SendItemCommand(m_hWnd, CmdParallelId);
         FinishInit();
     }
     void UpdateState() override { ++runs; }
@@ -355,6 +360,35 @@ TEST(FlowCmdWin, UpdateStateRunsOnceAtTheEndOfInitialisationThenOncePerChange)
         EXPECT_EQ(runs, (std::vector<int>{1, 2, 3})) << group;
         EXPECT_EQ(command.time, 4);   // nothing stored
     }
+}
+
+TEST(FlowCmdWin, TabGoesToTheNextFieldOfACommandDialogAndEnterConfirmsIt)
+{
+    cWindowManager manager;
+    cEdCommand command = Command(CmdGroupNormal, CmdWait, 4);
+    cCmdWaitDlg dialog(CmdWaitDlgId, nullptr, WindowKindDialog, {&command, 0}, &manager, nullptr, 1);
+    int focusAfterTab = 0;
+    bool openAfterEnter = false;
+    // Each key goes in and the dialog's own loop takes it; the next look
+    // comes when that loop waits again.
+    WhenOpen("ウエイト", [&](HWND wait) {
+        TypeOverAsAuthor(wait, CmdTimeId, "30");
+        QueueKey(VK_TAB);
+        WhenOpen("ウエイト", [&](HWND) {
+            focusAfterTab = GetDlgCtrlID(GetFocus());
+            QueueKey(VK_RETURN);
+            WhenOpen("ウエイト", [&](HWND open) {
+                openAfterEnter = true;
+                ClickItem(open, FlowCmdCancelId);
+            });
+        });
+    });
+    const int result = dialog.DoModal(0);
+    DisarmModalActions();
+    EXPECT_EQ(focusAfterTab, CmdCloneId) << "the spin beside the time takes no focus";
+    EXPECT_FALSE(openAfterEnter);
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(command.time, 30);
 }
 
 TEST(FlowCmdWin, ThePagesLinesLookUpTheProgramsDocuments)

@@ -18,6 +18,7 @@
 #include "editor/stage/mainwnd_win.h"
 #include "editor/stage/mainwndrules.h"
 #include "editor/stage/palettewnd_win.h"
+#include "tests/win/authorinput_win.h"
 #include "tests/win/modaldriver_win.h"
 #include "tests/win/programtest_win.h"
 #include "tests/win/uitest_win.h"
@@ -78,12 +79,12 @@ protected:
     static HWND Page(cItemDataWnd* w) { return PropSheet_GetCurrentPageHwnd(w->m_hSheet); }
     static void Click(cItemDataWnd* w, int id)
     {
-        SendMessageA(GetDlgItem(Page(w), id), BM_CLICK, 0, 0);
+        ::Click(GetDlgItem(Page(w), id));
         Pump();
     }
     static void Press(cItemDataWnd* w, int button)
     {
-        SendMessageA(w->m_hSheet, PSM_PRESSBUTTON, button, 0);
+        ClickSheetButton(w->m_hSheet, button);
         PostMessageA(MainWnd->m_hWnd, WM_NULL, 0, 0);
         Pump();
     }

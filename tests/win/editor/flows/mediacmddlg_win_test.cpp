@@ -19,6 +19,7 @@
 #include "media/mcidriver.h"
 #include "tests/support/recorder.h"
 #include "tests/vox/toneogg.h"
+#include "tests/win/authorinput_win.h"
 #include "tests/win/modaldriver_win.h"
 #include "tests/win/wintest_util.h"
 
@@ -226,11 +227,8 @@ TEST_F(MediaCmdDlgTest, TheListWritesThePickedNumberIntoTheEditOnly)
     int32_t slotWhileOpen = -1;
     const int result = RunDialog<cCmdGraphicDlg>(CmdGraphicDlgId, "グラフィックの変更", c, 0, [&](HWND h, cCmdGraphicDlg&) {
         WhenOpen("グラフィック", [](HWND picker) {
-            POINT pt = {40, 70};   // the cell 17
-            ClientToScreen(GetDlgItem(picker, StageToolCanvasId), &pt);
-            SetCursorPos(pt.x, pt.y);
-            SendMessageA(picker, WM_MOUSEMOVE, 0, MAKELPARAM(40, 70));
-            SendMessageA(picker, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, 70));
+            QueueMoveAndPress(GetDlgItem(picker, StageToolCanvasId), POINT{40, 70});   // the cell 17
+            QueueMouseButton(MOUSEEVENTF_LEFTUP);
         });
         ClickItem(h, CmdGraphicListId);
         shown = ItemText(h, CmdGraphicNumberId);

@@ -181,7 +181,7 @@ TEST_F(DatabasePagesTest, ThePatternDialogKeepsTheRowsOnCancelAndMarksCommandRow
     WhenOpen("アニメパターン", [&](HWND dlg) {
         Type(dlg, PatternFrameId, "7");
         Type(dlg, PatternTimeId, "3");
-        SendDlgItemMessageA(dlg, PatternRunCommandId, BM_CLICK, 0, 0);
+        ClickItem(dlg, PatternRunCommandId);
         shown = Rows(dlg, PatternListId);
         ClickItem(dlg, DbSubOkId);
     });

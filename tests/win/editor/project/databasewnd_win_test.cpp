@@ -15,6 +15,8 @@
 #include "tests/support/recorder.h"
 #include "tests/support/smfbuilder.h"
 #include "tests/vox/toneogg.h"
+#include "tests/win/authorchoice_win.h"
+#include "tests/win/authorinput_win.h"
 #include "tests/win/filedialoganswer_win.h"
 #include "tests/win/modaldriver_win.h"
 #include "tests/win/programtest_win.h"
@@ -119,7 +121,7 @@ protected:
         return page;
     }
     static HWND Item(cDbPage* page, int id) { return GetDlgItem(page->m_hWnd, id); }
-    static void Click(cDbPage* page, int id) { SendMessageA(Item(page, id), BM_CLICK, 0, 0); }
+    static void Click(cDbPage* page, int id) { ::Click(Item(page, id)); }
     // Text typed into an edit.
     static void Type(cDbPage* page, int id, const char* text) { SetWindowTextA(Item(page, id), text); }
     static std::string Text(cDbPage* page, int id)
@@ -261,7 +263,9 @@ TEST_F(DatabaseWndTest, ApplyRebuildsTheSpecialBitmapsWithoutTheirTabBeingShown)
     WriteSheet("bmp\\chara_sp\\a.bmp");
     Database.m_CharaExcs[1].m_File = "bmp\\chara_sp\\a.bmp";
     Open();
-    Tab(DbTabPicture);
+    // 適用 lights only on an edit of the author's: a picture's name.
+    cDbPage* pictures = Tab(DbTabPicture);
+    TypeOverAsAuthor(pictures->m_hWnd, DbNameId, "sky", [] { Pump(); });
     Press(PSBTN_APPLYNOW);
     EXPECT_EQ(Window()->m_lpDbPages[DbTabCharaExc]->m_hWnd, nullptr);
     ASSERT_EQ(CharaExcSurfaces.Count(), 4);
@@ -272,6 +276,7 @@ TEST_F(DatabaseWndTest, ApplyRebuildsTheSpecialBitmapsWithoutTheirTabBeingShown)
     // A sheet that cannot be read is reported and Apply still writes the files.
     DeleteFileA(DbFile("Bmp_CharaExc.dat").c_str());
     Database.m_CharaExcs[1].m_File = "bmp\\chara_sp\\missing.bmp";
+    TypeOverAsAuthor(pictures->m_hWnd, DbNameId, "sea", [] { Pump(); });
     Press(PSBTN_APPLYNOW);
     ASSERT_FALSE(Recorder().messages.empty());
     EXPECT_EQ(Recorder().messages.back(), "エラー: キャラの専用bmpの生成に失敗しました！");
@@ -486,7 +491,6 @@ TEST_F(DatabaseWndTest, DataCountAsksForTheShownEntriesAndSetsThem)
 {
     Open();
     cDbPage* page = Tab(DbTabSound);
-    Press(PSBTN_APPLYNOW);
     std::string shown;
     WhenOpen("データ数", [&](HWND dlg) {
         char text[16] = {};

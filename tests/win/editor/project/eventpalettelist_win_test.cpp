@@ -5,7 +5,7 @@
 
 TEST_F(WorldMapWndTest, TheTemplateListKeepsItsTemplateHeight)
 {
-    Command(40072);   // the event layer, with its palette
+    Command(40050);   // the event layer from the menu, with its palette
     Pump();
     ASSERT_TRUE(wnd->m_lpEventPalette);
     const HWND palette = wnd->m_lpEventPalette->m_hWnd;

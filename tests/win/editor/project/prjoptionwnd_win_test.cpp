@@ -14,6 +14,7 @@
 #include "editor/stage/mainwnd_win.h"
 #include "editor/stage/mainwndrules.h"
 #include "tests/support/recorder.h"
+#include "tests/win/authorinput_win.h"
 #include "tests/win/filedialoganswer_win.h"
 #include "tests/win/programtest_win.h"
 #include "tests/win/uitest_win.h"
@@ -94,7 +95,7 @@ protected:
         EXPECT_TRUE(page->m_hWnd) << tab;
         return page->m_hWnd;
     }
-    static void Click(HWND page, int id) { SendMessageA(GetDlgItem(page, id), BM_CLICK, 0, 0); }
+    static void Click(HWND page, int id) { ::Click(GetDlgItem(page, id)); }
     static bool Ticked(HWND page, int id) { return IsDlgButtonChecked(page, id) == BST_CHECKED; }
     // The author picks a row of a drop-down list.
     static void Choose(HWND page, int id, int row)
@@ -300,7 +301,7 @@ TEST_F(PrjOptionWndTest, TheDataWindowsOpenOnTheDefaultEntriesOneOfEachKind)
     EXPECT_FALSE(IsWindowEnabled(Sheet())) << "every managed window is disabled";
 
     // Closing the data window enables the sheet again and clears the page's member.
-    SendMessageA(page->m_lpBlockDataWnd->m_hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+    ClickSheetButton(page->m_lpBlockDataWnd->m_hSheet, PSBTN_CANCEL);
     Settle();
     EXPECT_EQ(page->m_lpBlockDataWnd, nullptr);
     EXPECT_TRUE(IsWindowEnabled(Sheet()));

@@ -15,6 +15,7 @@
 #include "tests/support/recorder.h"
 #include "tests/support/smfbuilder.h"
 #include "tests/vox/toneogg.h"
+#include "tests/win/authorinput_win.h"
 #include "tests/win/filedialoganswer_win.h"
 #include "tests/win/programtest_win.h"
 #include "tests/win/uitest_win.h"
@@ -102,7 +103,7 @@ protected:
         return page;
     }
     static HWND Item(cSysPage* page, int id) { return GetDlgItem(page->m_hWnd, id); }
-    static void Click(cSysPage* page, int id) { SendMessageA(Item(page, id), BM_CLICK, 0, 0); }
+    static void Click(cSysPage* page, int id) { ::Click(Item(page, id)); }
     static bool Ticked(cSysPage* page, int id) { return SendMessageA(Item(page, id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
     static bool Enabled(cSysPage* page, int id) { return IsWindowEnabled(Item(page, id)) != 0; }
     static void Type(cSysPage* page, int id, const char* text) { SetWindowTextA(Item(page, id), text); }
@@ -263,6 +264,7 @@ TEST_F(SystemWndTest, AFontPositionOutsideTheTableShowsNoSampleAndIsKept)
     cSysPageGeneral* general = static_cast<cSysPageGeneral*>(Tab(SysTabGeneral));
     EXPECT_EQ(Row(general, GenFontId), -1);
     EXPECT_FALSE(SampleDrawn(general));
+    Click(general, GenClear1UpId);   // another edit of the page lights 適用
     Press(PSBTN_APPLYNOW);
     EXPECT_EQ(SystemData.m_nFont, 122);
     Choose(general, GenFontId, 121);

@@ -18,7 +18,7 @@ protected:
         CommonVarNames.clear();
         CommonVarNames.Reset(5);
         ASSERT_TRUE(CommonVarNames.SaveFile(ProjectPath(PathGValInfo)));
-        SendMessageA(wnd->m_hWnd, WM_COMMAND, 40072, 0);
+        Command(40050);   // the event layer from the menu
         Pump();
         ASSERT_TRUE(wnd->m_lpEventPalette);
         StageEdit.m_WorldMapModified = 0;

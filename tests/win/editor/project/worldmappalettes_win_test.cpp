@@ -4,6 +4,7 @@
 #include "data/editconfig.h"
 #include "editor/project/mapchippalettewnd_win.h"
 #include "editor/project/worldeventpalettewnd_win.h"
+#include "tests/win/authorinput_win.h"
 #include "tests/win/editor/project/worldmapwndfixture_win.h"
 #include "tests/win/modaldriver_win.h"
 
@@ -18,7 +19,7 @@ protected:
     }
     void EventLayer()
     {
-        Command(40072);
+        Command(40050);   // the event layer from the menu: the test project has no toolbar strips
         Pump();
         ASSERT_TRUE(wnd->m_lpEventPalette);
         palette = wnd->m_lpEventPalette;
@@ -31,7 +32,7 @@ protected:
     void PaletteCommand(unsigned id) { SendMessageA(palette->m_hWnd, WM_COMMAND, id, 0); }
     void Click(HWND dialog, int id)
     {
-        SendMessageA(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
+        ::Click(GetDlgItem(dialog, id));
         Pump();
     }
     // A click on the chip palette's canvas at a chip slot.

@@ -93,7 +93,7 @@ TEST_F(WorldMapSettingTest, CancelChangesNothing)
         SetDlgItemTextA(dlg, 11210, "25");
         SetDlgItemTextA(dlg, 1213, "3");
         SetDlgItemTextA(dlg, 1257, "40");
-        SendMessageA(GetDlgItem(dlg, 1035), BM_CLICK, 0, 0);
+        ::Click(GetDlgItem(dlg, 1035));
         SetDlgItemTextA(dlg, 1255, "bmp\\x.bmp");
         ClickItem(dlg, 1001);
     });

@@ -66,9 +66,10 @@ TEST_F(WorldMapWndTest, RightDragCopiesAndSpaceTogglesTheLayer)
     EXPECT_EQ(WorldMapEdit.m_StampWidth, 4);
     EXPECT_EQ(WorldMapEdit.m_StampHeight, 3);
     EXPECT_EQ(WorldMapEdit.m_Stamp[0][0], 5);
-    SendMessageA(wnd->m_hWnd, WM_KEYDOWN, VK_SPACE, 0);
+    BringToFront(wnd->m_hWnd);
+    PressKey(VK_SPACE);
     EXPECT_EQ(WorldMapEdit.m_EditLayer, 1);
-    SendMessageA(wnd->m_hWnd, WM_KEYDOWN, VK_SPACE, 0);
+    PressKey(VK_SPACE);
     EXPECT_EQ(WorldMapEdit.m_EditLayer, 0);
     EXPECT_EQ(WorldMapEdit.m_StampWidth, 4);
 }

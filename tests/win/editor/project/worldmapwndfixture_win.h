@@ -11,6 +11,7 @@
 #include "editor/stage/mainwnd_win.h"
 #include "editor/stage/mainwndrules.h"
 #include "tests/support/recorder.h"
+#include "tests/win/authorinput_win.h"
 #include "tests/win/programtest_win.h"
 #include "tests/win/uitest_win.h"
 #include "tests/win/wintest_util.h"
@@ -35,14 +36,45 @@ protected:
         ASSERT_TRUE(MainWnd->m_lpWorldMapWnd);
         wnd = MainWnd->m_lpWorldMapWnd;
     }
-    // A mouse message at a cell of the canvas (origin 0, 0).
-    void Mouse(UINT msg, int x, int y, WPARAM keys)
+    // The author's hand at a cell of the canvas (origin 0, 0): a left press
+    // is a click; a right press stays held through the moves until its
+    // release.
+    void Mouse(UINT msg, int x, int y, WPARAM)
     {
         const sCanvas& c = wnd->Canvas();
-        SendMessageA(wnd->m_hWnd, msg, keys, MAKELPARAM(c.x + x * 32 + 5, c.y + y * 32 + 5));
+        const POINT at = {c.x + x * 32 + 5, c.y + y * 32 + 5};
+        POINT screen = at;
+        ClientToScreen(wnd->m_hWnd, &screen);
+        ASSERT_EQ(GetAncestor(WindowFromPoint(screen), GA_ROOT), wnd->m_hWnd) << "the canvas is covered at " << x
+                                                                               << ", " << y;
+        switch (msg) {
+        case WM_LBUTTONDOWN:
+            QueueMoveAndPress(wnd->m_hWnd, at);
+            QueueMouseButton(MOUSEEVENTF_LEFTUP);
+            break;
+        case WM_RBUTTONDOWN:
+            QueueMoveAndPress(wnd->m_hWnd, at, true);
+            break;
+        case WM_RBUTTONUP:
+            QueueMouseMove(wnd->m_hWnd, at);
+            QueueMouseButton(MOUSEEVENTF_RIGHTUP);
+            break;
+        default:
+            QueueMouseMove(wnd->m_hWnd, at);
+            break;
+        }
+        LetInputArrive();
     }
-    // A command to the world-map window.
-    void Command(unsigned id) { SendMessageA(wnd->m_hWnd, WM_COMMAND, id, 0); }
+    // A command of the world-map window as the author gives it; one that
+    // cannot be given has failed the test and is sent all the same.
+    void Command(unsigned id)
+    {
+        const HACCEL keys = wnd->m_Accels.empty() ? nullptr : wnd->m_Accels[0].table;
+        if (QueueCommand(wnd->m_hWnd, id, wnd->m_hToolbar, keys))
+            LetInputArrive();
+        else
+            SendMessageA(wnd->m_hWnd, WM_COMMAND, id, 0);
+    }
     cWorldMap OnDisk()
     {
         cWorldMap read;

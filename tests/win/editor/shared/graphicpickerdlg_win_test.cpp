@@ -5,6 +5,7 @@
 #include "app/appobjects_win.h"
 #include "editor/shared/graphicpicker.h"
 #include "editor/shared/stagetoolids.h"
+#include "tests/win/authorinput_win.h"
 #include "tests/win/modaldriver_win.h"
 
 #include <gtest/gtest.h>
@@ -13,13 +14,11 @@ namespace {
 
 const char* const PickerCaption = "グラフィック";
 
-// Moves the cursor over a point of the canvas, as the mouse would.
+// Moves the mouse over a point of the canvas, through the input queue.
 void HoverCanvas(HWND dialog, int x, int y)
 {
-    POINT pt = { x, y };
-    ClientToScreen(GetDlgItem(dialog, StageToolCanvasId), &pt);
-    SetCursorPos(pt.x, pt.y);
-    SendMessageA(dialog, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+    QueueMouseMove(GetDlgItem(dialog, StageToolCanvasId), POINT{ x, y });
+    LetInputArrive();
 }
 
 cGraphicPickerDlg* Picker(HWND dialog)
@@ -56,8 +55,9 @@ TEST(GraphicPickerDlg, AClickPicksTheCellUnderTheCursor)
     for (const sCase& c : cases) {
         int16_t result = -1;
         WhenOpen(PickerCaption, [&](HWND dialog) {
-            HoverCanvas(dialog, c.x, c.y);
-            SendMessageA(dialog, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(c.x, c.y));
+            // The press right behind its move, as a hand makes them.
+            QueueMoveAndPress(GetDlgItem(dialog, StageToolCanvasId), POINT{ c.x, c.y });
+            QueueMouseButton(MOUSEEVENTF_LEFTUP);
         });
         EXPECT_EQ(RunGraphicPicker(&result, 0, nullptr, nullptr), 1) << c.cell;
         EXPECT_EQ(result, c.cell);

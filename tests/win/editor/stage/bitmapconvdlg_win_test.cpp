@@ -71,10 +71,12 @@ Strs Rows(HWND dialog)
     return rows;
 }
 
+// The author clicks the box when it is not as wanted.
 void Check(HWND dialog, int id, bool on)
 {
-    SendDlgItemMessageA(dialog, id, BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
-    ClickItem(dialog, id);
+    if ((IsDlgButtonChecked(dialog, id) == BST_CHECKED) != on)
+        ClickItem(dialog, id);
+    EXPECT_EQ(IsDlgButtonChecked(dialog, id) == BST_CHECKED, on) << "box " << id;
 }
 
 bool Enabled(HWND dialog, int id)

@@ -17,6 +17,7 @@
 #include "editor/stage/palettewnd_win.h"
 #include "editor/stage/stagesettingswnd_win.h"
 #include "tests/support/recorder.h"
+#include "tests/win/authorinput_win.h"
 #include "tests/win/modaldriver_win.h"
 #include "tests/win/programtest_win.h"
 #include "tests/win/uitest_win.h"
@@ -28,6 +29,7 @@
 
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -91,9 +93,11 @@ TEST_F(MainWndTest, WithoutAStageOnlyNewOpenAndWholeGameTestPlayAreEnabled)
     for (int w = 0; w < LayerWindowCount; ++w)
         EXPECT_FALSE(Visible(MainWnd->LayerWindow(static_cast<eLayerWindow>(w)))) << w;
 
-    // Commands that need a stage do nothing, by menu id or accelerator.
-    Command(CmdLayerItem);
-    Command(CmdCharaButton);
+    // Commands that need a stage do nothing, by menu id or accelerator. The
+    // greyed item and the disabled button are sent without a hand, since the
+    // author cannot give them: their handler refuses them all the same.
+    SendCommand(CmdLayerItem);
+    SendCommand(CmdCharaButton);
     EXPECT_EQ(StageEdit.m_EditLayer, 0);
     Command(CmdViewCommon);
     EXPECT_EQ(EditConfig.m_Windows[WndCommonBlock].m_Shown, 1);
@@ -280,7 +284,8 @@ TEST_F(MainWndTest, OpenStageShowsTitleLayersAndItsWindows)
     EXPECT_TRUE(Visible(MainWnd->m_lpCharaGroup));
 
     // Space goes on to the next layer.
-    SendMessageA(MainWnd->m_hWnd, WM_KEYDOWN, VK_SPACE, 0);
+    BringToFront(MainWnd->m_hWnd);
+    PressKey(VK_SPACE);
     EXPECT_EQ(StageEdit.m_EditLayer, 2);
     EXPECT_TRUE(Visible(MainWnd->m_lpCommonItem));
     EXPECT_FALSE(Visible(MainWnd->m_lpCharaGroup));
@@ -378,7 +383,10 @@ TEST_F(MainWndTest, CloseStageRecreatesTheWindowOnTheEmptyStage)
     MakeStage(30, 20, 1, 1);
     OpenWindows();
     cMainWnd* before = MainWnd;
-    Command(CmdCloseStage);
+    // Sent without a hand: the input helpers pump until the queue is empty,
+    // and the test looks at the moment the command has ended, before the
+    // window is made again.
+    SendCommand(CmdCloseStage);
     EXPECT_EQ(MainWnd, before) << "the command runs to its end on the old window";
     Pump();
     EXPECT_NE(MainWnd, nullptr);
@@ -436,7 +444,7 @@ TEST_F(MainWndTest, SheetsHideTheEditorAndTheirClosingHandsItBack)
         EXPECT_FALSE(Visible(MainWnd));
         EXPECT_FALSE(IsWindowEnabled(MainWnd->m_hWnd));
 
-        SendMessageA(sheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+        ClickSheetButton(sheet, PSBTN_CANCEL);
         PostMessageA(MainWnd->m_hWnd, WM_NULL, 0, 0);
         Pump();
         EXPECT_EQ(c.sheet(), nullptr);
@@ -449,7 +457,7 @@ TEST_F(MainWndTest, SheetsHideTheEditorAndTheirClosingHandsItBack)
     // Only the stage settings give the undo buffers back.
     StageEdit.ResetUndo();
     Command(CmdStageSettings);
-    SendMessageA(MainWnd->m_lpStageSettingsWnd->m_hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+    ClickSheetButton(MainWnd->m_lpStageSettingsWnd->m_hSheet, PSBTN_CANCEL);
     PostMessageA(MainWnd->m_hWnd, WM_NULL, 0, 0);
     Pump();
     EXPECT_EQ(StageEdit.m_UndoBlocks.Count(), 2);
@@ -469,7 +477,7 @@ TEST_F(MainWndTest, StageSettingsResizeTheStageAndGiveTheUndoBuffersBackEmpty)
     HWND sheet = MainWnd->m_lpStageSettingsWnd->m_hSheet;
     HWND basic = MainWnd->m_lpStageSettingsWnd->m_Pages[0]->m_hWnd;
     SetDlgItemTextA(basic, 11210, "40");
-    SendMessageA(sheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
+    ClickSheetButton(sheet, PSBTN_OK);
     PostMessageA(MainWnd->m_hWnd, WM_NULL, 0, 0);
     Pump();
     EXPECT_EQ(MainWnd->m_lpStageSettingsWnd, nullptr);
@@ -554,4 +562,111 @@ TEST_F(MainWndTest, ClosingTheMainWindowWithNothingToSaveEndsTheProgram)
     MSG msg;
     EXPECT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
     EXPECT_EQ(MainWnd, nullptr);
+}
+
+namespace {
+
+// The commands that reach the main window, sent or posted (a menu posts the
+// item it runs), from the author's keys on.
+std::vector<unsigned>& CommandLog()
+{
+    static std::vector<unsigned> log;
+    return log;
+}
+
+LRESULT CALLBACK LogSentCommand(int code, WPARAM wParam, LPARAM lParam)
+{
+    const CWPSTRUCT* m = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && MainWnd && m->hwnd == MainWnd->m_hWnd && m->message == WM_COMMAND)
+        CommandLog().push_back(LOWORD(m->wParam));
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+LRESULT CALLBACK LogPostedCommand(int code, WPARAM wParam, LPARAM lParam)
+{
+    const MSG* m = reinterpret_cast<const MSG*>(lParam);
+    if (code == HC_ACTION && wParam == PM_REMOVE && MainWnd && m->hwnd == MainWnd->m_hWnd && m->message == WM_COMMAND)
+        CommandLog().push_back(LOWORD(m->wParam));
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+struct sCommandWatch {
+    sCommandWatch()
+    {
+        CommandLog().clear();
+        sent = SetWindowsHookExA(WH_CALLWNDPROC, LogSentCommand, nullptr, GetCurrentThreadId());
+        posted = SetWindowsHookExA(WH_GETMESSAGE, LogPostedCommand, nullptr, GetCurrentThreadId());
+    }
+    ~sCommandWatch()
+    {
+        UnhookWindowsHookEx(sent);
+        UnhookWindowsHookEx(posted);
+    }
+    HHOOK sent, posted;
+};
+
+}
+
+TEST_F(MainWndTest, AltAndAMenuLetterDropTheMenuAndRunNothingUntilTheAuthorPicksAnItem)
+{
+    MakeStage(20, 15, 1, 1);
+    WriteStrips();
+    OpenWindows();
+    // Clear the blocks; do not save the changed stage on closing.
+    Answer("yes,no");
+    BringToFront(MainWnd->m_hWnd);
+    LetInputArrive();
+    const struct {
+        char menu, item;
+        unsigned command;
+        const char* dialog;   // the modal dialog the item opens
+        bool (*ran)();
+    } cases[] = {
+        {'E', 'B', CmdClearBlocks, nullptr, [] { return Stage.m_BlockLayer[Stage.CellIndex(3, 3)].graphicNo == 0; }},
+        {'V', 'I', CmdLayerItem, nullptr, [] { return StageEdit.m_EditLayer == 2; }},
+        {'S', 'O', CmdStageOption, "ステージオプション", [] { return true; }},
+        {'T', 'B', CmdBitmapConv, "ビットマップ変換ツール", [] { return true; }},
+        {'F', 'C', CmdCloseStage, nullptr, [] { return StageEdit.m_StageOpen == 0; }},
+    };
+    sCommandWatch watch;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("Alt+") + c.menu);
+        // Dropped, then left with Escape: once for the menu, once for the bar.
+        CommandLog().clear();
+        bool shown = false;
+        size_t ranWhileShown = 0;
+        WhenMenuShown([&](HWND) {
+            shown = true;
+            ranWhileShown = CommandLog().size();
+            QueueKey(VK_ESCAPE);
+            QueueKey(VK_ESCAPE);
+        });
+        QueueKey(c.menu, kAlt);
+        LetInputArrive();
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(ranWhileShown, 0u);
+        EXPECT_EQ(CommandLog(), std::vector<unsigned>{});
+        EXPECT_EQ(ShownPopupMenu(), nullptr);
+        EXPECT_EQ(GetActiveWindow(), MainWnd->m_hWnd);
+
+        // Dropped, then the item's letter.
+        CommandLog().clear();
+        shown = false;
+        WhenMenuShown([&](HWND) {
+            shown = true;
+            ranWhileShown = CommandLog().size();
+            QueueKey(c.item);
+        });
+        if (c.dialog)
+            WhenOpen(c.dialog, [](HWND dlg) { PostMessageA(dlg, WM_CLOSE, 0, 0); });
+        QueueKey(c.menu, kAlt);
+        LetInputArrive();
+        DisarmModalActions();
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(ranWhileShown, 0u);
+        EXPECT_EQ(CommandLog(), std::vector<unsigned>{c.command});
+        EXPECT_TRUE(c.ran());
+        BringToFront(MainWnd->m_hWnd);
+        LetInputArrive();
+    }
 }

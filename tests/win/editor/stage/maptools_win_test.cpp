@@ -5,21 +5,26 @@
 #include "app/appglobals_win.h"
 #include "app/appobjects_win.h"
 #include "app/programstage.h"
+#include "app/projectload.h"
 #include "app/startup_win.h"
+#include "base/datastream.h"
 #include "editor/stage/mainwnd_win.h"
 #include "editor/stage/mainwndrules.h"
 #include "editor/stage/mapgeometry.h"
 #include "editor/stage/palettewnd_win.h"
 #include "ui/propwnd_win.h"
 #include "tests/support/recorder.h"
+#include "tests/win/authorinput_win.h"
 #include "tests/win/programtest_win.h"
 #include "tests/win/uitest_win.h"
 #include "tests/win/wintest_util.h"
+#include "tools/sample/sampleproject.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -67,10 +72,18 @@ protected:
     static void MoveTo(int x, int y)
     {
         const POINT pt = CellPoint(x, y);
-        SetCursorPos(pt.x, pt.y);
-        Send(MOUSEEVENTF_MOVE);
-        Pump();
+        QueueMouseMove(pt);
+        LetInputArrive();
         ASSERT_EQ(GetAncestor(WindowFromPoint(pt), GA_ROOT), MainWnd->m_hWnd) << "the canvas is covered";
+    }
+    // Two quick right clicks at the cell the mouse is over.
+    static void RightDoubleClick()
+    {
+        for (int i = 0; i < 2; ++i) {
+            QueueMouseButton(MOUSEEVENTF_RIGHTDOWN);
+            QueueMouseButton(MOUSEEVENTF_RIGHTUP);
+        }
+        LetInputArrive();
     }
     static void Press(DWORD flags)
     {
@@ -133,8 +146,7 @@ TEST_F(MapToolsWinTest, ARightDoubleClickOnAnEmptyBlockOverACharacterOpensItsWin
     Stage.PlaceChara(Stage.CellIndex(5, 4), chara);
     OpenWindows();
     MoveTo(5, 4);
-    PostMessageA(MainWnd->m_hWnd, WM_RBUTTONDBLCLK, MK_RBUTTON, 0);
-    Pump();
+    RightDoubleClick();
 
     EXPECT_EQ(StageEdit.m_EditLayer, 1);
     EXPECT_EQ(StageEdit.m_PrevLayer, 0);
@@ -151,7 +163,7 @@ TEST_F(MapToolsWinTest, ARightDoubleClickOnAnEmptyBlockOverACharacterOpensItsWin
     EXPECT_STREQ(title, "キャラデータ");
     EXPECT_FALSE(IsWindowEnabled(MainWnd->m_hWnd));
 
-    SendMessageA(sheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+    ClickSheetButton(sheet, PSBTN_CANCEL);
     PostMessageA(MainWnd->m_hWnd, WM_NULL, 0, 0);
     Pump();
     EXPECT_EQ(holder->OpenEntryWnd(), nullptr);
@@ -175,7 +187,8 @@ TEST_F(MapToolsWinTest, ALineDraggedOutOfTheCanvasScrollsTheViewAndEndsWhereTheB
     // Far beyond the right edge the view scrolls a column on every tick.
     RECT canvas = {};
     GetWindowRect(GetDlgItem(MainWnd->m_hWnd, MainWndCanvas), &canvas);
-    SetCursorPos(canvas.right + 100, CellPoint(0, 1).y);
+    QueueMouseMove(POINT{canvas.right + 100, CellPoint(0, 1).y});
+    LetInputArrive();
     for (int i = 0; i < 3; ++i)
         MainWnd->OnIdle();
     EXPECT_EQ(MainWnd->OriginX(), 3);
@@ -203,8 +216,7 @@ TEST_F(MapToolsWinTest, AnOpenDataWindowGoesWithThePaletteWindowThatHoldsIt)
     StageEdit.SetLayer(2);
     OpenWindows();
     MoveTo(3, 2);
-    PostMessageA(MainWnd->m_hWnd, WM_RBUTTONDBLCLK, MK_RBUTTON, 0);
-    Pump();
+    RightDoubleClick();
     ASSERT_TRUE(MainWnd->m_lpStageItem->OpenEntryWnd());
     HWND sheet = MainWnd->m_lpStageItem->OpenEntryWnd()->m_hSheet;
     char title[64] = {};
@@ -218,4 +230,166 @@ TEST_F(MapToolsWinTest, AnOpenDataWindowGoesWithThePaletteWindowThatHoldsIt)
     EXPECT_EQ(WindowManager.SheetCount(), sheets - 1);
     // Nothing was handed back: the windows stay as the data window left them.
     EXPECT_FALSE(IsWindowEnabled(MainWnd->m_hWnd));
+}
+
+namespace {
+
+// The three layers of the stage, cell by cell.
+std::vector<int> Layers()
+{
+    std::vector<int> cells;
+    for (int y = 0; y < Stage.m_nHeight; ++y)
+        for (int x = 0; x < Stage.m_nWidth; ++x) {
+            const int i = Stage.CellIndex(x, y);
+            cells.push_back(Stage.m_BlockLayer[i].graphicNo);
+            cells.push_back(Stage.m_CharaLayer[i].graphicNo);
+            cells.push_back(Stage.m_ItemLayer[i].graphicNo);
+        }
+    return cells;
+}
+
+// The middle of a map cell in the canvas, as the view is scrolled.
+POINT CellOfCanvas(int x, int y)
+{
+    x -= MainWnd->OriginX();
+    y -= MainWnd->OriginY();
+    return POINT{x * MapCellPixels + MapCellPixels / 2, y * MapCellPixels + MapCellPixels / 2};
+}
+
+HWND MapCanvas()
+{
+    return GetDlgItem(MainWnd->m_hWnd, MainWndCanvas);
+}
+
+}
+
+TEST_F(MapToolsWinTest, APenClickOnTheSampleStageAndCtrlZLeaveTheMapAndTheSavedFileAsTheyWere)
+{
+    std::vector<std::string> failed;
+    ASSERT_TRUE(WriteSampleProject(m_Dir, failed)) << failed.size();
+    ASSERT_TRUE(AfterProjectLoad(StageEdit, SampleStagePath()));
+    std::vector<uint8_t> original;
+    ASSERT_TRUE(ReadWholeFile(SampleStagePath().c_str(), original));
+    OpenWindows();
+    BringToFront(MainWnd->m_hWnd);
+    LetInputArrive();
+    const std::vector<int> before = Layers();
+    ASSERT_EQ(Block(2, 3), 0);
+    StageEdit.m_HeldBlocks[0].graphicNo = 5;
+    for (bool queued : {false, true}) {
+        SCOPED_TRACE(queued ? "the press queued right behind its move" : "move, then a click");
+        if (queued) {
+            QueueMoveAndPress(MapCanvas(), CellOfCanvas(2, 3));
+        } else {
+            QueueMouseMove(MapCanvas(), CellOfCanvas(2, 3));
+            LetInputArrive();
+            QueueMouseButton(MOUSEEVENTF_LEFTDOWN);
+        }
+        QueueMouseButton(MOUSEEVENTF_LEFTUP);
+        LetInputArrive();
+        EXPECT_EQ(CursorStack.Current().x, 2);
+        EXPECT_EQ(CursorStack.Current().y, 3);
+        ASSERT_EQ(Block(2, 3), 5);
+        EXPECT_EQ(StageEdit.UndoSteps(), 1);
+
+        PressKey('Z', kCtrl);
+        EXPECT_EQ(Layers(), before);
+        EXPECT_EQ(StageEdit.UndoSteps(), 0);
+        // Away, so the next move is a move.
+        QueueMouseMove(MapCanvas(), CellOfCanvas(8, 8));
+        LetInputArrive();
+    }
+    PressKey('S', kCtrl);
+    std::vector<uint8_t> saved;
+    ASSERT_TRUE(ReadWholeFile(SampleStagePath().c_str(), saved));
+    EXPECT_EQ(saved, original);
+}
+
+TEST_F(MapToolsWinTest, AThreeCellPenStrokeIsUndoneWhole)
+{
+    OpenStage();
+    OpenWindows();
+    BringToFront(MainWnd->m_hWnd);
+    LetInputArrive();
+    StageEdit.m_HeldBlocks[0].graphicNo = 5;
+    const POINT stroke[] = {CellOfCanvas(2, 3), CellOfCanvas(3, 3), CellOfCanvas(4, 3)};
+    for (bool queued : {false, true}) {
+        SCOPED_TRACE(queued ? "each press queued behind its move" : "at a hand's pace");
+        if (queued) {
+            // A quick hand: moves queued back to back may arrive as one, so
+            // each cell is pressed where the hand arrives.
+            QueueMoveAndPress(MapCanvas(), stroke[0]);
+            LetInputArrive();
+            for (int i = 1; i < 3; ++i) {
+                QueueMouseMove(MapCanvas(), stroke[i]);
+                LetInputArrive();
+            }
+            QueueMouseButton(MOUSEEVENTF_LEFTUP);
+            LetInputArrive();
+        } else {
+            Drag(MapCanvas(), stroke, 3);
+        }
+        for (int x = 2; x <= 4; ++x)
+            EXPECT_EQ(Block(x, 3), 5) << x;
+        EXPECT_EQ(CountBlocks(), 3);
+        EXPECT_EQ(StageEdit.UndoSteps(), 1);
+        PressKey('Z', kCtrl);
+        EXPECT_EQ(CountBlocks(), 0);
+        QueueMouseMove(MapCanvas(), CellOfCanvas(8, 8));
+        LetInputArrive();
+    }
+}
+
+TEST_F(MapToolsWinTest, DQAndRPressedDuringARightDragCutDeleteAndTurnTheSelection)
+{
+    OpenStage();
+    cEdBlock block;
+    block.graphicNo = 4;
+    cEdChara chara;
+    chara.graphicNo = 3;
+    for (int x = 2; x <= 4; ++x) {
+        Stage.m_BlockLayer.Set(Stage.CellIndex(x, 3), block);
+        Stage.PlaceChara(Stage.CellIndex(x, 3), chara);
+    }
+    OpenWindows();
+    BringToFront(MainWnd->m_hWnd);
+    LetInputArrive();
+    const std::vector<int> before = Layers();
+    const struct {
+        char key;
+        int layer;
+        int blocksLeft;
+        int facing;   // of the character at (3, 3)
+        int heldBlocks;
+    } cases[] = {
+        {'D', 0, 0, 0, 3},
+        {'Q', 0, 0, 0, 3},
+        {'R', 1, 3, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(1, c.key));
+        StageEdit.SetLayer(c.layer);
+        StageEdit.m_HeldBlocks.Reset(1);
+        StageEdit.m_PatternWidth = StageEdit.m_PatternHeight = 1;
+        const int steps = StageEdit.UndoSteps();
+        QueueMoveAndPress(MapCanvas(), CellOfCanvas(2, 3), true);
+        LetInputArrive();
+        QueueMouseMove(MapCanvas(), CellOfCanvas(4, 3));
+        LetInputArrive();
+        ASSERT_EQ(StageEdit.m_Mode, 5);
+        PressKey(static_cast<UINT>(c.key));
+        QueueMouseButton(MOUSEEVENTF_RIGHTUP);
+        LetInputArrive();
+        EXPECT_EQ(CountBlocks(), c.blocksLeft);
+        EXPECT_EQ(Stage.m_CharaLayer[Stage.CellIndex(3, 3)].facingRight, c.facing);
+        EXPECT_EQ(StageEdit.m_HeldBlocks.Count(), c.heldBlocks);
+        EXPECT_EQ(StageEdit.UndoSteps(), steps + 1) << "one snapshot for one key";
+        PressKey('Z', kCtrl);
+        EXPECT_EQ(Layers(), before);
+        EXPECT_EQ(Stage.m_CharaLayer[Stage.CellIndex(3, 3)].facingRight, 0);
+        QueueMouseMove(MapCanvas(), CellOfCanvas(8, 8));
+        LetInputArrive();
+        // The next right press at the same cell would be a double click.
+        Sleep(GetDoubleClickTime() + 50);
+    }
 }

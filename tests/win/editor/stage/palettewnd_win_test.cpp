@@ -13,6 +13,7 @@
 #include "editor/stage/palettegeometry.h"
 #include "editor/stage/palettewnd_win.h"
 #include "tests/support/recorder.h"
+#include "tests/win/authorinput_win.h"
 #include "tests/win/modaldriver_win.h"
 #include "tests/win/programtest_win.h"
 #include "tests/win/uitest_win.h"
@@ -447,7 +448,8 @@ TEST_F(PaletteWndTest, ToolButtonsChooseTheToolAndTheLayersWindowsShowIt)
         EXPECT_EQ(SendMessageA(w->m_hToolbar, TB_GETSTATE, PltCmdToolEdit, 0), TBSTATE_ENABLED | TBSTATE_CHECKED);
 
     // Space goes on to the main window's next layer.
-    SendMessageA(MainWnd->m_lpStageChara->m_hWnd, WM_KEYDOWN, VK_SPACE, 0);
+    BringToFront(MainWnd->m_lpStageChara->m_hWnd);
+    PressKey(VK_SPACE);
     EXPECT_EQ(StageEdit.m_EditLayer, 2);
 }
 
@@ -471,7 +473,7 @@ TEST_F(PaletteWndTest, ARightClickInEditModeOpensTheEntrysDataWindowUntilItClose
     EXPECT_EQ(StageEdit.m_StageModified, 1);
     EXPECT_FALSE(IsWindowEnabled(MainWnd->m_hWnd));
 
-    SendMessageA(sheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+    ClickSheetButton(sheet, PSBTN_CANCEL);
     PostMessageA(MainWnd->m_hWnd, WM_NULL, 0, 0);
     Pump();
     EXPECT_EQ(CommonWnd()->OpenEntryWnd(), nullptr);

@@ -15,6 +15,7 @@
 #include "tests/support/entryencoder.h"
 #include "tests/support/recorder.h"
 #include "tests/support/stageencoder.h"
+#include "tests/win/authorinput_win.h"
 #include "tests/win/modaldriver_win.h"
 #include "tests/win/programtest_win.h"
 #include "tests/win/uitest_win.h"
@@ -410,24 +411,15 @@ void Stroke(int x0, int y0, int x1, int y1)
 
 void CtrlKey(WORD key)
 {
-    INPUT in[4] = {};
-    for (INPUT& i : in)
-        i.type = INPUT_KEYBOARD;
-    in[0].ki.wVk = VK_CONTROL;
-    in[1].ki.wVk = key;
-    in[2].ki.wVk = key;
-    in[2].ki.dwFlags = KEYEVENTF_KEYUP;
-    in[3].ki.wVk = VK_CONTROL;
-    in[3].ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(4, in, sizeof in[0]);
-    ProgramWinTest::PumpInput();
+    PressKey(key, kCtrl);
 }
 
-// A menu click of the main window.
+// A menu item of the main window, picked with the keys once the window is
+// in front, as a click on its caption brings it.
 void MenuCommand(unsigned id)
 {
-    PostMessageA(MainWnd->m_hWnd, WM_COMMAND, id, 0);
-    ProgramWinTest::PumpInput();
+    BringToFront(MainWnd->m_hWnd);
+    ChooseMenuCommand(MainWnd->m_hWnd, id);
 }
 
 // After a command that replaces the stage: the new main window (perhaps

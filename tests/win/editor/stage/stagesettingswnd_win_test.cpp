@@ -7,6 +7,7 @@
 #include "editor/stage/stagebasicpage_win.h"
 #include "editor/stage/stagememoryestimate.h"
 #include "tests/support/recorder.h"
+#include "tests/win/authorinput_win.h"
 #include "tests/win/modaldriver_win.h"
 #include "tests/win/uitest_win.h"
 
@@ -122,7 +123,7 @@ protected:
     }
     void Press(int button)
     {
-        SendMessageA(sheet->m_hSheet, PSM_PRESSBUTTON, button, 0);
+        ClickSheetButton(sheet->m_hSheet, button);
         PumpMessages(&manager);
     }
     // The manager finds the closed sheet on the next message and deletes it.
@@ -219,7 +220,9 @@ TEST_F(StageSettingsWnd, APageNeverShownStoresNothing)
     // old values back if they stored anything.
     S().m_FrameRate = 77;
     S().m_OtherRange[ItemCharaW] = 4;
-    Press(PSBTN_APPLYNOW);
+    // 適用 stays grey without an edit; OK stores the shown pages all the same.
+    Press(PSBTN_OK);
+    Closed();
     EXPECT_EQ(S().m_FrameRate, 77);
     EXPECT_EQ(S().m_OtherRange[ItemCharaW], 4);
 }
@@ -354,7 +357,7 @@ TEST_F(StageSettingsWnd, AnAcceptedLayerReachesTheStageOnlyOnApply)
     Open();
     HWND basic = Page(0);
     WhenBackgroundOpens([](HWND d) {
-        SendDlgItemMessageA(d, 1250, BM_CLICK, 0, 0);
+        ClickItem(d, 1250);
         Type(d, 1251, "20");
         Click(d, 1000);
     });
@@ -397,7 +400,7 @@ TEST_F(StageSettingsWnd, ADoubleClickEditsTheRowAndDeleteCanEmptyTheList)
     Open();
     HWND basic = Page(0);
     WhenBackgroundOpens([](HWND d) {
-        SendDlgItemMessageA(d, 1182, BM_CLICK, 0, 0);
+        ClickItem(d, 1182);
         Click(d, 1000);
     });
     Command(basic, 1222, LBN_DBLCLK);
@@ -486,7 +489,7 @@ TEST_F(StageSettingsWnd, ColourLayerSwitchGreysTheBitmapFieldsKeepingTheirValues
         bool autoYChecked;
     } seen{};
     WhenBackgroundOpens([&](HWND d) {
-        SendDlgItemMessageA(d, 1250, BM_CLICK, 0, 0);
+        ClickItem(d, 1250);
         seen = {Enabled(d, 1253), Enabled(d, 1254), Enabled(d, 1256), Enabled(d, 1258), Enabled(d, 1259),
                 Enabled(d, 1261), Enabled(d, 1251), Text(d, 1253), Text(d, 1256), Checked(d, 1261)};
         Click(d, 1001);

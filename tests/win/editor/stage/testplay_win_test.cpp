@@ -191,6 +191,7 @@ TEST_F(TestPlayWinTest, F5SavesTheStageAndStartsTheGameOnceUntilItReportsTheEnd)
 TEST_F(TestPlayWinTest, AKilledGameEndsTheTestPlayAndANewOneStartsAtOnce)
 {
     MakeSavedStage();
+    WriteStrips();   // the toolbar's test-play button comes with its strip
     OpenWindows();
     Command(CmdTestPlay);
     HWND game = AwaitGame();
@@ -267,8 +268,8 @@ TEST_F(TestPlayWinTest, AnUnsavedOrPlayerlessStageStartsNothingAndARetryWorksAtO
 TEST_F(TestPlayWinTest, TheWholeGameWithoutAStageStartsWithoutArgumentsAndSavesNothing)
 {
     OpenWindows();
-    PostMessageA(MainWnd->m_hWnd, WM_KEYDOWN, VK_F7, 0);
-    Pump();
+    BringToFront(MainWnd->m_hWnd);
+    PressKey(VK_F7);
     HWND game = AwaitGame();
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(GameArgs(), "0\n");
