@@ -332,6 +332,27 @@ void PressKey(UINT vk, unsigned mods, const std::function<void()>& pump)
     LetInputArrive(pump);
 }
 
+void ChooseRow(HWND combo, int row, const std::function<void()>& pump)
+{
+    const std::string why = WhyUnreachable(combo);
+    if (!why.empty()) {
+        ADD_FAILURE() << "an author cannot choose in " << DescribeControl(combo) << ": " << why;
+        return;
+    }
+    const int count = static_cast<int>(SendMessageA(combo, CB_GETCOUNT, 0, 0));
+    if (row < 0 || row >= count) {
+        ADD_FAILURE() << DescribeControl(combo) << " has no row " << row << " (" << count << " rows)";
+        return;
+    }
+    SetFocus(combo);
+    const int shown = static_cast<int>(SendMessageA(combo, CB_GETCURSEL, 0, 0));
+    // With no row shown the first Down picks row 0.
+    const int steps = shown < 0 ? row + 1 : row - shown;
+    for (int i = 0; i < (steps < 0 ? -steps : steps); ++i)
+        QueueKey(steps < 0 ? VK_UP : VK_DOWN);
+    LetInputArrive(pump);
+}
+
 bool QueueSheetButton(HWND sheet, int button)
 {
     int id = 0;

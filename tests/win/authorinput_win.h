@@ -69,6 +69,14 @@ void PressKey(UINT vk, unsigned mods = kNoMods, const std::function<void()>& pum
 // is made, so the window sees every point.
 void Drag(HWND window, const POINT* points, int count, bool right = false, const std::function<void()>& pump = {});
 
+// A row of a combo box as the author picks it with the keys: the box takes
+// the focus (as a Tab or a click would give it), then the arrow keys walk
+// from the row it shows to the one wanted, so the box tells its dialog of
+// the change itself. Fails, naming the box, when an author cannot reach it.
+// Lets the keys arrive before it returns, so the next box's focus cannot
+// steal them.
+void ChooseRow(HWND combo, int row, const std::function<void()>& pump = {});
+
 // A button of a property sheet (PSBTN_OK, PSBTN_CANCEL, PSBTN_APPLYNOW) as
 // the author clicks it.
 bool QueueSheetButton(HWND sheet, int button);

@@ -86,23 +86,19 @@ protected:
     static HWND Item(cBlockDataWnd* w, int id) { return GetDlgItem(Page(w), id); }
     static void Choose(cBlockDataWnd* w, int id, int position)
     {
-        HWND combo = Item(w, id);
-        SendMessageA(combo, CB_SETCURSEL, position, 0);
-        SendMessageA(Page(w), WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
-        Pump();
+        ChooseRow(Item(w, id), position, Pump);
     }
     static void Press(cBlockDataWnd* w, int button)
     {
         ClickSheetButton(w->m_hSheet, button);
-        PostMessageA(MainWnd->m_hWnd, WM_NULL, 0, 0);
-        Pump();
+        Settle();
     }
-    static void ListCommand(cBlockDataWnd* w, int command)
+    // A list command's key (Ctrl and the letter), with the list holding the focus.
+    static void ListCommand(cBlockDataWnd* w, UINT key)
     {
-        SetForegroundWindow(w->m_hSheet);
+        BringToFront(w->m_hSheet);
         SetFocus(Item(w, EntryCondListId));
-        SendMessageA(Page(w), WM_COMMAND, MAKEWPARAM(command, 1), 0);
-        Pump();
+        PressKey(key, kCtrl, Pump);
     }
     static bool Enabled(cBlockDataWnd* w, int id) { return IsWindowEnabled(Item(w, id)) != FALSE; }
     static int Value(cBlockDataWnd* w, int id) { return static_cast<int>(GetDlgItemInt(Page(w), id, nullptr, TRUE)); }
@@ -229,7 +225,7 @@ TEST_F(BlockDataDlgTest, APasteWithADistanceConditionIsRefusedHereButNotOnAChara
     Recorder().messages.clear();
     {
         cRedrawWatch watch(Item(w, EntryCondListId));
-        ListCommand(w, 40007);
+        ListCommand(w, 'V');
         EXPECT_TRUE(watch.Drawing()) << "the refused paste left the list frozen";
     }
     EXPECT_EQ(Recorder().messages, (std::vector<std::string>{"エラー: 「距離条件」の貼り付けはできません！"}));
@@ -244,14 +240,12 @@ TEST_F(BlockDataDlgTest, APasteWithADistanceConditionIsRefusedHereButNotOnAChara
     Pump();
     cCharaDataWnd* c = MainWnd->m_lpStageChara->m_lpCharaDataWnd;
     ASSERT_TRUE(c);
-    SetForegroundWindow(c->m_hSheet);
+    BringToFront(c->m_hSheet);
     HWND page = PropSheet_GetCurrentPageHwnd(c->m_hSheet);
     SetFocus(GetDlgItem(page, EntryCondListId));
-    SendMessageA(page, WM_COMMAND, MAKEWPARAM(40007, 1), 0);
-    Pump();
+    PressKey('V', kCtrl, Pump);
     ClickSheetButton(c->m_hSheet, PSBTN_OK);
-    PostMessageA(MainWnd->m_hWnd, WM_NULL, 0, 0);
-    Pump();
+    Settle();
     EXPECT_EQ(Stage.m_StgCharaList[1].conditions.Count(), 2);
 }
 

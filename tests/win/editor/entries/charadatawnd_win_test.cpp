@@ -91,8 +91,7 @@ TEST_F(CharaDataWndTest, ACellEditIsUndoneByTheMainWindowsUndo)
     Press(w, PSBTN_OK);
     EXPECT_EQ(Stage.m_CharaLayer[22].name, "edited");
     EXPECT_EQ(StageEdit.m_StageModified, 1);
-    SendMessageA(MainWnd->m_hWnd, WM_COMMAND, CmdKeyUndo, 0);
-    Pump();
+    Command(CmdKeyUndo);
     EXPECT_EQ(Stage.m_CharaLayer[22].name, "placed");
 }
 
@@ -182,13 +181,13 @@ TEST_F(CharaDataWndTest, RowsCopiedInOneWindowPasteInTheNext)
     cCharaDataWnd* w = OpenEntry(1, 1);
     ASSERT_TRUE(w);
     EXPECT_EQ(SendMessageA(Item(w, EntryCondListId), LB_GETCOUNT, 0, 0), 3);   // and the append row
-    ListCommand(w, 40001);
+    ListCommand(w, 'C');
     Press(w, PSBTN_CANCEL);
     EXPECT_EQ(StageEdit.m_CondClipboard.Count(), 1);
 
     w = OpenEntry(1, 2);
     ASSERT_TRUE(w);
-    ListCommand(w, 40007);
+    ListCommand(w, 'V');
     Press(w, PSBTN_OK);
     ASSERT_EQ(Stage.m_StgCharaList[2].conditions.Count(), 1);
     EXPECT_EQ(Stage.m_StgCharaList[2].conditions[0].kind, CondStatus);

@@ -53,13 +53,12 @@ protected:
     static bool Enabled(cCharaDataWnd* w, int id) { return IsWindowEnabled(Item(w, id)) != FALSE; }
     static int Value(cCharaDataWnd* w, int id) { return static_cast<int>(GetDlgItemInt(Page(w), id, nullptr, TRUE)); }
 
-    // A list command as its key sends it, with that list holding the focus.
-    static void ListKey(cCharaDataWnd* w, int list, int command)
+    // A list command's key (Ctrl and the letter), with that list holding the focus.
+    static void ListKey(cCharaDataWnd* w, int list, UINT key)
     {
-        SetForegroundWindow(w->m_hSheet);
+        BringToFront(w->m_hSheet);
         SetFocus(Item(w, list));
-        SendMessageA(Page(w), WM_COMMAND, MAKEWPARAM(command, 1), 0);
-        Pump();
+        PressKey(key, kCtrl, Pump);
     }
     static void SelectRow(cCharaDataWnd* w, int list, int row)
     {
@@ -235,18 +234,16 @@ TEST_F(CharaPagesTest, TheGroupWindowShowsTheUsedGroupsAndPassesTheMainKeysOn)
     groups->OnPaint();
     for (int g = 0; g < CharaGroupCount; ++g)
         EXPECT_EQ(IsDlgButtonChecked(groups->m_hWnd, CharaGroupCtrlId(g)) == BST_CHECKED, g == 5 || g == 59) << g;
-    // Alt+F4 sends WM_CLOSE: the window stays.
-    SendMessageA(groups->m_hWnd, WM_CLOSE, 0, 0);
-    Pump();
+    // Alt+F4 asks the window to close: it stays.
+    BringToFront(groups->m_hWnd);
+    PressKey(VK_F4, kAlt, Pump);
     EXPECT_TRUE(IsWindow(groups->m_hWnd));
     // Ctrl+Z in the group window undoes the last map edit.
     StageEdit.PushSnapshot(LayerMaskChara);
     Stage.m_CharaLayer.Set(7, Stage.m_CharaLayer[3]);
     ASSERT_EQ(Stage.m_CharaLayer[7].groupNo, 5);
-    SetForegroundWindow(groups->m_hWnd);
-    SetFocus(groups->m_hWnd);
-    SendMessageA(groups->m_hWnd, WM_COMMAND, MAKEWPARAM(CmdKeyUndo, 1), 0);
-    Pump();
+    BringToFront(groups->m_hWnd);
+    PressKey('Z', kCtrl, Pump);
     EXPECT_EQ(Stage.m_CharaLayer[7].groupNo, 0);
 }
 
@@ -314,12 +311,12 @@ TEST_F(CharaPagesTest, CommandsCutInOneFlowPasteIntoAnother)
     ShowPage(w, 3);
     EXPECT_EQ(Rows(w, FlowCmdListId), 4);
     SelectRow(w, FlowCmdListId, 1);
-    ListKey(w, FlowCmdListId, 40098);   // Ctrl+X
+    ListKey(w, FlowCmdListId, 'X');
     EXPECT_EQ(Row(w, FlowListId, 0), "1 ×2 - -");
     SelectRow(w, FlowListId, 1);
     EXPECT_EQ(Rows(w, FlowCmdListId), 1);
     SelectRow(w, FlowCmdListId, 0);
-    ListKey(w, FlowCmdListId, 40096);   // Ctrl+V
+    ListKey(w, FlowCmdListId, 'V');
     EXPECT_EQ(Row(w, FlowListId, 1), "2 ×1 - -");
     Press(w, PSBTN_OK);
     const cEdChara& saved = Stage.m_StgCharaList[2];
@@ -434,8 +431,7 @@ TEST_F(CharaPagesTest, TheNestedFlowPageWritesTheFlowsOnlyOnOk)
         GetWindowTextA(dlg, text, sizeof text);
         caption = text;
         locked = !IsWindowEnabled(GetDlgItem(dlg, FlowIdComboId));
-        SendMessageA(GetDlgItem(dlg, FlowTimingId), CB_SETCURSEL, 3, 0);
-        SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(FlowTimingId, CBN_SELCHANGE), 0);
+        ChooseRow(GetDlgItem(dlg, FlowTimingId), 3);
         ClickItem(dlg, FlowCancelId);
     });
     EXPECT_EQ(RunNestedFlowPage(MainWnd, &WindowManager, context), 0);
@@ -446,8 +442,7 @@ TEST_F(CharaPagesTest, TheNestedFlowPageWritesTheFlowsOnlyOnOk)
     EXPECT_EQ(flows[0].timing, 0);
     EXPECT_EQ(flows[0].flowId, 0);
     WhenOpen("フローデータ", [](HWND dlg) {
-        SendMessageA(GetDlgItem(dlg, FlowTimingId), CB_SETCURSEL, 3, 0);
-        SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(FlowTimingId, CBN_SELCHANGE), 0);
+        ChooseRow(GetDlgItem(dlg, FlowTimingId), 3);
         ClickItem(dlg, FlowOkId);
     });
     EXPECT_EQ(RunNestedFlowPage(MainWnd, &WindowManager, context), IDOK);

@@ -100,27 +100,22 @@ protected:
     }
     static void Choose(cCharaDataWnd* w, int id, int position)
     {
-        HWND combo = Item(w, id);
-        SendMessageA(combo, CB_SETCURSEL, position, 0);
-        SendMessageA(Page(w), WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
-        Pump();
+        ChooseRow(Item(w, id), position, Pump);
     }
     static void Press(cCharaDataWnd* w, int button)
     {
         ClickSheetButton(w->m_hSheet, button);
         // The window manager releases a closed sheet when the next message
         // passes through.
-        PostMessageA(MainWnd->m_hWnd, WM_NULL, 0, 0);
-        Pump();
+        Settle();
     }
     static cCharaBasicPage* Basic(cCharaDataWnd* w) { return static_cast<cCharaBasicPage*>(w->Page(0)); }
-    // A list command as its key sends it, with the list holding the focus.
-    static void ListCommand(cCharaDataWnd* w, int command)
+    // A list command's key (Ctrl and the letter), with the list holding the focus.
+    static void ListCommand(cCharaDataWnd* w, UINT key)
     {
-        SetForegroundWindow(w->m_hSheet);
+        BringToFront(w->m_hSheet);
         SetFocus(Item(w, EntryCondListId));
-        SendMessageA(Page(w), WM_COMMAND, MAKEWPARAM(command, 1), 0);
-        Pump();
+        PressKey(key, kCtrl, Pump);
     }
 
     cVector<cEdChara> m_Common;

@@ -112,16 +112,12 @@ protected:
     static HWND Item(cItemDataWnd* w, int id) { return GetDlgItem(Page(w), id); }
     static void Choose(cItemDataWnd* w, int id, int position)
     {
-        HWND combo = Item(w, id);
-        SendMessageA(combo, CB_SETCURSEL, position, 0);
-        SendMessageA(Page(w), WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
-        Pump();
+        ChooseRow(Item(w, id), position, Pump);
     }
     static void Press(cItemDataWnd* w, int button)
     {
         ClickSheetButton(w->m_hSheet, button);
-        PostMessageA(MainWnd->m_hWnd, WM_NULL, 0, 0);
-        Pump();
+        Settle();
     }
     static void Range(cItemDataWnd* w, int spin, int& low, int& high)
     {
@@ -169,11 +165,21 @@ protected:
         ::Click(Item(w, id));
         Pump();
     }
-    static void ListCommand(cItemDataWnd* w, int list, int command)
+    // A list command's key (Ctrl and the letter), with that list holding the focus.
+    static void ListKey(cItemDataWnd* w, int list, UINT key)
     {
-        SetForegroundWindow(w->m_hSheet);
+        BringToFront(w->m_hSheet);
         SetFocus(Item(w, list));
-        SendMessageA(Page(w), WM_COMMAND, MAKEWPARAM(command, 1), 0);
+        PressKey(key, kCtrl, Pump);
+    }
+    // An item of the list's right-click menu, sent without a hand: the menu
+    // is the program's own popup, whose loop the test does not drive; what
+    // matters here is what its command does to the list.
+    static void PopupCommand(cItemDataWnd* w, int list, int command)
+    {
+        BringToFront(w->m_hSheet);
+        SetFocus(Item(w, list));
+        SendMessageA(Page(w), WM_COMMAND, MAKEWPARAM(command, 0), 0);
         Pump();
     }
     static void SelectionChanged(cItemDataWnd* w, int list)
@@ -375,7 +381,7 @@ TEST_F(ItemPagesTest, EveryPastedCommandLosesReferencesToMissingItems)
     cItemDataWnd* w = OpenEntry(1, 1);
     ASSERT_TRUE(w);
     ShowPage(w, 1);
-    ListCommand(w, FlowCmdListId, 40007);
+    ListKey(w, FlowCmdListId, 'V');
     EXPECT_EQ(Rows(w, FlowCmdListId), 5);
     Press(w, PSBTN_OK);
     const cEdItem& saved = Stage.m_StgItemList[1];
@@ -400,7 +406,7 @@ TEST_F(ItemPagesTest, AConditionPasteWithADistanceConditionIsRefusedWhole)
     Recorder().messages.clear();
     {
         cRedrawWatch watch(Item(w, EntryCondListId));
-        ListCommand(w, EntryCondListId, 40040);   // "貼り付け" of the popup
+        PopupCommand(w, EntryCondListId, 40040);   // "貼り付け" of the popup
         EXPECT_TRUE(watch.Drawing()) << "the refused paste left the list frozen";
     }
     EXPECT_EQ(Recorder().messages, (std::vector<std::string>{"エラー: 「距離条件」の貼り付けはできません！"}));

@@ -12,6 +12,7 @@
 #include "editor/flows/flowcmdids.h"
 #include "editor/flows/statecmdids.h"
 #include "editor/stage/mainwnd_win.h"
+#include "tests/win/authorinput_win.h"
 #include "tests/win/modaldriver_win.h"
 #include "tests/win/programtest_win.h"
 #include "tests/win/wintest_util.h"
@@ -29,9 +30,7 @@ bool Enabled(HWND dialog, int id)
 
 void Choose(HWND dialog, int id, int position)
 {
-    HWND box = GetDlgItem(dialog, id);
-    SendMessageA(box, CB_SETCURSEL, position, 0);
-    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(box));
+    ChooseRow(GetDlgItem(dialog, id), position);
 }
 
 std::string ItemText(HWND dialog, int id)
@@ -99,8 +98,7 @@ TEST_F(FlowChangeDlgTest, ChangeWithCFixesThePageFlowIdBeforeOk)
             disabledMeanwhile = IsWindowEnabled(h) == FALSE;
             ClickItem(page, FlowOkId);
         });
-        SendMessageA(h, WM_COMMAND, MAKEWPARAM(FlowChangeSetFlowsId, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(GetDlgItem(h, FlowChangeSetFlowsId)));
+        ClickItem(h, FlowChangeSetFlowsId);
         enabledAfter = IsWindowEnabled(h) != FALSE;
         nestedCleared = entry.nested.flows == nullptr;
         ClickItem(h, FlowCmdOkId);
@@ -132,12 +130,10 @@ TEST_F(FlowChangeDlgTest, CancellingTheCommandAfterTheNestedOkLeavesItAsItWas)
     WhenOpen("フローの変更", [&](HWND h) {
         WhenOpen("フローデータ", [&](HWND page) {
             pageSeen = true;
-            SendMessageA(GetDlgItem(page, FlowTimingId), CB_SETCURSEL, 3, 0);
-            SendMessageA(page, WM_COMMAND, MAKEWPARAM(FlowTimingId, CBN_SELCHANGE), 0);
+            ChooseRow(GetDlgItem(page, FlowTimingId), 3);
             ClickItem(page, FlowOkId);
         });
-        SendMessageA(h, WM_COMMAND, MAKEWPARAM(FlowChangeSetFlowsId, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(GetDlgItem(h, FlowChangeSetFlowsId)));
+        ClickItem(h, FlowChangeSetFlowsId);
         ClickItem(h, FlowCmdCancelId);
     });
     EXPECT_EQ(RunCmdPicker(CmdPickerItem, MainWnd, &WindowManager, nullptr, c, 0, &entry), 0);

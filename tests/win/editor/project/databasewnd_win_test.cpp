@@ -178,7 +178,7 @@ TEST_F(DatabaseWndTest, OkCancelAndTheCloseBoxEachHandTheEditorBack)
         if (!MainWnd)
             Open();
         else {
-            SendMessageA(MainWnd->m_hWnd, WM_COMMAND, CmdDatabase, 0);
+            Command(CmdDatabase);
             Pump();
         }
         ASSERT_TRUE(Window());
@@ -302,8 +302,7 @@ TEST_F(DatabaseWndTest, AGiantOfTimesSixteenGetsCellsOf128Pixels)
     EXPECT_TRUE(IsWindowEnabled(Item(page, DbGiantScaleId)));
     HWND scale = Item(page, DbGiantScaleId);
     EXPECT_EQ(SendMessageA(scale, CB_GETCOUNT, 0, 0), 9);
-    SendMessageA(scale, CB_SETCURSEL, 2, 0);   // "×16"
-    SendMessageA(page->m_hWnd, WM_COMMAND, MAKEWPARAM(DbGiantScaleId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(scale));
+    ChooseRow(scale, 2, Pump);   // "×16"
 
     Press(PSBTN_APPLYNOW);
     const cDbCharaExc& entry = Database.m_CharaExcs[1];

@@ -100,9 +100,7 @@ protected:
     // The author picks a row of a drop-down list.
     static void Choose(HWND page, int id, int row)
     {
-        HWND combo = GetDlgItem(page, id);
-        SendMessageA(combo, CB_SETCURSEL, row, 0);
-        SendMessageA(page, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
+        ChooseRow(GetDlgItem(page, id), row, Pump);
     }
     static int Row(HWND page, int id)
     {
@@ -290,9 +288,12 @@ TEST_F(PrjOptionWndTest, TheDataWindowsOpenOnTheDefaultEntriesOneOfEachKind)
     Open();
     HWND general = Page(GeneralTab);
     cPrjOptGeneralPage* page = Window()->m_lpGeneralPage;
-    for (int i = 0; i < 2; ++i)
-        SendMessageA(general, WM_COMMAND, MAKEWPARAM(PrjOptBlockButtonId, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(GetDlgItem(general, PrjOptBlockButtonId)));
+    ClickItemAsAuthor(general, PrjOptBlockButtonId, Pump);
+    // A second press as the button's command without a hand: the open data
+    // window has disabled the sheet, so only a press queued before it opened
+    // could still arrive, and it must not open a second window.
+    SendMessageA(general, WM_COMMAND, MAKEWPARAM(PrjOptBlockButtonId, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(general, PrjOptBlockButtonId)));
     Pump();
     EXPECT_EQ(CountTopWindows("ブロックデータ"), 1);
     ASSERT_TRUE(page->m_lpBlockDataWnd);
@@ -308,13 +309,14 @@ TEST_F(PrjOptionWndTest, TheDataWindowsOpenOnTheDefaultEntriesOneOfEachKind)
     EXPECT_FALSE(MainShownAndEnabled()) << "the main window stays hidden behind the options";
 
     // A data window still open goes with the options window.
-    SendMessageA(general, WM_COMMAND, MAKEWPARAM(PrjOptCharaButtonId, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(GetDlgItem(general, PrjOptCharaButtonId)));
-    Pump();
+    ClickItemAsAuthor(general, PrjOptCharaButtonId, Pump);
     ASSERT_TRUE(page->m_lpCharaDataWnd);
     EXPECT_EQ(StageEdit.m_pEditChara, &PrjOption.defChara);
     EXPECT_EQ(CountTopWindows("キャラデータ"), 1);
-    SendMessageA(MainWnd->m_hWnd, WM_COMMAND, CmdPrjOption, 0);
+    // Sent without a hand: the main window is hidden while the options are
+    // open, so no author can give the command now; the window must still
+    // take its data windows with it when it is made again.
+    SendCommand(CmdPrjOption);
     Pump();
     EXPECT_EQ(CountTopWindows("キャラデータ"), 0);
     ASSERT_TRUE(Window());

@@ -38,9 +38,7 @@ protected:
             *seen = true;
             action(dlg);
         });
-        HWND palette = wnd->m_lpEventPalette->m_hWnd;
-        SendMessageA(palette, WM_COMMAND, MAKEWPARAM(1226, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(palette, 1226)));
-        Pump();
+        ClickItemAsAuthor(wnd->m_lpEventPalette->m_hWnd, 1226, Pump);
         EXPECT_TRUE(m_Seen);
     }
     bool m_Seen = false;
@@ -48,9 +46,7 @@ protected:
 
 void Choose(HWND dlg, int combo, int position)
 {
-    HWND box = GetDlgItem(dlg, combo);
-    SendMessageA(box, CB_SETCURSEL, position, 0);
-    SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(combo, CBN_SELCHANGE), reinterpret_cast<LPARAM>(box));
+    ChooseRow(GetDlgItem(dlg, combo), position);
 }
 
 int PageRows(HWND dlg)
@@ -94,9 +90,7 @@ TEST_F(WorldEventDlgTest, CancelledInsertLeavesTheTemplateList)
         EXPECT_FALSE(IsWindowEnabled(MainWnd->m_lpWorldMapWnd->m_hWnd));
         ClickItem(dlg, 1001);
     });
-    HWND palette = wnd->m_lpEventPalette->m_hWnd;
-    SendMessageA(palette, WM_COMMAND, MAKEWPARAM(1066, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(palette, 1066)));
-    Pump();
+    ClickItemAsAuthor(wnd->m_lpEventPalette->m_hWnd, 1066, Pump);
     EXPECT_TRUE(seen);
     ASSERT_EQ(WorldMap.m_PaletteEvents.Count(), 1);
     EXPECT_EQ(WorldMap.m_PaletteEvents[0].m_sName, "デフォルト");

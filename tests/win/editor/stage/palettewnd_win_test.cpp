@@ -89,7 +89,16 @@ protected:
     // A right click in menu mode; the menu is read and closed from inside its loop.
     static void RightClickWithMenu(cPaletteWnd* w, int index);
     static void LeftClick(cPaletteWnd* w, int index) { Click(w, index, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP); }
-    static void Command(cPaletteWnd* w, unsigned id) { SendMessageA(w->m_hWnd, WM_COMMAND, id, 0); }
+    // A command of the window's menu bar or toolbar as the author gives it.
+    static void Command(cPaletteWnd* w, unsigned id)
+    {
+        BringToFront(w->m_hWnd);
+        GiveCommand(w->m_hWnd, id, w->m_hToolbar, nullptr, Pump);
+    }
+    // An item of the right-click menu as it arrives, without a hand: the
+    // menu's own loop is driven by RightClickWithMenu; here only what the
+    // item does matters.
+    static void PopupCommand(cPaletteWnd* w, unsigned id) { SendMessageA(w->m_hWnd, WM_COMMAND, id, 0); }
     static std::string StatusText(cPaletteWnd* w)
     {
         char text[128] = {};
@@ -252,7 +261,7 @@ TEST_F(PaletteWndTest, FramesLieOnTheCellEdgesAndCellsShowNoOverlayMark)
     ASSERT_TRUE(TileSurfaces[SheetMark].Create(256, 480, 32, 0));   // white marks
     OpenWindows();
     LeftClick(StageWnd(), 2);
-    Command(StageWnd(), PltCmdCopy);
+    PopupCommand(StageWnd(), PltCmdCopy);
     LeftClick(StageWnd(), 9);
     ASSERT_EQ(StageEdit.m_ChosenIndex, 9);
     ASSERT_TRUE(StageEdit.m_ClipHeld);
@@ -301,7 +310,7 @@ TEST_F(PaletteWndTest, ARightClickOnEntryZeroOffersOnlyTheAppends)
     for (bool held : {false, true}) {
         if (held) {
             LeftClick(CommonWnd(), 4);
-            Command(CommonWnd(), PltCmdCopy);
+            PopupCommand(CommonWnd(), PltCmdCopy);
         }
         StageEdit.m_CommonPaletteModified = 0;
         RightClickWithMenu(CommonWnd(), 0);
@@ -323,7 +332,7 @@ TEST_F(PaletteWndTest, ACutEntryInsertedIntoTheOtherPaletteLeavesItsOwn)
     Fill(CommonPalette.blocks, "c", 9);
     OpenWindows();
     LeftClick(CommonWnd(), 8);
-    Command(CommonWnd(), PltCmdCut);
+    PopupCommand(CommonWnd(), PltCmdCut);
     CommonWnd()->OnPaint();
     const sPaletteCell cell = PaletteCellOf(8, 0);
     int dots = 0;   // the dotted clipboard frame along the cell's top edge
@@ -331,7 +340,7 @@ TEST_F(PaletteWndTest, ACutEntryInsertedIntoTheOtherPaletteLeavesItsOwn)
         dots += Pixel(CommonWnd(), cell.x + i, cell.y) == RGB(255, 255, 255);
     EXPECT_GT(dots, 0) << "the dotted clipboard frame";
     LeftClick(StageWnd(), 2);
-    Command(StageWnd(), PltCmdInsertCopied);
+    PopupCommand(StageWnd(), PltCmdInsertCopied);
     ASSERT_EQ(Stage.m_StgBlockList.Count(), 13);
     EXPECT_EQ(Stage.m_StgBlockList[2].name, "c8");
     EXPECT_EQ(CommonPalette.blocks.Count(), 8);
@@ -348,7 +357,7 @@ TEST_F(PaletteWndTest, TheDataCountDialogResizesTheList)
     OpenWindows();
     WhenOpen("データ数", [](HWND dlg) {
         SetDlgItemTextA(dlg, 1003, "30");
-        SendMessageA(dlg, WM_COMMAND, 1000, 0);
+        ClickItem(dlg, 1000);
     });
     Command(StageWnd(), PltCmdSetCount);
     Pump();
@@ -367,9 +376,7 @@ TEST_F(PaletteWndTest, DeletingInTheDataMoveDialogGreysTheDestination)
     WhenOpen("データの移動", [](HWND dlg) {
         HWND combo = GetDlgItem(dlg, DataMoveOperationId);
         auto choose = [&](int op) {
-            SendMessageA(combo, CB_SETCURSEL, op, 0);
-            SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(DataMoveOperationId, CBN_SELCHANGE),
-                         reinterpret_cast<LPARAM>(combo));
+            ChooseRow(combo, op);
             return IsWindowEnabled(GetDlgItem(dlg, DataMoveDestId)) != FALSE;
         };
         destEnabled[0] = IsWindowEnabled(GetDlgItem(dlg, DataMoveDestId)) != FALSE;
@@ -378,7 +385,7 @@ TEST_F(PaletteWndTest, DeletingInTheDataMoveDialogGreysTheDestination)
         SetDlgItemTextA(dlg, DataMoveStartId, "2");
         SetDlgItemTextA(dlg, DataMoveEndId, "3");
         SetDlgItemTextA(dlg, DataMoveDestId, "7");
-        SendMessageA(dlg, WM_COMMAND, DataMoveOkId, 0);
+        ClickItem(dlg, DataMoveOkId);
     });
     Command(StageWnd(), PltCmdMoveData);
     Pump();
@@ -474,8 +481,7 @@ TEST_F(PaletteWndTest, ARightClickInEditModeOpensTheEntrysDataWindowUntilItClose
     EXPECT_FALSE(IsWindowEnabled(MainWnd->m_hWnd));
 
     ClickSheetButton(sheet, PSBTN_CANCEL);
-    PostMessageA(MainWnd->m_hWnd, WM_NULL, 0, 0);
-    Pump();
+    Settle();
     EXPECT_EQ(CommonWnd()->OpenEntryWnd(), nullptr);
     EXPECT_FALSE(IsWindow(sheet));
     EXPECT_TRUE(IsWindowEnabled(MainWnd->m_hWnd));
@@ -483,8 +489,8 @@ TEST_F(PaletteWndTest, ARightClickInEditModeOpensTheEntrysDataWindowUntilItClose
 
     // The popup's "編集" opens it on the chosen entry and empties the clipboard.
     LeftClick(StageWnd(), 5);
-    Command(StageWnd(), PltCmdCopy);
-    Command(StageWnd(), PltCmdEdit);
+    PopupCommand(StageWnd(), PltCmdCopy);
+    PopupCommand(StageWnd(), PltCmdEdit);
     ASSERT_TRUE(StageWnd()->OpenEntryWnd());
     EXPECT_EQ(StageEdit.m_EditSource, EditSourceStagePalette);
     EXPECT_EQ(StageEdit.m_ClipHeld, 0);

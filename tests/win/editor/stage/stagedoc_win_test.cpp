@@ -96,7 +96,7 @@ protected:
         WhenOpen(title, [this, path](HWND chooser) {
             m_Proposed = FileNameBox(chooser);
             SetDlgItemTextA(chooser, cmb13, path.c_str());
-            SendMessageA(chooser, WM_COMMAND, IDOK, 0);
+            ClickItem(chooser, IDOK);
         });
     }
     void CancelDialog(const char* title)
@@ -104,7 +104,7 @@ protected:
         m_Proposed = "(no dialog)";
         WhenOpen(title, [this](HWND chooser) {
             m_Proposed = FileNameBox(chooser);
-            SendMessageA(chooser, WM_COMMAND, IDCANCEL, 0);
+            ClickItem(chooser, IDCANCEL);
         });
     }
 
@@ -325,7 +325,7 @@ TEST_F(StageDocWinTest, TheOpenDialogListsNoTemporaryFileOfAKilledSave)
             SendMessageA(list, LVM_GETITEMTEXTA, i, reinterpret_cast<LPARAM>(&item));
             listed.push_back(text);
         }
-        SendMessageA(chooser, WM_COMMAND, IDCANCEL, 0);
+        ClickItem(chooser, IDCANCEL);
     });
     Command(CmdKeyOpenStage);
     ASSERT_TRUE(opened);
