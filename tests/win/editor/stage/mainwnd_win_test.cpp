@@ -445,8 +445,7 @@ TEST_F(MainWndTest, SheetsHideTheEditorAndTheirClosingHandsItBack)
         EXPECT_FALSE(IsWindowEnabled(MainWnd->m_hWnd));
 
         ClickSheetButton(sheet, PSBTN_CANCEL);
-        PostMessageA(MainWnd->m_hWnd, WM_NULL, 0, 0);
-        Pump();
+        Settle();
         EXPECT_EQ(c.sheet(), nullptr);
         EXPECT_FALSE(IsWindow(sheet));
         EXPECT_TRUE(Visible(MainWnd));
@@ -458,8 +457,7 @@ TEST_F(MainWndTest, SheetsHideTheEditorAndTheirClosingHandsItBack)
     StageEdit.ResetUndo();
     Command(CmdStageSettings);
     ClickSheetButton(MainWnd->m_lpStageSettingsWnd->m_hSheet, PSBTN_CANCEL);
-    PostMessageA(MainWnd->m_hWnd, WM_NULL, 0, 0);
-    Pump();
+    Settle();
     EXPECT_EQ(StageEdit.m_UndoBlocks.Count(), 2);
 }
 
@@ -478,8 +476,7 @@ TEST_F(MainWndTest, StageSettingsResizeTheStageAndGiveTheUndoBuffersBackEmpty)
     HWND basic = MainWnd->m_lpStageSettingsWnd->m_Pages[0]->m_hWnd;
     SetDlgItemTextA(basic, 11210, "40");
     ClickSheetButton(sheet, PSBTN_OK);
-    PostMessageA(MainWnd->m_hWnd, WM_NULL, 0, 0);
-    Pump();
+    Settle();
     EXPECT_EQ(MainWnd->m_lpStageSettingsWnd, nullptr);
     EXPECT_EQ(Stage.m_nWidth, 40);
     EXPECT_EQ(StageEdit.m_StageModified, 1);
@@ -507,6 +504,9 @@ TEST_F(MainWndTest, ModalDialogsOfTheCommandsCloseWithoutChangingTheStage)
         // The dialog is closed from inside its own loop, once it is up; the
         // driver gives up in silence on a dialog that never comes.
         bool appeared = false;
+        // Closed without a hand: what matters is that the command opened it
+        // and left the stage alone, not how the dialog is left (Escape does
+        // not reach every one of them from the driver's timer).
         WhenOpen(caption, [&appeared](HWND dlg) {
             appeared = true;
             PostMessageA(dlg, WM_CLOSE, 0, 0);
@@ -658,6 +658,7 @@ TEST_F(MainWndTest, AltAndAMenuLetterDropTheMenuAndRunNothingUntilTheAuthorPicks
             QueueKey(c.item);
         });
         if (c.dialog)
+            // Closed without a hand: the test is about the menu's letters.
             WhenOpen(c.dialog, [](HWND dlg) { PostMessageA(dlg, WM_CLOSE, 0, 0); });
         QueueKey(c.menu, kAlt);
         LetInputArrive();
