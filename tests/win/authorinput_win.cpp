@@ -353,6 +353,31 @@ void ChooseRow(HWND combo, int row, const std::function<void()>& pump)
     LetInputArrive(pump);
 }
 
+void ClickListRow(HWND list, int row, const std::function<void()>& pump)
+{
+    RECT item = {};
+    if (SendMessageA(list, LB_GETITEMRECT, row, reinterpret_cast<LPARAM>(&item)) == LB_ERR) {
+        ADD_FAILURE() << DescribeControl(list) << " has no row " << row;
+        return;
+    }
+    RECT client = {};
+    GetClientRect(list, &client);
+    if (item.top < client.top || item.bottom > client.bottom) {
+        SendMessageA(list, LB_SETTOPINDEX, row, 0);
+        SendMessageA(list, LB_GETITEMRECT, row, reinterpret_cast<LPARAM>(&item));
+    }
+    POINT point = {(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+    ClientToScreen(list, &point);
+    const std::string why = WhyUnreachableAt(list, point);
+    if (!why.empty()) {
+        ADD_FAILURE() << "an author cannot click row " << row << " of " << DescribeControl(list) << ": " << why;
+        return;
+    }
+    std::vector<INPUT> inputs = {MoveInput(point), ButtonInput(MOUSEEVENTF_LEFTDOWN), ButtonInput(MOUSEEVENTF_LEFTUP)};
+    Send(inputs);
+    LetInputArrive(pump);
+}
+
 bool QueueSheetButton(HWND sheet, int button)
 {
     int id = 0;

@@ -77,6 +77,11 @@ void Drag(HWND window, const POINT* points, int count, bool right = false, const
 // steal them.
 void ChooseRow(HWND combo, int row, const std::function<void()>& pump = {});
 
+// A click on a row of a list box, scrolled into view first as the author's
+// wheel would; in a list of many selections it leaves that row alone chosen.
+// Fails, naming the list, when the row is missing or cannot be reached.
+void ClickListRow(HWND list, int row, const std::function<void()>& pump = {});
+
 // A button of a property sheet (PSBTN_OK, PSBTN_CANCEL, PSBTN_APPLYNOW) as
 // the author clicks it.
 bool QueueSheetButton(HWND sheet, int button);

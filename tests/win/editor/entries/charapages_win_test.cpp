@@ -62,12 +62,7 @@ protected:
     }
     static void SelectRow(cCharaDataWnd* w, int list, int row)
     {
-        HWND box = Item(w, list);
-        SendMessageA(box, LB_SETSEL, FALSE, -1);
-        SendMessageA(box, LB_SETSEL, TRUE, row);
-        SendMessageA(box, LB_SETCARETINDEX, row, 0);
-        SendMessageA(Page(w), WM_COMMAND, MAKEWPARAM(list, LBN_SELCHANGE), reinterpret_cast<LPARAM>(box));
-        Pump();
+        ClickListRow(Item(w, list), row, Pump);
     }
     static std::string Row(cCharaDataWnd* w, int list, int row)
     {

@@ -133,12 +133,7 @@ protected:
     // The author clicks a row of the main list.
     static void SelectRow(cDbPage* page, int row)
     {
-        HWND list = Item(page, page->ListId());
-        SendMessageA(list, LB_SETSEL, FALSE, -1);
-        SendMessageA(list, LB_SETSEL, TRUE, row);
-        SendMessageA(list, LB_SETCARETINDEX, row, 0);
-        SendMessageA(page->m_hWnd, WM_COMMAND, MAKEWPARAM(page->ListId(), LBN_SELCHANGE),
-                     reinterpret_cast<LPARAM>(list));
+        ClickListRow(Item(page, page->ListId()), row, Pump);
     }
     static void Press(int button) { PressSheetButton(Sheet(), button); }
     // "参照" answered by another thread.
