@@ -10,7 +10,6 @@
 #include "editor/project/dbpage_win.h"
 #include "editor/stage/mainwnd_win.h"
 #include "editor/stage/mainwndrules.h"
-#include "resources/listctrlres.h"
 #include "tests/support/bmpbuilder.h"
 #include "tests/support/recorder.h"
 #include "tests/support/smfbuilder.h"
@@ -166,7 +165,10 @@ TEST_F(DatabaseWndTest, OkCancelAndTheCloseBoxEachHandTheEditorBack)
     } ways[] = {
         {"OK", [] { Press(PSBTN_OK); }},
         {"Cancel", [] { Press(PSBTN_CANCEL); }},
-        {"close box", [] { PostMessageA(Sheet(), WM_SYSCOMMAND, SC_CLOSE, 0); }},
+        {"close box", [] {
+             BringToFront(Sheet());
+             PressKey(VK_F4, kAlt, Pump);
+         }},
     };
     for (const sWay& way : ways) {
         SCOPED_TRACE(way.name);
@@ -367,7 +369,7 @@ TEST_F(DatabaseWndTest, ACutOnTheSoundTabRenumbersTheSavedFile)
     EXPECT_EQ(Text(page, DbNameId), "b");
     SetFocus(Item(page, page->ListId()));
     ASSERT_EQ(GetFocus(), Item(page, page->ListId()));
-    SendMessageA(page->m_hWnd, WM_COMMAND, MAKEWPARAM(ID_LIST1_CUT, 1), 0);
+    PressKey('X', kCtrl, Pump);
     EXPECT_EQ(Text(page, DbNameId), "c") << "the entry that moved up is current";
     EXPECT_TRUE(ApplyEnabled());
     Press(PSBTN_OK);
@@ -421,7 +423,8 @@ TEST_F(DatabaseWndTest, MusicFromTheBgmTabPlaysAcrossTabsAndStopsWhenTheWindowCl
     Tab(DbTabSound);
     EXPECT_EQ(BgmManager.CurrentSlot(), 0);
 
-    PostMessageA(Sheet(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    BringToFront(Sheet());
+    PressKey(VK_F4, kAlt, Pump);
     Settle();
     EXPECT_EQ(Window(), nullptr);
     EXPECT_EQ(BgmManager.CurrentSlot(), -1);
