@@ -45,7 +45,7 @@ TEST_F(WorldMapWndTest, FailedSaveIsReportedKeepsTheMarkAndTheWindow)
     WorldMapEdit.SelectChip(7);
     Mouse(WM_LBUTTONDOWN, 1, 1, MK_LBUTTON);
     Answer("yes");
-    SendMessageA(wnd->m_hWnd, WM_COMMAND, 40005, 0);
+    Command(40005);
     EXPECT_EQ(StageEdit.m_WorldMapModified, 1);
     ASSERT_FALSE(Recorder().messages.empty());
     EXPECT_EQ(Recorder().messages.back(), "エラー: data\\WorldMap.dat の保存に失敗しました！");

@@ -66,14 +66,11 @@ protected:
         LetInputArrive();
     }
     // A command of the world-map window as the author gives it; one that
-    // cannot be given has failed the test and is sent all the same.
+    // cannot be given fails the test.
     void Command(unsigned id)
     {
         const HACCEL keys = wnd->m_Accels.empty() ? nullptr : wnd->m_Accels[0].table;
-        if (QueueCommand(wnd->m_hWnd, id, wnd->m_hToolbar, keys))
-            LetInputArrive();
-        else
-            SendMessageA(wnd->m_hWnd, WM_COMMAND, id, 0);
+        GiveCommand(wnd->m_hWnd, id, wnd->m_hToolbar, keys);
     }
     cWorldMap OnDisk()
     {
