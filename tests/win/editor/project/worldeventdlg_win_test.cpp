@@ -128,9 +128,8 @@ TEST_F(WorldEventDlgTest, PagesStayBetweenOneAndNinetyNine)
         for (int i = 0; i < 100; ++i)
             ClickItem(dlg, 1066);
         EXPECT_EQ(PageRows(dlg), 99);
-        SendDlgItemMessageA(dlg, 1254, LB_SELITEMRANGE, TRUE, MAKELPARAM(0, 98));
-        SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(1254, LBN_SELCHANGE),
-                     reinterpret_cast<LPARAM>(GetDlgItem(dlg, 1254)));
+        ClickListRow(GetDlgItem(dlg, 1254), 0);
+        PressKey(VK_END, kShift);
         ClickItem(dlg, 1067);
         EXPECT_EQ(PageRows(dlg), 1);
         ClickItem(dlg, 1067);

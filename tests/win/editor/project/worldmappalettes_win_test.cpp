@@ -29,7 +29,13 @@ protected:
     {
         WhenOpen("イベント", [](HWND dlg) { ClickItem(dlg, 1000); });
     }
-    void PaletteCommand(unsigned id) { SendMessageA(palette->m_hWnd, WM_COMMAND, id, 0); }
+    // A key of the template list as the author presses it with the list focused.
+    void ListKey(UINT vk, unsigned mods)
+    {
+        BringToFront(palette->m_hWnd);
+        SetFocus(GetDlgItem(palette->m_hWnd, 1241));
+        PressKey(vk, mods, Pump);
+    }
     void Click(HWND dialog, int id)
     {
         ::Click(GetDlgItem(dialog, id));
@@ -189,15 +195,13 @@ TEST_F(WorldMapPalettesTest, ClipboardsGoBothWays)
     ASSERT_EQ(palette->m_List.Clipboard().Count(), 1);
     EXPECT_EQ(palette->m_List.Clipboard()[0].m_sName, "城");
 
-    SetFocus(GetDlgItem(palette->m_hWnd, 1241));
-    PaletteCommand(40007);
+    ListKey('V', kCtrl);
     ASSERT_EQ(WorldMap.m_PaletteEvents.Count(), 2);
     EXPECT_EQ(WorldMap.m_PaletteEvents[0].m_sName, "城");
 
     WorldMap.m_PaletteEvents[1].m_sName = "村";
     palette->m_List.Select(1, 1);
-    SetFocus(GetDlgItem(palette->m_hWnd, 1241));
-    PaletteCommand(40001);
+    ListKey('C', kCtrl);
     EXPECT_EQ(WorldMapEdit.m_ClipboardFilled, 1);
     EXPECT_EQ(WorldMapEdit.m_ClipboardEvent.m_sName, "村");
 }
