@@ -67,8 +67,9 @@ protected:
     }
     static void Close()
     {
-        PostMessageA(Sheet(), WM_SYSCOMMAND, SC_CLOSE, 0);
-        Pump();
+        BringToFront(Sheet());
+        PressKey(VK_F4, kAlt, Pump);
+        // Wakes the main window's loop so it notices the sheet has gone.
         if (MainWnd)
             PostMessageA(MainWnd->m_hWnd, WM_NULL, 0, 0);
         Pump();
@@ -84,11 +85,7 @@ protected:
         return page;
     }
     static HWND Item(cDbPage* page, int id) { return GetDlgItem(page->m_hWnd, id); }
-    static void Command(HWND dialog, int id, int code)
-    {
-        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
-    }
-    static void Click(cDbPage* page, int id) { Command(page->m_hWnd, id, BN_CLICKED); }
+    static void Click(cDbPage* page, int id) { ::Click(Item(page, id), Pump); }
     static void Type(HWND dialog, int id, const char* text) { SetDlgItemTextA(dialog, id, text); }
     static std::string Text(HWND dialog, int id)
     {
@@ -111,28 +108,23 @@ protected:
     // The author clicks a row of a multi-select list.
     static void SelectRow(HWND dialog, int id, int row)
     {
-        HWND list = GetDlgItem(dialog, id);
-        SendMessageA(list, LB_SETSEL, FALSE, -1);
-        SendMessageA(list, LB_SETSEL, TRUE, row);
-        SendMessageA(list, LB_SETCARETINDEX, row, 0);
-        Command(dialog, id, LBN_SELCHANGE);
+        ClickListRow(GetDlgItem(dialog, id), row);
     }
     // The author picks a row of a single-select list.
     static void PickRow(HWND dialog, int id, int row)
     {
-        SendDlgItemMessageA(dialog, id, LB_SETCURSEL, row, 0);
-        Command(dialog, id, LBN_SELCHANGE);
+        ClickListRow(GetDlgItem(dialog, id), row);
     }
     static void ChooseCombo(HWND dialog, int id, int pos)
     {
-        SendDlgItemMessageA(dialog, id, CB_SETCURSEL, pos, 0);
-        Command(dialog, id, CBN_SELCHANGE);
+        ChooseRow(GetDlgItem(dialog, id), pos);
     }
-    // A list command while the list has the focus, as its accelerator key sends it.
-    static void ListKey(cDbPage* page, int listId, int command)
+    // A key of a list the author has put the focus on.
+    static void ListKey(cDbPage* page, int listId, UINT vk, unsigned mods = kNoMods)
     {
+        BringToFront(Sheet());
         SetFocus(Item(page, listId));
-        SendMessageA(page->m_hWnd, WM_COMMAND, MAKEWPARAM(command, 1), 0);
+        PressKey(vk, mods, Pump);
     }
     static void Press(int button) { PressSheetButton(Sheet(), button); }
 
@@ -267,17 +259,17 @@ TEST_F(DatabasePagesTest, TheFocusedListOfTheSwordPageTakesTheKeys)
     ASSERT_EQ(Rows(dlg, SwordPositionsId).size(), 2u);
 
     // Ctrl+I appends a sword type on the main list and inserts a position on 1215.
-    ListKey(page, page->ListId(), ID_LIST1_APPEND);
+    ListKey(page, page->ListId(), 'I', kCtrl);
     EXPECT_EQ(Rows(dlg, page->ListId()).size(), 3u);
     SelectRow(dlg, page->ListId(), 0);
-    ListKey(page, SwordPositionsId, ID_LIST1_INSERT);
+    ListKey(page, SwordPositionsId, 'I', kCtrl);
     EXPECT_EQ(Rows(dlg, SwordPositionsId).size(), 3u);
     EXPECT_EQ(Rows(dlg, page->ListId()).size(), 3u);
 
     // Delete deletes a position on 1215 and resets a sword type on the main list.
-    ListKey(page, SwordPositionsId, ID_LIST1_DELETE);
+    ListKey(page, SwordPositionsId, VK_DELETE);
     EXPECT_EQ(Rows(dlg, SwordPositionsId).size(), 2u);
-    ListKey(page, page->ListId(), ID_LIST1_CLEAR);
+    ListKey(page, page->ListId(), VK_DELETE);
     EXPECT_EQ(Rows(dlg, page->ListId()).size(), 3u);
     EXPECT_EQ(Text(dlg, DbNameId), "");
     Close();
@@ -444,7 +436,10 @@ TEST_F(DatabasePagesTest, PickingAnotherEffectKindResetsTheParametersAndShowingA
     SelectRow(dlg, page->ListId(), 1);
     EXPECT_EQ(values(), (Strs{"9", "10", "11", "12", "3"}));
     EXPECT_EQ(Text(dlg, EffectLabelIds[3]), "波の数");
-    Command(dlg, EffectKindId, CBN_DROPDOWN);
+    // The author opens the kind's list with F4 and closes it again unchanged.
+    SetFocus(Item(page, EffectKindId));
+    PressKey(VK_F4, kNoMods, Pump);
+    PressKey(VK_F4, kNoMods, Pump);
     EXPECT_EQ(values(), (Strs{"9", "10", "11", "12", "3"}));
     Press(PSBTN_APPLYNOW);
     EXPECT_EQ(Database.m_CharaEffects[1].m_Params[2], 32);
