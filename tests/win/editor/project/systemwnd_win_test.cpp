@@ -116,9 +116,7 @@ protected:
     // The author picks a row of a combo.
     static void Choose(cSysPage* page, int id, int row)
     {
-        HWND combo = Item(page, id);
-        SendMessageA(combo, CB_SETCURSEL, row, 0);
-        SendMessageA(page->m_hWnd, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
+        ChooseRow(Item(page, id), row, Pump);
     }
     static int Row(cSysPage* page, int id) { return static_cast<int>(SendMessageA(Item(page, id), CB_GETCURSEL, 0, 0)); }
     static void Press(int button) { PressSheetButton(Sheet(), button); }
@@ -377,7 +375,8 @@ TEST_F(SystemWndTest, ClosingTheWindowStopsMusicPlayedOnTabThree)
     Tab(SysTabMenu);
     EXPECT_EQ(BgmManager.CurrentSlot(), 0);
 
-    PostMessageA(Sheet(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    BringToFront(Sheet());
+    PressKey(VK_F4, kAlt, Pump);
     Settle();
     EXPECT_EQ(Window(), nullptr);
     EXPECT_EQ(BgmManager.CurrentSlot(), -1);
