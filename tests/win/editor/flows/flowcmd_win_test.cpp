@@ -353,7 +353,7 @@ TEST(FlowCmdWin, UpdateStateRunsOnceAtTheEndOfInitialisationThenOncePerChange)
             runs.push_back(dialog.runs);
             ClickItem(hWnd, CmdParallelId);
             runs.push_back(dialog.runs);
-            SendMessageA(hWnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);   // Escape
+            QueueKey(VK_ESCAPE);
         });
         EXPECT_EQ(dialog.DoModal(0), 0);
         DisarmModalActions();

@@ -76,8 +76,7 @@ void Type(HWND dialog, int id, const char* text)
 
 void Choose(HWND dialog, int id, int row)
 {
-    SendDlgItemMessageA(dialog, id, CB_SETCURSEL, row, 0);
-    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+    ChooseRow(GetDlgItem(dialog, id), row);
 }
 
 int Rows(HWND dialog, int id)

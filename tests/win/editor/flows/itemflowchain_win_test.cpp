@@ -85,14 +85,13 @@ protected:
     static void Press(cItemDataWnd* w, int button)
     {
         ClickSheetButton(w->m_hSheet, button);
+        // Wakes the main window's loop so it notices the sheet has gone.
         PostMessageA(MainWnd->m_hWnd, WM_NULL, 0, 0);
         Pump();
     }
     static void Choose(HWND dialog, int id, int position)
     {
-        HWND box = GetDlgItem(dialog, id);
-        SendMessageA(box, CB_SETCURSEL, position, 0);
-        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(box));
+        ChooseRow(GetDlgItem(dialog, id), position);
     }
 
     cDataContext m_SavedContext;
@@ -187,8 +186,7 @@ TEST_F(ItemFlowChainTest, CancellingTheFlowChangeAfterTheNestedOkLeavesTheItem)
     WhenOpen("フローの変更", [&](HWND dialog) {
         WhenOpen("フローデータ", [&](HWND page) {
             pageSeen = true;
-            SendMessageA(GetDlgItem(page, FlowTimingId), CB_SETCURSEL, 3, 0);
-            SendMessageA(page, WM_COMMAND, MAKEWPARAM(FlowTimingId, CBN_SELCHANGE), 0);
+            ChooseRow(GetDlgItem(page, FlowTimingId), 3);
             ClickItem(page, FlowOkId);
         });
         ClickItem(dialog, FlowChangeSetFlowsId);
