@@ -8,7 +8,6 @@ enum eMapMouse {
     MapMouseMove,
     MapLeftDown,
     MapLeftUp,
-    MapLeftDouble,
     MapRightDown,
     MapRightUp,
     MapRightDouble,
