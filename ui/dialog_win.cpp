@@ -336,9 +336,16 @@ int cDialog::DefProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
         PlaceBars();
         break;
     case WM_NOTIFY:
-        for (int i = 0; i < m_Ctrls.Count(); ++i)
-            if (m_Ctrls[i]->OnNotify(wParam, reinterpret_cast<NMHDR*>(lParam)))
-                break;
+        for (int i = 0; i < m_Ctrls.Count(); ++i) {
+            if (!m_Ctrls[i]->OnNotify(wParam, reinterpret_cast<NMHDR*>(lParam)))
+                continue;
+            // The control that took the notice answers it: a spin's step
+            // written by its edit is not to be made again by the up-down
+            // control itself.
+            SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, 1);
+            result = TRUE;
+            break;
+        }
         break;
     case WM_KEYDOWN:
         for (const sScrollKey& k : ScrollKeys) {

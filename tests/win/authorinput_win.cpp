@@ -601,3 +601,50 @@ void BringToFront(HWND window)
     SetActiveWindow(window);
     SetFocus(window);
 }
+
+bool QueueCaptionButton(HWND window, int hit)
+{
+    // The system draws the caption, so its buttons are found where the
+    // window says they are: the first point of the caption row that hits.
+    RECT r{};
+    GetWindowRect(window, &r);
+    const int caption = GetSystemMetrics(SM_CYCAPTION);
+    for (int y = r.top + 1; y < r.top + 2 * caption && y < r.bottom; y += 2) {
+        for (int x = r.right - 1; x > r.left; x -= 2) {
+            if (SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM(x, y)) != hit)
+                continue;
+            // The middle of the button, not its edge.
+            int left = x;
+            while (left > r.left && SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM(left - 1, y)) == hit)
+                --left;
+            POINT centre{(left + x) / 2, y + caption / 3};
+            if (SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM(centre.x, centre.y)) != hit)
+                centre.y = y;
+            const std::string why = WhyUnreachableAt(window, centre);
+            if (!why.empty()) {
+                ADD_FAILURE() << "caption button " << hit << " of \"" << WindowText(window) << "\": " << why;
+                return false;
+            }
+            QueueMouseMove(centre);
+            QueueMouseButton(MOUSEEVENTF_LEFTDOWN);
+            QueueMouseButton(MOUSEEVENTF_LEFTUP);
+            return true;
+        }
+    }
+    ADD_FAILURE() << "\"" << WindowText(window) << "\" shows no caption button " << hit;
+    return false;
+}
+
+bool QueueClickAt(HWND control, POINT client)
+{
+    const POINT point = ToScreen(control, client);
+    const std::string why = WhyUnreachableAt(control, point);
+    if (!why.empty()) {
+        ADD_FAILURE() << "an author cannot click " << DescribeControl(control) << " at " << client.x << ","
+                      << client.y << ": " << why;
+        return false;
+    }
+    std::vector<INPUT> inputs = {MoveInput(point), ButtonInput(MOUSEEVENTF_LEFTDOWN), ButtonInput(MOUSEEVENTF_LEFTUP)};
+    Send(inputs);
+    return true;
+}

@@ -18,6 +18,9 @@ DWORD WINAPI AnswerFileDialog(void* arg)
         char folder[MAX_PATH] = {};
         SendMessageA(dlg, CDM_GETFOLDERPATH, sizeof folder, reinterpret_cast<LPARAM>(folder));
         answer->folder = folder;
+        // The file dialog is the system's, not the program's: it is answered
+        // through its own messages, so the tests do not hang on how one
+        // system or another lays it out.
         if (answer->file.empty()) {
             PostMessageA(dlg, WM_COMMAND, IDCANCEL, 0);
         } else {

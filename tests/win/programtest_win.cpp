@@ -155,6 +155,9 @@ void ProgramWinTest::Command(unsigned id)
         SendCommand(id);
 }
 
+// Without a hand: for a command whose refusal is the test (a greyed item)
+// and the moments when no window of the program can take input; callers
+// say which.
 void ProgramWinTest::SendCommand(unsigned id)
 {
     SendMessageA(MainWnd->m_hWnd, WM_COMMAND, id, 0);

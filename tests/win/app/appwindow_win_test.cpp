@@ -8,6 +8,7 @@
 #include "editor/stage/mainwnd_win.h"
 #include "editor/stage/palettewnd_win.h"
 #include "tests/support/recorder.h"
+#include "tests/win/authorinput_win.h"
 #include "tests/win/uitest_win.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,17 @@ protected:
         AppHwnd = nullptr;
     }
     static void Pump() { PumpMessages(&WindowManager); }
+    // The author's click on the main window's minimise button; the
+    // activation messages that follow are the system's, sent by the tests.
+    static void MinimiseAsAuthor()
+    {
+        BringToFront(MainWnd->m_hWnd);
+        Pump();
+        if (QueueCaptionButton(MainWnd->m_hWnd, HTMINBUTTON))
+            LetInputArrive(Pump);
+    }
+    // The application window is never shown: no hand reaches it. What comes
+    // to it are the system's and the program's own messages, sent here.
     static LRESULT Send(UINT msg, WPARAM wParam, LPARAM lParam)
     {
         return SendMessageA(AppHwnd, msg, wParam, lParam);
@@ -168,7 +180,7 @@ TEST_F(AppWindowTest, PositionChangesMarkTheApplicationActiveOnly)
 
 TEST_F(AppWindowTest, MinimisedEditorHidesOnDeactivationAndComesBackOnActivation)
 {
-    SendMessageA(MainWnd->m_hWnd, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    MinimiseAsAuthor();
     EXPECT_EQ(MainWnd->m_Minimised, 1);
     EXPECT_FALSE(IsWindowVisible(MainWnd->m_hWnd));
     // Another application comes to the front: the editor stays hidden.
@@ -189,7 +201,7 @@ TEST_F(AppWindowTest, MinimisedEditorHidesOnDeactivationAndComesBackOnActivation
 
 TEST_F(AppWindowTest, RestoreCommandShowsTheMinimisedEditor)
 {
-    SendMessageA(MainWnd->m_hWnd, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    MinimiseAsAuthor();
     ASSERT_FALSE(IsWindowVisible(MainWnd->m_hWnd));
     Send(WM_SYSCOMMAND, SC_CLOSE, 0);
     EXPECT_TRUE(IsWindow(AppHwnd)) << "no system command gets the default handling";

@@ -13,6 +13,7 @@
 #include "data/worldmap.h"
 #include "tests/support/bmpbuilder.h"
 #include "tests/support/recorder.h"
+#include "tests/win/authorinput_win.h"
 #include "tests/win/wintest_util.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,13 @@ const char* const SheetFiles[] = {
     "bmp\\Mark.bmp",       "bmp\\WorldMapChip.bmp", "bmp\\WorldEvent.bmp",  "bmp\\Symbol.bmp",
     "bmp\\Accessory.bmp",
 };
+
+// The application window lies off the screen and shows no caption: an
+// author closes it from the taskbar, which is the system's WM_CLOSE.
+void CloseFromTaskbar(HWND app)
+{
+    PostMessageA(app, WM_CLOSE, 0, 0);
+}
 
 void MakeFolder(const std::string& path)
 {
@@ -239,7 +247,7 @@ TEST(EditorRun, StartsOnAProjectAndShutsDownWhenAsked)
     GetWindowRect(app, &rc);
     EXPECT_EQ(rc.left, 9999);
 
-    PostMessageA(app, WM_CLOSE, 0, 0);
+    CloseFromTaskbar(app);
     EXPECT_EQ(run.WaitExit(), 0);
     EXPECT_EQ(run.Boxes(), (std::vector<std::string>{StageReadFailedBox("data\\stg4\\gone.stg4_693"), ExitQuestionBox}));
     const std::string report = run.Report();
@@ -261,7 +269,7 @@ TEST(EditorRun, StartsOnTheGeneratedSampleProject)
     ASSERT_TRUE(run.Started());
     HWND app = run.WaitWindows();
     ASSERT_TRUE(app) << ReadFileText(root + "boxes.txt");
-    PostMessageA(app, WM_CLOSE, 0, 0);
+    CloseFromTaskbar(app);
     EXPECT_EQ(run.WaitExit(), 0);
     EXPECT_EQ(run.Boxes(), std::vector<std::string>{ExitQuestionBox});
 }
@@ -275,7 +283,7 @@ TEST(EditorRun, WithoutTheOggLibraryTheEditorStartsAllTheSame)
     ASSERT_TRUE(run.Started());
     HWND app = run.WaitWindows();
     ASSERT_TRUE(app) << ReadFileText(root + "boxes.txt");
-    PostMessageA(app, WM_CLOSE, 0, 0);
+    CloseFromTaskbar(app);
     EXPECT_EQ(run.WaitExit(), 0);
     EXPECT_EQ(run.Boxes(), (std::vector<std::string>{"エラー\toggの初期化に失敗！", ExitQuestionBox}));
 }
@@ -295,7 +303,9 @@ TEST(EditorRun, ClosingTheMainWindowWithNothingToSaveEndsTheProgram)
             main = w;
     }
     ASSERT_TRUE(main);
-    PostMessageA(main, WM_CLOSE, 0, 0);
+    // Alt+F4 on the main window, as the author closes it.
+    BringToFront(main);
+    QueueKey(VK_F4, kAlt);
     EXPECT_EQ(run.WaitExit(), 0);
     EXPECT_TRUE(run.Boxes().empty()) << "no question while nothing changed";
     // The window left its place in the configuration.
@@ -323,7 +333,7 @@ TEST(EditorRun, SecondInstanceIsRefused)
     EXPECT_EQ(second.Report().rfind("App : ver 693\r\n", 0), 0u);
 
     EXPECT_TRUE(IsWindow(app)) << "the running editor is not disturbed";
-    PostMessageA(app, WM_CLOSE, 0, 0);
+    CloseFromTaskbar(app);
     EXPECT_EQ(first.WaitExit(), 0);
 }
 
@@ -391,7 +401,7 @@ TEST(EditorRun, DefaultDataBecomesTheProjectData)
             << cDatabase::FilePath(list);
     EXPECT_NE(GetFileAttributesA((root + "data\\System.dat").c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_NE(GetFileAttributesA((root + "data\\WorldMap.dat").c_str()), INVALID_FILE_ATTRIBUTES);
-    PostMessageA(app, WM_CLOSE, 0, 0);
+    CloseFromTaskbar(app);
     EXPECT_EQ(run.WaitExit(), 0);
 }
 
@@ -417,7 +427,7 @@ TEST(EditorRun, ARememberedStageThatCannotBeReadIsNamedAndTheEditorStartsEmpty)
     HWND app = run.WaitWindows();
     ASSERT_TRUE(app) << ReadFileText(root + "boxes.txt");
     EXPECT_EQ(run.Boxes(), std::vector<std::string>{StageReadFailedBox("data\\stg4\\cut.stg4_693")});
-    PostMessageA(app, WM_CLOSE, 0, 0);
+    CloseFromTaskbar(app);
     EXPECT_EQ(run.WaitExit(), 0);
     EXPECT_EQ(SavedConfig(root).m_StagePath, "");
     EXPECT_EQ(ReadFileText(root + "data\\stg4\\cut.stg4_693"), std::string("\xB5\x02\x00\x00", 4) + "cut")
@@ -448,7 +458,7 @@ TEST(EditorRun, StartUpRemovesWhatKilledSavesLeftAndNothingElse)
         EXPECT_EQ(GetFileAttributesA((root + path).c_str()), INVALID_FILE_ATTRIBUTES) << path;
     for (const char* path : kept)
         EXPECT_EQ(ReadFileText(root + path), "mine") << path;
-    PostMessageA(app, WM_CLOSE, 0, 0);
+    CloseFromTaskbar(app);
     EXPECT_EQ(run.WaitExit(), 0);
 }
 

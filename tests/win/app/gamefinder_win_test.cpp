@@ -145,6 +145,7 @@ TEST(GameFinderWin, TestGameReportsTheEndOfTestPlay)
     }
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(g_Seen.count, 0);
+    // The stand-in game is not under test: it is told to end.
     PostMessageA(game, WM_CLOSE, 0, 0);
     // Pump until the game has ended; its message arrives while it waits for the answer.
     while (MsgWaitForMultipleObjects(1, &pi.hProcess, FALSE, 30000, QS_ALLINPUT) == WAIT_OBJECT_0 + 1) {

@@ -168,6 +168,8 @@ TEST(ThreadWin, LoadOnTheWorkerMatchesTheDirectLoad)
     g_Dispatched = 0;
     HHOOK hook = SetWindowsHookExA(WH_GETMESSAGE, GetMessageHook, nullptr, GetCurrentThreadId());
     ASSERT_NE(hook, nullptr);
+    // A message waiting on the queue of a message-only window, which the
+    // wait for the worker must hand on rather than eat.
     PostMessageA(window, TestMessage, 0, 0);
 
     cVector<cCell> threaded;

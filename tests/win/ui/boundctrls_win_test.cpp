@@ -82,10 +82,17 @@ struct cBoundDialog {
         dialog.Create(0, 1);
     }
     HWND Item(int id) { return GetDlgItem(dialog.m_hWnd, id); }
+    // The dialog in front; the focus stays where the last key left it (taking
+    // it through the dialog would make the edit holding it tidy its text).
+    void Front()
+    {
+        if (GetForegroundWindow() != dialog.m_hWnd)
+            BringToFront(dialog.m_hWnd);
+    }
     // Typed into the control after what it holds, with the dialog in front.
     void Type(int id, const char* keys)
     {
-        BringToFront(dialog.m_hWnd);
+        Front();
         SetFocus(Item(id));
         QueueKey(VK_END);   // a focused edit may show its text selected
         QueueText(keys);
@@ -94,26 +101,35 @@ struct cBoundDialog {
     // Typed over all the control holds, selected from its start.
     void TypeOver(int id, const char* keys)
     {
-        BringToFront(dialog.m_hWnd);
+        Front();
         SetFocus(Item(id));
         QueueKey(VK_HOME);
         QueueKey(VK_END, kShift);
         QueueText(keys);
         LetInputArrive([this] { PumpMessages(&manager); });
     }
+    // Text put in as the program (or a paste) puts it: the checks on change
+    // must hold for it as they do for typing.
     void SetText(int id, const char* text) { SetWindowTextA(Item(id), text); }
+    // The focus leaves the edit as an author moves it on: Tab.
     void Leave(int id)
     {
-        SendMessageA(dialog.m_hWnd, WM_COMMAND, MAKEWPARAM(id, EN_KILLFOCUS), reinterpret_cast<LPARAM>(Item(id)));
+        Front();
+        SetFocus(Item(id));
+        QueueKey(VK_TAB);
+        LetInputArrive([this] { PumpMessages(&manager); });
     }
-    void Spin(int spinId, int delta)
+    // Clicks on the spin's up arrow (steps > 0) or its down arrow.
+    void Spin(int spinId, int steps)
     {
-        NMUPDOWN n = {};
-        n.hdr.hwndFrom = Item(spinId);
-        n.hdr.idFrom = spinId;
-        n.hdr.code = UDN_DELTAPOS;
-        n.iDelta = delta;
-        SendMessageA(dialog.m_hWnd, WM_NOTIFY, spinId, reinterpret_cast<LPARAM>(&n));
+        Front();
+        RECT r{};
+        GetClientRect(Item(spinId), &r);
+        const POINT arrow{r.right / 2, steps > 0 ? r.bottom / 4 : r.bottom * 3 / 4};
+        for (int i = 0; i < (steps > 0 ? steps : -steps); ++i) {
+            QueueClickAt(Item(spinId), arrow);
+            LetInputArrive([this] { PumpMessages(&manager); });
+        }
     }
     int Sel(int id) { return static_cast<int>(SendMessageA(Item(id), CB_GETCURSEL, 0, 0)); }
     int Checked(int id) { return static_cast<int>(SendMessageA(Item(id), BM_GETCHECK, 0, 0)); }
@@ -142,6 +158,8 @@ TEST(BoundCtrls, EveryKindRoundTripsItsVariableThroughUpdateAndApply)
     EXPECT_FALSE(GetWindowLongA(t.Item(IDC_INT_EDIT), GWL_STYLE) & ES_NUMBER);
     EXPECT_FALSE(GetWindowLongA(t.Item(IDC_INT_SPIN), GWL_STYLE) & UDS_SETBUDDYINT);
 
+    // The controls are set as the program sets them: what is tested is that
+    // applying reads back whatever they show, of every kind.
     t.SetText(IDC_INT_EDIT, "77");
     t.SetText(IDC_DBL_EDIT, "2.25");
     t.SetText(IDC_CHAR_EDIT, "-100");
@@ -268,6 +286,7 @@ TEST(BoundCtrls, ComboWithoutSelectionKeepsTheBoundValue)
     EXPECT_EQ(t.size, 0);
     cCtrlCombo<int16_t>* combo = FindCtrlCombo(t.combos16, IDC_COMBO16);
     ASSERT_TRUE(combo);
+    // A row the program shows, then the table changes under it.
     SendMessageA(t.Item(IDC_COMBO16), CB_SETCURSEL, 2, 0);
     const cVector<std::string> two = { "a", "b" };
     combo->SetStrings(&two);  // value 3 has no entry any more: the first entry
