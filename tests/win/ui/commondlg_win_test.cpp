@@ -24,6 +24,9 @@ DWORD WINAPI PressButton(void* arg)
         HWND box = FindWindowA("#32770", answer->caption);
         if (box) {
             answer->found = true;
+            // The message box is the system's, answered from this thread
+            // through its own message: input queued from here is not
+            // delivered to it under the test system.
             PostMessageA(box, WM_COMMAND, MAKEWPARAM(answer->button, BN_CLICKED), 0);
             return 0;
         }

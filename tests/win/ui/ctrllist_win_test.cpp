@@ -92,14 +92,28 @@ struct cListPage {
     }
     ~cListPage() { SetCtrlKey(false); }
 
-    // The author selects rows first..last with the mouse.
+    // The author selects rows first..last with the mouse: a click on the
+    // first, Shift and a click on the last.
     void SelectRows(int first, int last)
     {
-        SendMessageA(box, LB_SETSEL, FALSE, -1);
-        SendMessageA(box, LB_SELITEMRANGE, TRUE, MAKELPARAM(first, last));
-        SendMessageA(box, LB_SETANCHORINDEX, first, 0);
-        SendMessageA(box, LB_SETCARETINDEX, last, FALSE);
-        SendMessageA(dialog.m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_LT_LIST, LBN_SELCHANGE), reinterpret_cast<LPARAM>(box));
+        auto pump = [this] { PumpMessages(&manager); };
+        ClickListRow(box, first, pump);
+        if (last == first)
+            return;
+        QueueKeyDown(VK_SHIFT);
+        ClickListRow(box, last, pump);
+        QueueKeyUp(VK_SHIFT);
+        LetInputArrive(pump);
+    }
+    // A click on the down arrow of the list's own scroll bar.
+    void ScrollDownOneRow()
+    {
+        RECT w{};
+        GetWindowRect(box, &w);
+        POINT arrow{w.right - GetSystemMetrics(SM_CXVSCROLL) / 2 - 1, w.bottom - GetSystemMetrics(SM_CYVSCROLL) / 2 - 1};
+        ScreenToClient(box, &arrow);
+        if (QueueClickAt(box, arrow))
+            LetInputArrive([this] { PumpMessages(&manager); });
     }
 
     // A key typed with Ctrl held into the focused control, through the
@@ -126,6 +140,7 @@ public:
         seenList = passed;
         seenFlag = passFlag;
         ++opened;
+        // A stand-in that answers by itself once it shows.
         onInit = [](cTestDialog& d) { PostMessageA(d.m_hWnd, WM_APP, 0, 0); };
         onApp = [](cTestDialog& d) {
             GetWindowRect(d.m_hWnd, &shownAt);
@@ -197,6 +212,9 @@ TEST(CtrlListWin, RightClickPicksTheRowAndThePopupMenuActsOnIt)
 
     HWND other = GetDlgItem(page.dialog.m_hWnd, IDC_LT_EDIT);
     SetFocus(other);
+    // The list's own click handler and the command of its menu, as a page
+    // calls them on the author's right click (the pages' tests make the
+    // click itself).
     EXPECT_EQ(page.list.OnClick(page.RowPoint(2)), 1);
     EXPECT_EQ(GetFocus(), page.box);
     EXPECT_EQ(page.list.CurRow(), 2);
@@ -305,9 +323,8 @@ TEST(CtrlListWin, AScrolledListKeepsItsFirstVisibleRowAcrossRefills)
     for (int i = 0; i < 60; ++i)
         many.push_back(sRow{"row" + std::to_string(i)});
     cListPage page(many);
-    SendMessageA(page.box, WM_VSCROLL, SB_LINEDOWN, 0);
-    SendMessageA(page.box, WM_VSCROLL, SB_LINEDOWN, 0);
-    SendMessageA(page.box, WM_VSCROLL, SB_LINEDOWN, 0);
+    for (int i = 0; i < 3; ++i)
+        page.ScrollDownOneRow();
     const int top = static_cast<int>(SendMessageA(page.box, LB_GETTOPINDEX, 0, 0));
     ASSERT_EQ(top, 3);
     page.list.Refill();

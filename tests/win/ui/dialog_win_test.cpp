@@ -34,6 +34,7 @@ TEST(Dialog, AModalRunReturnsItsCloseValueAndHidesAndDisablesTheOthersMeanwhile)
     cTestDialog modal(IDD_TEST, nullptr, WindowKindDialog, &manager);
     bool sawHidden = false, sawDisabled = false;
     int listedDuringRun = -1;
+    // The dialog looks at the others from inside its own modal loop.
     modal.onInit = [](cTestDialog& d) { PostMessageA(d.m_hWnd, WM_APP, 0, 0); };
     modal.onApp = [&](cTestDialog& d) {
         sawHidden = !IsWindowVisible(other.m_hWnd);
@@ -60,7 +61,8 @@ TEST(Dialog, AModelessDialogClosedByTheUserAndDeletedLeavesTheManagerEmpty)
     EXPECT_EQ(manager.WindowCount(), 1);
     EXPECT_EQ(manager.WindowAt(0), d);
     HWND h = d->m_hWnd;
-    SendMessageA(h, WM_CLOSE, 0, 0);
+    BringToFront(h);
+    PressKey(VK_F4, kAlt, [&] { PumpMessages(&manager); });
     EXPECT_FALSE(IsWindow(h));
     EXPECT_EQ(d->m_hWnd, nullptr);
     delete d;
@@ -78,7 +80,8 @@ TEST(Dialog, WithFlagsTwoAndFourAModelessDialogRestoresTheOthersWhenTheUserClose
     d.Create(DialogHideOthers | DialogDisableOthers, 1);
     EXPECT_FALSE(IsWindowVisible(other.m_hWnd));
     EXPECT_TRUE(Disabled(other.m_hWnd));
-    SendMessageA(d.m_hWnd, WM_CLOSE, 0, 0);
+    BringToFront(d.m_hWnd);
+    PressKey(VK_F4, kAlt, [&] { PumpMessages(&manager); });
     EXPECT_TRUE(IsWindowVisible(other.m_hWnd));
     EXPECT_FALSE(Disabled(other.m_hWnd));
 }
@@ -189,6 +192,7 @@ TEST(Dialog, ACommandSentFromInsideACommandIsNotHandled)
     d.Create(0, 1);
     PumpMessages(&manager);
     d.commands.clear();   // the edits' focus notifications
+    // The dialog's own routing of notices, sent as its controls send them.
     SendMessageA(d.m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_BUTTON, BN_CLICKED), 0);
     ASSERT_EQ(d.commands.size(), 1u);
     EXPECT_EQ(LOWORD(d.commands[0]), IDC_BUTTON);
@@ -215,6 +219,7 @@ TEST(Dialog, CommandsReachTheFirstMatchingControlAndFreezeTheLists)
     PumpMessages(&manager);
     int beginsAfterInit = list.begins;
     int endsAfterInit = list.ends;
+    // The dialog's own routing of notices, sent as its controls send them.
     SendMessageA(d.m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_BUTTON, BN_CLICKED), 0);
     EXPECT_EQ(button.changes, 0);   // a click reaches no control operation
     EXPECT_EQ(d.FindChangedCtrl(MAKEWPARAM(IDC_BUTTON, BN_CLICKED)), IDC_BUTTON);
@@ -260,6 +265,7 @@ TEST(Dialog, ScrollRequestsMoveTheDialogsOwnBarAndRepaint)
     BringToFront(d.m_hWnd);
     PumpMessages(&manager);
     d.paints = 0;
+    // SB_BOTTOM comes from the bar's own menu, the system's; sent here.
     SendMessageA(d.m_hWnd, WM_VSCROLL, SB_BOTTOM, reinterpret_cast<LPARAM>(d.m_VScroll.m_hWnd));
     EXPECT_EQ(d.m_VScroll.GetPos(), 91);   // the last position the page allows
     EXPECT_EQ(d.paints, 1);

@@ -1,4 +1,6 @@
 #include "tests/win/uitest_win.h"
+#include "tests/win/authorinput_win.h"
+#include "tests/win/modaldriver_win.h"
 
 #include "ui/inputdialogids.h"
 #include "ui/messagewnd_win.h"
@@ -11,35 +13,27 @@
 
 namespace {
 
-// Drives a modal dialog from inside its message loop: a thread timer waits
-// for the dialog with the caption to appear and then runs the action on it.
-std::function<void(HWND)> g_Action;
-std::string g_Caption;
-int g_Tries = 0;
-
-void CALLBACK DriveModal(HWND, UINT, UINT_PTR timer, DWORD)
+// Typed over what the edit holds, as the author selects it and types.
+void TypeInto(HWND dialog, int id, const char* text)
 {
-    HWND dialog = FindWindowA("#32770", g_Caption.c_str());
-    if (!dialog && ++g_Tries < 200)
-        return;
-    KillTimer(nullptr, timer);
-    // The action may arm the next one (a dialog it opens itself).
-    const std::function<void(HWND)> action = g_Action;
-    if (dialog && action)
-        action(dialog);
+    SetFocus(GetDlgItem(dialog, id));
+    QueueKey(VK_HOME);
+    QueueKey(VK_END, kShift);
+    if (*text)
+        QueueText(text);
+    else
+        QueueKey(VK_DELETE);
+    LetInputArrive();
 }
 
-void WhenOpen(const char* caption, std::function<void(HWND)> action)
+// Clicks on the spin's up arrow.
+void SpinUp(HWND dialog, int id)
 {
-    g_Caption = caption;
-    g_Action = std::move(action);
-    g_Tries = 0;
-    SetTimer(nullptr, 0, 10, DriveModal);
-}
-
-void Click(HWND dialog, int id)
-{
-    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+    HWND spin = GetDlgItem(dialog, id);
+    RECT r{};
+    GetClientRect(spin, &r);
+    if (QueueClickAt(spin, POINT{r.right / 2, r.bottom / 4}))
+        LetInputArrive();
 }
 
 std::string ItemText(HWND dialog, int id)
@@ -84,8 +78,8 @@ TEST(ValueInputDlg, OkReturnsOneWithTheValueHeldToTheRange)
         std::string shown;
         WhenOpen("Value test", [&](HWND dlg) {
             shown = ItemText(dlg, InputEditId);
-            SetDlgItemTextA(dlg, InputEditId, c.typed);
-            Click(dlg, InputOkId);
+            TypeInto(dlg, InputEditId, c.typed);
+            ClickItem(dlg, InputOkId);
         });
         EXPECT_EQ(RunValueInputDlg(nullptr, &manager, &value, 3, 100, "Value test", nullptr, 0), 1) << c.typed;
         EXPECT_EQ(shown, "5");
@@ -97,14 +91,20 @@ TEST(ValueInputDlg, CancelCloseAndEscapeReturnZeroAndLeaveTheVariable)
 {
     cWindowManager manager;
     const std::function<void(HWND)> ways[] = {
-        [](HWND dlg) { Click(dlg, InputCancelId); },
-        [](HWND dlg) { SendMessageA(dlg, WM_CLOSE, 0, 0); },
-        [](HWND dlg) { Click(dlg, IDCANCEL); },
+        [](HWND dlg) { ClickItem(dlg, InputCancelId); },
+        [](HWND) {
+            QueueKey(VK_F4, kAlt);
+            LetInputArrive();
+        },
+        [](HWND) {
+            QueueKey(VK_ESCAPE);
+            LetInputArrive();
+        },
     };
     for (const auto& way : ways) {
         int32_t value = 7;
         WhenOpen("Value test", [&](HWND dlg) {
-            SetDlgItemTextA(dlg, InputEditId, "50");
+            TypeInto(dlg, InputEditId, "50");
             way(dlg);
         });
         EXPECT_EQ(RunValueInputDlg(nullptr, &manager, &value, 0, 100, "Value test", nullptr, 0), 0);
@@ -117,14 +117,9 @@ TEST(ValueInputDlg, SpinStepsTheValue)
     cWindowManager manager;
     int32_t value = 9;
     WhenOpen("Value test", [&](HWND dlg) {
-        NMUPDOWN n = {};
-        n.hdr.hwndFrom = GetDlgItem(dlg, InputSpinId);
-        n.hdr.idFrom = InputSpinId;
-        n.hdr.code = UDN_DELTAPOS;
-        n.iDelta = 1;
-        SendMessageA(dlg, WM_NOTIFY, InputSpinId, reinterpret_cast<LPARAM>(&n));
-        SendMessageA(dlg, WM_NOTIFY, InputSpinId, reinterpret_cast<LPARAM>(&n));
-        Click(dlg, InputOkId);
+        SpinUp(dlg, InputSpinId);
+        SpinUp(dlg, InputSpinId);
+        ClickItem(dlg, InputOkId);
     });
     EXPECT_EQ(RunValueInputDlg(nullptr, &manager, &value, 0, 10, "Value test", nullptr, 0), 1);
     EXPECT_EQ(value, 10);
@@ -137,7 +132,7 @@ TEST(ValueInputDlg, PlacedAtTheSavedPosition)
     RECT rc = {};
     WhenOpen("Value test", [&](HWND dlg) {
         GetWindowRect(dlg, &rc);
-        Click(dlg, InputOkId);
+        ClickItem(dlg, InputOkId);
     });
     EXPECT_EQ(RunValueInputDlgAt(nullptr, &manager, &value, 0, 10, "Value test", 50, 60), 1);
     EXPECT_EQ(rc.left, 50);
@@ -163,14 +158,14 @@ TEST(StringInputDlg, OkReturnsTheTextCancelKeepsIt)
     cWindowManager manager;
     std::string name = "old";
     WhenOpen("Name test", [](HWND dlg) {
-        SetDlgItemTextA(dlg, InputEditId, "new name");
-        Click(dlg, InputOkId);
+        TypeInto(dlg, InputEditId, "new name");
+        ClickItem(dlg, InputOkId);
     });
     EXPECT_EQ(RunStringInputDlg(nullptr, &manager, &name, 12, 1, "Name test", nullptr, 0), 1);
     EXPECT_EQ(name, "new name");
     WhenOpen("Name test", [](HWND dlg) {
-        SetDlgItemTextA(dlg, InputEditId, "other");
-        Click(dlg, InputCancelId);
+        TypeInto(dlg, InputEditId, "other");
+        ClickItem(dlg, InputCancelId);
     });
     EXPECT_EQ(RunStringInputDlg(nullptr, &manager, &name, 12, 1, "Name test", nullptr, 0), 0);
     EXPECT_EQ(name, "new name");
@@ -182,12 +177,9 @@ TEST(StringInputDlg, TextIsHeldToTheMaximumLength)
     std::string name;
     std::string shown;
     WhenOpen("Name test", [&](HWND dlg) {
-        HWND edit = GetDlgItem(dlg, InputEditId);
-        SetWindowTextA(edit, "abcdefghijkl");
-        SendMessageA(edit, EM_SETSEL, 12, 12);
-        SendMessageA(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>("m"));  // a thirteenth character
+        TypeInto(dlg, InputEditId, "abcdefghijklm");  // a thirteenth character
         shown = ItemText(dlg, InputEditId);
-        Click(dlg, InputOkId);
+        ClickItem(dlg, InputOkId);
     });
     EXPECT_EQ(RunStringInputDlg(nullptr, &manager, &name, 12, 1, "Name test", nullptr, 0), 1);
     EXPECT_EQ(shown, "abcdefghijkl");
@@ -229,12 +221,12 @@ TEST(ValueInputDlg, ASecondDialogOpenedWhileOneRunsLeavesTheFirstAlive)
     int innerResult = -1;
     WhenOpen("Outer", [&](HWND outerDlg) {
         WhenOpen("Inner", [](HWND innerDlg) {
-            SetDlgItemTextA(innerDlg, InputEditId, "8");
-            Click(innerDlg, InputOkId);
+            TypeInto(innerDlg, InputEditId, "8");
+            ClickItem(innerDlg, InputOkId);
         });
         innerResult = RunValueInputDlg(nullptr, &manager, &inner, 0, 10, "Inner", nullptr, 0);
-        SetDlgItemTextA(outerDlg, InputEditId, "6");
-        Click(outerDlg, InputOkId);
+        TypeInto(outerDlg, InputEditId, "6");
+        ClickItem(outerDlg, InputOkId);
     });
     EXPECT_EQ(RunValueInputDlg(nullptr, &manager, &outer, 0, 10, "Outer", nullptr, 0), 1);
     EXPECT_EQ(innerResult, 1);
