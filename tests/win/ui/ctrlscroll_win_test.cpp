@@ -1,3 +1,4 @@
+#include "tests/win/authorinput_win.h"
 #include "tests/win/uitest_win.h"
 
 #include <gtest/gtest.h>
@@ -43,8 +44,13 @@ TEST(CtrlScroll, ARightClickShowsNoMenuAndDestructionRestoresTheProcedure)
 
     PumpMessages(&manager);
     d.messages.clear();
-    EXPECT_EQ(SendMessageA(barBefore, WM_RBUTTONUP, 0, MAKELPARAM(5, 5)), 0);
-    PumpMessages(&manager);
+    BringToFront(d.m_hWnd);
+    POINT at{5, 5};
+    ClientToScreen(barBefore, &at);
+    ASSERT_EQ(WhyUnreachableAt(barBefore, at), "");
+    QueueMoveAndPress(barBefore, POINT{5, 5}, true);
+    QueueMouseButton(MOUSEEVENTF_RIGHTUP);
+    LetInputArrive([&] { PumpMessages(&manager); });
     EXPECT_EQ(d.Count(WM_CONTEXTMENU), 0);
 
     g_Bar = barBefore;

@@ -26,6 +26,8 @@ std::string ItemText(HWND dialog, int id)
     return s;
 }
 
+// Put in after what the edit holds, as a paste puts it: the double-byte
+// texts cannot be typed without an input method.
 void Type(HWND edit, const std::string& text)
 {
     int len = GetWindowTextLengthA(edit);

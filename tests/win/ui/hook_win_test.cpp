@@ -158,6 +158,7 @@ TEST(KeyboardHook, KeysOfTheMenuBarAreLeftToTheMenu)
             d.onInit = [&](cTestDialog& self) {
                 SetTimer(self.m_hWnd, 1, 20, [](HWND h, UINT, UINT_PTR id, DWORD) {
                     KillTimer(h, id);
+                    // The keys are typed from inside the modal loop.
                     PostMessageA(h, WM_APP, 0, 0);
                 });
             };

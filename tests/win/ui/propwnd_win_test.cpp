@@ -103,8 +103,10 @@ TEST(PropWnd, AClosedSheetWhoseOwnerLetGoIsDestroyedButNotDeleted)
     cTestSheet sheet(nullptr, &manager, &member);
     ASSERT_EQ(sheet.Create(), 1);
     HWND h = sheet.m_hSheet;
-    PostMessageA(h, WM_SYSCOMMAND, SC_CLOSE, 0);
-    PumpMessages(&manager);
+    BringToFront(h);
+    PressKey(VK_F4, kAlt, [&] { PumpMessages(&manager); });
+    // A message of no window, so that the pump runs once more after the
+    // sheet's own deferred destruction.
     PostMessageA(nullptr, WM_NULL, 0, 0);
     PumpMessages(&manager);
     EXPECT_FALSE(IsWindow(h));
