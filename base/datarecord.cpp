@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <typeinfo>
 #include <unordered_map>
 
 int32_t CurrentDataVersion = DataVersion;
@@ -102,6 +103,14 @@ std::unordered_map<LayoutKey, std::unique_ptr<cBoundLayout>, LayoutKeyHash>& Lay
 // The layout being built and the record building it.
 thread_local cRecordLayout* t_Building = nullptr;
 thread_local const cDataRecord* t_Builder = nullptr;
+
+// The check that RegisterAt makes first, made in place where records are
+// read, cleared and written by the hundred thousand: the record is almost
+// always bound to the layout asked for already.
+inline bool BoundTo(const cRecordLayout* layout, uint32_t version, const std::type_info& type)
+{
+    return layout && layout->version == version && layout->type.name() == type.name();
+}
 
 inline char* FieldAt(cDataRecord* record, ptrdiff_t offset)
 {
@@ -229,7 +238,8 @@ void cDataRecord::RegisterDiscardedString(int count)
 
 void cDataRecord::Clear()
 {
-    RegisterAt(static_cast<uint32_t>(CurrentDataVersion));
+    if (!BoundTo(m_Layout, static_cast<uint32_t>(CurrentDataVersion), typeid(*this)))
+        RegisterAt(static_cast<uint32_t>(CurrentDataVersion));
     // The numbers in the stretches that lie together in the record.
     for (const cByteRun& run : m_Layout->runs)
         if (run.offset >= 0)
@@ -320,7 +330,8 @@ int cDataRecord::Equals(const cDataRecord& a, const cDataRecord& b)
 
 bool cDataRecord::LoadFields(cInStream& stream)
 {
-    RegisterAt(static_cast<uint32_t>(LoadDataVersion));
+    if (!BoundTo(m_Layout, static_cast<uint32_t>(LoadDataVersion), typeid(*this)))
+        RegisterAt(static_cast<uint32_t>(LoadDataVersion));
     const cRecordLayout& layout = *m_Layout;
     bool ok = true;
 
@@ -393,7 +404,8 @@ bool cDataRecord::LoadFields(cInStream& stream)
 
 void cDataRecord::SaveFields(cOutStream& stream)
 {
-    RegisterAt(static_cast<uint32_t>(CurrentDataVersion));
+    if (!BoundTo(m_Layout, static_cast<uint32_t>(CurrentDataVersion), typeid(*this)))
+        RegisterAt(static_cast<uint32_t>(CurrentDataVersion));
     const cRecordLayout& layout = *m_Layout;
     // The count and the numbers go into the stream in one piece: a stage
     // writes hundreds of thousands of records, and a stream append per field

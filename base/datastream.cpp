@@ -77,7 +77,7 @@ bool cInStream::Skip(size_t n)
     return true;
 }
 
-bool cInStream::Ahead(size_t n)
+bool cInStream::AheadFar(size_t n)
 {
     if (m_Failed || n > Remaining())
         return false;

@@ -90,12 +90,12 @@ public:
     void Keep(size_t position) { m_Keep = position; }
     // True when the next n bytes are at hand for BytesEqual; false, without
     // failing the stream, when fewer remain.
-    bool Ahead(size_t n);
+    bool Ahead(size_t n) { return (!m_Failed && n <= m_End - m_Pos) || AheadFar(n); }
     // True when the n bytes at the two positions are at hand and the same.
     bool BytesEqual(size_t a, size_t b, size_t n) const
     {
         return a >= m_Start && b >= m_Start && a <= m_End && b <= m_End && n <= m_End - a && n <= m_End - b &&
-               (n == 0 || memcmp(m_Bytes.data() + (a - m_Start), m_Bytes.data() + (b - m_Start), n) == 0);
+               SameBytes(m_Bytes.data() + (a - m_Start), m_Bytes.data() + (b - m_Start), n);
     }
 
     // A string as the record format stores it: int32 length counting the
@@ -104,6 +104,21 @@ public:
 
 private:
     const uint8_t* Here() const { return m_Bytes.data() + (m_Pos - m_Start); }
+    bool AheadFar(size_t n);
+    // The stage compares every record with the one before it, and records
+    // that differ mostly do so in their first words: compared in place a word
+    // at a time, most comparisons end before a call would have begun.
+    static bool SameBytes(const uint8_t* a, const uint8_t* b, size_t n)
+    {
+        for (; n >= 8; n -= 8, a += 8, b += 8) {
+            uint64_t x, y;
+            memcpy(&x, a, 8);
+            memcpy(&y, b, 8);
+            if (x != y)
+                return false;
+        }
+        return n == 0 || memcmp(a, b, n) == 0;
+    }
     // Makes the next n bytes available; false (and the stream failed) when
     // fewer remain or the file cannot be read.
     bool Fetch(size_t n);

@@ -148,8 +148,9 @@ public:
         cNodePool& operator=(const cNodePool&) = delete;
         ~cNodePool()
         {
-            if (m_Slab)
-                Slab::Let(m_Slab);
+            LetSlab();
+            if (m_EmptyTaken)
+                Release(EmptyNode(), m_EmptyTaken);
         }
 
     private:
@@ -158,20 +159,31 @@ public:
         Node* Make(Value&& value)
         {
             if (!m_Slab || m_Used == Slab::Capacity) {
-                Slab* fresh = new (::operator new(Slab::Bytes())) Slab();
-                if (m_Slab)
-                    Slab::Let(m_Slab);
+                // The slab counts every node it can hold as alive from the
+                // start, so that making one takes no locked instruction; the
+                // places left unused are given back when the reader moves on.
+                Slab* fresh = new (::operator new(Slab::Bytes())) Slab(1 + Slab::Capacity);
+                LetSlab();
                 m_Slab = fresh;
                 m_Used = 0;
             }
             Node* n = new (m_Slab->At(m_Used)) Node(std::forward<Value>(value));
             n->slot = static_cast<uint32_t>(m_Used + 1);
             ++m_Used;
-            m_Slab->live.fetch_add(1, std::memory_order_relaxed);
             return n;
+        }
+        void LetSlab()
+        {
+            if (m_Slab)
+                Slab::Let(m_Slab, 1 + Slab::Capacity - m_Used);
+            m_Slab = nullptr;
         }
         Slab* m_Slab = nullptr;
         int m_Used = 0;
+        // References to the shared default record that the reader's cells
+        // gave up, released together at the end (that record is never freed,
+        // so holding them a while longer changes nothing).
+        int32_t m_EmptyTaken = 0;
     };
 
     // Edit for a reader: a cell that does not hold a record of its own gets
@@ -184,7 +196,10 @@ public:
         Node*& slot = c->cells[index & (ChunkCells - 1)];
         if (!Unique(slot)) {
             Node* own = pool.Make(slot->value);
-            Release(slot);
+            if (slot == EmptyNode())
+                ++pool.m_EmptyTaken;
+            else
+                Release(slot);
             slot = own;
         }
         return slot->value;
@@ -652,7 +667,9 @@ private:
     // Nodes made together by a reader, in one allocation that goes when the
     // last of them (and the reader) lets go of it.
     struct alignas(16) Slab {
-        std::atomic<int32_t> live{1};   // nodes alive, and one while the reader fills it
+        // Nodes alive (or still to be made), and one while the reader fills it.
+        std::atomic<int32_t> live;
+        explicit Slab(int32_t count) : live(count) {}
         static constexpr int Capacity = ChunkCells;
         static size_t Bytes() { return sizeof(Slab) + Capacity * sizeof(Node); }
         Node* At(int i) { return reinterpret_cast<Node*>(reinterpret_cast<char*>(this + 1) + i * sizeof(Node)); }
@@ -660,9 +677,9 @@ private:
         {
             return reinterpret_cast<Slab*>(reinterpret_cast<char*>(n) - (n->slot - 1) * sizeof(Node)) - 1;
         }
-        static void Let(Slab* s)
+        static void Let(Slab* s, int32_t count = 1)
         {
-            if (s->live.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+            if (s->live.fetch_sub(count, std::memory_order_acq_rel) == count) {
                 s->~Slab();
                 ::operator delete(static_cast<void*>(s));
             }

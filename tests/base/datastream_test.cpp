@@ -112,3 +112,29 @@ TEST(InStream, AFileReadInBlocksReadsAsMemory)
     EXPECT_FALSE(cut.ReadInt32(v));
     EXPECT_TRUE(cut.Failed());
 }
+
+// Two stretches of bytes that differ in one byte are told apart wherever the
+// byte lies: in a whole word, at a word's edge or in the bytes after the
+// last whole word; equal stretches of any length are the same.
+TEST(InStream, BytesEqualFindsADifferenceAnywhere)
+{
+    constexpr size_t Length = 21;
+    for (size_t length : {size_t{0}, size_t{1}, size_t{8}, size_t{16}, Length}) {
+        std::vector<uint8_t> bytes(2 * Length);
+        for (size_t i = 0; i < Length; ++i)
+            bytes[i] = bytes[Length + i] = static_cast<uint8_t>(i * 7 + 1);
+        cInStream in(bytes);
+        ASSERT_TRUE(in.Ahead(bytes.size()));
+        EXPECT_TRUE(in.BytesEqual(0, Length, length)) << length;
+    }
+    for (size_t differs : {0, 5, 7, 8, 15, 16, 20}) {
+        std::vector<uint8_t> bytes(2 * Length);
+        for (size_t i = 0; i < Length; ++i)
+            bytes[i] = bytes[Length + i] = static_cast<uint8_t>(i * 7 + 1);
+        bytes[Length + differs] ^= 0x40;
+        cInStream in(bytes);
+        ASSERT_TRUE(in.Ahead(bytes.size()));
+        EXPECT_FALSE(in.BytesEqual(0, Length, Length)) << differs;
+        EXPECT_TRUE(in.BytesEqual(0, Length, differs)) << "the bytes before it are the same: " << differs;
+    }
+}
