@@ -332,6 +332,37 @@ bool QueueScrollBarClick(HWND bar, int part)
     return QueueClickAt(bar, vertical ? POINT{ across, along } : POINT{ along, across });
 }
 
+bool QueueCaptionButton(HWND window, int hit)
+{
+    // The caption's buttons lie at its right end; the window's own hit test
+    // finds the one asked for along the caption's middle.
+    RECT frame = {};
+    GetWindowRect(window, &frame);
+    POINT clientTop = { 0, 0 };
+    ClientToScreen(window, &clientTop);
+    const int y = (frame.top + clientTop.y) / 2;
+    const int y2 = frame.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2;
+    for (int row : { y2, y }) {
+        for (int x = frame.right - 1; x > frame.left; --x) {
+            if (SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM(x, row)) != hit)
+                continue;
+            const POINT point = { x - GetSystemMetrics(SM_CXSIZE) / 4, row };
+            const std::string why = WhyUnreachableAt(window, point);
+            if (!why.empty()) {
+                ADD_FAILURE() << "an author cannot click the caption button " << hit << " of "
+                              << DescribeControl(window) << ": " << why;
+                return false;
+            }
+            std::vector<INPUT> inputs = { MoveInput(point), ButtonInput(MOUSEEVENTF_LEFTDOWN),
+                                          ButtonInput(MOUSEEVENTF_LEFTUP) };
+            Send(inputs);
+            return true;
+        }
+    }
+    ADD_FAILURE() << DescribeControl(window) << " shows no caption button " << hit;
+    return false;
+}
+
 bool QueueWheel(HWND window, int delta)
 {
     const std::string why = WhyUnreachable(window);
@@ -400,6 +431,12 @@ void PressKey(UINT vk, unsigned mods, const std::function<void()>& pump)
 void ClickScrollBar(HWND bar, int part, const std::function<void()>& pump)
 {
     if (QueueScrollBarClick(bar, part))
+        LetInputArrive(pump);
+}
+
+void ClickCaptionButton(HWND window, int hit, const std::function<void()>& pump)
+{
+    if (QueueCaptionButton(window, hit))
         LetInputArrive(pump);
 }
 
