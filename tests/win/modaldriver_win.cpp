@@ -40,7 +40,7 @@ void CALLBACK LookClosed(HWND, UINT, UINT_PTR timer, DWORD)
         return;
     char caption[128] = {};
     GetWindowTextA(dialog, caption, sizeof caption);
-    ADD_FAILURE() << "the author's key did not close the dialog \"" << caption << "\"";
+    ADD_FAILURE() << "the author's input did not close the dialog \"" << caption << "\"";
     PostMessageA(dialog, WM_CLOSE, 0, 0);
 }
 
@@ -100,6 +100,11 @@ void DisarmModalActions()
 void CloseWithKey(HWND dialog, UINT vk, unsigned mods)
 {
     QueueKey(vk, mods);
+    ExpectClosedSoon(dialog);
+}
+
+void ExpectClosedSoon(HWND dialog)
+{
     Closing()[SetTimer(nullptr, 0, 1000, LookClosed)] = dialog;
 }
 

@@ -187,6 +187,7 @@ TEST_F(MainWndTest, SmallMapDrawsTopLeftAndCannotScroll)
     EXPECT_EQ(MainWnd->OriginX(), 0);
     EXPECT_EQ(MainWnd->OriginY(), 0);
 
+    // The status bar shows its one simple part.
     char status[64] = {};
     EXPECT_TRUE(SendMessageA(MainWnd->m_hStatus, SB_ISSIMPLE, 0, 0));
     StatusText(status);
