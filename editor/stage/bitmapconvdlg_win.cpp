@@ -128,6 +128,10 @@ void cBitmapConvDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     if (id == ConvFileListId && code == LBN_SELCHANGE)
         m_FileList.ReadSelection();
     m_FileList.EndUpdate();
+    // Escape leaves the tool as its close box does: every setting is stored
+    // already.
+    if (id == IDCANCEL)
+        Close(0);
 }
 
 void cBitmapConvDlg::UpdateEnable()

@@ -81,6 +81,7 @@ void cNewStageDlg::OnCommand(WPARAM wParam, LPARAM lParam)
                    "PaletteFile ( *.plt4 )\0*.plt4\0", "plt4");
         break;
     case StageDlgCancelId:
+    case IDCANCEL:   // Escape
         Close(0);
         return;
     case StageDlgOkId:

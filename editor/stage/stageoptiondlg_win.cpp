@@ -51,6 +51,7 @@ void cStageOptionDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         Close(1);
         break;
     case StageDlgCancelId:
+    case IDCANCEL:   // Escape
         Close(0);
         break;
     default:

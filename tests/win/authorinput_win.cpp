@@ -6,6 +6,7 @@
 #include <commctrl.h>
 #include <prsht.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -281,6 +282,101 @@ void QueueDrag(HWND window, const POINT* points, int count, bool right)
     Send(inputs);
 }
 
+bool QueueClickAt(HWND control, POINT client)
+{
+    POINT point = client;
+    ClientToScreen(control, &point);
+    const std::string why = WhyUnreachableAt(control, point);
+    if (!why.empty()) {
+        ADD_FAILURE() << "an author cannot click " << DescribeControl(control) << " at (" << client.x << ","
+                      << client.y << "): " << why;
+        return false;
+    }
+    std::vector<INPUT> inputs = { MoveInput(point), ButtonInput(MOUSEEVENTF_LEFTDOWN), ButtonInput(MOUSEEVENTF_LEFTUP) };
+    Send(inputs);
+    return true;
+}
+
+bool QueueScrollBarClick(HWND bar, int part)
+{
+    SCROLLBARINFO info = {};
+    info.cbSize = sizeof info;
+    if (!bar || !GetScrollBarInfo(bar, OBJID_CLIENT, &info)) {
+        ADD_FAILURE() << DescribeControl(bar) << " is no scroll bar";
+        return false;
+    }
+    const bool vertical = (GetWindowLongPtrA(bar, GWL_STYLE) & SBS_VERT) != 0;
+    RECT client;
+    GetClientRect(bar, &client);
+    const int length = vertical ? client.bottom : client.right;
+    const int across = (vertical ? client.right : client.bottom) / 2;
+    // The arrows have the system's size, shrunk on a bar too short for both.
+    const int arrow = std::min<int>(GetSystemMetrics(vertical ? SM_CYVSCROLL : SM_CXHSCROLL), length / 2);
+    // The thumb lies between the arrows; without one the track has no page.
+    const bool thumb = info.xyThumbBottom > info.xyThumbTop;
+    int along;
+    switch (part) {
+    case SB_LINEUP: along = arrow / 2; break;
+    case SB_LINEDOWN: along = length - arrow / 2 - 1; break;
+    case SB_PAGEUP: along = (arrow + info.xyThumbTop) / 2; break;
+    case SB_PAGEDOWN: along = (info.xyThumbBottom + length - arrow) / 2; break;
+    default:
+        ADD_FAILURE() << "no part " << part << " of a scroll bar to click";
+        return false;
+    }
+    const bool noTrack = part == SB_PAGEUP ? info.xyThumbTop <= arrow : info.xyThumbBottom >= length - arrow;
+    if ((part == SB_PAGEUP || part == SB_PAGEDOWN) && (!thumb || noTrack)) {
+        ADD_FAILURE() << "an author cannot page " << DescribeControl(bar) << ": its track has no room on that side of the thumb";
+        return false;
+    }
+    return QueueClickAt(bar, vertical ? POINT{ across, along } : POINT{ along, across });
+}
+
+bool QueueCaptionButton(HWND window, int hit)
+{
+    // The caption's buttons lie at its right end; the window's own hit test
+    // finds the one asked for along the caption's middle.
+    RECT frame = {};
+    GetWindowRect(window, &frame);
+    POINT clientTop = { 0, 0 };
+    ClientToScreen(window, &clientTop);
+    const int y = (frame.top + clientTop.y) / 2;
+    const int y2 = frame.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2;
+    for (int row : { y2, y }) {
+        for (int x = frame.right - 1; x > frame.left; --x) {
+            if (SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM(x, row)) != hit)
+                continue;
+            const POINT point = { x - GetSystemMetrics(SM_CXSIZE) / 4, row };
+            const std::string why = WhyUnreachableAt(window, point);
+            if (!why.empty()) {
+                ADD_FAILURE() << "an author cannot click the caption button " << hit << " of "
+                              << DescribeControl(window) << ": " << why;
+                return false;
+            }
+            std::vector<INPUT> inputs = { MoveInput(point), ButtonInput(MOUSEEVENTF_LEFTDOWN),
+                                          ButtonInput(MOUSEEVENTF_LEFTUP) };
+            Send(inputs);
+            return true;
+        }
+    }
+    ADD_FAILURE() << DescribeControl(window) << " shows no caption button " << hit;
+    return false;
+}
+
+bool QueueWheel(HWND window, int delta)
+{
+    const std::string why = WhyUnreachable(window);
+    if (!why.empty()) {
+        ADD_FAILURE() << "an author cannot turn the wheel over " << DescribeControl(window) << ": " << why;
+        return false;
+    }
+    INPUT wheel = ButtonInput(MOUSEEVENTF_WHEEL);
+    wheel.mi.mouseData = static_cast<DWORD>(delta);
+    std::vector<INPUT> inputs = { MoveInput(Centre(window)), wheel };
+    Send(inputs);
+    return true;
+}
+
 void LetInputArrive(const std::function<void()>& pump)
 {
     // SendInput queues the events before it returns; they have arrived once
@@ -330,6 +426,24 @@ void PressKey(UINT vk, unsigned mods, const std::function<void()>& pump)
 {
     QueueKey(vk, mods);
     LetInputArrive(pump);
+}
+
+void ClickScrollBar(HWND bar, int part, const std::function<void()>& pump)
+{
+    if (QueueScrollBarClick(bar, part))
+        LetInputArrive(pump);
+}
+
+void ClickCaptionButton(HWND window, int hit, const std::function<void()>& pump)
+{
+    if (QueueCaptionButton(window, hit))
+        LetInputArrive(pump);
+}
+
+void TurnWheel(HWND window, int delta, const std::function<void()>& pump)
+{
+    if (QueueWheel(window, delta))
+        LetInputArrive(pump);
 }
 
 void ChooseRow(HWND combo, int row, const std::function<void()>& pump)

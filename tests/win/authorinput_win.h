@@ -58,6 +58,19 @@ void QueueMoveAndPress(HWND window, POINT client, bool right = false);
 // every point, released at the last. The points are client coordinates.
 // Moves queued back to back may reach the window as one, as a fast hand's do.
 void QueueDrag(HWND window, const POINT* points, int count, bool right = false);
+// A left click at a point of the control (client coordinates); fails, naming
+// the control, when the hand cannot reach it there.
+bool QueueClickAt(HWND control, POINT client);
+// A click on a part of a scroll bar control: SB_LINEUP (SB_LINELEFT) and
+// SB_LINEDOWN (SB_LINERIGHT) its arrows, SB_PAGEUP and SB_PAGEDOWN the track
+// before and after its thumb.
+bool QueueScrollBarClick(HWND bar, int part);
+// A button of a window's caption (HTCLOSE, HTMINBUTTON, HTMAXBUTTON) as the
+// author clicks it; fails, naming the window, when it shows no such button.
+bool QueueCaptionButton(HWND window, int hit);
+// Wheel turns (120 a notch, negative towards the author) with the cursor at
+// the window's centre; the wheel message goes where the system sends it.
+bool QueueWheel(HWND window, int delta);
 
 // Runs the message loop until the queued input has arrived: the given pump,
 // a few rounds with short sleeps between (the default pump offers messages
@@ -68,6 +81,9 @@ void LetInputArrive(const std::function<void()>& pump = {});
 void Click(HWND control, const std::function<void()>& pump = {});
 void ClickItemAsAuthor(HWND dialog, int id, const std::function<void()>& pump = {});
 void PressKey(UINT vk, unsigned mods = kNoMods, const std::function<void()>& pump = {});
+void ClickScrollBar(HWND bar, int part, const std::function<void()>& pump = {});
+void TurnWheel(HWND window, int delta, const std::function<void()>& pump = {});
+void ClickCaptionButton(HWND window, int hit, const std::function<void()>& pump = {});
 // The stroke of QueueDrag at a hand's pace: each move arrives before the next
 // is made, so the window sees every point.
 void Drag(HWND window, const POINT* points, int count, bool right = false, const std::function<void()>& pump = {});

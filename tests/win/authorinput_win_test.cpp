@@ -30,7 +30,8 @@ std::vector<sSeen>& Seen()
 
 LRESULT CALLBACK ProbeProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    if ((msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST) || (msg >= WM_KEYFIRST && msg <= WM_KEYLAST))
+    if ((msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST) || (msg >= WM_KEYFIRST && msg <= WM_KEYLAST) ||
+        msg == WM_HSCROLL)
         Seen().push_back({ msg, wParam, lParam, GetKeyState(VK_LBUTTON) < 0, GetKeyState(VK_RBUTTON) < 0,
                           GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0 });
     return DefWindowProcA(hWnd, msg, wParam, lParam);
@@ -302,4 +303,31 @@ TEST_F(AuthorInput, ADoubleClickArrivesAsOne)
         doubles += s.msg == WM_LBUTTONDBLCLK;
     EXPECT_EQ(doubles, 1);
     DestroyWindow(w);
+}
+
+TEST_F(AuthorInput, ScrollBarArrowsAndTrackAreClickedWhereTheyLie)
+{
+    Probe probe;
+    HWND bar = CreateWindowExA(0, "SCROLLBAR", "", WS_CHILD | WS_VISIBLE | SBS_HORZ, 10, 150, 280, 17, probe.hWnd,
+                               nullptr, GetModuleHandleA(nullptr), nullptr);
+    SCROLLINFO si = { sizeof si, SIF_RANGE | SIF_PAGE | SIF_POS, 0, 20, 5, 0, 0 };
+    SetScrollInfo(bar, SB_CTL, &si, TRUE);
+    // Each part sends its own request; the window moves the thumb.
+    for (int part : { SB_LINEDOWN, SB_PAGEDOWN, SB_LINEUP }) {
+        Seen().clear();
+        ASSERT_TRUE(QueueScrollBarClick(bar, part));
+        LetInputArrive();
+        std::vector<int> requests;
+        for (const sSeen& s : Seen())
+            if (s.msg == WM_HSCROLL && LOWORD(s.wParam) != SB_ENDSCROLL)
+                requests.push_back(LOWORD(s.wParam));
+        EXPECT_EQ(requests, std::vector<int>{ part });
+        SetScrollPos(bar, SB_CTL, 3, TRUE);
+    }
+    // With the thumb at the start the track has no room before it.
+    SetScrollPos(bar, SB_CTL, 0, TRUE);
+    EXPECT_NONFATAL_FAILURE(QueueScrollBarClick(bar, SB_PAGEUP), "no room");
+    // The probe has no caption, so no close box.
+    EXPECT_NONFATAL_FAILURE(QueueCaptionButton(probe.hWnd, HTCLOSE), "shows no caption button");
+    DestroyWindow(bar);
 }

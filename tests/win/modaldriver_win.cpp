@@ -2,6 +2,8 @@
 
 #include "tests/win/authorinput_win.h"
 
+#include <gtest/gtest.h>
+
 #include <map>
 
 namespace {
@@ -17,6 +19,29 @@ std::map<UINT_PTR, sPending>& Pending()
 {
     static std::map<UINT_PTR, sPending> pending;
     return pending;
+}
+
+// The dialogs a key should have closed, by the timer that looks again.
+std::map<UINT_PTR, HWND>& Closing()
+{
+    static std::map<UINT_PTR, HWND> closing;
+    return closing;
+}
+
+void CALLBACK LookClosed(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    KillTimer(nullptr, timer);
+    auto it = Closing().find(timer);
+    if (it == Closing().end())
+        return;
+    const HWND dialog = it->second;
+    Closing().erase(it);
+    if (!IsWindow(dialog) || !IsWindowVisible(dialog))
+        return;
+    char caption[128] = {};
+    GetWindowTextA(dialog, caption, sizeof caption);
+    ADD_FAILURE() << "the author's input did not close the dialog \"" << caption << "\"";
+    PostMessageA(dialog, WM_CLOSE, 0, 0);
 }
 
 void CALLBACK Poll(HWND, UINT, UINT_PTR timer, DWORD)
@@ -67,6 +92,20 @@ void DisarmModalActions()
     for (auto& [timer, pending] : Pending())
         KillTimer(nullptr, timer);
     Pending().clear();
+    for (auto& [timer, dialog] : Closing())
+        KillTimer(nullptr, timer);
+    Closing().clear();
+}
+
+void CloseWithKey(HWND dialog, UINT vk, unsigned mods)
+{
+    QueueKey(vk, mods);
+    ExpectClosedSoon(dialog);
+}
+
+void ExpectClosedSoon(HWND dialog)
+{
+    Closing()[SetTimer(nullptr, 0, 1000, LookClosed)] = dialog;
 }
 
 void ClickItem(HWND dialog, int id)

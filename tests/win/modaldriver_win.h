@@ -11,6 +11,14 @@
 
 void WhenOpen(const std::string& caption, std::function<void(HWND)> action);
 void DisarmModalActions();
+// The author's key that leaves the dialog (Escape, Alt+F4), queued for the
+// dialog's own loop. When the dialog is still open about a second later the
+// test fails, naming it, and the dialog gets WM_CLOSE, so a key that does not
+// close it leaves no modal loop waiting for ever.
+void CloseWithKey(HWND dialog, UINT vk, unsigned mods = 0);
+// The same watch after any input queued to close the dialog (a click on its
+// close box).
+void ExpectClosedSoon(HWND dialog);
 // The same for a popup menu window (class "#32768"): a menu dropped from the
 // menu bar runs its own modal loop, which the action drives with keys.
 void WhenMenuShown(std::function<void(HWND)> action);

@@ -342,7 +342,7 @@ TEST_F(DatabasePagesTest, ASwordPositionIsInsertedOnlyWhenItsDialogIsAccepted)
     EXPECT_EQ(Rows(dlg, SwordPositionsId), before);
 
     WhenOpen("ソードの位置", [](HWND pos) {
-        SendDlgItemMessageA(pos, SwordDirectionId, CB_SETCURSEL, 2, 0);
+        ChooseRow(GetDlgItem(pos, SwordDirectionId), 2);
         Type(pos, SwordOffsetXId, "4");
         Type(pos, SwordOffsetYId, "-8");
         Type(pos, SwordWidthId, "32");

@@ -47,45 +47,55 @@ protected:
         cMapChipPaletteWnd* chips = wnd->m_lpChipPalette;
         ASSERT_TRUE(chips);
         const sCanvas& c = chips->Canvas();
-        SendMessageA(chips->m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON,
-                     MAKELPARAM(c.x + column * 32 + 3, c.y + row * 32 + 3));
+        BringToFront(chips->m_hWnd);
+        if (QueueClickAt(chips->m_hWnd, POINT{c.x + column * 32 + 3, c.y + row * 32 + 3}))
+            LetInputArrive(Pump);
     }
     // A right click at a cell opens the popup menu; while it is up the mouse
-    // moves to another cell and the command is chosen.
+    // goes over another cell and then to the item, which it clicks.
     void PopupCommand(int x, int y, int movedX, int movedY, unsigned id)
     {
         Mouse(WM_RBUTTONDOWN, x, y, MK_RBUTTON);
         Mouse(WM_RBUTTONUP, x, y, 0);
-        s_Wnd = wnd;
-        s_Moved = {movedX, movedY};
-        s_Id = id;
-        s_Opened = false;
-        const UINT_PTR timer = SetTimer(nullptr, 0, 20, ChooseWhileMoved);
+        bool opened = false;
+        const sCanvas& c = wnd->Canvas();
+        const POINT moved = {c.x + movedX * 32 + 5, c.y + movedY * 32 + 5};
+        WhenMenuShown([&](HWND popup) {
+            opened = true;
+            QueueMouseMove(wnd->m_hWnd, moved);
+            ClickMenuItem(popup, id);
+        });
         wnd->OnIdle();
-        KillTimer(nullptr, timer);
         Pump();
-        ASSERT_TRUE(s_Opened);
+        ASSERT_TRUE(opened);
     }
 
-    static void CALLBACK ChooseWhileMoved(HWND, UINT, UINT_PTR id, DWORD)
+    // The item of the shown popup menu as the mouse clicks it.
+    static void ClickMenuItem(HWND popup, unsigned id)
     {
-        HWND popup = FindWindowA("#32768", nullptr);
-        if (!popup || !IsWindowVisible(popup))
+        HMENU menu = reinterpret_cast<HMENU>(SendMessageA(popup, MN_GETHMENU, 0, 0));
+        const int count = GetMenuItemCount(menu);
+        for (int i = 0; i < count; ++i) {
+            if (GetMenuItemID(menu, i) != id)
+                continue;
+            RECT r = {};
+            const BOOL got = GetMenuItemRect(nullptr, menu, i, &r);
+            const POINT centre = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+            if (!got || WindowFromPoint(centre) != popup) {
+                ADD_FAILURE() << "an author cannot click item " << id << " of the popup menu";
+                EndMenu();
+                return;
+            }
+            QueueMouseMove(centre);
+            QueueMouseButton(MOUSEEVENTF_LEFTDOWN);
+            QueueMouseButton(MOUSEEVENTF_LEFTUP);
             return;
-        KillTimer(nullptr, id);
-        s_Opened = true;
-        const sCanvas& c = s_Wnd->Canvas();
-        SendMessageA(s_Wnd->m_hWnd, WM_MOUSEMOVE, 0,
-                     MAKELPARAM(c.x + s_Moved.x * 32 + 5, c.y + s_Moved.y * 32 + 5));
-        PostMessageA(s_Wnd->m_hWnd, WM_COMMAND, s_Id, 0);
+        }
+        ADD_FAILURE() << "the popup menu has no item " << id;
         EndMenu();
     }
 
     cWorldEventPaletteWnd* palette = nullptr;
-    static inline cWorldMapWnd* s_Wnd = nullptr;
-    static inline POINT s_Moved = {};
-    static inline unsigned s_Id = 0;
-    static inline bool s_Opened = false;
 };
 
 cWorldMapEvent Named(const char* name, int32_t number)
@@ -131,8 +141,11 @@ TEST_F(WorldMapPalettesTest, OpeningTheEventPaletteMarksTheMap)
     GetWindowTextA(palette->m_hWnd, caption, sizeof caption);
     EXPECT_STREQ(caption, "イベントパレット");
     // Closing it is left to the world-map window.
-    SendMessageA(palette->m_hWnd, WM_CLOSE, 0, 0);
+    BringToFront(palette->m_hWnd);
+    ASSERT_EQ(GetActiveWindow(), palette->m_hWnd);
+    PressKey(VK_F4, kAlt, Pump);
     EXPECT_TRUE(IsWindow(palette->m_hWnd));
+    EXPECT_TRUE(IsWindowVisible(palette->m_hWnd));
 }
 
 TEST_F(WorldMapPalettesTest, TheFlagsAndPlacesPersist)
@@ -145,8 +158,7 @@ TEST_F(WorldMapPalettesTest, TheFlagsAndPlacesPersist)
     EXPECT_EQ(EditConfig.m_EditPlacedEvents, 1);
     EXPECT_EQ(EditConfig.m_AutoWorldNumbers, 0);
     Answer("no");
-    SendMessageA(wnd->m_hWnd, WM_CLOSE, 0, 0);
-    Pump();
+    CloseWithAltF4();
     ASSERT_EQ(EditorMode, 0);
 
     cEditConfig saved;
@@ -224,8 +236,13 @@ TEST_F(WorldMapPalettesTest, ListCommandsKeepOneToNinetyNineTemplates)
     Click(palette->m_hWnd, 11071);
     EXPECT_EQ(WorldMap.m_PaletteEvents.Count(), 5);
 
-    SendMessageA(GetDlgItem(palette->m_hWnd, 1241), LB_SELITEMRANGE, TRUE, MAKELPARAM(0, 4));
-    palette->m_List.ReadSelection();
+    // Rows 0 to 4: a click on the first, a Shift+click on the last.
+    HWND list = GetDlgItem(palette->m_hWnd, 1241);
+    ClickListRow(list, 0, Pump);
+    QueueKeyDown(VK_SHIFT);
+    ClickListRow(list, 4, Pump);
+    QueueKeyUp(VK_SHIFT);
+    LetInputArrive(Pump);
     Click(palette->m_hWnd, 1067);
     EXPECT_EQ(WorldMap.m_PaletteEvents.Count(), 1);
     // The append row current: nothing to place.

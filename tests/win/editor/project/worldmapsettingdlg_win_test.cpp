@@ -50,6 +50,8 @@ TEST_F(WorldMapSettingTest, ShrinkingDropsOutsideEventsAndTheHistoryAndMovesTheS
     ASSERT_TRUE(WorldMap.SetSize(30, 20));
     WorldMap.PutEvent(At(25, 5), 25, 5);
     WorldMap.PutEvent(At(5, 5), 5, 5);
+    // The map grew behind the open window's back: a size message makes it
+    // take the new size in, as opening it would.
     SendMessageA(wnd->m_hWnd, WM_SIZE, 0, 0);
     Mouse(WM_LBUTTONDOWN, 1, 1, MK_LBUTTON);
     ASSERT_EQ(WorldMapEdit.UndoCount(), 1);

@@ -24,15 +24,13 @@ TEST_F(WorldMapWndTest, NoReloadsTheFileCancelKeepsTheEdits)
     WorldMapEdit.SelectChip(7);
     Mouse(WM_LBUTTONDOWN, 1, 1, MK_LBUTTON);
     Answer("cancel");
-    SendMessageA(wnd->m_hWnd, WM_CLOSE, 0, 0);
-    Pump();
+    CloseWithAltF4();
     EXPECT_TRUE(IsWindow(wnd->m_hWnd));
     EXPECT_EQ(WorldMap.ChipIndexAt(1, 1), 7);
     EXPECT_EQ(EditorMode, 1);
 
     Answer("no");
-    SendMessageA(wnd->m_hWnd, WM_CLOSE, 0, 0);
-    Pump();
+    CloseWithAltF4();
     EXPECT_EQ(EditorMode, 0);
     EXPECT_EQ(WorldMap.ChipIndexAt(1, 1), 0);
     EXPECT_EQ(WorldMap.m_Grid, OnDisk().m_Grid);
@@ -49,8 +47,7 @@ TEST_F(WorldMapWndTest, FailedSaveIsReportedKeepsTheMarkAndTheWindow)
     EXPECT_EQ(StageEdit.m_WorldMapModified, 1);
     ASSERT_FALSE(Recorder().messages.empty());
     EXPECT_EQ(Recorder().messages.back(), "エラー: data\\WorldMap.dat の保存に失敗しました！");
-    SendMessageA(wnd->m_hWnd, WM_CLOSE, 0, 0);
-    Pump();
+    CloseWithAltF4();
     EXPECT_TRUE(IsWindow(wnd->m_hWnd));
     EXPECT_EQ(EditorMode, 1);
 }
@@ -76,7 +73,7 @@ TEST_F(WorldMapWndTest, RightDragCopiesAndSpaceTogglesTheLayer)
 
 TEST_F(WorldMapWndTest, MinimiseIsRefused)
 {
-    SendMessageA(wnd->m_hWnd, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    ClickCaptionButton(wnd->m_hWnd, HTMINBUTTON, [] { Pump(); });
     Pump();
     EXPECT_FALSE(IsIconic(wnd->m_hWnd));
 }

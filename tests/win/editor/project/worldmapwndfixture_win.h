@@ -72,6 +72,13 @@ protected:
         const HACCEL keys = wnd->m_Accels.empty() ? nullptr : wnd->m_Accels[0].table;
         GiveCommand(wnd->m_hWnd, id, wnd->m_hToolbar, keys);
     }
+    // Alt+F4 on the world-map window, as the author leaves it.
+    void CloseWithAltF4()
+    {
+        BringToFront(wnd->m_hWnd);
+        PressKey(VK_F4, kAlt, [] { Pump(); });
+        Pump();
+    }
     cWorldMap OnDisk()
     {
         cWorldMap read;

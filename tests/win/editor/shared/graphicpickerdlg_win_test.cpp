@@ -70,7 +70,10 @@ TEST(GraphicPickerDlg, TheCloseBoxLeavesTheCallersValue)
     int16_t result = 42;
     WhenOpen(PickerCaption, [](HWND dialog) {
         HoverCanvas(dialog, 100, 100);
-        SendMessageA(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+        if (QueueCaptionButton(dialog, HTCLOSE))
+            ExpectClosedSoon(dialog);
+        else
+            PostMessageA(dialog, WM_CLOSE, 0, 0);   // failed already; the run goes on
     });
     EXPECT_EQ(OpenGraphicPicker(&result, GraphicKindItem, nullptr, nullptr), 0);
     EXPECT_EQ(result, 42);
@@ -83,6 +86,7 @@ TEST(GraphicPickerDlg, TheSpecialBitmapKindOpensNoWindow)
     bool shown = false;
     WhenOpen(PickerCaption, [&](HWND dialog) {
         shown = true;
+        // Closed without a hand only when it wrongly opened, so the run goes on.
         SendMessageA(dialog, WM_CLOSE, 0, 0);
     });
     EXPECT_EQ(OpenGraphicPicker(&result, GraphicKindSpecial, nullptr, nullptr), 0);
@@ -108,7 +112,7 @@ TEST(GraphicPickerDlg, ShowsTheKindsSheetWithTheWhiteFrameUnderTheCursor)
             frame = GetPixel(dc, 32, 80);
             inside = GetPixel(dc, 48, 80);
             away = GetPixel(dc, 200, 400);
-            SendMessageA(dialog, WM_CLOSE, 0, 0);
+            CloseWithKey(dialog, VK_F4, kAlt);
         });
         int16_t result = 0;
         EXPECT_EQ(OpenGraphicPicker(&result, c.kind, nullptr, nullptr), 0);
@@ -123,7 +127,7 @@ TEST(GraphicPickerDlg, ShowsTheKindsSheetWithTheWhiteFrameUnderTheCursor)
     WhenOpen(PickerCaption, [&](HWND dialog) {
         HoverCanvas(dialog, 0, 0);
         away = GetPixel(Picker(dialog)->m_Canvas.Back().Dc(), 200, 400);
-        SendMessageA(dialog, WM_CLOSE, 0, 0);
+        CloseWithKey(dialog, VK_F4, kAlt);
     });
     int16_t result = 0;
     RunGraphicPicker(&result, 4, nullptr, nullptr);

@@ -11,6 +11,7 @@
 #include "media/editorpalette.h"
 #include "tests/support/bmpbuilder.h"
 #include "tests/support/recorder.h"
+#include "tests/win/authorinput_win.h"
 #include "tests/win/modaldriver_win.h"
 #include "tests/win/wintest_util.h"
 
@@ -53,6 +54,7 @@ HGLOBAL MakeDrop(const Strs& names)
     return memory;
 }
 
+// Sent as the shell sends it: a test cannot drag from an Explorer window.
 void Drop(HWND dialog, const Strs& names)
 {
     SendMessageA(GetDlgItem(dialog, ConvFileListId), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(names)), 0);
@@ -144,7 +146,7 @@ protected:
         cBitmapConvDlg dialog(nullptr, &m_Manager);
         WhenOpen(ToolCaption, [&](HWND window) {
             action(window);
-            SendMessageA(window, WM_CLOSE, 0, 0);
+            CloseWithKey(window, VK_F4, kAlt);
         });
         EXPECT_EQ(dialog.DoModal(DialogDisableOthers), 0);
     }
@@ -155,7 +157,7 @@ protected:
         bool done = false;
         WhenOpen(ConvDoneCaption, [&](HWND box) {
             done = true;
-            SendMessageA(box, WM_COMMAND, IDOK, 0);
+            ClickItem(box, IDOK);
         });
         ClickItem(dialog, ConvRunId);
         DisarmModalActions();

@@ -58,6 +58,7 @@ protected:
     static bool MenuEnabled(unsigned id) { return !(GetMenuState(MainWnd->m_hMenu, id, MF_BYCOMMAND) & MF_GRAYED); }
     static bool MenuChecked(unsigned id) { return GetMenuState(MainWnd->m_hMenu, id, MF_BYCOMMAND) & MF_CHECKED; }
     static bool Visible(cWindow* w) { return w && w->m_hWnd && IsWindowVisible(w->m_hWnd); }
+    static HWND Canvas() { return GetDlgItem(MainWnd->m_hWnd, MainWndCanvas); }
     static RECT CanvasRect()
     {
         RECT rc = {};
@@ -179,12 +180,14 @@ TEST_F(MainWndTest, SmallMapDrawsTopLeftAndCannotScroll)
     EXPECT_EQ(CanvasPixel(11 * 32 + 20, 8 * 32 + 20), 0u);
     EXPECT_EQ(CanvasPixel(10 * 32, 16), 0xFFFFFFu) << "the grid covers the whole canvas";
 
-    SendMessageA(MainWnd->m_hWnd, WM_HSCROLL, SB_LINERIGHT, reinterpret_cast<LPARAM>(MainWnd->m_HScroll.m_hWnd));
-    SendMessageA(MainWnd->m_hWnd, WM_VSCROLL, SB_PAGEDOWN, reinterpret_cast<LPARAM>(MainWnd->m_VScroll.m_hWnd));
-    SendMessageA(MainWnd->m_hWnd, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-240)), 0);
+    BringToFront(MainWnd->m_hWnd);
+    ClickScrollBar(MainWnd->m_HScroll.m_hWnd, SB_LINERIGHT);
+    ClickScrollBar(MainWnd->m_VScroll.m_hWnd, SB_LINEDOWN);
+    TurnWheel(MainWnd->m_hWnd, -240);
     EXPECT_EQ(MainWnd->OriginX(), 0);
     EXPECT_EQ(MainWnd->OriginY(), 0);
 
+    // The status bar shows its one simple part.
     char status[64] = {};
     EXPECT_TRUE(SendMessageA(MainWnd->m_hStatus, SB_ISSIMPLE, 0, 0));
     StatusText(status);
@@ -236,25 +239,26 @@ TEST_F(MainWndTest, OriginStartsNearThePlayerAndTheWheelMovesOneCellPerNotch)
     EXPECT_EQ(MainWnd->OriginX(), 40);
     EXPECT_EQ(MainWnd->OriginY(), 13);
 
-    const WPARAM back = MAKEWPARAM(0, static_cast<WORD>(-120));
-    const WPARAM forward = MAKEWPARAM(0, 120);
-    SendMessageA(MainWnd->m_hWnd, WM_MOUSEWHEEL, forward, 0);
+    BringToFront(MainWnd->m_hWnd);
+    TurnWheel(MainWnd->m_hWnd, 120);
     EXPECT_EQ(MainWnd->OriginX(), 39);
-    SendMessageA(MainWnd->m_hWnd, WM_MOUSEWHEEL, back, 0);
-    SendMessageA(MainWnd->m_hWnd, WM_MOUSEWHEEL, back, 0);
+    TurnWheel(MainWnd->m_hWnd, -120);
+    TurnWheel(MainWnd->m_hWnd, -120);
     EXPECT_EQ(MainWnd->OriginX(), 40) << "no further than the last column";
     Stage.m_WheelDirection = 1;
-    SendMessageA(MainWnd->m_hWnd, WM_MOUSEWHEEL, MAKEWPARAM(0, 240), 0);
+    TurnWheel(MainWnd->m_hWnd, 240);
     EXPECT_EQ(MainWnd->OriginY(), 11);
     EXPECT_EQ(MainWnd->OriginX(), 40);
-    SendMessageA(MainWnd->m_hWnd, WM_MOUSEWHEEL, MAKEWPARAM(0, 100), 0);
+    TurnWheel(MainWnd->m_hWnd, 100);
     EXPECT_EQ(MainWnd->OriginY(), 11) << "less than a notch";
     Stage.m_WheelDirection = 2;
-    SendMessageA(MainWnd->m_hWnd, WM_MOUSEWHEEL, back, 0);
+    TurnWheel(MainWnd->m_hWnd, -120);
     EXPECT_EQ(MainWnd->OriginY(), 11);
     EXPECT_EQ(MainWnd->OriginX(), 40);
-    SendMessageA(MainWnd->m_hWnd, WM_HSCROLL, SB_LINELEFT, reinterpret_cast<LPARAM>(MainWnd->m_HScroll.m_hWnd));
+    ClickScrollBar(MainWnd->m_HScroll.m_hWnd, SB_LINELEFT);
     EXPECT_EQ(MainWnd->OriginX(), 39);
+    ClickScrollBar(MainWnd->m_VScroll.m_hWnd, SB_PAGEDOWN);
+    EXPECT_GT(MainWnd->OriginY(), 11) << "a page down the track";
 }
 
 TEST_F(MainWndTest, OpenStageShowsTitleLayersAndItsWindows)
@@ -407,7 +411,8 @@ TEST_F(MainWndTest, WorldMapHidesTheEditorAndHandsItBackWhenClosed)
     EXPECT_FALSE(Visible(MainWnd));
     EXPECT_FALSE(IsWindowEnabled(MainWnd->m_hWnd));
 
-    SendMessageA(MainWnd->m_lpWorldMapWnd->m_hWnd, WM_CLOSE, 0, 0);
+    BringToFront(MainWnd->m_lpWorldMapWnd->m_hWnd);
+    PressKey(VK_F4, kAlt);
     Pump();
     EXPECT_EQ(EditorMode, 0);
     EXPECT_TRUE(Visible(MainWnd));
@@ -487,7 +492,7 @@ TEST_F(MainWndTest, StageSettingsResizeTheStageAndGiveTheUndoBuffersBackEmpty)
     EXPECT_TRUE(Visible(MainWnd));
 }
 
-TEST_F(MainWndTest, ModalDialogsOfTheCommandsCloseWithoutChangingTheStage)
+TEST_F(MainWndTest, ModalDialogsOfTheCommandsCloseWithEscapeWithoutChangingTheStage)
 {
     MakeStage(20, 15, 1, 1);
     OpenWindows();
@@ -501,15 +506,12 @@ TEST_F(MainWndTest, ModalDialogsOfTheCommandsCloseWithoutChangingTheStage)
     };
     for (const auto& [command, caption] : dialogs) {
         cMainWnd* before = MainWnd;
-        // The dialog is closed from inside its own loop, once it is up; the
-        // driver gives up in silence on a dialog that never comes.
+        // The dialog is left with Escape from inside its own loop, once it is
+        // up; the driver gives up in silence on a dialog that never comes.
         bool appeared = false;
-        // Closed without a hand: what matters is that the command opened it
-        // and left the stage alone, not how the dialog is left (Escape does
-        // not reach every one of them from the driver's timer).
         WhenOpen(caption, [&appeared](HWND dlg) {
             appeared = true;
-            PostMessageA(dlg, WM_CLOSE, 0, 0);
+            CloseWithKey(dlg, VK_ESCAPE);
         });
         Command(command);
         Pump();
@@ -557,7 +559,8 @@ TEST_F(MainWndTest, ClosedEntryWindowReturnsToItsLayerAndHandsThePaletteEntryOn)
 TEST_F(MainWndTest, ClosingTheMainWindowWithNothingToSaveEndsTheProgram)
 {
     OpenWindows();
-    SendMessageA(MainWnd->m_hWnd, WM_CLOSE, 0, 0);
+    BringToFront(MainWnd->m_hWnd);
+    PressKey(VK_F4, kAlt);
     EXPECT_FALSE(IsWindow(AppHwnd));
     MSG msg;
     EXPECT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
@@ -658,8 +661,7 @@ TEST_F(MainWndTest, AltAndAMenuLetterDropTheMenuAndRunNothingUntilTheAuthorPicks
             QueueKey(c.item);
         });
         if (c.dialog)
-            // Closed without a hand: the test is about the menu's letters.
-            WhenOpen(c.dialog, [](HWND dlg) { PostMessageA(dlg, WM_CLOSE, 0, 0); });
+            WhenOpen(c.dialog, [](HWND dlg) { CloseWithKey(dlg, VK_ESCAPE); });
         QueueKey(c.menu, kAlt);
         LetInputArrive();
         DisarmModalActions();

@@ -164,8 +164,7 @@ TEST_F(MapToolsWinTest, ARightDoubleClickOnAnEmptyBlockOverACharacterOpensItsWin
     EXPECT_FALSE(IsWindowEnabled(MainWnd->m_hWnd));
 
     ClickSheetButton(sheet, PSBTN_CANCEL);
-    PostMessageA(MainWnd->m_hWnd, WM_NULL, 0, 0);
-    Pump();
+    Settle();
     EXPECT_EQ(holder->OpenEntryWnd(), nullptr);
     EXPECT_FALSE(IsWindow(sheet));
     EXPECT_EQ(StageEdit.m_EditLayer, 0);

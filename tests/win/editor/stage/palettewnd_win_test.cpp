@@ -219,7 +219,10 @@ TEST_F(PaletteWndTest, TheListSetsTheScrollRangeAndTheTallestWindow)
     CommonWnd()->UpdateSize();
     ScrollRange(CommonWnd(), low, high);
     EXPECT_EQ(high, 9);
-    SendMessageA(CommonWnd()->m_hWnd, WM_VSCROLL, SB_BOTTOM, reinterpret_cast<LPARAM>(CommonWnd()->m_VScroll.m_hWnd));
+    // The author clicks the down arrow until the list goes no further.
+    BringToFront(CommonWnd()->m_hWnd);
+    for (int click = 0; click < 12; ++click)
+        ClickScrollBar(CommonWnd()->m_VScroll.m_hWnd, SB_LINEDOWN);
     EXPECT_EQ(CommonWnd()->m_TopRow, 8);
     const RECT rc = Rect(CommonWnd());
     SetWindowPos(CommonWnd()->m_hWnd, nullptr, 0, 0, rc.right - rc.left, rc.bottom - rc.top + 3 * 32,
@@ -408,6 +411,8 @@ TEST_F(PaletteWndTest, WindowsReopenWhereTheyWereWithTheirSize)
                  SWP_NOMOVE | SWP_NOZORDER);
     const RECT before = Rect(StageWnd());
     const int canvas = StageWnd()->Canvas().height;
+    // The request the main window makes for a new or closed stage, sent
+    // straight: the test is about the windows made again, not the command.
     SendMessageA(AppHwnd, WM_USER, RecreateMainWndRequest, 0);
     Pump();
     const cWindowPos& saved = EditConfig.m_Windows[WndStageBlock];
@@ -427,9 +432,9 @@ TEST_F(PaletteWndTest, WindowsReopenWhereTheyWereWithTheirSize)
 TEST_F(PaletteWndTest, AltF4LeavesAPaletteWindowOpen)
 {
     OpenWindows();
-    SetForegroundWindow(StageWnd()->m_hWnd);
-    SendMessageA(StageWnd()->m_hWnd, WM_SYSCOMMAND, SC_CLOSE, 0);
-    PostMessageA(StageWnd()->m_hWnd, WM_CLOSE, 0, 0);
+    BringToFront(StageWnd()->m_hWnd);
+    ASSERT_EQ(GetActiveWindow(), StageWnd()->m_hWnd);
+    PressKey(VK_F4, kAlt);
     Pump();
     EXPECT_TRUE(IsWindow(StageWnd()->m_hWnd));
     EXPECT_TRUE(IsWindowVisible(StageWnd()->m_hWnd));

@@ -10,6 +10,7 @@
 #include "editor/stage/mainwndrules.h"
 #include "editor/stage/stagedlgids.h"
 #include "tests/support/recorder.h"
+#include "tests/win/authorinput_win.h"
 #include "tests/win/modaldriver_win.h"
 #include "tests/win/programtest_win.h"
 #include "tests/win/uitest_win.h"
@@ -59,13 +60,8 @@ protected:
         StageEdit.m_StageOpen = 1;
         StageEdit.m_StagePath = "data\\stg4\\open.stg4_693";
     }
-    // A combo choice as the author's click gives it.
-    static void Choose(HWND dialog, int id, int position)
-    {
-        HWND combo = GetDlgItem(dialog, id);
-        SendMessageA(combo, CB_SETCURSEL, position, 0);
-        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
-    }
+    // A combo row as the author's keys choose it.
+    static void Choose(HWND dialog, int id, int position) { ChooseRow(GetDlgItem(dialog, id), position); }
     static bool Enabled(HWND dialog, int id) { return IsWindowEnabled(GetDlgItem(dialog, id)) != 0; }
     // Runs the command whose modal dialog the action drives.
     static bool RunDialog(const char* caption, unsigned command, std::function<void(HWND)> action)

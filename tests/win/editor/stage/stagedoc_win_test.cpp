@@ -270,7 +270,8 @@ TEST_F(StageDocWinTest, ClosingWithAModifiedStageAndCommonPaletteAsksTwiceAndCan
         StageEdit.m_StageModified = 1;
         StageEdit.m_CommonPaletteModified = 1;
         Answer(c.answers);
-        SendMessageA(MainWnd->m_hWnd, WM_CLOSE, 0, 0);
+        BringToFront(MainWnd->m_hWnd);
+        PressKey(VK_F4, kAlt);
         EXPECT_EQ(Boxes(), c.asked);
         EXPECT_EQ(AppHwnd && IsWindow(AppHwnd), c.running);
     }

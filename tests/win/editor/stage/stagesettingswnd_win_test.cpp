@@ -32,23 +32,31 @@ void WhenBackgroundOpens(std::function<void(HWND)> action)
     });
 }
 
-void Command(HWND dialog, int id, int code)
-{
-    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
-}
+bool Checked(HWND dialog, int id);
 
-void Click(HWND dialog, int id) { Command(dialog, id, BN_CLICKED); }
+// The author's hand on the pages and the background dialog; from inside the
+// dialog's loop too.
+void Click(HWND dialog, int id) { ClickItem(dialog, id); }
 
+// A check box clicked into the state wanted.
 void Tick(HWND dialog, int id, bool on)
 {
-    SendDlgItemMessageA(dialog, id, BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
-    Click(dialog, id);
+    if (Checked(dialog, id) != on)
+        ClickItem(dialog, id);
+    EXPECT_EQ(Checked(dialog, id), on) << id;
 }
 
-void Choose(HWND dialog, int id, int position)
+void Choose(HWND dialog, int id, int position) { ChooseRow(GetDlgItem(dialog, id), position); }
+
+// Two clicks on a row of the list, quick enough to be a double click.
+void DoubleClickRow(HWND dialog, int id, int row)
 {
-    SendDlgItemMessageA(dialog, id, CB_SETCURSEL, position, 0);
-    Command(dialog, id, CBN_SELCHANGE);
+    HWND list = GetDlgItem(dialog, id);
+    RECT r = {};
+    ASSERT_NE(SendMessageA(list, LB_GETITEMRECT, row, reinterpret_cast<LPARAM>(&r)), LB_ERR);
+    const POINT centre = { (r.left + r.right) / 2, (r.top + r.bottom) / 2 };
+    if (QueueClickAt(list, centre) && QueueClickAt(list, centre))
+        LetInputArrive();
 }
 
 void Type(HWND dialog, int id, const char* text) { SetDlgItemTextA(dialog, id, text); }
@@ -115,10 +123,10 @@ protected:
         ASSERT_EQ(sheet->Create(), 1);
         ASSERT_NE(sheet->m_hSheet, nullptr);
     }
-    // The page's window, made the current page first.
+    // The page's window, its tab clicked first.
     HWND Page(int index)
     {
-        sheet->SetCurPage(index);
+        ClickSheetTab(sheet->m_hSheet, index, [this] { PumpMessages(&manager); });
         return sheet->m_Pages[index]->m_hWnd;
     }
     void Press(int button)
@@ -403,7 +411,7 @@ TEST_F(StageSettingsWnd, ADoubleClickEditsTheRowAndDeleteCanEmptyTheList)
         ClickItem(d, 1182);
         Click(d, 1000);
     });
-    Command(basic, 1222, LBN_DBLCLK);
+    DoubleClickRow(basic, 1222, 0);
     EXPECT_EQ(g_Opened, 1);
     EXPECT_EQ(Rows(basic, 1222), (std::vector<std::string>{"1 ‐ a.bmp", AppendRow}));
     Click(basic, 1221);
