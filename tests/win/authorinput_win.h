@@ -32,9 +32,6 @@ std::string WhyUnreachableAt(HWND control, POINT point);
 // click was queued.
 bool QueueClick(HWND control);
 bool QueueClickItem(HWND dialog, int id);
-// A left click at a point of the control (client coordinates): a spin's
-// arrow, a scroll bar's arrow. Fails like QueueClick.
-bool QueueClickAt(HWND control, POINT client);
 // A double click at the control's centre (list rows, the map).
 bool QueueDoubleClick(HWND control);
 
@@ -131,10 +128,6 @@ bool QueueToolbarButton(HWND toolbar, UINT id);
 bool QueueCommand(HWND window, UINT id, HWND toolbar = nullptr, HACCEL accelerators = nullptr);
 void GiveCommand(HWND window, UINT id, HWND toolbar = nullptr, HACCEL accelerators = nullptr,
                  const std::function<void()>& pump = {});
-
-// A button of a window's caption (HTMINBUTTON, HTMAXBUTTON, HTCLOSE) clicked
-// where the system draws it; fails, naming the window, when it shows none.
-bool QueueCaptionButton(HWND window, int hit);
 
 // Brings a top-level window to the front with the keyboard focus, as the
 // author's click on its caption would; keys go to the focus window.
