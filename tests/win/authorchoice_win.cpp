@@ -94,8 +94,18 @@ void ChooseItemRowAsAuthor(HWND dialog, int id, int row, const std::function<voi
 
 void TypeOverAsAuthor(HWND dialog, int id, const std::string& text, const std::function<void()>& pump)
 {
+    // A second click on the same edit soon after the first is a double
+    // click, which selects a word and gives no focus; a hand pauses first.
+    static HWND lastEdit = nullptr;
+    static DWORD lastClick = 0;
+    HWND edit = GetDlgItem(dialog, id);
+    const DWORD since = GetTickCount() - lastClick;
+    if (edit && edit == lastEdit && since <= GetDoubleClickTime())
+        Sleep(GetDoubleClickTime() - since + 20);
     if (!QueueClickItem(dialog, id))
         return;
+    lastEdit = edit;
+    lastClick = GetTickCount();
     QueueKey(VK_END);
     QueueKey(VK_HOME, kShift);
     QueueText(text);

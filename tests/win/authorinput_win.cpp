@@ -238,6 +238,18 @@ void QueueText(const std::string& text)
 {
     for (unsigned char ch : text) {
         const SHORT scan = VkKeyScanA(static_cast<char>(ch));
+        if (scan == -1 && ch >= 0x20 && ch < 0x7f) {
+            // The layout of the test prefix has no key for some signs; they go
+            // in as the character itself, as the input method hands it over.
+            std::vector<INPUT> inputs(2);
+            for (int up = 0; up < 2; ++up) {
+                inputs[up].type = INPUT_KEYBOARD;
+                inputs[up].ki.wScan = ch;
+                inputs[up].ki.dwFlags = KEYEVENTF_UNICODE | (up ? KEYEVENTF_KEYUP : 0);
+            }
+            Send(inputs);
+            continue;
+        }
         if (scan == -1) {
             ADD_FAILURE() << "no key types '" << ch << "'";
             continue;

@@ -40,7 +40,8 @@ void QueueKey(UINT vk, unsigned mods = kNoMods);
 // A key held down or let go on its own (a key held through a drag).
 void QueueKeyDown(UINT vk);
 void QueueKeyUp(UINT vk);
-// Characters as typed: ASCII letters, digits and signs through their keys.
+// Characters as typed: ASCII letters, digits and signs through their keys (a
+// sign the layout has no key for goes in as the character itself).
 void QueueText(const std::string& text);
 
 // The mouse, in screen coordinates.

@@ -334,17 +334,16 @@ TEST_F(CharaPagesTest, KeyConditionsAreInsertedEditedAndKeptOnlyOnOk)
     bool bounded = false, unboundedDisables = false;
     int raisedMinimum = 0;
     WhenOpen("キー条件", [&](HWND dlg) {
-        SetDlgItemTextA(dlg, KeyCondFromId, "5");
-        SetDlgItemTextA(dlg, KeyCondToId, "10");
-        SendMessageA(GetDlgItem(dlg, KeyCondKeyIds[1]), CB_SETCURSEL, 1, 0);    // ← 押
-        SendMessageA(GetDlgItem(dlg, KeyCondKeyIds[11]), CB_SETCURSEL, 1, 0);   // Z 押
+        // The end first: its "1" typed above a start of 5 would be raised at once.
+        TypeOverAsAuthor(dlg, KeyCondToId, "10");
+        TypeOverAsAuthor(dlg, KeyCondFromId, "5");
+        ChooseRow(GetDlgItem(dlg, KeyCondKeyIds[1]), 1);    // ← 押
+        ChooseRow(GetDlgItem(dlg, KeyCondKeyIds[11]), 1);   // Z 押
         // "～" cannot lie before the start.
-        SetDlgItemTextA(dlg, KeyCondFromId, "20");
-        SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(KeyCondFromId, EN_CHANGE), 0);
+        TypeOverAsAuthor(dlg, KeyCondFromId, "20");
         raisedMinimum = static_cast<int>(GetDlgItemInt(dlg, KeyCondToId, nullptr, TRUE));
-        SetDlgItemTextA(dlg, KeyCondFromId, "1");
-        SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(KeyCondFromId, EN_CHANGE), 0);
-        SetDlgItemTextA(dlg, KeyCondToId, "10");
+        TypeOverAsAuthor(dlg, KeyCondFromId, "1");
+        TypeOverAsAuthor(dlg, KeyCondToId, "10");
         bounded = IsWindowEnabled(GetDlgItem(dlg, KeyCondToId)) != FALSE;
         ::Click(GetDlgItem(dlg, KeyCondUnboundedId));
         unboundedDisables = !IsWindowEnabled(GetDlgItem(dlg, KeyCondFromId));
@@ -549,16 +548,22 @@ TEST_F(CharaPagesTest, CancellingTheChooserAfterInsertLeavesTheConditionListAsIt
 TEST_F(CharaPagesTest, ConditionKeyAndCommandListsRefuseTheRowPastTheirLimit)
 {
     OpenWindows();
+    // Each dialog closed as the author closes it: its キャンセル, or Escape
+    // for the command picker, which has none.
+    const auto cancel = [](int id) { return [id](HWND dlg) { ClickItem(dlg, id); }; };
     struct sCase {
         int page, insert, full;
         const char* dialog;
         std::function<void(cEdChara&, int)> fill;
+        std::function<void(HWND)> close;
     } const cases[] = {
-        {0, EntryCondInsertId, 99, "条件", [](cEdChara& e, int n) { e.conditions.assign(n, cEdCond()); }},
-        {3, FlowCondInsertId, 99, "条件", [](cEdChara& e, int n) { e.flows[0].conditions.assign(n, cEdCond()); }},
+        {0, EntryCondInsertId, 99, "条件", [](cEdChara& e, int n) { e.conditions.assign(n, cEdCond()); }, cancel(IDCANCEL)},
+        {3, FlowCondInsertId, 99, "条件", [](cEdChara& e, int n) { e.flows[0].conditions.assign(n, cEdCond()); },
+         cancel(IDCANCEL)},
         {3, FlowKeyInsertId, 99, "キー条件",
-         [](cEdChara& e, int n) { e.flows[0].keyConditions.assign(n, cEdKeyCond()); }},
-        {3, FlowCmdInsertId, 999, "コマンド", [](cEdChara& e, int n) { e.flows[0] = FlowWith(n); }},
+         [](cEdChara& e, int n) { e.flows[0].keyConditions.assign(n, cEdKeyCond()); }, cancel(KeyCondCancelId)},
+        {3, FlowCmdInsertId, 999, "コマンド", [](cEdChara& e, int n) { e.flows[0] = FlowWith(n); },
+         [](HWND) { QueueKey(VK_ESCAPE); }},
     };
     for (const sCase& c : cases) {
         // One row below the limit the dialog opens; at the limit nothing does.
@@ -576,7 +581,7 @@ TEST_F(CharaPagesTest, ConditionKeyAndCommandListsRefuseTheRowPastTheirLimit)
             bool opened = false;
             WhenOpen(c.dialog, [&](HWND dlg) {
                 opened = true;
-                SendMessageA(dlg, WM_CLOSE, 0, 0);
+                c.close(dlg);
             });
             HandClick(w, c.insert);
             DisarmModalActions();

@@ -13,6 +13,8 @@
 #include "editor/entries/opencond_win.h"
 #include "editor/entries/statusconddlg_win.h"
 #include "tests/support/recorder.h"
+#include "tests/win/authorchoice_win.h"
+#include "tests/win/authorinput_win.h"
 #include "tests/win/modaldriver_win.h"
 #include "tests/win/wintest_util.h"
 
@@ -90,14 +92,12 @@ protected:
 
 void Choose(HWND dlg, int combo, int position)
 {
-    HWND box = GetDlgItem(dlg, combo);
-    SendMessageA(box, CB_SETCURSEL, position, 0);
-    SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(combo, CBN_SELCHANGE), reinterpret_cast<LPARAM>(box));
+    ChooseRow(GetDlgItem(dlg, combo), position);
 }
 
 void Type(HWND dlg, int edit, const char* text)
 {
-    SetDlgItemTextA(dlg, edit, text);
+    TypeOverAsAuthor(dlg, edit, text);
 }
 
 std::string Shown(HWND dlg, int id)
@@ -122,6 +122,17 @@ int Rows(HWND dlg, int combo)
 int Selected(HWND dlg, int combo)
 {
     return static_cast<int>(SendDlgItemMessageA(dlg, combo, CB_GETCURSEL, 0, 0));
+}
+
+bool Reachable(HWND dlg, int id)
+{
+    HWND control = GetDlgItem(dlg, id);
+    return control && IsWindowVisible(control) && IsWindowEnabled(control);
+}
+
+bool Checked(HWND dlg, int id)
+{
+    return SendDlgItemMessageA(dlg, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 bool Enabled(HWND dlg, int id)
@@ -171,15 +182,19 @@ TEST_F(CondDlgsTest, CancelLeavesEveryField)
         const cEdCond before = c;
         EXPECT_EQ(Run(c, 0,
                       [](HWND dlg) {
-                          // Every combo moves and every number changes first.
+                          // Every combo the author can reach moves and every
+                          // number changes first.
                           for (int id : {1045, 1049, 1429, 11175, 1400, 1401, 11177, 11174, 1173, 1397, 1464, 1048,
                                          1407}) {
-                              if (GetDlgItem(dlg, id) && Rows(dlg, id) > 0)
+                              if (Reachable(dlg, id) && Rows(dlg, id) > 0)
                                   Choose(dlg, id, 0);
                           }
-                          Choose(dlg, 11174, 2);
-                          for (int id : {1046, 1403, 1183})
-                              Type(dlg, id, "3");
+                          if (Reachable(dlg, 11174) && Rows(dlg, 11174) > 2)
+                              Choose(dlg, 11174, 2);
+                          for (int id : {1046, 1403, 1183}) {
+                              if (Reachable(dlg, id))
+                                  Type(dlg, id, "3");
+                          }
                           ClickItem(dlg, CondCancelId);
                       }),
                   0);
@@ -249,7 +264,8 @@ TEST_F(CondDlgsTest, PickingHpAllowsPercentAndAnotherStatusClampsTheNumbers)
     EXPECT_EQ(Run(c, 0,
                   [](HWND dlg) {
                       EXPECT_TRUE(Enabled(dlg, StatusPercentId));
-                      SendDlgItemMessageA(dlg, StatusPercentId, BM_SETCHECK, BST_CHECKED, 0);
+                      ClickItem(dlg, StatusPercentId);
+                      EXPECT_TRUE(Checked(dlg, StatusPercentId));
                       // Picked once: nothing before it to differ from.
                       Choose(dlg, StatusItemId, 1);
                       EXPECT_EQ(Shown(dlg, StatusValueId), "500");

@@ -172,19 +172,14 @@ protected:
         SetFocus(Item(w, list));
         PressKey(key, kCtrl, Pump);
     }
-    // An item of the list's right-click menu, sent without a hand: the menu
-    // is the program's own popup, whose loop the test does not drive; what
-    // matters here is what its command does to the list.
     static void PopupCommand(cItemDataWnd* w, int list, int command)
     {
         BringToFront(w->m_hSheet);
         SetFocus(Item(w, list));
+        // An item of the list's right-click menu, sent without a hand: the
+        // menu is the program's own popup, whose loop the test does not
+        // drive; what matters here is what its command does to the list.
         SendMessageA(Page(w), WM_COMMAND, MAKEWPARAM(command, 0), 0);
-        Pump();
-    }
-    static void SelectionChanged(cItemDataWnd* w, int list)
-    {
-        SendMessageA(Page(w), WM_COMMAND, MAKEWPARAM(list, LBN_SELCHANGE), reinterpret_cast<LPARAM>(Item(w, list)));
         Pump();
     }
 
@@ -319,15 +314,22 @@ TEST_F(ItemPagesTest, InsertWithoutACurrentRowOpensNoPicker)
     // Two ctrl-clicks on row 1: it joins the selection and leaves it again,
     // the caret stays on it and no row is current.
     HWND list = Item(w, FlowCmdListId);
-    SendMessageA(list, LB_SETSEL, TRUE, 1);
-    SendMessageA(list, LB_SETCARETINDEX, 1, FALSE);
-    SelectionChanged(w, FlowCmdListId);
-    SendMessageA(list, LB_SETSEL, FALSE, 1);
-    SelectionChanged(w, FlowCmdListId);
+    BringToFront(w->m_hSheet);
+    for (int click = 0; click < 2; ++click) {
+        // Two clicks, not a double click.
+        if (click)
+            Sleep(GetDoubleClickTime() + 50);
+        QueueKeyDown(VK_CONTROL);
+        ClickListRow(list, 1, Pump);
+        QueueKeyUp(VK_CONTROL);
+        LetInputArrive(Pump);
+    }
+    EXPECT_EQ(SendMessageA(list, LB_GETSEL, 1, 0), 0);
+    EXPECT_EQ(SendMessageA(list, LB_GETCARETINDEX, 0, 0), 1);
     bool opened = false;
-    WhenOpen("コマンド", [&](HWND picker) {
+    WhenOpen("コマンド", [&](HWND) {
         opened = true;
-        SendMessageA(picker, WM_CLOSE, 0, 0);
+        QueueKey(VK_ESCAPE);
     });
     Click(w, FlowCmdInsertId);
     DisarmModalActions();

@@ -12,6 +12,8 @@
 #include "editor/flows/cmdcodeids.h"
 #include "editor/flows/flowcmdids.h"
 #include "tests/support/recorder.h"
+#include "tests/win/authorchoice_win.h"
+#include "tests/win/authorinput_win.h"
 #include "tests/win/modaldriver_win.h"
 #include "tests/win/uitest_win.h"
 #include "tests/win/wintest_util.h"
@@ -34,9 +36,7 @@ std::string ItemText(HWND dialog, int id)
 
 void Choose(HWND dlg, int combo, int position)
 {
-    HWND box = GetDlgItem(dlg, combo);
-    SendMessageA(box, CB_SETCURSEL, position, 0);
-    SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(combo, CBN_SELCHANGE), reinterpret_cast<LPARAM>(box));
+    ChooseRow(GetDlgItem(dlg, combo), position);
 }
 
 class CmdCodeDlgTest : public testing::Test {
@@ -93,13 +93,13 @@ TEST_F(CmdCodeDlgTest, OkIsRefusedUntilTheTextPassesAndKeepsWhatWasTyped)
 {
     const int result = Run(0, [this](HWND dlg) {
         EXPECT_EQ(ItemText(dlg, CmdCodeTextId), "C1 = 1");
-        SetDlgItemTextA(dlg, CmdCodeTextId, "1+2");
+        TypeOverAsAuthor(dlg, CmdCodeTextId, "1+2");
         ClickItem(dlg, FlowCmdOkId);
         EXPECT_TRUE(IsWindow(dlg) && IsWindowVisible(dlg));
         EXPECT_EQ(ItemText(dlg, CmdCodeTextId), "1+2");
         EXPECT_EQ(m_Command.text, "C1 = 1");
         EXPECT_EQ(Recorder().messages, std::vector<std::string>{"エラー: 定数 \"1+2\" が認識できません！"});
-        SetDlgItemTextA(dlg, CmdCodeTextId, "C1 = (1 + 2) * rand(1,3)");
+        TypeOverAsAuthor(dlg, CmdCodeTextId, "C1 = (1 + 2) * rand(1,3)");
         ClickItem(dlg, FlowCmdOkId);
     });
     EXPECT_EQ(result, IDOK);
@@ -113,7 +113,7 @@ TEST_F(CmdCodeDlgTest, OkIsRefusedUntilTheTextPassesAndKeepsWhatWasTyped)
 TEST_F(CmdCodeDlgTest, CancelAfterARefusedTextLeavesTheCommand)
 {
     EXPECT_EQ(Run(0, [](HWND dlg) {
-                  SetDlgItemTextA(dlg, CmdCodeTextId, "(1 / 0) + (2 / 0)");
+                  TypeOverAsAuthor(dlg, CmdCodeTextId, "(1 / 0) + (2 / 0)");
                   ClickItem(dlg, FlowCmdOkId);
                   ClickItem(dlg, FlowCmdCancelId);
               }),
@@ -136,8 +136,10 @@ TEST_F(CmdCodeDlgTest, ACommonRenameRewritesTheNamesFileEvenAfterCancel)
     Run(0, [](HWND dlg) {
         EXPECT_EQ(SendDlgItemMessageA(dlg, CmdCodeCommonVarId, CB_GETCOUNT, 0, 0), 4);
         EXPECT_EQ(SendDlgItemMessageA(dlg, CmdCodeStageVarId, CB_GETCOUNT, 0, 0), StageVarCount - 1);
-        // No variable chosen: only a beep, no input.
-        Choose(dlg, CmdCodeCommonVarId, -1);
+        // No variable chosen: only a beep, no input. The lists open on their
+        // first row and a hand cannot empty a drop-down list, so the box is
+        // put on no row directly.
+        SendDlgItemMessageA(dlg, CmdCodeCommonVarId, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
         bool asked = false;
         WhenOpen("変数名の入力", [&asked](HWND input) {
             asked = true;

@@ -128,6 +128,9 @@ int RedrawsOfOneMessage(cFlowHost& host, HWND picker)
     const int before = host.dialog.redraws;
     RECT r;
     GetWindowRect(picker, &r);
+    // A probe rather than an author's move: a move notice to where the picker
+    // stands changes nothing, so any redraw comes from the picker's own
+    // handling of a message.
     SendMessageA(picker, WM_MOVE, 0, MAKELPARAM(r.left, r.top));
     return host.dialog.redraws - before;
 }
@@ -188,12 +191,12 @@ TEST(FlowCmdWin, CancellingOrClosingAnAddRemovesTheRowAgain)
     EXPECT_EQ(host.work.Count(), 1);
 
     WhenOpen(PickerCaption, [](HWND picker) {
-        WhenOpen("ウエイト", [](HWND dialog) { SendMessageA(dialog, WM_CLOSE, 0, 0); });
+        WhenOpen("ウエイト", [](HWND) { QueueKey(VK_F4, kAlt); });
         ClickItem(picker, CmdPickerButtonId(CmdWait));
     });
     EXPECT_EQ(host.Add(), 0);
 
-    WhenOpen(PickerCaption, [](HWND picker) { SendMessageA(picker, WM_SYSCOMMAND, SC_CLOSE, 0); });
+    WhenOpen(PickerCaption, [](HWND) { QueueKey(VK_F4, kAlt); });
     EXPECT_EQ(host.Add(), 0);
     DisarmModalActions();
     ASSERT_EQ(host.work.Count(), 1);
@@ -234,15 +237,15 @@ TEST(FlowCmdWin, EditingShowsOnlyTheParameterDialogAndNewMovesGetARecord)
     cFlowHost host(CmdPickerChara, {Command(CmdGroupNormal, CmdStopMove, 42)});
     host.work[0].timeClone = -7;
     bool pickerSeen = false;
-    WhenOpen(PickerCaption, [&](HWND picker) {
+    WhenOpen(PickerCaption, [&](HWND) {
         pickerSeen = true;
-        SendMessageA(picker, WM_CLOSE, 0, 0);
+        QueueKey(VK_F4, kAlt);
     });
     std::string shownTime, shownClone;
     WhenOpen("移動の無効化", [&](HWND dialog) {
         shownTime = ItemText(dialog, CmdTimeId);
         shownClone = ItemText(dialog, CmdCloneId);
-        SetDlgItemTextA(dialog, CmdTimeId, "60");
+        TypeOverAsAuthor(dialog, CmdTimeId, "60");
         ClickItem(dialog, FlowCmdOkId);
     });
     EXPECT_EQ(host.Edit(), 1);
@@ -275,7 +278,7 @@ TEST(FlowCmdWin, ACommandWithoutAPickerRowShowsThePickerAsForAnAdd)
         size_t shown = 0;
         WhenOpen(PickerCaption, [&](HWND picker) {
             shown = ShownButtons(picker).size();
-            SendMessageA(picker, WM_SYSCOMMAND, SC_CLOSE, 0);
+            QueueKey(VK_F4, kAlt);
         });
         EXPECT_EQ(host.Edit(), 0) << number;
         DisarmModalActions();

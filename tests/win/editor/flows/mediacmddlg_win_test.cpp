@@ -77,22 +77,37 @@ bool Checked(HWND dialog, int id)
 
 void Choose(HWND dialog, int id, int position)
 {
-    HWND box = GetDlgItem(dialog, id);
-    SendMessageA(box, CB_SETCURSEL, position, 0);
-    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(box));
+    ChooseRow(GetDlgItem(dialog, id), position);
 }
 
 void Tick(HWND dialog, int id, bool on)
 {
-    SendDlgItemMessageA(dialog, id, BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
-    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+    if (Checked(dialog, id) != on)
+        ClickItem(dialog, id);
 }
 
+// The slider moved with the keys: Home, then pages and lines up to the
+// position.
 void Slide(HWND dialog, int id, int position)
 {
     HWND slider = GetDlgItem(dialog, id);
-    SendMessageA(slider, TBM_SETPOS, TRUE, position);
-    SendMessageA(dialog, WM_HSCROLL, MAKEWPARAM(TB_ENDTRACK, 0), reinterpret_cast<LPARAM>(slider));
+    const std::string why = WhyUnreachable(slider);
+    ASSERT_TRUE(why.empty()) << DescribeControl(slider) << ": " << why;
+    SetFocus(slider);
+    const int low = static_cast<int>(SendMessageA(slider, TBM_GETRANGEMIN, 0, 0));
+    const int page = static_cast<int>(SendMessageA(slider, TBM_GETPAGESIZE, 0, 0));
+    const int line = static_cast<int>(SendMessageA(slider, TBM_GETLINESIZE, 0, 0));
+    ASSERT_GT(page, 0);
+    ASSERT_GT(line, 0);
+    QueueKey(VK_HOME);
+    int at = low;
+    for (; at + page <= position; at += page)
+        QueueKey(VK_NEXT);
+    for (; at + line <= position; at += line)
+        QueueKey(VK_RIGHT);
+    ASSERT_EQ(at, position) << "no keys reach " << position;
+    LetInputArrive();
+    EXPECT_EQ(SendMessageA(slider, TBM_GETPOS, 0, 0), position) << DescribeControl(slider);
 }
 
 std::vector<uint8_t> PixelsOf(const cSurface& s)
@@ -398,6 +413,10 @@ TEST_F(MediaCmdDlgTest, ChoosingASoundPlaysItAndAnUnplayableOneIsReported)
     std::string kept;
     const int result = RunDialog<cCmdSoundDlg>(CmdSoundDlgId, "効果音の再生", c, 1, [&](HWND h, cCmdSoundDlg&) {
         EXPECT_EQ(ItemText(h, CmdSoundId), "001 ok");
+        // The row shown at opening plays once the author comes back to it.
+        Choose(h, CmdSoundId, 1);
+        Recorder().messages.clear();
+        mci.calls.clear();
         Choose(h, CmdSoundId, 0);
         afterFirst = mci.calls;
         Choose(h, CmdSoundId, 1);
@@ -435,7 +454,7 @@ TEST_F(MediaCmdDlgTest, TheMusicPlaysOnlyForAnEntryAndStopsHoweverTheDialogClose
     const std::vector<std::function<void(HWND)>> closings = {
         [](HWND h) { ClickItem(h, FlowCmdOkId); },
         [](HWND h) { ClickItem(h, FlowCmdCancelId); },
-        [](HWND h) { SendMessageA(h, WM_SYSCOMMAND, SC_CLOSE, 0); },
+        [](HWND) { QueueKey(VK_F4, kAlt); },
     };
     for (size_t i = 0; i < closings.size(); ++i) {
         cEdCommand c = Command(CmdPlayBgm);

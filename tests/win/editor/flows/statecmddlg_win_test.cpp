@@ -30,6 +30,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -82,15 +83,35 @@ int Rows(HWND dialog, int id)
 
 void Choose(HWND dialog, int id, int position)
 {
+    ChooseRow(GetDlgItem(dialog, id), position);
+}
+
+void NoticeChoice(HWND dialog, int id, int position)
+{
     HWND box = GetDlgItem(dialog, id);
+    // The box's change notice without a hand, for a box the author cannot
+    // reach: a stray notice from a disabled box must change nothing.
     SendMessageA(box, CB_SETCURSEL, position, 0);
     SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(box));
 }
 
 void Tick(HWND dialog, int id, bool on)
 {
-    SendDlgItemMessageA(dialog, id, BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
-    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+    if (Checked(dialog, id) != on)
+        ClickItem(dialog, id);
+}
+
+bool PutOnClipboard(const std::string& text)
+{
+    if (!OpenClipboard(nullptr))
+        return false;
+    EmptyClipboard();
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+    memcpy(GlobalLock(memory), text.c_str(), text.size() + 1);
+    GlobalUnlock(memory);
+    const bool put = SetClipboardData(CF_TEXT, memory) != nullptr;
+    CloseClipboard();
+    return put;
 }
 
 class StateCmdDlgTest : public testing::Test {
@@ -435,7 +456,7 @@ TEST_F(StateCmdDlgTest, AVariableOnTheLeftOffersTheVariablesAndADamagedStatusSho
     const int result = RunDialog<cCmdStatusDlg>(CmdStatusDlgId, "ステータスの操作", c, 1, [&](HWND h) {
         Choose(h, StatusCmdLeftKindId, 1);
         renameOn = Enabled(h, StatusCmdRenameId);
-        Choose(h, StatusCmdStatusId, 1);   // disabled, but a notification must not re-enable the bar
+        NoticeChoice(h, StatusCmdStatusId, 1);   // disabled: its notice must not re-enable the bar
         barOn = Enabled(h, StatusCmdBarId);
         modeOn = Enabled(h, StatusCmdPercentModeId);
         ClickItem(h, FlowCmdCancelId);
@@ -510,10 +531,13 @@ TEST_F(StateCmdDlgTest, AMessageWrapsLinesAt39CharactersAndRefusesA30thLine)
     cEdCommand c = Command(CmdMessage);
     std::string typed, afterRefused, afterTyped;
     const int result = RunDialog<cCmdMessageDlg>(CmdMessageDlgId, "メッセージ", c, 1, [&](HWND h) {
-        HWND edit = GetDlgItem(h, MessageTextId);
-        auto type = [edit](const std::string& text) {
-            SendMessageA(edit, EM_SETSEL, 0x7fff, 0x7fff);
-            SendMessageA(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+        // Each piece goes in at once, as the author pastes it at the end.
+        auto type = [h](const std::string& text) {
+            ASSERT_TRUE(PutOnClipboard(text));
+            ASSERT_TRUE(QueueClickItem(h, MessageTextId));
+            QueueKey(VK_END, kCtrl);
+            QueueKey('V', kCtrl);
+            LetInputArrive();
         };
         type(forty);
         typed = ItemText(h, MessageTextId);
@@ -542,8 +566,10 @@ TEST_F(StatusRenameTest, EachRenameButtonRenamesTheVariableItsListShows)
         leftOnForStatus = Enabled(h, StatusCmdRenameId);
         Choose(h, StatusCmdLeftKindId, 1);
         EXPECT_EQ(Rows(h, StatusCmdNumberId), 4);
-        // No variable chosen: a beep and no input.
-        Choose(h, StatusCmdNumberId, -1);
+        // No variable chosen: a beep and no input. Only a damaged command
+        // shows the list on no row and a hand cannot empty a drop-down list,
+        // so the box is put there directly.
+        SendDlgItemMessageA(h, StatusCmdNumberId, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
         WhenOpen("変数名の入力", [&](HWND input) {
             asked = true;
             ClickItem(input, 1001);
