@@ -73,7 +73,7 @@ void cKeyCondDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         Close(IDOK);
         return;
     }
-    if (id == KeyCondCancelId) {
+    if (id == KeyCondCancelId || id == IDCANCEL) {   // IDCANCEL: Escape
         Close(0);
         return;
     }

@@ -360,13 +360,14 @@ TEST_F(CharaPagesTest, KeyConditionsAreInsertedEditedAndKeptOnlyOnOk)
     // Cancel keeps the row as it was; a cancelled insert takes its row away.
     SelectRow(w, FlowKeyListId, 0);
     WhenOpen("キー条件", [](HWND dlg) {
-        SendMessageA(GetDlgItem(dlg, KeyCondKeyIds[11]), CB_SETCURSEL, 2, 0);
+        ChooseRow(GetDlgItem(dlg, KeyCondKeyIds[11]), 2);
         ClickItem(dlg, KeyCondCancelId);
     });
     Click(w, FlowKeyEditId);
     DisarmModalActions();
     EXPECT_EQ(Row(w, FlowKeyListId, 0), "1～10 ： ← + Z");
-    WhenOpen("キー条件", [](HWND dlg) { ClickItem(dlg, KeyCondCancelId); });
+    // Escape cancels as キャンセル does.
+    WhenOpen("キー条件", [](HWND dlg) { CloseWithKey(dlg, VK_ESCAPE); });
     Click(w, FlowKeyInsertId);
     DisarmModalActions();
     EXPECT_EQ(Rows(w, FlowKeyListId), 2);
