@@ -47,6 +47,13 @@ int cGraphicPickerDlg::ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lPar
     case WM_CLOSE:
         Close(0);
         return 1;
+    case WM_COMMAND:
+        // Escape leaves the picker as its close box does.
+        if (LOWORD(wParam) == IDCANCEL) {
+            Close(0);
+            return 1;
+        }
+        return result ? 1 : 0;
     case WM_LBUTTONDOWN:
         if (m_lpResult)
             *m_lpResult = static_cast<int16_t>(m_Hover);

@@ -80,6 +80,18 @@ TEST(GraphicPickerDlg, TheCloseBoxLeavesTheCallersValue)
     DisarmModalActions();
 }
 
+TEST(GraphicPickerDlg, EscapeLeavesTheCallersValue)
+{
+    int16_t result = 42;
+    WhenOpen(PickerCaption, [](HWND dialog) {
+        HoverCanvas(dialog, 100, 100);
+        CloseWithKey(dialog, VK_ESCAPE);
+    });
+    EXPECT_EQ(OpenGraphicPicker(&result, GraphicKindItem, nullptr, nullptr), 0);
+    EXPECT_EQ(result, 42);
+    DisarmModalActions();
+}
+
 TEST(GraphicPickerDlg, TheSpecialBitmapKindOpensNoWindow)
 {
     int16_t result = 9;
