@@ -423,7 +423,7 @@ void cCharaFlowPage::OnCommand(WPARAM wParam, LPARAM lParam)
             *m_lpNested->flows = m_Work.flows;
         Close(IDOK);
         return;
-    } else if (m_lpNested && id == FlowCancelId && click) {
+    } else if (m_lpNested && ((id == FlowCancelId && click) || id == IDCANCEL)) {   // IDCANCEL: Escape
         Close(0);
         return;
     } else if (id == FlowBoxId && click) {

@@ -61,3 +61,20 @@ TEST_F(NestedFlowButtonsTest, OkKeepsWhatTheAuthorTypedAndCancelDropsIt)
     ASSERT_EQ(flows.Count(), 1);
     EXPECT_EQ(flows[0].memo, "walk");
 }
+
+TEST_F(NestedFlowButtonsTest, EscapeDropsWhatTheAuthorTyped)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenWindows());
+    cVector<cEdFlow> flows(1);
+    EXPECT_EQ(Run(flows,
+                  [](HWND dialog) {
+                      QueueClickItem(dialog, FlowMemoId);
+                      QueueText("walk");
+                      LetInputArrive();
+                      // Out of the memo, whose many lines may take the key.
+                      QueueKey(VK_TAB);
+                      CloseWithKey(dialog, VK_ESCAPE);
+                  }),
+              0);
+    EXPECT_EQ(flows[0].memo, "");
+}
