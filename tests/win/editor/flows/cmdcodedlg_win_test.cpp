@@ -12,6 +12,7 @@
 #include "editor/flows/cmdcodeids.h"
 #include "editor/flows/flowcmdids.h"
 #include "tests/support/recorder.h"
+#include "tests/win/dlgitems_win.h"
 #include "tests/win/authorchoice_win.h"
 #include "tests/win/authorinput_win.h"
 #include "tests/win/modaldriver_win.h"
@@ -26,18 +27,6 @@
 namespace {
 
 const char* const Caption = "コードの実行";
-
-std::string ItemText(HWND dialog, int id)
-{
-    char text[256] = {};
-    GetDlgItemTextA(dialog, id, text, sizeof text);
-    return text;
-}
-
-void Choose(HWND dlg, int combo, int position)
-{
-    ChooseRow(GetDlgItem(dlg, combo), position);
-}
 
 class CmdCodeDlgTest : public testing::Test {
 protected:

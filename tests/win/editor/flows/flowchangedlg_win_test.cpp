@@ -12,6 +12,7 @@
 #include "editor/flows/flowcmdids.h"
 #include "editor/flows/statecmdids.h"
 #include "editor/stage/mainwnd_win.h"
+#include "tests/win/dlgitems_win.h"
 #include "tests/win/authorinput_win.h"
 #include "tests/win/modaldriver_win.h"
 #include "tests/win/programtest_win.h"
@@ -22,23 +23,6 @@
 #include <string>
 
 namespace {
-
-bool Enabled(HWND dialog, int id)
-{
-    return IsWindowEnabled(GetDlgItem(dialog, id)) != FALSE;
-}
-
-void Choose(HWND dialog, int id, int position)
-{
-    ChooseRow(GetDlgItem(dialog, id), position);
-}
-
-std::string ItemText(HWND dialog, int id)
-{
-    char text[256] = {};
-    GetDlgItemTextA(dialog, id, text, sizeof text);
-    return text;
-}
 
 class FlowChangeDlgTest : public ProgramWinTest {};
 

@@ -1,6 +1,7 @@
 // The command pickers and the parameter dialogs as a flow page uses them:
 // a command list in a host dialog, its row edit running the picker, under
 // Wine.
+#include "tests/win/dlgitems_win.h"
 #include "tests/win/uitest_win.h"
 
 #include "data/cmdcatalog.h"
@@ -45,13 +46,6 @@ std::vector<uint8_t> Saved(cVector<cEdCommand>& list)
     cOutStream out;
     SaveRecordVec(out, list);
     return out.Bytes();
-}
-
-std::string ItemText(HWND dialog, int id)
-{
-    char text[256] = {};
-    GetDlgItemTextA(dialog, id, text, sizeof text);
-    return text;
 }
 
 std::string RowText(HWND box, int row)

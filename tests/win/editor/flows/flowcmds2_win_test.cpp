@@ -1,6 +1,7 @@
 // The movement, shot, sword, facing, jump, summon and flow-operation command
 // dialogs under Wine: each dialog run modally on a command, driven as a user
 // would.
+#include "tests/win/dlgitems_win.h"
 #include "tests/win/uitest_win.h"
 
 #include "app/appobjects_win.h"
@@ -52,36 +53,9 @@ int RunDialog(cEdCommand& command, int isNew, uint16_t dialogId, const char* cap
     return result;
 }
 
-std::string Text(HWND dialog, int id)
-{
-    char text[256] = {};
-    GetDlgItemTextA(dialog, id, text, sizeof text);
-    return text;
-}
-
-bool Enabled(HWND dialog, int id)
-{
-    return IsWindowEnabled(GetDlgItem(dialog, id)) != 0;
-}
-
-bool Checked(HWND dialog, int id)
-{
-    return SendDlgItemMessageA(dialog, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
-}
-
 void Type(HWND dialog, int id, const char* text)
 {
     SetDlgItemTextA(dialog, id, text);
-}
-
-void Choose(HWND dialog, int id, int row)
-{
-    ChooseRow(GetDlgItem(dialog, id), row);
-}
-
-int Rows(HWND dialog, int id)
-{
-    return static_cast<int>(SendDlgItemMessageA(dialog, id, CB_GETCOUNT, 0, 0));
 }
 
 int Chosen(HWND dialog, int id)
@@ -114,7 +88,7 @@ TEST(FlowCmds2Win, TheRatioCheckRefusesTooShortAMoveAndStoresNothing)
         Choose(dialog, 1131, 1);   // dots
         Type(dialog, 1122, "1");
         Type(dialog, 1118, "11");
-        ratio = Text(dialog, 1440);
+        ratio = ItemText(dialog, 1440);
         ClickItem(dialog, FlowCmdOkId);
         stayed = IsWindow(dialog) && IsWindowVisible(dialog);
         ClickItem(dialog, FlowCmdCancelId);
@@ -196,13 +170,13 @@ TEST(FlowCmds2Win, ShotFormationsRelabelTheirParameters)
     cCmdShotDlg dialog(209, nullptr, WindowKindDialog, edit, &manager, nullptr, 1);
     self = &dialog;
     WhenOpen("ショット", [&](HWND d) {
-        labels = Text(d, 1151) + "|" + Text(d, 1152) + "|" + Text(d, 1153);
-        opened = Text(d, 1041) + "," + Text(d, 1042) + "," + Text(d, 1043);
+        labels = ItemText(d, 1151) + "|" + ItemText(d, 1152) + "|" + ItemText(d, 1153);
+        opened = ItemText(d, 1041) + "," + ItemText(d, 1042) + "," + ItemText(d, 1043);
         aimTickedFirst = Checked(d, 1063);
         previewX = self->m_PreviewX;
         previewY = self->m_PreviewY;
         Choose(d, 12641, 4);   // 爆発
-        after = Text(d, 1041) + "," + Text(d, 1042) + "," + Text(d, 1043);
+        after = ItemText(d, 1041) + "," + ItemText(d, 1042) + "," + ItemText(d, 1043);
         anyEnabled = Enabled(d, 1041) || Enabled(d, 1042) || Enabled(d, 1043);
         aimEnabled = Enabled(d, 1063);
         aimTicked = Checked(d, 1063);
@@ -328,9 +302,9 @@ TEST(FlowCmds2Win, TheSwordTakesItsTimeFromTheSwordType)
     std::string first, second;
     const int result = RunDialog<cCmdSwordDlg>(command, 1, 224, "ソード", [&](HWND d) {
         timeEnabled = Enabled(d, CmdTimeId);
-        first = Text(d, CmdTimeId);
+        first = ItemText(d, CmdTimeId);
         Choose(d, 1221, 1);
-        second = Text(d, CmdTimeId);
+        second = ItemText(d, CmdTimeId);
         ClickItem(d, FlowCmdOkId);
     });
     EXPECT_EQ(result, IDOK);
@@ -392,7 +366,7 @@ TEST(FlowCmds2Win, TheFacingDialogStoresTheChosenFacingAndANewOneTurnsAwayFromTh
     std::string opened;
     bool editable = false;
     const int result = RunDialog<cCmdTurnDlg>(command, 1, 263, "向き変更", [&](HWND d) {
-        opened = ChosenText(d, 1127) + "|" + Text(d, CmdTimeId);
+        opened = ChosenText(d, 1127) + "|" + ItemText(d, CmdTimeId);
         editable = Enabled(d, 1127) && Enabled(d, CmdTimeId) && Enabled(d, CmdParallelId);
         ChooseItemRowAsAuthor(d, 1127, 2);
         Click(GetDlgItem(d, FlowCmdOkId));

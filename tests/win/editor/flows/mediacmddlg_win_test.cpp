@@ -19,6 +19,7 @@
 #include "media/mcidriver.h"
 #include "tests/support/recorder.h"
 #include "tests/vox/toneogg.h"
+#include "tests/win/dlgitems_win.h"
 #include "tests/win/authorinput_win.h"
 #include "tests/win/modaldriver_win.h"
 #include "tests/win/wintest_util.h"
@@ -56,34 +57,6 @@ int RunDialog(uint16_t dialogId, const char* caption, cEdCommand& command, int i
     const int result = dialog.DoModal(0);
     DisarmModalActions();
     return result;
-}
-
-std::string ItemText(HWND dialog, int id)
-{
-    char text[256] = {};
-    GetDlgItemTextA(dialog, id, text, sizeof text);
-    return text;
-}
-
-bool Enabled(HWND dialog, int id)
-{
-    return IsWindowEnabled(GetDlgItem(dialog, id)) != FALSE;
-}
-
-bool Checked(HWND dialog, int id)
-{
-    return SendDlgItemMessageA(dialog, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
-}
-
-void Choose(HWND dialog, int id, int position)
-{
-    ChooseRow(GetDlgItem(dialog, id), position);
-}
-
-void Tick(HWND dialog, int id, bool on)
-{
-    if (Checked(dialog, id) != on)
-        ClickItem(dialog, id);
 }
 
 // The slider moved with the keys: Home, then pages and lines up to the

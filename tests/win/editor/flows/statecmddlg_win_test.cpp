@@ -22,6 +22,7 @@
 #include "editor/flows/statecmdids.h"
 #include "editor/shared/stageedit.h"
 #include "tests/support/recorder.h"
+#include "tests/win/dlgitems_win.h"
 #include "tests/win/authorchoice_win.h"
 #include "tests/win/authorinput_win.h"
 #include "tests/win/modaldriver_win.h"
@@ -59,33 +60,6 @@ int RunDialog(uint16_t dialogId, const char* caption, cEdCommand& command, int i
     return result;
 }
 
-std::string ItemText(HWND dialog, int id)
-{
-    char text[256] = {};
-    GetDlgItemTextA(dialog, id, text, sizeof text);
-    return text;
-}
-
-bool Enabled(HWND dialog, int id)
-{
-    return IsWindowEnabled(GetDlgItem(dialog, id)) != FALSE;
-}
-
-bool Checked(HWND dialog, int id)
-{
-    return SendDlgItemMessageA(dialog, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
-}
-
-int Rows(HWND dialog, int id)
-{
-    return static_cast<int>(SendDlgItemMessageA(dialog, id, CB_GETCOUNT, 0, 0));
-}
-
-void Choose(HWND dialog, int id, int position)
-{
-    ChooseRow(GetDlgItem(dialog, id), position);
-}
-
 void NoticeChoice(HWND dialog, int id, int position)
 {
     HWND box = GetDlgItem(dialog, id);
@@ -93,12 +67,6 @@ void NoticeChoice(HWND dialog, int id, int position)
     // reach: a stray notice from a disabled box must change nothing.
     SendMessageA(box, CB_SETCURSEL, position, 0);
     SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(box));
-}
-
-void Tick(HWND dialog, int id, bool on)
-{
-    if (Checked(dialog, id) != on)
-        ClickItem(dialog, id);
 }
 
 bool PutOnClipboard(const std::string& text)
