@@ -112,17 +112,6 @@ void TypeOverAsAuthor(HWND dialog, int id, const std::string& text, const std::f
     LetInputArrive(pump);
 }
 
-void ClickRowAsAuthor(HWND list, int row, const std::function<void()>& pump)
-{
-    const std::string why = WhyUnreachable(list);
-    if (!why.empty()) {
-        ADD_FAILURE() << "an author cannot click " << DescribeControl(list) << ": " << why;
-        return;
-    }
-    if (QueueRowClick(list, row))
-        LetInputArrive(pump);
-}
-
 void ChooseMenuItemAsAuthor(UINT menuKey, UINT itemKey, const std::function<void()>& pump)
 {
     // Alt alone puts the menu bar into the menu's own loop; a timer message

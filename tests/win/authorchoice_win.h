@@ -17,9 +17,6 @@ void ChooseItemRowAsAuthor(HWND dialog, int id, int row, const std::function<voi
 // then the text typed over it.
 void TypeOverAsAuthor(HWND dialog, int id, const std::string& text, const std::function<void()>& pump = {});
 
-// A click on a row of a list box, which also gives the list the focus.
-void ClickRowAsAuthor(HWND list, int row, const std::function<void()>& pump = {});
-
 // A menu item of the focused window from the keyboard: Alt, the menu's key,
 // the item's key. The menu runs a loop of its own until an item is chosen, so
 // each key goes in only once that loop waits for input.

@@ -309,6 +309,13 @@ bool QueueClickAt(HWND control, POINT client)
     return true;
 }
 
+bool QueueSpinArrow(HWND spin, bool up)
+{
+    RECT r{};
+    GetClientRect(spin, &r);
+    return QueueClickAt(spin, POINT{r.right / 2, up ? r.bottom / 4 : r.bottom * 3 / 4});
+}
+
 bool QueueScrollBarClick(HWND bar, int part)
 {
     SCROLLBARINFO info = {};
@@ -455,6 +462,12 @@ void ClickCaptionButton(HWND window, int hit, const std::function<void()>& pump)
 void TurnWheel(HWND window, int delta, const std::function<void()>& pump)
 {
     if (QueueWheel(window, delta))
+        LetInputArrive(pump);
+}
+
+void ClickSpinArrow(HWND spin, bool up, const std::function<void()>& pump)
+{
+    if (QueueSpinArrow(spin, up))
         LetInputArrive(pump);
 }
 

@@ -63,6 +63,8 @@ bool QueueClickAt(HWND control, POINT client);
 // SB_LINEDOWN (SB_LINERIGHT) its arrows, SB_PAGEUP and SB_PAGEDOWN the track
 // before and after its thumb.
 bool QueueScrollBarClick(HWND bar, int part);
+// A click on an up-down control's up arrow (up) or its down arrow.
+bool QueueSpinArrow(HWND spin, bool up);
 // A button of a window's caption (HTCLOSE, HTMINBUTTON, HTMAXBUTTON) as the
 // author clicks it; fails, naming the window, when it shows no such button.
 bool QueueCaptionButton(HWND window, int hit);
@@ -81,6 +83,7 @@ void ClickItemAsAuthor(HWND dialog, int id, const std::function<void()>& pump = 
 void PressKey(UINT vk, unsigned mods = kNoMods, const std::function<void()>& pump = {});
 void ClickScrollBar(HWND bar, int part, const std::function<void()>& pump = {});
 void TurnWheel(HWND window, int delta, const std::function<void()>& pump = {});
+void ClickSpinArrow(HWND spin, bool up, const std::function<void()>& pump = {});
 void ClickCaptionButton(HWND window, int hit, const std::function<void()>& pump = {});
 // The stroke of QueueDrag at a hand's pace: each move arrives before the next
 // is made, so the window sees every point.

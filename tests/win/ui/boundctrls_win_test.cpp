@@ -123,13 +123,8 @@ struct cBoundDialog {
     void Spin(int spinId, int steps)
     {
         Front();
-        RECT r{};
-        GetClientRect(Item(spinId), &r);
-        const POINT arrow{r.right / 2, steps > 0 ? r.bottom / 4 : r.bottom * 3 / 4};
-        for (int i = 0; i < (steps > 0 ? steps : -steps); ++i) {
-            QueueClickAt(Item(spinId), arrow);
-            LetInputArrive([this] { PumpMessages(&manager); });
-        }
+        for (int i = 0; i < (steps > 0 ? steps : -steps); ++i)
+            ClickSpinArrow(Item(spinId), steps > 0, [this] { PumpMessages(&manager); });
     }
     int Sel(int id) { return static_cast<int>(SendMessageA(Item(id), CB_GETCURSEL, 0, 0)); }
     int Checked(int id) { return static_cast<int>(SendMessageA(Item(id), BM_GETCHECK, 0, 0)); }

@@ -1,5 +1,6 @@
 #include "tests/win/uitest_win.h"
 #include "tests/win/authorinput_win.h"
+#include "tests/win/dlgitems_win.h"
 #include "tests/win/modaldriver_win.h"
 
 #include "ui/inputdialogids.h"
@@ -24,23 +25,6 @@ void TypeInto(HWND dialog, int id, const char* text)
     else
         QueueKey(VK_DELETE);
     LetInputArrive();
-}
-
-// Clicks on the spin's up arrow.
-void SpinUp(HWND dialog, int id)
-{
-    HWND spin = GetDlgItem(dialog, id);
-    RECT r{};
-    GetClientRect(spin, &r);
-    if (QueueClickAt(spin, POINT{r.right / 2, r.bottom / 4}))
-        LetInputArrive();
-}
-
-std::string ItemText(HWND dialog, int id)
-{
-    char buf[256] = {};
-    GetDlgItemTextA(dialog, id, buf, sizeof buf);
-    return buf;
 }
 
 // Visible dialogs of this thread with the caption.
@@ -117,8 +101,8 @@ TEST(ValueInputDlg, SpinStepsTheValue)
     cWindowManager manager;
     int32_t value = 9;
     WhenOpen("Value test", [&](HWND dlg) {
-        SpinUp(dlg, InputSpinId);
-        SpinUp(dlg, InputSpinId);
+        ClickSpinArrow(GetDlgItem(dlg, InputSpinId), true);
+        ClickSpinArrow(GetDlgItem(dlg, InputSpinId), true);
         ClickItem(dlg, InputOkId);
     });
     EXPECT_EQ(RunValueInputDlg(nullptr, &manager, &value, 0, 10, "Value test", nullptr, 0), 1);

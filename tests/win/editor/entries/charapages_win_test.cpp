@@ -78,7 +78,7 @@ protected:
     {
         TypeOverAsAuthor(Page(w), id, text, [] { Pump(); });
     }
-    static void HandSelectRow(cCharaDataWnd* w, int list, int row) { ClickRowAsAuthor(Item(w, list), row, [] { Pump(); }); }
+    static void HandSelectRow(cCharaDataWnd* w, int list, int row) { ClickListRow(Item(w, list), row, [] { Pump(); }); }
     static std::vector<std::string> AllRows(cCharaDataWnd* w, int list)
     {
         std::vector<std::string> rows;
