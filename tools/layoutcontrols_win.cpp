@@ -45,6 +45,8 @@ constexpr int PushEdgeX = 3;
 constexpr int PushEdgeY = 2;
 // Room a group box's frame takes left and right of its text.
 constexpr int GroupTextInset = 7;
+// Room a drop-down list takes left and right of the chosen item in its box.
+constexpr int ComboTextInset = 1;
 
 struct sControl {
     HWND hWnd = nullptr;
@@ -250,6 +252,48 @@ void CheckText(const sControl& c, const std::string& where)
     ReleaseDC(c.hWnd, dc);
 }
 
+// A drop-down list shows the chosen item in its box, where nothing scrolls:
+// every item it holds must fit there (the dropped list shows it whole, but
+// the author reads the box). Lists the program draws itself are left out.
+void CheckComboItems(const sControl& c, const std::string& where)
+{
+    if (c.kind != CtrlComboBox || (c.style & 3) != CBS_DROPDOWNLIST ||
+        (c.style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)))
+        return;
+    COMBOBOXINFO info = {};
+    info.cbSize = sizeof info;
+    if (!GetComboBoxInfo(c.hWnd, &info))
+        return;
+    const int room = info.rcItem.right - info.rcItem.left - 2 * ComboTextInset;
+    HDC dc = GetDC(c.hWnd);
+    HFONT font = reinterpret_cast<HFONT>(SendMessageW(c.hWnd, WM_GETFONT, 0, 0));
+    HGDIOBJ old = SelectObject(dc, font ? static_cast<HGDIOBJ>(font) : GetStockObject(SYSTEM_FONT));
+    const int count = static_cast<int>(SendMessageW(c.hWnd, CB_GETCOUNT, 0, 0));
+    std::wstring widest;
+    int widestPx = 0;
+    for (int i = 0; i < count; ++i) {
+        const LRESULT length = SendMessageW(c.hWnd, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0);
+        if (length <= 0)
+            continue;
+        std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+        text.resize(static_cast<size_t>(
+            SendMessageW(c.hWnd, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()))));
+        SIZE size = {};
+        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+        if (size.cx > widestPx) {
+            widestPx = size.cx;
+            widest = text;
+        }
+    }
+    SelectObject(dc, old);
+    ReleaseDC(c.hWnd, dc);
+    if (widestPx > room) {
+        char size[96];
+        std::snprintf(size, sizeof size, "needs %d px, the box shows %d", widestPx, room);
+        LayoutFault(where + ": " + Describe(c) + ": item " + Quoted(widest) + " " + size);
+    }
+}
+
 std::vector<sControl> ControlsOf(HWND window)
 {
     std::vector<sControl> out;
@@ -331,6 +375,7 @@ void CheckWindowControls(HWND window, const std::string& where, bool hiddenToo)
             controls.push_back(c);
     for (const sControl& c : controls) {
         CheckText(c, where);
+        CheckComboItems(c, where);
         if (!Contains(client, c.rect))
             LayoutFault(where + ": " + Describe(c) + " at " + RectText(c.rect) +
                         " lies partly outside the client area " + RectText(client));
