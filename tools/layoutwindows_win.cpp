@@ -13,7 +13,10 @@
 #include "editor/entries/charadatawnd_win.h"
 #include "editor/entries/entryids.h"
 #include "editor/entries/itemdatawnd_win.h"
+#include "data/cmdcatalog.h"
+#include "data/edcommand.h"
 #include "editor/flows/cmdpickertable_win.h"
+#include "editor/flows/flowcmddlg_win.h"
 #include "editor/flows/flowcmdids.h"
 #include "editor/project/databasewnd_win.h"
 #include "editor/project/mapchippalettewnd_win.h"
@@ -236,18 +239,58 @@ std::vector<WORD> CondDialogs()
     return ids;
 }
 
+// The parameter dialogs of a picker's commands as they open on a new
+// command over the command list of a page: each is made, checked as it
+// shows (the items of its lists filled) and closed again.
+void CheckCommandDialogs(HWND page, const sCmdPickerTable& table, eCmdGroup group, const std::string& name)
+{
+    cDialog* owner = cDialog::FromWindow(page);
+    const HWND listWnd = GetDlgItem(page, FlowCmdListId);
+    cCtrl* list = nullptr;
+    for (int i = 0; owner && i < owner->CtrlCount(); ++i)
+        if (owner->CtrlAt(i)->m_hWnd == listWnd)
+            list = owner->CtrlAt(i);
+    if (!owner || !list) {
+        LayoutFault("the command list of " + name + " is missing");
+        return;
+    }
+    for (int i = 0; i < table.count; ++i) {
+        const sCmdPickerRow& row = table.rows[i];
+        cEdCommand command;
+        command.cmdGroup = static_cast<int8_t>(group);
+        command.cmdNumber = static_cast<int8_t>(row.row);
+        const sCmdEditContext edit{&command, 1, nullptr};
+        cFlowCmdDlg* dialog = row.factory(row.dialog, owner, edit, &WindowManager, list);
+        if (!dialog)
+            continue;
+        dialog->Create(0, 1);
+        Pump(50);
+        if (dialog->m_hWnd) {
+            ++g_Windows;
+            CheckWindowControls(dialog->m_hWnd, "dialog " + std::to_string(row.dialog) + " \"" +
+                                                    Caption(dialog->m_hWnd) + "\" over " + name, false);
+        }
+        delete dialog;
+        Pump(20);
+    }
+}
+
 // The pages of an entry window open the command picker and the command
 // dialogs over their command list, the condition dialogs over a condition
 // list and the key condition dialog over the key list.
 void CheckEntryPageDialogs(HWND page, const std::string& name)
 {
     const WORD id = PageTemplate(page);
-    if (id == CharaFlowPageId)
+    if (id == CharaFlowPageId) {
         CheckDialogsOver(GetDlgItem(page, FlowCmdListId), PickerDialogs(CmdPickerDlgId, CharaPickerTable),
                          "the command list of " + name);
-    if (id == ItemFlowPageId)
+        CheckCommandDialogs(page, CharaPickerTable, CmdGroupNormal, name);
+    }
+    if (id == ItemFlowPageId) {
         CheckDialogsOver(GetDlgItem(page, FlowCmdListId), PickerDialogs(ItemCmdPickerDlgId, ItemPickerTable),
                          "the command list of " + name);
+        CheckCommandDialogs(page, ItemPickerTable, CmdGroupSystem, name);
+    }
     for (uint16_t list : {FlowCondListId, EntryCondListId})
         if (HWND shown = GetDlgItem(page, list))
             CheckDialogsOver(shown, CondDialogs(), "the condition list of " + name);
