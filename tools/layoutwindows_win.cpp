@@ -11,6 +11,10 @@
 #include "base/msgboxseam_win.h"
 #include "editor/entries/blockdatawnd_win.h"
 #include "editor/entries/charadatawnd_win.h"
+#include "editor/entries/conddlg_win.h"
+#include "editor/entries/condids.h"
+#include "editor/entries/opencond_win.h"
+#include "editor/shared/entryeditcontext.h"
 #include "editor/entries/entryids.h"
 #include "editor/entries/itemdatawnd_win.h"
 #include "data/cmdcatalog.h"
@@ -239,18 +243,23 @@ std::vector<WORD> CondDialogs()
     return ids;
 }
 
+// The bound control of a page that a child window is, or null.
+cCtrl* OwnCtrl(cDialog* page, HWND child)
+{
+    for (int i = 0; page && child && i < page->CtrlCount(); ++i)
+        if (page->CtrlAt(i)->m_hWnd == child)
+            return page->CtrlAt(i);
+    return nullptr;
+}
+
 // The parameter dialogs of a picker's commands as they open on a new
 // command over the command list of a page: each is made, checked as it
 // shows (the items of its lists filled) and closed again.
 void CheckCommandDialogs(HWND page, const sCmdPickerTable& table, eCmdGroup group, const std::string& name)
 {
     cDialog* owner = cDialog::FromWindow(page);
-    const HWND listWnd = GetDlgItem(page, FlowCmdListId);
-    cCtrl* list = nullptr;
-    for (int i = 0; owner && i < owner->CtrlCount(); ++i)
-        if (owner->CtrlAt(i)->m_hWnd == listWnd)
-            list = owner->CtrlAt(i);
-    if (!owner || !list) {
+    cCtrl* list = OwnCtrl(owner, GetDlgItem(page, FlowCmdListId));
+    if (!list) {
         LayoutFault("the command list of " + name + " is missing");
         return;
     }
@@ -268,6 +277,41 @@ void CheckCommandDialogs(HWND page, const sCmdPickerTable& table, eCmdGroup grou
         if (dialog->m_hWnd) {
             ++g_Windows;
             CheckWindowControls(dialog->m_hWnd, "dialog " + std::to_string(row.dialog) + " \"" +
+                                                    Caption(dialog->m_hWnd) + "\" over " + name, false);
+        }
+        delete dialog;
+        Pump(20);
+    }
+}
+
+// The dialogs of the seven condition kinds as they open on a new condition
+// over a condition list of a character's page (currentPage: 0 the first
+// page, 3 the flow page).
+void CheckCondDialogs(HWND page, uint16_t listId, int currentPage, const std::string& name)
+{
+    cDialog* owner = cDialog::FromWindow(page);
+    cCtrl* list = OwnCtrl(owner, GetDlgItem(page, listId));
+    if (!list)
+        return;
+    cEntryEditContext context =
+        cEntryEditContext::ForPalette(StageEdit, Stage, CommonPalette, EntryChara, 0, 1);
+    context.currentPage = currentPage;
+    for (int kind = CondCommonVar; kind <= CondDistance; ++kind) {
+        cEdCond condition;
+        condition.kind = static_cast<int8_t>(kind);
+        CondEditParam param;
+        param.target = &condition;
+        param.isNew = 1;
+        param.distanceAllowed = 1;
+        param.context = &context;
+        cCondDlg* dialog = MakeCondDlg(kind, owner, param, &WindowManager, list);
+        if (!dialog)
+            continue;
+        dialog->Create(0, 1);
+        Pump(50);
+        if (dialog->m_hWnd) {
+            ++g_Windows;
+            CheckWindowControls(dialog->m_hWnd, "dialog " + std::to_string(CondKindDlgIds[kind]) + " \"" +
                                                     Caption(dialog->m_hWnd) + "\" over " + name, false);
         }
         delete dialog;
@@ -294,6 +338,12 @@ void CheckEntryPageDialogs(HWND page, const std::string& name)
     for (uint16_t list : {FlowCondListId, EntryCondListId})
         if (HWND shown = GetDlgItem(page, list))
             CheckDialogsOver(shown, CondDialogs(), "the condition list of " + name);
+    // The condition dialogs read the character window's context; checked
+    // live over its first page and its flow page.
+    if (id == CharaFlowPageId)
+        CheckCondDialogs(page, FlowCondListId, 3, name);
+    if (id == CharaBasicPageId)
+        CheckCondDialogs(page, EntryCondListId, 0, name);
     if (HWND keys = GetDlgItem(page, FlowKeyListId))
         CheckDialogsOver(keys, {KeyCondDlgId}, "the key list of " + name);
 }

@@ -14,8 +14,6 @@
 
 #include <new>
 
-namespace {
-
 cCondDlg* MakeCondDlg(int kind, cWindow* parent, const CondEditParam& param, cWindowManager* manager,
                       cCtrl* centreOn)
 {
@@ -37,8 +35,6 @@ cCondDlg* MakeCondDlg(int kind, cWindow* parent, const CondEditParam& param, cWi
     default:
         return nullptr;
     }
-}
-
 }
 
 int OpenCondDlg(int kind, cWindow* parent, const CondEditParam& param, cWindowManager* manager, cCtrl* centreOn)

@@ -6,8 +6,14 @@
 
 #include <cstdint>
 
+class cCondDlg;
 class cCtrl;
 class cWindow;
 class cWindowManager;
+
+// The dialog of a condition kind (1 to 7) over the list, not yet run; null
+// for another kind or when memory runs out.
+cCondDlg* MakeCondDlg(int kind, cWindow* parent, const CondEditParam& param, cWindowManager* manager,
+                      cCtrl* centreOn);
 
 int OpenCondDlg(int kind, cWindow* parent, const CondEditParam& param, cWindowManager* manager, cCtrl* centreOn);
