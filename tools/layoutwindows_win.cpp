@@ -17,8 +17,10 @@
 #include "editor/shared/entryeditcontext.h"
 #include "editor/entries/entryids.h"
 #include "editor/entries/itemdatawnd_win.h"
+#include "editor/entries/keyconddlg_win.h"
 #include "data/cmdcatalog.h"
 #include "data/edcommand.h"
+#include "data/edkeycond.h"
 #include "editor/flows/cmdpickertable_win.h"
 #include "editor/flows/flowcmddlg_win.h"
 #include "editor/flows/flowcmdids.h"
@@ -31,7 +33,9 @@
 #include "editor/stage/charagroupwnd_win.h"
 #include "editor/stage/mainwnd_win.h"
 #include "editor/stage/mainwndrules.h"
+#include "editor/stage/newstagedlg_win.h"
 #include "editor/stage/palettewnd_win.h"
+#include "editor/stage/stageoptiondlg_win.h"
 #include "editor/stage/stagesettingswnd_win.h"
 #include "tools/sample/sampleproject.h"
 #include "ui/dialog_win.h"
@@ -319,6 +323,33 @@ void CheckCondDialogs(HWND page, uint16_t listId, int currentPage, const std::st
     }
 }
 
+// A dialog the program runs modally, made modeless to be checked as it
+// shows on opening.
+void CheckOpenedDialog(cDialog& dialog, const std::string& name)
+{
+    dialog.Create(0, 1);
+    Pump(50);
+    if (!dialog.m_hWnd) {
+        LayoutFault(name + " did not open");
+        return;
+    }
+    ++g_Windows;
+    CheckWindowControls(dialog.m_hWnd, name + " \"" + Caption(dialog.m_hWnd) + "\"", false);
+}
+
+// The key condition dialog as it opens on a new key condition over the key
+// list of a flow page.
+void CheckKeyCondDialog(HWND page, HWND keys, const std::string& name)
+{
+    cDialog* owner = cDialog::FromWindow(page);
+    cCtrl* list = OwnCtrl(owner, keys);
+    if (!list)
+        return;
+    cEdKeyCond condition;
+    cKeyCondDlg dialog(KeyCondDlgId, owner, WindowKindDialog, &WindowManager, list, 1, &condition);
+    CheckOpenedDialog(dialog, "dialog " + std::to_string(KeyCondDlgId) + " over " + name);
+}
+
 // The pages of an entry window open the command picker and the command
 // dialogs over their command list, the condition dialogs over a condition
 // list and the key condition dialog over the key list.
@@ -344,8 +375,10 @@ void CheckEntryPageDialogs(HWND page, const std::string& name)
         CheckCondDialogs(page, FlowCondListId, 3, name);
     if (id == CharaBasicPageId)
         CheckCondDialogs(page, EntryCondListId, 0, name);
-    if (HWND keys = GetDlgItem(page, FlowKeyListId))
+    if (HWND keys = GetDlgItem(page, FlowKeyListId)) {
         CheckDialogsOver(keys, {KeyCondDlgId}, "the key list of " + name);
+        CheckKeyCondDialog(page, keys, name);
+    }
 }
 
 template <class Wnd>
@@ -410,6 +443,15 @@ int CheckProgramWindows()
     CheckStartWindows();
 
     cMainWnd& main = *MainWnd;
+    {
+        cStageOptionDlg options(&main, &WindowManager);
+        CheckOpenedDialog(options, "stage options");
+    }
+    {
+        cNewStageDlg newStage(&main, &WindowManager);
+        CheckOpenedDialog(newStage, "new stage");
+    }
+    Pump();
     CheckEntryWindow(main.m_lpCommonBlock, &cPaletteWnd::m_lpBlockDataWnd, "block window");
     CheckEntryWindow(main.m_lpCommonChara, &cPaletteWnd::m_lpCharaDataWnd, "character window");
     CheckEntryWindow(main.m_lpCommonItem, &cPaletteWnd::m_lpItemDataWnd, "item window");
