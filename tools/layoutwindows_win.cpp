@@ -29,11 +29,15 @@
 #include "editor/project/prjoptionwnd_win.h"
 #include "editor/project/systemwnd_win.h"
 #include "editor/project/worldeventpalettewnd_win.h"
+#include "editor/project/worldeventdlg_win.h"
+#include "editor/project/worldmapids.h"
 #include "editor/project/worldmapwnd_win.h"
 #include "editor/stage/charagroupwnd_win.h"
+#include "editor/stage/datamovedlg_win.h"
 #include "editor/stage/mainwnd_win.h"
 #include "editor/stage/mainwndrules.h"
 #include "editor/stage/newstagedlg_win.h"
+#include "editor/stage/paletteids.h"
 #include "editor/stage/palettewnd_win.h"
 #include "editor/stage/stageoptiondlg_win.h"
 #include "editor/stage/stagesettingswnd_win.h"
@@ -412,6 +416,15 @@ void CheckWorldMap()
     for (const sShown& w : together)
         CheckWindow(w);
     CheckCovers(together);
+    {
+        cWorldMapEvent event;
+        sWorldEventSource source;
+        source.target = &event;
+        source.inserted = 1;
+        source.pushUndo = [] {};
+        cWorldEventDlg dialog(WorldEventDialog, map, WindowKindDialog, &WindowManager, nullptr, 0, source);
+        CheckOpenedDialog(dialog, "world event dialog");
+    }
     SendMessageA(map->m_hWnd, WM_CLOSE, 0, 0);
     Pump();
 }
@@ -450,6 +463,10 @@ int CheckProgramWindows()
     {
         cNewStageDlg newStage(&main, &WindowManager);
         CheckOpenedDialog(newStage, "new stage");
+    }
+    if (cPaletteWnd* palette = main.m_lpCommonBlock) {
+        cDataMoveDlg move(DataMoveDlgId, palette, &WindowManager, palette->Ops(), palette->m_WinX, palette->m_WinY);
+        CheckOpenedDialog(move, "data move dialog");
     }
     Pump();
     CheckEntryWindow(main.m_lpCommonBlock, &cPaletteWnd::m_lpBlockDataWnd, "block window");
