@@ -50,6 +50,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -251,6 +252,21 @@ std::vector<WORD> CondDialogs()
     return ids;
 }
 
+// A dialog the program runs modally, made modeless to be checked as it
+// shows on opening (over: what it opens over, for the report).
+void CheckOpenedDialog(cDialog& dialog, const std::string& name, const std::string& over = "")
+{
+    dialog.Create(0, 1);
+    Pump(50);
+    if (!dialog.m_hWnd) {
+        LayoutFault(name + " did not open");
+        return;
+    }
+    ++g_Windows;
+    CheckWindowControls(dialog.m_hWnd,
+                        name + " \"" + Caption(dialog.m_hWnd) + "\"" + (over.empty() ? "" : " over " + over), false);
+}
+
 // The bound control of a page that a child window is, or null.
 cCtrl* OwnCtrl(cDialog* page, HWND child)
 {
@@ -277,18 +293,9 @@ void CheckCommandDialogs(HWND page, const sCmdPickerTable& table, eCmdGroup grou
         command.cmdGroup = static_cast<int8_t>(group);
         command.cmdNumber = static_cast<int8_t>(row.row);
         const sCmdEditContext edit{&command, 1, nullptr};
-        cFlowCmdDlg* dialog = row.factory(row.dialog, owner, edit, &WindowManager, list);
-        if (!dialog)
-            continue;
-        dialog->Create(0, 1);
-        Pump(50);
-        if (dialog->m_hWnd) {
-            ++g_Windows;
-            CheckWindowControls(dialog->m_hWnd, "dialog " + std::to_string(row.dialog) + " \"" +
-                                                    Caption(dialog->m_hWnd) + "\" over " + name, false);
-        }
-        delete dialog;
-        Pump(20);
+        std::unique_ptr<cFlowCmdDlg> dialog(row.factory(row.dialog, owner, edit, &WindowManager, list));
+        if (dialog)
+            CheckOpenedDialog(*dialog, "dialog " + std::to_string(row.dialog), name);
     }
 }
 
@@ -312,33 +319,10 @@ void CheckCondDialogs(HWND page, uint16_t listId, int currentPage, const std::st
         param.isNew = 1;
         param.distanceAllowed = 1;
         param.context = &context;
-        cCondDlg* dialog = MakeCondDlg(kind, owner, param, &WindowManager, list);
-        if (!dialog)
-            continue;
-        dialog->Create(0, 1);
-        Pump(50);
-        if (dialog->m_hWnd) {
-            ++g_Windows;
-            CheckWindowControls(dialog->m_hWnd, "dialog " + std::to_string(CondKindDlgIds[kind]) + " \"" +
-                                                    Caption(dialog->m_hWnd) + "\" over " + name, false);
-        }
-        delete dialog;
-        Pump(20);
+        std::unique_ptr<cCondDlg> dialog(MakeCondDlg(kind, owner, param, &WindowManager, list));
+        if (dialog)
+            CheckOpenedDialog(*dialog, "dialog " + std::to_string(CondKindDlgIds[kind]), name);
     }
-}
-
-// A dialog the program runs modally, made modeless to be checked as it
-// shows on opening.
-void CheckOpenedDialog(cDialog& dialog, const std::string& name)
-{
-    dialog.Create(0, 1);
-    Pump(50);
-    if (!dialog.m_hWnd) {
-        LayoutFault(name + " did not open");
-        return;
-    }
-    ++g_Windows;
-    CheckWindowControls(dialog.m_hWnd, name + " \"" + Caption(dialog.m_hWnd) + "\"", false);
 }
 
 // The key condition dialog as it opens on a new key condition over the key
@@ -351,7 +335,7 @@ void CheckKeyCondDialog(HWND page, HWND keys, const std::string& name)
         return;
     cEdKeyCond condition;
     cKeyCondDlg dialog(KeyCondDlgId, owner, WindowKindDialog, &WindowManager, list, 1, &condition);
-    CheckOpenedDialog(dialog, "dialog " + std::to_string(KeyCondDlgId) + " over " + name);
+    CheckOpenedDialog(dialog, "dialog " + std::to_string(KeyCondDlgId), name);
 }
 
 // The pages of an entry window open the command picker and the command
