@@ -211,6 +211,26 @@ sTextRoom RoomOf(const sControl& c, HDC dc)
     return room;
 }
 
+// A device context of a control with the control's own font selected, for
+// measuring its texts as it draws them.
+struct sControlDC {
+    HWND hWnd;
+    HDC dc;
+    HGDIOBJ old;
+    explicit sControlDC(HWND control) : hWnd(control), dc(GetDC(control))
+    {
+        HFONT font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+        old = SelectObject(dc, font ? static_cast<HGDIOBJ>(font) : GetStockObject(SYSTEM_FONT));
+    }
+    ~sControlDC()
+    {
+        SelectObject(dc, old);
+        ReleaseDC(hWnd, dc);
+    }
+    sControlDC(const sControlDC&) = delete;
+    sControlDC& operator=(const sControlDC&) = delete;
+};
+
 void CheckText(const sControl& c, const std::string& where)
 {
     if (c.kind == CtrlEdit || c.kind == CtrlComboBox || c.kind == CtrlListBox)
@@ -218,9 +238,8 @@ void CheckText(const sControl& c, const std::string& where)
     const std::wstring text = TextOf(c.hWnd);
     if (text.empty())
         return;
-    HDC dc = GetDC(c.hWnd);
-    HFONT font = reinterpret_cast<HFONT>(SendMessageW(c.hWnd, WM_GETFONT, 0, 0));
-    HGDIOBJ old = SelectObject(dc, font ? static_cast<HGDIOBJ>(font) : GetStockObject(SYSTEM_FONT));
+    const sControlDC measure(c.hWnd);
+    HDC dc = measure.dc;
 
     std::vector<WORD> glyphs(text.size());
     GetGlyphIndicesW(dc, text.c_str(), static_cast<int>(text.size()), glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS);
@@ -248,8 +267,6 @@ void CheckText(const sControl& c, const std::string& where)
             LayoutFault(where + ": " + Describe(c) + ": " + size);
         }
     }
-    SelectObject(dc, old);
-    ReleaseDC(c.hWnd, dc);
 }
 
 // A drop-down list shows the chosen item in its box, where nothing scrolls:
@@ -265,9 +282,8 @@ void CheckComboItems(const sControl& c, const std::string& where)
     if (!GetComboBoxInfo(c.hWnd, &info))
         return;
     const int room = info.rcItem.right - info.rcItem.left - 2 * ComboTextInset;
-    HDC dc = GetDC(c.hWnd);
-    HFONT font = reinterpret_cast<HFONT>(SendMessageW(c.hWnd, WM_GETFONT, 0, 0));
-    HGDIOBJ old = SelectObject(dc, font ? static_cast<HGDIOBJ>(font) : GetStockObject(SYSTEM_FONT));
+    const sControlDC measure(c.hWnd);
+    HDC dc = measure.dc;
     const int count = static_cast<int>(SendMessageW(c.hWnd, CB_GETCOUNT, 0, 0));
     std::wstring widest;
     int widestPx = 0;
@@ -285,8 +301,6 @@ void CheckComboItems(const sControl& c, const std::string& where)
             widest = text;
         }
     }
-    SelectObject(dc, old);
-    ReleaseDC(c.hWnd, dc);
     if (widestPx > room) {
         char size[96];
         std::snprintf(size, sizeof size, "needs %d px, the box shows %d", widestPx, room);
