@@ -13,18 +13,11 @@ int32_t cCharaDataWnd::RememberedPage = 0;
 cCharaDataWnd::cCharaDataWnd(const cEntryEditContext& context, cWindow* owner, cWindowManager* manager)
     : cEntryWndOf(context, owner, manager, "キャラデータ", &RememberedPage, &iEditorHost::OnCharaEntryClosed)
 {
-    if (cStageEdit* edit = Context().edit) {
-        edit->m_pBlockDataWnd = nullptr;
-        edit->m_pCharaDataWnd = this;
-        edit->m_pItemDataWnd = nullptr;
-    }
 }
 
 cCharaDataWnd::~cCharaDataWnd()
 {
     Teardown();
-    if (cStageEdit* edit = Context().edit; edit && edit->m_pCharaDataWnd == this)
-        edit->m_pCharaDataWnd = nullptr;
 }
 
 int cCharaDataWnd::MakePages()

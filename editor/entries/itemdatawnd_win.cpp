@@ -11,18 +11,11 @@ int32_t cItemDataWnd::RememberedPage = 0;
 cItemDataWnd::cItemDataWnd(const cEntryEditContext& context, cWindow* owner, cWindowManager* manager)
     : cEntryWndOf(context, owner, manager, "アイテムデータ", &RememberedPage, &iEditorHost::OnItemEntryClosed)
 {
-    if (cStageEdit* edit = Context().edit) {
-        edit->m_pBlockDataWnd = nullptr;
-        edit->m_pCharaDataWnd = nullptr;
-        edit->m_pItemDataWnd = this;
-    }
 }
 
 cItemDataWnd::~cItemDataWnd()
 {
     Teardown();
-    if (cStageEdit* edit = Context().edit; edit && edit->m_pItemDataWnd == this)
-        edit->m_pItemDataWnd = nullptr;
 }
 
 int cItemDataWnd::MakePages()

@@ -68,7 +68,7 @@ public:
                                            cPrjOption& options);
 
     eEntrySource source = EntrySourceMapCell;
-    eEntryKind kind = EntryBlock;
+    eEntryKind kind = EntryBlock;  // the kind of the open entry window
     int32_t cellLayer = -1;        // map cell: layer and cell index
     int32_t cellIndex = -1;
     int32_t stagePalette = 0;      // palette entry: 1 the stage palette, 0 the common one

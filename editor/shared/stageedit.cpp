@@ -82,9 +82,6 @@ void cStageEdit::Clear()
     m_pEditChara = nullptr;
     m_pEditItem = nullptr;
     m_EditCell = EditCell();
-    m_pBlockDataWnd = nullptr;
-    m_pCharaDataWnd = nullptr;
-    m_pItemDataWnd = nullptr;
     ClearClipboard();
     m_HeldBlocks.Reset(1);
     m_HeldCharas.Reset(1);

@@ -1,9 +1,9 @@
 #pragma once
 // The editing state of the stage editor: the stage file being edited and
 // its modified flags, the edit layer and tool, the pattern the drawing tools
-// write, selection and drag, the entries under edit and the hand-overs
-// between the editor's windows, the entry and palette clipboards, and the
-// undo and redo buffers of the three map layers.
+// write, selection and drag, the entries under edit and where their window
+// was opened from, the entry and palette clipboards, and the undo and redo
+// buffers of the three map layers.
 //
 // A snapshot is a whole-layer copy of a cell layer (its chunk pointers), so
 // taking one copies no record, and an undone layer comes back exactly as it
@@ -29,11 +29,6 @@
 
 #include <cstdint>
 #include <string>
-
-class cBlockDataWnd;
-class cCharaDataWnd;
-class cItemDataWnd;
-class cCtrlListBase;
 
 // Layer masks of the undo snapshots.
 constexpr int32_t LayerMaskBlock = 1;
@@ -75,9 +70,9 @@ public:
     void SetHost(iStageEditHost* host) { m_lpHost = host; }
 
     // Resets the editing state for a new main window. Kept: the opener kind,
-    // the hand-overs, the entry clipboards, the palette clipboard's source,
-    // the line and rectangle drags, the per-layer tool states and the undo
-    // and redo buffers with their counts.
+    // the entry clipboards, the palette clipboard's source, the line and
+    // rectangle drags, the per-layer tool states and the undo and redo
+    // buffers with their counts.
     void Clear();
 
     // The previous layer becomes the layer too.
@@ -154,17 +149,11 @@ public:
     cEdItem* m_pEditItem = nullptr;
     EditCell m_EditCell;
     int32_t m_EditSource = EditSourceMapCell;   // eEditSource
-    cBlockDataWnd* m_pBlockDataWnd = nullptr;
-    cCharaDataWnd* m_pCharaDataWnd = nullptr;
-    cItemDataWnd* m_pItemDataWnd = nullptr;
-
-    // The graphic picker's result variable and sheet.
-    int16_t* m_pPickResult = nullptr;
-    int32_t m_PickSheet = 0;
-    // The command list the flow-command pickers work on, and what they
-    // remember of the last choice.
-    cVector<cEdCommand>* m_pCmdPickerTarget = nullptr;
-    int32_t m_CmdPickerMemo[3] = {};
+    // Which entry window is open is not kept here: the kind under edit is
+    // the kind of the window's cEntryEditContext, which the condition lines,
+    // the placing of the condition dialogs and the item-get command dialog
+    // ask, and a command picker is handed the list it opens over by the page
+    // that opens it.
 
     // Rows copied between entry windows.
     cVector<cEdCond> m_CondClipboard;
@@ -173,9 +162,6 @@ public:
     cVector<cEdKeyCond> m_KeyCondClipboard;
     cVector<cEdCommand> m_CommandClipboard;
     cVector<cEdCommand> m_ItemCommandClipboard;
-
-    // The list control the database window's row dialogs edit.
-    cCtrlListBase* m_pListOwner = nullptr;
 
     // The palette entry cut or copied: a private copy of its kind.
     boost::shared_ptr<cEdBlock> m_ClipBlock;
