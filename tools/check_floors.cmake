@@ -24,7 +24,9 @@
 #                  editors (the project options open the default entries)
 # editor/stage/    the main window and its palettes, which open all the
 #                  others; besides, app/appwindow_win.h (test play reports
-#                  to the application window) and app/gamefinder_win.h
+#                  to the application window), app/gamefinder_win.h and
+#                  app/appglobals_win.h (the Win32 values of the
+#                  application, the main window among them)
 # app/             everything
 # So no file of a lower editor floor includes editor/stage/mainwnd_win.h: they
 # tell the stage editor what changed through editor/shared/editorhost.h.
@@ -32,9 +34,9 @@
 cmake_minimum_required(VERSION 3.25)
 set(PROJECT_FOLDERS base media data ui editor app tools tests vox resources)
 # The global objects every editor works on and their types: app/appobjects_win.h
-# declares them (with the tile-sheet table of app/projectload.h), the Win32
-# values of the application and the program's stage.
-set(APP_GLOBALS app/appobjects_win.h app/appglobals_win.h app/programstage.h app/projectload.h)
+# declares them (with the tile-sheet table of app/projectload.h), and the
+# program's stage.
+set(APP_GLOBALS app/appobjects_win.h app/programstage.h app/projectload.h)
 set(BELOW_EDITOR base media data ui resources ${APP_GLOBALS})
 set(EDITOR_FLOORS editor/shared editor/flows editor/entries editor/project editor/stage)
 
@@ -49,7 +51,7 @@ foreach(floor ${EDITOR_FLOORS})
   list(APPEND below ${floor})
   set(ALLOWED_${floor} ${below})
 endforeach()
-list(APPEND ALLOWED_editor/stage app/appwindow_win.h app/gamefinder_win.h)
+list(APPEND ALLOWED_editor/stage app/appwindow_win.h app/gamefinder_win.h app/appglobals_win.h)
 set(ALLOWED_app base media data ui editor app resources)
 
 if(NOT ROOT)

@@ -1,6 +1,5 @@
 #include "editor/entries/entrywndopen_win.h"
 
-#include "app/appglobals_win.h"
 #include "app/appobjects_win.h"
 #include "app/programstage.h"
 #include "editor/shared/editorhost.h"

@@ -1,6 +1,5 @@
 #include "editor/project/databasewnd_win.h"
 
-#include "app/appglobals_win.h"
 #include "app/appobjects_win.h"
 #include "editor/shared/editorhost.h"
 #include "editor/project/dbpageanime_win.h"

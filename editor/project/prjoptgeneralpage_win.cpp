@@ -1,6 +1,5 @@
 #include "editor/project/prjoptgeneralpage_win.h"
 
-#include "app/appglobals_win.h"
 #include "app/appobjects_win.h"
 #include "base/pathutil.h"
 #include "editor/shared/editorhost.h"

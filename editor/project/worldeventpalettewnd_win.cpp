@@ -1,6 +1,5 @@
 #include "editor/project/worldeventpalettewnd_win.h"
 
-#include "app/appglobals_win.h"
 #include "app/appobjects_win.h"
 #include "data/projectfolder.h"
 #include "editor/project/worldeventdlg_win.h"

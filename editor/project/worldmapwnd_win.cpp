@@ -1,6 +1,5 @@
 #include "editor/project/worldmapwnd_win.h"
 
-#include "app/appglobals_win.h"
 #include "app/appobjects_win.h"
 #include "app/projectload.h"
 #include "base/strutil.h"
