@@ -486,29 +486,27 @@ public:
 private:
     struct Node;
 
-public:
-    // What a walk over the cells remembers of the shared records it has
-    // worked on: a few of them, each with the record that replaced it, found
-    // by address. Every remembered record is held, so that no address is
-    // freed and reused while it is remembered.
-    class cWalkMemo {
+    // The pairs a walk remembers, what it found (a record or a chunk) and
+    // what that became, found by address. Both of a pair are held while
+    // remembered, so that no address is freed and reused meanwhile.
+    template <class Held, int Shift>
+    class cMemoSlots {
     public:
-        cWalkMemo() = default;
-        cWalkMemo(const cWalkMemo&) = delete;
-        cWalkMemo& operator=(const cWalkMemo&) = delete;
-        ~cWalkMemo()
+        cMemoSlots() = default;
+        cMemoSlots(const cMemoSlots&) = delete;
+        cMemoSlots& operator=(const cMemoSlots&) = delete;
+        ~cMemoSlots()
         {
             for (Slot& slot : m_Slots)
                 Forget(slot);
         }
 
-    private:
-        friend class cCellLayer;
+    protected:
         struct Slot {
-            Node* from = nullptr;
-            Node* to = nullptr;
+            Held* from = nullptr;
+            Held* to = nullptr;
         };
-        static constexpr int SlotShift = 6;
+        static constexpr int SlotShift = Shift;
         static void Forget(Slot& slot)
         {
             if (slot.from)
@@ -516,6 +514,32 @@ public:
             if (slot.to)
                 Release(slot.to);
             slot.from = slot.to = nullptr;
+        }
+        Slot m_Slots[1 << Shift];
+    };
+
+public:
+    // What a walk over the cells remembers of the shared records it has
+    // worked on: a few of them, each with the record that replaced it.
+    class cWalkMemo : public cMemoSlots<Node, 6> {
+    private:
+        friend class cCellLayer;
+        using Base = cMemoSlots<Node, 6>;
+        using typename Base::Slot;
+        using Base::Forget;
+        using Base::SlotShift;
+        using Base::m_Slots;
+        // The slot forgets what it held and remembers that from became to:
+        // from itself, which the memo then holds once more, or a new record
+        // whose one reference the memo takes over.
+        static void Remember(Slot& slot, Node* from, Node* to)
+        {
+            Forget(slot);
+            Retain(from);
+            if (to == from)
+                Retain(from);
+            slot.from = from;
+            slot.to = to;
         }
         // The slot that remembers the record, else a free one near its home,
         // else its home (which then forgets what it held): a few records
@@ -535,7 +559,6 @@ public:
             return free ? *free : m_Slots[home];
         }
         static constexpr size_t ProbeSlots = 4;
-        Slot m_Slots[1 << SlotShift];
         // The copy a shared record is worked on in, kept for its storage.
         T m_Scratch;
     };
@@ -565,13 +588,7 @@ public:
             T& copy = memo.m_Scratch;
             copy = node->value;
             fn(copy);
-            Node* result = same(copy, node->value) ? node : new Node(std::move(copy));
-            cWalkMemo::Forget(slot);
-            Retain(node);
-            if (result == node)
-                Retain(node);
-            slot.from = node;
-            slot.to = result;
+            cWalkMemo::Remember(slot, node, same(copy, node->value) ? node : new Node(std::move(copy)));
         }
         if (slot.to != node) {
             Retain(slot.to);
@@ -821,18 +838,15 @@ private:
     }
 
     // Chunks that this layer holds at several places (a fill's chunk, the
-    // empty chunk) and what a walk made of each, found by address. Both are
-    // held while remembered.
-    class cChunkMemo {
+    // empty chunk) and what a walk made of each.
+    class cChunkMemo : public cMemoSlots<Chunk, 4> {
+        using Base = cMemoSlots<Chunk, 4>;
+        using typename Base::Slot;
+        using Base::Forget;
+        using Base::SlotShift;
+        using Base::m_Slots;
+
     public:
-        cChunkMemo() = default;
-        cChunkMemo(const cChunkMemo&) = delete;
-        cChunkMemo& operator=(const cChunkMemo&) = delete;
-        ~cChunkMemo()
-        {
-            for (Slot& slot : m_Slots)
-                Forget(slot);
-        }
         Chunk* Find(const Chunk* from) const
         {
             const Slot& slot = m_Slots[Key(from)];
@@ -849,25 +863,11 @@ private:
         }
 
     private:
-        struct Slot {
-            Chunk* from = nullptr;
-            Chunk* to = nullptr;
-        };
-        static constexpr int SlotShift = 4;
         static size_t Key(const Chunk* c)
         {
             return static_cast<size_t>((static_cast<uint64_t>(reinterpret_cast<uintptr_t>(c)) *
                                         0x9E3779B97F4A7C15ull) >> (64 - SlotShift));
         }
-        static void Forget(Slot& slot)
-        {
-            if (slot.from)
-                Release(slot.from);
-            if (slot.to)
-                Release(slot.to);
-            slot.from = slot.to = nullptr;
-        }
-        Slot m_Slots[1 << SlotShift];
     };
 
     // The walk of UpdateAll and Rewrite. inPlace(value) works on a record
@@ -920,15 +920,8 @@ private:
                 continue;
             }
             typename cWalkMemo::Slot& slot = memo.At(node);
-            if (slot.from != node) {
-                Node* to = shared(node);
-                cWalkMemo::Forget(slot);
-                Retain(node);
-                if (to == node)
-                    Retain(node);
-                slot.from = node;
-                slot.to = to;
-            }
+            if (slot.from != node)
+                cWalkMemo::Remember(slot, node, shared(node));
             Node* to = slot.to;
             if (to != node) {
                 if (result == c && !own)
