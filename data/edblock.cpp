@@ -65,13 +65,7 @@ bool cEdBlock::Load(cInStream& stream)
 {
     if (!LoadFields(stream) || !LoadCell(stream) || !LoadFlagsAndConditions(stream))
         return false;
-    const uint32_t version = static_cast<uint32_t>(LoadDataVersion);
-    if (version < 219 && graphicSheet == 3)
-        graphicNo = ShiftShotGraphic(graphicNo);
-    const cDataContext& context = CurrentDataContext();
-    ApplyInherit(context);
-    Validate(context);
-    return true;
+    return EndLoad(*this);
 }
 
 bool cEdBlock::Save(cOutStream& stream)

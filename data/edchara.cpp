@@ -181,10 +181,7 @@ bool cEdChara::Load(cInStream& stream)
     const uint32_t version = static_cast<uint32_t>(LoadDataVersion);
     if (version < static_cast<uint32_t>(DataVersion))
         Upgrade(version);
-    const cDataContext& context = CurrentDataContext();
-    ApplyInherit(context);
-    Validate(context);
-    return true;
+    return EndLoad(*this);
 }
 
 // Three groups were inserted into the flag vector over time: each insertion
@@ -214,8 +211,6 @@ void cEdChara::Upgrade(uint32_t version)
         m_bbInherit.Resize(CharaInheritCount);
         m_bbInherit.InsertAt(21, 1);
     }
-    if (version < 219 && graphicSheet == 3)
-        graphicNo = ShiftShotGraphic(graphicNo);
     if (version < 285)
         invincibleEffect = 1;   // "白"
 }

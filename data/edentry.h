@@ -95,7 +95,25 @@ protected:
     // The "ショット" sheet gained a graphic at its start in version 219, and
     // 119 is its last graphic.
     static int16_t ShiftShotGraphic(int16_t graphicNo);
+
+    // The end of every entry kind's load, after its own upgrades: the shot
+    // sheet's graphic of a file before version 219 moves up, then the
+    // flagged groups are inherited and the entry is checked, against the
+    // documents of the load under way. Always true.
+    template <class Entry>
+    static bool EndLoad(Entry& entry);
 };
+
+template <class Entry>
+bool cEdEntry::EndLoad(Entry& entry)
+{
+    if (static_cast<uint32_t>(LoadDataVersion) < 219 && entry.graphicSheet == 3)
+        entry.graphicNo = ShiftShotGraphic(entry.graphicNo);
+    const cDataContext& context = CurrentDataContext();
+    entry.ApplyInherit(context);
+    entry.Validate(context);
+    return true;
+}
 
 template <class T>
 bool TakeInherited(T& field, const T& from, bool copy)

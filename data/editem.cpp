@@ -64,13 +64,7 @@ bool cEdItem::Load(cInStream& stream)
     if (!LoadFields(stream) || !LoadCell(stream) || !LoadFlagsAndConditions(stream) ||
         !LoadRecordVec(stream, commands))
         return false;
-    const uint32_t version = static_cast<uint32_t>(LoadDataVersion);
-    if (version < 219 && graphicSheet == 3)
-        graphicNo = ShiftShotGraphic(graphicNo);
-    const cDataContext& context = CurrentDataContext();
-    ApplyInherit(context);
-    Validate(context);
-    return true;
+    return EndLoad(*this);
 }
 
 bool cEdItem::Save(cOutStream& stream)
