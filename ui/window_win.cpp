@@ -352,6 +352,13 @@ int cWindow::IsActive()
     return m_RightClick.Query(m_Initialised, m_Mouse, active);
 }
 
+int cWindow::RightClickForPopup()
+{
+    if (!m_Initialised || !m_hWnd || !(m_Mouse.rReleased || !m_RightClick.m_Armed))
+        return 0;
+    return IsActive();
+}
+
 int cWindow::PopupMenu(HMENU menu)
 {
     return TrackPopupMenu(menu, TPM_RIGHTBUTTON, m_CursorScrX, m_CursorScrY, 0, m_hWnd, nullptr);

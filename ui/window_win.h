@@ -37,6 +37,15 @@ struct sToolButton {
     const char* tip;
 };
 
+// A row of a window's toolbar table: the image (of the standard set, or of
+// a strip), the command, the button style and the tooltip.
+struct sToolbarEntry {
+    int image;
+    uint16_t command;
+    BYTE style;
+    const char* tip;
+};
+
 class cWindow {
 public:
     cWindow();
@@ -88,12 +97,38 @@ public:
     int TrackMessageCursor(int outsideAllowed, int groups, UINT msg, WPARAM wParam);
     void EndCommand() { m_InCommand = 0; }
 
-    // Toolbars, accelerators, popup menus.
+    // Toolbars, accelerators, popup menus. The bars of a window with a frame:
+    // a status bar showing text in simple mode, the menu of the resources
+    // and a toolbar with tooltips; a bar that cannot be made is left out
+    // (AddToolbar says whether there is one).
+    void AddStatusBar(int id, const char* text);
+    void AddMenuBar(uint16_t menuId);
+    bool AddToolbar(int id);
     void AddToolButtons(sToolButton* buttons, int count);
     void AddToolBitmap(sToolButton* buttons, int count, const char* fileName);
+    // The buttons of a table: of the standard images, or of a strip file.
+    template <size_t N>
+    void AddToolButtons(const sToolbarEntry (&entries)[N])
+    {
+        sToolButton buttons[N];
+        MakeToolButtons(entries, buttons, static_cast<int>(N));
+        AddToolButtons(buttons, static_cast<int>(N));
+    }
+    template <size_t N>
+    void AddToolBitmap(const sToolbarEntry (&entries)[N], const char* fileName)
+    {
+        sToolButton buttons[N];
+        MakeToolButtons(entries, buttons, static_cast<int>(N));
+        AddToolBitmap(buttons, static_cast<int>(N), fileName);
+    }
     void AddToolTip(sToolButton* button, int index);
     int AddAccelerator(HWND focus, uint16_t tableId);
     int IsActive();
+    // IsActive, asked only after a right release or while the window waits
+    // to be armed: the test every message of a window with a popup menu
+    // runs, which then asks a sheet for its current page only when a menu
+    // may open.
+    int RightClickForPopup();
     int PopupMenu(HMENU menu);
 
     int32_t m_Kind = WindowKindTop;
@@ -128,6 +163,7 @@ public:
     int32_t m_Centre = 0;
 
 private:
+    static void MakeToolButtons(const sToolbarEntry* entries, sToolButton* buttons, int count);
     int TrackPoint(int outsideAllowed, int groups, POINT screen, bool leftDown, bool rightDown);
 
     void TraceMessage(UINT msg, WPARAM wParam, LPARAM lParam);

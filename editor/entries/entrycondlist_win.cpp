@@ -88,9 +88,7 @@ void cEntryCondList::AfterCommand(WPARAM wParam)
 
 void cEntryCondList::OfferPopup(cDialog* page)
 {
-    if (!page->m_Initialised || !page->m_hWnd || !(page->m_Mouse.rReleased || !page->m_RightClick.m_Armed))
-        return;
-    if (!page->IsActive())
+    if (!page->RightClickForPopup())
         return;
     const POINT at = {page->m_CursorScrX, page->m_CursorScrY};
     if (m_List.OnClick(at) && m_List.m_hPopup)

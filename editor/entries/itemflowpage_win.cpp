@@ -214,9 +214,7 @@ void cItemFlowPage::OnIdle()
 
 void cItemFlowPage::OfferPopup()
 {
-    if (!m_Initialised || !m_hWnd || !(m_Mouse.rReleased || !m_RightClick.m_Armed))
-        return;
-    if (!IsActive())
+    if (!RightClickForPopup())
         return;
     const POINT at = {m_CursorScrX, m_CursorScrY};
     if (m_CmdList.OnClick(at) && m_CmdList.m_hPopup)

@@ -187,9 +187,7 @@ void cWorldEventPaletteWnd::ChangeCount()
 
 void cWorldEventPaletteWnd::OfferPopup()
 {
-    if (!m_Initialised || !m_hWnd || !(m_Mouse.rReleased || !m_RightClick.m_Armed))
-        return;
-    if (!IsActive())
+    if (!RightClickForPopup())
         return;
     const POINT at = {m_CursorScrX, m_CursorScrY};
     if (m_List.OnClick(at) && m_List.m_hPopup)
