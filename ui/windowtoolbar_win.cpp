@@ -9,6 +9,47 @@ constexpr int StripImageHeight = 15;
 
 }
 
+void cWindow::AddStatusBar(int id, const char* text)
+{
+    m_hStatus = CreateWindowExA(0, STATUSCLASSNAMEA, text, WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0, 0, m_hWnd,
+                                reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), m_hInst, nullptr);
+    if (!m_hStatus)
+        return;
+    // The simple-mode part is the one that shows the text.
+    SendMessageA(m_hStatus, SB_SIMPLE, TRUE, 0);
+    if (*text)
+        SendMessageA(m_hStatus, SB_SETTEXTA, SB_SIMPLEID, reinterpret_cast<LPARAM>(text));
+}
+
+void cWindow::AddMenuBar(uint16_t menuId)
+{
+    m_hMenu = LoadMenuA(m_hInst, MAKEINTRESOURCEA(menuId));
+    if (m_hMenu)
+        SetMenu(m_hWnd, m_hMenu);
+}
+
+bool cWindow::AddToolbar(int id)
+{
+    m_hToolbar = CreateWindowExA(0, TOOLBARCLASSNAMEA, nullptr, WS_CHILD | WS_VISIBLE | TBSTYLE_TOOLTIPS, 0, 0, 0, 0,
+                                 m_hWnd, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), m_hInst, nullptr);
+    if (!m_hToolbar)
+        return false;
+    SendMessageA(m_hToolbar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+    return true;
+}
+
+void cWindow::MakeToolButtons(const sToolbarEntry* entries, sToolButton* buttons, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        buttons[i] = sToolButton();
+        buttons[i].button.iBitmap = entries[i].image;
+        buttons[i].button.idCommand = entries[i].command;
+        buttons[i].button.fsState = TBSTATE_ENABLED;
+        buttons[i].button.fsStyle = entries[i].style;
+        buttons[i].tip = entries[i].tip;
+    }
+}
+
 void cWindow::AddToolButtons(sToolButton* buttons, int count)
 {
     if (!m_hToolbar)

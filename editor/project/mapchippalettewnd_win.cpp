@@ -53,10 +53,7 @@ cMapChipPaletteWnd::~cMapChipPaletteWnd()
 void cMapChipPaletteWnd::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {
     cDialog::OnInitDialog(wParam, lParam);
-    m_hStatus = CreateWindowExA(0, STATUSCLASSNAMEA, "", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0, 0, m_hWnd,
-                                reinterpret_cast<HMENU>(static_cast<UINT_PTR>(StatusId)), m_hInst, nullptr);
-    if (m_hStatus)
-        SendMessageA(m_hStatus, SB_SIMPLE, TRUE, 0);
+    AddStatusBar(StatusId, "");
     AddCanvas();
     OnSize();
     UpdateCtrls();

@@ -68,37 +68,17 @@ sPlace WorldMapPlace(cWindow* parent)
     return {pt.x, pt.y, CanvasMaxWidth, CanvasMaxHeight};
 }
 
-struct sButton {
-    int image;
-    uint16_t command;
-    BYTE style;
-    const char* tip;
-};
-
-const sButton StandardButtons[] = {
+const sToolbarEntry StandardButtons[] = {
     {STD_FILESAVE, CmdSave, TBSTYLE_BUTTON, "上書き保存"},
     {0, 0, TBSTYLE_SEP, ""},
     {STD_UNDO, CmdUndo, TBSTYLE_BUTTON, "元に戻す"},
     {STD_REDOW, CmdRedo, TBSTYLE_BUTTON, "やり直し"},
     {0, 0, TBSTYLE_SEP, ""},
 };
-const sButton LayerButtons[] = {
+const sToolbarEntry LayerButtons[] = {
     {0, CmdChipButton, TBSTYLE_CHECKGROUP, "マップチップパレット"},
     {1, CmdEventButton, TBSTYLE_CHECKGROUP, "イベントパレット"},
 };
-
-template <size_t N>
-void MakeButtons(const sButton (&entries)[N], sToolButton (&buttons)[N])
-{
-    for (size_t i = 0; i < N; ++i) {
-        buttons[i] = sToolButton();
-        buttons[i].button.iBitmap = entries[i].image;
-        buttons[i].button.idCommand = entries[i].command;
-        buttons[i].button.fsState = TBSTATE_ENABLED;
-        buttons[i].button.fsStyle = entries[i].style;
-        buttons[i].tip = entries[i].tip;
-    }
-}
 
 bool LeftHeld(WPARAM wParam) { return (wParam & MK_LBUTTON) != 0; }
 
@@ -143,24 +123,12 @@ void cWorldMapWnd::OnInitDialog(WPARAM wParam, LPARAM lParam)
 
 void cWorldMapWnd::CreateBars()
 {
-    m_hStatus = CreateWindowExA(0, STATUSCLASSNAMEA, "", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0, 0, m_hWnd,
-                                reinterpret_cast<HMENU>(static_cast<UINT_PTR>(StatusId)), m_hInst, nullptr);
-    if (m_hStatus)
-        SendMessageA(m_hStatus, SB_SIMPLE, TRUE, 0);
-    m_hMenu = LoadMenuA(m_hInst, MAKEINTRESOURCEA(WorldMapMenu));
-    if (m_hMenu)
-        SetMenu(m_hWnd, m_hMenu);
-    m_hToolbar = CreateWindowExA(0, TOOLBARCLASSNAMEA, nullptr, WS_CHILD | WS_VISIBLE | TBSTYLE_TOOLTIPS, 0, 0, 0, 0,
-                                 m_hWnd, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(ToolbarId)), m_hInst, nullptr);
-    if (!m_hToolbar)
+    AddStatusBar(StatusId, "");
+    AddMenuBar(WorldMapMenu);
+    if (!AddToolbar(ToolbarId))
         return;
-    SendMessageA(m_hToolbar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
-    sToolButton standard[std::size(StandardButtons)];
-    MakeButtons(StandardButtons, standard);
-    AddToolButtons(standard, static_cast<int>(std::size(standard)));
-    sToolButton layers[std::size(LayerButtons)];
-    MakeButtons(LayerButtons, layers);
-    AddToolBitmap(layers, static_cast<int>(std::size(layers)), "e_bmp\\ToolBar_WorldPalette.bmp");
+    AddToolButtons(StandardButtons);
+    AddToolBitmap(LayerButtons, "e_bmp\\ToolBar_WorldPalette.bmp");
 }
 
 void cWorldMapWnd::ShowAll(int flag)

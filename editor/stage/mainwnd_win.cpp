@@ -39,13 +39,6 @@ sPlacement MainPlacement()
             std::clamp<int>(saved.m_Height, MapCanvasMinHeight, MapCanvasMaxHeight)};
 }
 
-struct sToolbarEntry {
-    int image;
-    uint16_t command;
-    BYTE style;
-    const char* tip;
-};
-
 const sToolbarEntry StandardButtons[] = {
     {STD_FILENEW, CmdNewStage, TBSTYLE_BUTTON, "新規作成"},
     {STD_FILEOPEN, CmdOpenStage, TBSTYLE_BUTTON, "開く"},
@@ -68,19 +61,6 @@ const sToolbarEntry TestPlayButtons[] = {
 
 const char* const LayerStrip = "e_bmp\\ToolBar_Palette.bmp";
 const char* const TestPlayStrip = "e_bmp\\ToolBar_TestPlay.bmp";
-
-template <size_t N>
-void MakeButtons(const sToolbarEntry (&entries)[N], sToolButton (&buttons)[N])
-{
-    for (size_t i = 0; i < N; ++i) {
-        buttons[i] = sToolButton();
-        buttons[i].button.iBitmap = entries[i].image;
-        buttons[i].button.idCommand = entries[i].command;
-        buttons[i].button.fsState = TBSTATE_ENABLED;
-        buttons[i].button.fsStyle = entries[i].style;
-        buttons[i].tip = entries[i].tip;
-    }
-}
 
 void ShowWnd(cWindow* w, bool show)
 {
@@ -148,38 +128,19 @@ void cMainWnd::OnInitDialog(WPARAM wParam, LPARAM lParam)
 
 void cMainWnd::CreateBars()
 {
-    m_hStatus = CreateWindowExA(0, STATUSCLASSNAMEA, "", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0, 0, m_hWnd,
-                                reinterpret_cast<HMENU>(static_cast<UINT_PTR>(MainWndStatusId)), m_hInst, nullptr);
-    // The status text is the simple-mode part.
-    if (m_hStatus)
-        SendMessageA(m_hStatus, SB_SIMPLE, TRUE, 0);
-    m_hMenu = LoadMenuA(m_hInst, MAKEINTRESOURCEA(MainWndMenu));
-    if (m_hMenu)
-        SetMenu(m_hWnd, m_hMenu);
-    m_hToolbar = CreateWindowExA(0, TOOLBARCLASSNAMEA, nullptr, WS_CHILD | WS_VISIBLE | TBSTYLE_TOOLTIPS, 0, 0, 0, 0,
-                                 m_hWnd, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(MainWndToolbarId)), m_hInst,
-                                 nullptr);
-    if (m_hToolbar) {
-        SendMessageA(m_hToolbar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+    AddStatusBar(MainWndStatusId, "");
+    AddMenuBar(MainWndMenu);
+    if (AddToolbar(MainWndToolbarId))
         AddToolbarButtons();
-    }
 }
 
 void cMainWnd::AddToolbarButtons()
 {
-    sToolButton standard[std::size(StandardButtons)];
-    MakeButtons(StandardButtons, standard);
-    AddToolButtons(standard, static_cast<int>(std::size(standard)));
+    AddToolButtons(StandardButtons);
     // A strip that cannot be loaded adds none of its buttons.
-    sToolButton layers[std::size(LayerButtonEntries)];
-    MakeButtons(LayerButtonEntries, layers);
-    AddToolBitmap(layers, static_cast<int>(std::size(layers)), LayerStrip);
-    sToolButton separator[1];
-    MakeButtons(SeparatorEntry, separator);
-    AddToolButtons(separator, 1);
-    sToolButton testPlay[std::size(TestPlayButtons)];
-    MakeButtons(TestPlayButtons, testPlay);
-    AddToolBitmap(testPlay, static_cast<int>(std::size(testPlay)), TestPlayStrip);
+    AddToolBitmap(LayerButtonEntries, LayerStrip);
+    AddToolButtons(SeparatorEntry);
+    AddToolBitmap(TestPlayButtons, TestPlayStrip);
 }
 
 void cMainWnd::RecordBarHeights()

@@ -219,23 +219,10 @@ void cPaletteWnd::OnInitDialog(WPARAM wParam, LPARAM lParam)
 
 void cPaletteWnd::CreateBars()
 {
-    m_hStatus = CreateWindowExA(0, STATUSCLASSNAMEA, "DLG_PLT", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0, 0,
-                                m_hWnd, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(PaletteWndStatusId)), m_hInst,
-                                nullptr);
-    if (m_hStatus) {
-        SendMessageA(m_hStatus, SB_SIMPLE, TRUE, 0);
-        SendMessageA(m_hStatus, SB_SETTEXTA, SB_SIMPLEID, reinterpret_cast<LPARAM>("DLG_PLT"));
-    }
-    m_hMenu = LoadMenuA(m_hInst, MAKEINTRESOURCEA(PaletteWndMenu));
-    if (m_hMenu)
-        SetMenu(m_hWnd, m_hMenu);
-    m_hToolbar = CreateWindowExA(0, TOOLBARCLASSNAMEA, nullptr, WS_CHILD | WS_VISIBLE | TBSTYLE_TOOLTIPS, 0, 0, 0, 0,
-                                 m_hWnd, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(PaletteWndToolbarId)), m_hInst,
-                                 nullptr);
-    if (m_hToolbar) {
-        SendMessageA(m_hToolbar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+    AddStatusBar(PaletteWndStatusId, "DLG_PLT");
+    AddMenuBar(PaletteWndMenu);
+    if (AddToolbar(PaletteWndToolbarId))
         AddToolbarButtons();
-    }
 }
 
 void cPaletteWnd::AddToolbarButtons()

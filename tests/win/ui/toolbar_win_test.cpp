@@ -132,3 +132,67 @@ TEST(PopupMenu, ARightClickReleasedWhileTheLeftButtonIsHeldOpensNoMenu)
     w.m_Initialised = 0;
     EXPECT_EQ(w.IsActive(), 0);
 }
+
+TEST(Toolbar, TheBarsOfAWindowComeWithTheirIdsTextAndTableButtons)
+{
+    INITCOMMONCONTROLSEX icc = { sizeof icc, ICC_BAR_CLASSES | ICC_WIN95_CLASSES };
+    InitCommonControlsEx(&icc);
+    cToolWindow w;
+    w.Init(0, nullptr, nullptr);
+    HWND hWnd = CreateWindowExA(0, TestTopClass(), "bars", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 300, 200,
+                                nullptr, nullptr, GetModuleHandleA(nullptr), &w);
+    ASSERT_NE(hWnd, nullptr);
+    w.AddStatusBar(7, "DLG_PLT");
+    ASSERT_TRUE(w.AddToolbar(8));
+    const sToolbarEntry table[] = {
+        {STD_FILESAVE, 100, TBSTYLE_BUTTON, "save"},
+        {0, 0, TBSTYLE_SEP, ""},
+        {STD_UNDO, 101, TBSTYLE_CHECKGROUP, "undo"},
+    };
+    w.AddToolButtons(table);
+
+    ASSERT_NE(w.m_hStatus, nullptr);
+    EXPECT_EQ(GetDlgCtrlID(w.m_hStatus), 7);
+    EXPECT_TRUE(SendMessageA(w.m_hStatus, SB_ISSIMPLE, 0, 0));
+    char text[32] = {};
+    SendMessageA(w.m_hStatus, SB_GETTEXTA, SB_SIMPLEID, reinterpret_cast<LPARAM>(text));
+    EXPECT_STREQ(text, "DLG_PLT");
+    EXPECT_EQ(GetDlgCtrlID(w.m_hToolbar), 8);
+    ASSERT_EQ(SendMessageA(w.m_hToolbar, TB_BUTTONCOUNT, 0, 0), 3);
+    const int commands[] = {100, 0, 101};
+    const BYTE styles[] = {TBSTYLE_BUTTON, TBSTYLE_SEP, TBSTYLE_CHECKGROUP};
+    for (int i = 0; i < 3; ++i) {
+        TBBUTTON b = {};
+        SendMessageA(w.m_hToolbar, TB_GETBUTTON, i, reinterpret_cast<LPARAM>(&b));
+        EXPECT_EQ(b.idCommand, commands[i]) << i;
+        EXPECT_EQ(b.fsStyle & (TBSTYLE_SEP | TBSTYLE_CHECKGROUP), styles[i]) << i;
+        if (commands[i])
+            EXPECT_TRUE(SendMessageA(w.m_hToolbar, TB_ISBUTTONENABLED, commands[i], 0)) << i;
+    }
+    EXPECT_EQ(w.m_Tooltips.size(), 3u);
+    DestroyWindow(hWnd);
+}
+
+// Every message of a window with a popup menu runs this test; it must still
+// arm a window whose right button has come up, and open a menu only on a
+// right release.
+TEST(PopupMenu, ARightClickOpensAMenuOnlyOnAReleaseOnceTheWindowIsArmed)
+{
+    cToolbarFixture t;
+    cWindow& w = t.window;
+    SetActiveWindow(t.hWnd);
+    ASSERT_EQ(GetActiveWindow(), t.hWnd);
+    w.m_Initialised = 1;
+    w.m_RightClick.m_Armed = 0;
+    w.m_Mouse.rHeld = 1;
+    EXPECT_EQ(w.RightClickForPopup(), 0);
+    EXPECT_EQ(w.m_RightClick.m_Armed, 0);   // still held since the window opened
+    w.m_Mouse.rHeld = 0;
+    EXPECT_EQ(w.RightClickForPopup(), 0);
+    EXPECT_EQ(w.m_RightClick.m_Armed, 1);   // seen up: the next release counts
+    EXPECT_EQ(w.RightClickForPopup(), 0);   // no release yet
+    w.m_Mouse.rReleased = 1;
+    EXPECT_EQ(w.RightClickForPopup(), 1);
+    w.m_Initialised = 0;
+    EXPECT_EQ(w.RightClickForPopup(), 0);
+}
