@@ -2,7 +2,9 @@
 
 #include "app/appobjects_win.h"
 #include "data/cmdnames.h"
+#include "data/edshot.h"
 #include "data/entrynames.h"
+#include "data/shotnames.h"
 #include "editor/flows/cmdrowlists.h"
 #include "editor/shared/playcombosound_win.h"
 
@@ -18,6 +20,35 @@ void ApplyParamUpdate(cCmdCtrlSet& ctrls, const sParamUpdate& update, const uint
         if (update.setDefaults)
             ctrls.SetEditValue(edits[k], update.defaults[k]);
     }
+}
+
+namespace {
+
+constexpr uint16_t FormationLabels[3] = {1151, 1152, 1153};
+constexpr uint16_t FormationEdits[3] = {1041, 1042, 1043};
+constexpr uint16_t FormationTargetId = 1136;
+
+}
+
+void BindFormation(cCmdCtrlSet& ctrls, cEdShot& shot)
+{
+    ctrls.Combo(FormationComboId, &shot.formation, ShotPatternNames);
+    for (uint16_t label : FormationLabels)
+        ctrls.Plain(label);
+    ctrls.Edit(FormationEdits[0], &shot.formParams[0], 0, 999, 1051);
+    ctrls.Edit(FormationEdits[1], &shot.formParams[1], 0, 999, 1052);
+    ctrls.Edit(FormationEdits[2], &shot.formParams[2], 0, 999, 1056);
+    ctrls.Combo(FormationTargetId, &shot.aimTarget, ShotTargetNames);
+    ctrls.Edit8(1069, &shot.count, 1, 127, 1071);
+}
+
+int UpdateFormationCtrls(cCmdCtrlSet& ctrls, cParamLabelState& state)
+{
+    const int formation = ctrls.ComboData(FormationComboId);
+    ctrls.Enable(FormationTargetId, FormationTargetEnabled(formation));
+    ApplyParamUpdate(ctrls, state.Update(formation, ShotPatternParams, ShotPatternCount), FormationLabels,
+                     FormationEdits);
+    return formation;
 }
 
 const char* const* ItemPaletteTable()

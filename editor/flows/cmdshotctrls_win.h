@@ -5,12 +5,24 @@
 #include "editor/flows/cmdctrlset_win.h"
 #include "editor/flows/paramlabelstate.h"
 
+#include <cstdint>
 #include <string>
+
+class cEdShot;
 
 // Labels, enabling, ranges and (on a real change) defaults of three
 // labelled parameters.
 void ApplyParamUpdate(cCmdCtrlSet& ctrls, const sParamUpdate& update, const uint16_t (&labels)[3],
                       const uint16_t (&edits)[3]);
+
+// The formation group of the shot and summon dialogs: the formation combo
+// 12641 with its three labelled parameters, the target combo 1136 and the
+// count 1069.
+constexpr uint16_t FormationComboId = 12641;
+void BindFormation(cCmdCtrlSet& ctrls, cEdShot& shot);
+// The target combo and the parameters follow the chosen formation, which
+// it gives.
+int UpdateFormationCtrls(cCmdCtrlSet& ctrls, cParamLabelState& state);
 
 // The obtained-item palette choices ("なし" first): an entry of the common
 // palette cannot name a stage palette's item.

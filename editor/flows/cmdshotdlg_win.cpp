@@ -18,14 +18,11 @@ namespace {
 constexpr uint16_t GraphicId = 1036;
 constexpr uint16_t GraphicListId = 1446;
 constexpr uint16_t PreviewId = 1070;
-constexpr uint16_t FormationId = 12641;
 constexpr uint16_t MoveTypeId = 1265;
 constexpr uint16_t SoundId = 1131;
 constexpr uint16_t ItemPaletteId = 1270;
 constexpr uint16_t ItemId = 12640;
 constexpr uint16_t AimId = 1063;
-constexpr uint16_t FormationLabels[3] = {1151, 1152, 1153};
-constexpr uint16_t FormationEdits[3] = {1041, 1042, 1043};
 constexpr uint16_t MoveTypeLabels[3] = {1154, 1155, 1156};
 constexpr uint16_t MoveTypeEdits[3] = {1044, 1058, 1060};
 constexpr int ShotSheet = 3;
@@ -55,15 +52,7 @@ cCmdShotDlg::cCmdShotDlg(uint16_t resId, cWindow* parent, int kind, const sCmdEd
     c.Button(GraphicListId);
     c.Check(1147, &shot.transparent);
     c.Edit8(1256, &shot.zOrder, 0, 7, 1257);
-    c.Combo(FormationId, &shot.formation, ShotPatternNames);
-    c.Plain(1151);
-    c.Plain(1152);
-    c.Plain(1153);
-    c.Edit(1041, &shot.formParams[0], 0, 999, 1051);
-    c.Edit(1042, &shot.formParams[1], 0, 999, 1052);
-    c.Edit(1043, &shot.formParams[2], 0, 999, 1056);
-    c.Combo(1136, &shot.aimTarget, ShotTargetNames);
-    c.Edit8(1069, &shot.count, 1, 127, 1071);
+    BindFormation(c, shot);
     c.Edit8(1259, &shot.cloneCount, 0, 20, 1260);
     c.Combo(1128, &shot.fireDirection, DirectionNames);
     c.Check(AimId, &shot.aimAtTarget);
@@ -148,7 +137,7 @@ int cCmdShotDlg::OnOwnCommand(uint16_t id)
             m_Ctrls.SetEditValue(GraphicId, graphic);
         return 1;
     }
-    case FormationId:
+    case FormationComboId:
         if (m_Initialised)
             UpdateFormation();
         return 0;
@@ -187,15 +176,12 @@ void cCmdShotDlg::UpdateState()
 
 void cCmdShotDlg::UpdateFormation()
 {
-    const int formation = m_Ctrls.ComboData(FormationId);
+    const int formation = UpdateFormationCtrls(m_Ctrls, m_Formation);
     const sFormationAim aim = FormationAimRule(formation);
     if (aim.forced >= 0)
         m_Ctrls.SetCheck(AimId, aim.forced != 0);
     m_Ctrls.Enable(AimId, aim.enabled);
     m_Ctrls.Enable(1062, FormationLaunchShiftEnabled(formation));
-    m_Ctrls.Enable(1136, FormationTargetEnabled(formation));
-    ApplyParamUpdate(m_Ctrls, m_Formation.Update(formation, ShotPatternParams, ShotPatternCount), FormationLabels,
-                     FormationEdits);
 }
 
 void cCmdShotDlg::UpdateMoveType()

@@ -11,9 +11,6 @@ namespace {
 
 constexpr uint16_t PaletteId = 1379;
 constexpr uint16_t EntryId = 1385;
-constexpr uint16_t FormationId = 12641;
-constexpr uint16_t FormationLabels[3] = {1151, 1152, 1153};
-constexpr uint16_t FormationEdits[3] = {1041, 1042, 1043};
 
 }
 
@@ -44,15 +41,7 @@ void cCmdSummonDlgBase::BindPlaceAndOther()
     cEdShot& shot = Shot();
     cEdCommand& command = Command();
     cCmdCtrlSet& c = m_Ctrls;
-    c.Combo(FormationId, &shot.formation, ShotPatternNames);
-    c.Plain(1151);
-    c.Plain(1152);
-    c.Plain(1153);
-    c.Edit(1041, &shot.formParams[0], 0, 999, 1051);
-    c.Edit(1042, &shot.formParams[1], 0, 999, 1052);
-    c.Edit(1043, &shot.formParams[2], 0, 999, 1056);
-    c.Combo(1136, &shot.aimTarget, ShotTargetNames);
-    c.Edit8(1069, &shot.count, 1, 127, 1071);
+    BindFormation(c, shot);
     c.Combo(1128, &shot.fireDirection, DirectionNames);
     c.Edit(1040, &shot.offsetX, -640, 640, 1045);
     c.Check(1053, &shot.mirrorOffsetX);
@@ -81,7 +70,7 @@ void cCmdSummonDlgBase::OnCommand(WPARAM wParam, LPARAM lParam)
 
 int cCmdSummonDlgBase::OnOwnCommand(uint16_t id)
 {
-    if (id == FormationId && m_Initialised)
+    if (id == FormationComboId && m_Initialised)
         UpdateFormation();
     return 0;
 }
@@ -98,8 +87,5 @@ void cCmdSummonDlgBase::UpdateState()
 
 void cCmdSummonDlgBase::UpdateFormation()
 {
-    const int formation = m_Ctrls.ComboData(FormationId);
-    m_Ctrls.Enable(1136, FormationTargetEnabled(formation));
-    ApplyParamUpdate(m_Ctrls, m_Formation.Update(formation, ShotPatternParams, ShotPatternCount), FormationLabels,
-                     FormationEdits);
+    UpdateFormationCtrls(m_Ctrls, m_Formation);
 }
