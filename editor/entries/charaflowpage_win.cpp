@@ -609,9 +609,7 @@ void cCharaFlowPage::OnIdle()
 
 void cCharaFlowPage::OfferPopup()
 {
-    if (!m_Initialised || !m_hWnd || !(m_Mouse.rReleased || !m_RightClick.m_Armed))
-        return;
-    if (!IsActive())
+    if (!RightClickForPopup())
         return;
     const POINT at = {m_CursorScrX, m_CursorScrY};
     if (m_FlowList.OnClick(at) && m_FlowList.m_hPopup)

@@ -194,11 +194,7 @@ void cStageBasicPage::OnIdle()
 
 void cStageBasicPage::OfferPopup()
 {
-    // Only a right release (or the arming after one) can open the menu; the
-    // sheet is asked for its current page only then.
-    if (!m_Initialised || !m_hWnd || !(m_Mouse.rReleased || !m_RightClick.m_Armed))
-        return;
-    if (!IsActive())
+    if (!RightClickForPopup())
         return;
     const POINT at = {m_CursorScrX, m_CursorScrY};
     if (m_BgList.OnClick(at) && m_BgList.m_hPopup)
