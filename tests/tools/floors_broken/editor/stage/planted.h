@@ -1,6 +1,8 @@
 #pragma once
-// Allowed: the main window opens the editors below it and starts test play.
+// Allowed: the main window opens the editors below it, starts test play and
+// is named among the application's Win32 values.
 #include "editor/project/databasewnd_win.h"
 #include "editor/entries/entrywndopen_win.h"
 #include "editor/flows/cmdpicker_win.h"
 #include "app/gamefinder_win.h"
+#include "app/appglobals_win.h"
