@@ -166,8 +166,9 @@ TEST(Toolbar, TheBarsOfAWindowComeWithTheirIdsTextAndTableButtons)
         SendMessageA(w.m_hToolbar, TB_GETBUTTON, i, reinterpret_cast<LPARAM>(&b));
         EXPECT_EQ(b.idCommand, commands[i]) << i;
         EXPECT_EQ(b.fsStyle & (TBSTYLE_SEP | TBSTYLE_CHECKGROUP), styles[i]) << i;
-        if (commands[i])
+        if (commands[i]) {
             EXPECT_TRUE(SendMessageA(w.m_hToolbar, TB_ISBUTTONENABLED, commands[i], 0)) << i;
+        }
     }
     EXPECT_EQ(w.m_Tooltips.size(), 3u);
     DestroyWindow(hWnd);
