@@ -446,8 +446,8 @@ sGroupFrame FrameOf(const sControl& box)
     if (!text.empty()) {
         RECT need = {0, 0, 0, 0};
         DrawTextW(measure.dc, text.c_str(), static_cast<int>(text.size()), &need, DT_SINGLELINE | DT_CALCRECT);
-        // The caption stands a pixel above the box's top, and its background
-        // reaches a pixel past its text left, right and below.
+        // The caption stands a pixel above the box's top (cut off there), and
+        // its background reaches a pixel past its text left, right and below.
         const int left = box.rect.left + GroupTextInset - 1;
         frame.caption = {left, box.rect.top, left + need.right + 2, box.rect.top + need.bottom};
     }
