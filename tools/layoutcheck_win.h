@@ -24,10 +24,11 @@ std::string Utf8(const std::wstring& text);
 std::string RectText(const RECT& r);
 
 // The controls of a live window: each text fits its control in the
-// control's own font, the font shows each glyph, a one-line control holds no
-// line break, and each control lies inside the client area without covering
-// a sibling (a group box, frame or tab control it lies in and an up-down's
-// buddy excepted). A live window is checked as it shows, its hidden controls
+// control's own font and wraps only between its phrases where a line could
+// hold them, the font shows each glyph, a one-line control holds no line
+// break, and each control lies inside the client area without covering a
+// sibling (a group box, frame or tab control it lies in and an up-down's
+// buddy excepted) or the caption and frame lines of a group box it lies in. A live window is checked as it shows, its hidden controls
 // left out; a template with them (hiddenToo), since the program may show them.
 // where names the window in the report.
 void CheckWindowControls(HWND window, const std::string& where, bool hiddenToo);

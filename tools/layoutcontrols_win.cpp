@@ -45,6 +45,8 @@ constexpr int PushEdgeX = 3;
 constexpr int PushEdgeY = 2;
 // Room a group box's frame takes left and right of its text.
 constexpr int GroupTextInset = 7;
+// Each line of a group box's etched frame.
+constexpr int GroupLineWidth = 2;
 // Room a drop-down list takes left and right of the chosen item in its box.
 constexpr int ComboTextInset = 1;
 
@@ -231,6 +233,83 @@ struct sControlDC {
     sControlDC& operator=(const sControlDC&) = delete;
 };
 
+bool IsBlank(wchar_t c)
+{
+    return c == L' ' || c == L'\u3000';
+}
+
+bool IsLineBreak(wchar_t c)
+{
+    return c == L'\r' || c == L'\n';
+}
+
+// Where a word-wrapping control breaks its text into lines of the given
+// width, as the system's text drawing does: at the last ASCII space that
+// lets the line fit, else at the last character that fits (a Japanese line
+// breaks between any two characters). Explicit line breaks are not listed.
+std::vector<size_t> WrapPoints(HDC dc, const std::wstring& text, int width)
+{
+    std::vector<size_t> points;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = start;
+        while (end < text.size() && !IsLineBreak(text[end]))
+            ++end;
+        while (start < end) {
+            INT fit = 0;
+            SIZE size = {};
+            GetTextExtentExPointW(dc, text.c_str() + start, static_cast<int>(end - start), width, &fit, nullptr,
+                                  &size);
+            if (start + static_cast<size_t>(fit) >= end)
+                break;
+            size_t cut = start + static_cast<size_t>(fit > 0 ? fit : 1);
+            if (text[cut] != L' ') {
+                size_t space = cut;
+                while (space > start && text[space - 1] != L' ')
+                    --space;
+                if (space > start)
+                    cut = space;
+            }
+            points.push_back(cut);
+            while (cut < end && text[cut] == L' ')
+                ++cut;
+            start = cut;
+        }
+        start = end;
+        if (start < text.size() && text[start] == L'\r')
+            ++start;
+        if (start < text.size() && text[start] == L'\n')
+            ++start;
+    }
+    return points;
+}
+
+// A text whose phrases are set apart by blanks (ASCII or ideographic) reads
+// badly when it wraps inside a phrase that a line could hold whole: a label
+// wider than its control wraps wherever the width runs out, and its lines
+// may still fit the control's height.
+void CheckPhraseWraps(const sControl& c, const std::wstring& text, HDC dc, int width, const std::string& where)
+{
+    for (size_t cut : WrapPoints(dc, text, width)) {
+        if (cut == 0 || IsBlank(text[cut - 1]) || IsBlank(text[cut]))
+            continue;
+        size_t first = cut, last = cut;
+        while (first > 0 && !IsBlank(text[first - 1]) && !IsLineBreak(text[first - 1]))
+            --first;
+        while (last < text.size() && !IsBlank(text[last]) && !IsLineBreak(text[last]))
+            ++last;
+        const std::wstring phrase = text.substr(first, last - first);
+        SIZE size = {};
+        GetTextExtentPoint32W(dc, phrase.c_str(), static_cast<int>(phrase.size()), &size);
+        if (size.cx > width)
+            continue;
+        LayoutFault(where + ": " + Describe(c) + ": " + Quoted(phrase) + " wraps as " +
+                    Quoted(text.substr(first, cut - first)) + " / " + Quoted(text.substr(cut, last - cut)) +
+                    " though a line of the control holds it whole");
+        return;
+    }
+}
+
 void CheckText(const sControl& c, const std::string& where)
 {
     if (c.kind == CtrlEdit || c.kind == CtrlComboBox || c.kind == CtrlListBox)
@@ -266,6 +345,8 @@ void CheckText(const sControl& c, const std::string& where)
                           need.bottom, room.width, room.height);
             LayoutFault(where + ": " + Describe(c) + ": " + size);
         }
+        if (room.flags & DT_WORDBREAK)
+            CheckPhraseWraps(c, text, dc, room.width, where);
     }
 }
 
@@ -344,6 +425,58 @@ bool MayOverlap(const sControl& a, const sControl& b)
     return (a.kind == CtrlUpDown && a.buddy == b.hWnd) || (b.kind == CtrlUpDown && b.buddy == a.hWnd);
 }
 
+// Where a group box draws: its caption at the top left, and an etched frame
+// of two-pixel lines whose top line runs through the middle of the caption.
+// A control over any of these erases it with its own background.
+struct sGroupFrame {
+    RECT inside = {};    // clear of every line
+    RECT caption = {};   // empty for a group box without a caption
+};
+
+sGroupFrame FrameOf(const sControl& box)
+{
+    const sControlDC measure(box.hWnd);
+    TEXTMETRICW tm = {};
+    GetTextMetricsW(measure.dc, &tm);
+    const int lineTop = box.rect.top + tm.tmHeight / 2 - 1;
+    sGroupFrame frame;
+    frame.inside = {box.rect.left + GroupLineWidth, lineTop + GroupLineWidth, box.rect.right - GroupLineWidth,
+                    box.rect.bottom - GroupLineWidth};
+    const std::wstring text = TextOf(box.hWnd);
+    if (!text.empty()) {
+        RECT need = {0, 0, 0, 0};
+        DrawTextW(measure.dc, text.c_str(), static_cast<int>(text.size()), &need, DT_SINGLELINE | DT_CALCRECT);
+        // The caption stands a pixel above the box's top (cut off there), and
+        // its background reaches a pixel past its text left, right and below.
+        const int left = box.rect.left + GroupTextInset - 1;
+        frame.caption = {left, box.rect.top, left + need.right + 2, box.rect.top + need.bottom};
+    }
+    return frame;
+}
+
+// The parts of a group box that a control it holds lies on, as a phrase
+// ("the bottom line", "the left line and the bottom line"); empty when the
+// control is clear of them.
+std::string FramePartsUnder(const sGroupFrame& frame, const RECT& r)
+{
+    std::vector<const char*> parts;
+    RECT both;
+    if (IntersectRect(&both, &frame.caption, &r))
+        parts.push_back("the caption");
+    if (r.top < frame.inside.top)
+        parts.push_back("the top line");
+    if (r.left < frame.inside.left)
+        parts.push_back("the left line");
+    if (r.right > frame.inside.right)
+        parts.push_back("the right line");
+    if (r.bottom > frame.inside.bottom)
+        parts.push_back("the bottom line");
+    std::string phrase;
+    for (size_t i = 0; i < parts.size(); ++i)
+        phrase += std::string(i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
+    return phrase;
+}
+
 }
 
 RECT AssumedWorkArea()
@@ -403,6 +536,19 @@ void CheckWindowControls(HWND window, const std::string& where, bool hiddenToo)
                 continue;
             LayoutFault(where + ": " + Describe(a) + " at " + RectText(a.rect) + " overlaps " + Describe(b) + " at " +
                         RectText(b.rect));
+        }
+    }
+    for (const sControl& box : controls) {
+        if (box.kind != CtrlGroupBox)
+            continue;
+        const sGroupFrame frame = FrameOf(box);
+        for (const sControl& c : controls) {
+            if (c.hWnd == box.hWnd || !Holds(box, c))
+                continue;
+            const std::string parts = FramePartsUnder(frame, c.rect);
+            if (!parts.empty())
+                LayoutFault(where + ": " + Describe(c) + " at " + RectText(c.rect) + " lies on " + parts + " of " +
+                            Describe(box) + " at " + RectText(box.rect));
         }
     }
 }
