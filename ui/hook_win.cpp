@@ -14,8 +14,23 @@ int g_CtrlState = 0;
 static_assert(HookVkTab == VK_TAB && HookVkReturn == VK_RETURN && HookVkControl == VK_CONTROL);
 static_assert(HookVkSpace == VK_SPACE && HookVkLeft == VK_LEFT && HookVkUp == VK_UP && HookVkRight == VK_RIGHT);
 static_assert(HookVkDown == VK_DOWN && HookVkDelete == VK_DELETE && HookVkF1 == VK_F1 && HookVkF8 == VK_F8);
-static_assert(HookVkMenu == VK_MENU && HookVkF10 == VK_F10);
+static_assert(HookVkMenu == VK_MENU && HookVkF10 == VK_F10 && HookVkEscape == VK_ESCAPE);
 static_assert(KeyForward == WM_USER + 1000);
+
+bool IsCombo(HWND window)
+{
+    char name[16] = {};
+    return window && GetClassNameA(window, name, sizeof name) && lstrcmpiA(name, "ComboBox") == 0;
+}
+
+// The combo box that has the keyboard focus, itself or through the edit of
+// a combo that can be typed into, shows its list.
+bool FocusedComboDropped()
+{
+    HWND focus = GetFocus();
+    HWND combo = IsCombo(focus) ? focus : IsCombo(GetParent(focus)) ? GetParent(focus) : nullptr;
+    return combo && SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0) != 0;
+}
 
 }
 
@@ -58,6 +73,8 @@ LRESULT CALLBACK KeyboardHookProc(int code, WPARAM vk, LPARAM flags)
     gui.cbSize = sizeof gui;
     key.inMenu = GetGUIThreadInfo(GetCurrentThreadId(), &gui) && (gui.flags & GUI_INMENUMODE);
     key.modeless = holder->m_Modeless != 0;
+    if (!release && (vk == VK_RETURN || vk == VK_ESCAPE))
+        key.listDropped = FocusedComboDropped();
     if (!release && vk != VK_TAB && !IsMenuKey(key)) {
         HIMC imc = ImmGetContext(active);
         key.hasImeContext = imc != nullptr;

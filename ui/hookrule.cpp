@@ -46,6 +46,9 @@ sHookDecision DecideHookKey(const sHookKey& key, int& ctrlState)
         return d;
     }
 
+    if (key.listDropped && (key.vk == HookVkReturn || key.vk == HookVkEscape))
+        return d;
+
     d.noContext = !key.hasImeContext;
     // Without an input context there is no composition either.
     bool composing = key.hasImeContext && key.composing;

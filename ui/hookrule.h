@@ -13,6 +13,7 @@ constexpr unsigned HookVkTab = 0x09;
 constexpr unsigned HookVkReturn = 0x0D;
 constexpr unsigned HookVkControl = 0x11;
 constexpr unsigned HookVkMenu = 0x12;   // Alt
+constexpr unsigned HookVkEscape = 0x1B;
 constexpr unsigned HookVkSpace = 0x20;
 constexpr unsigned HookVkLeft = 0x25;
 constexpr unsigned HookVkUp = 0x26;
@@ -33,6 +34,7 @@ struct sHookKey {
     bool modeless = false;       // the holder's dialog
     bool hasImeContext = true;   // ImmGetContext gave a context
     bool composing = false;      // the context holds a composition string
+    bool listDropped = false;    // the focused combo box shows its list
 };
 
 struct sHookDecision {
@@ -50,7 +52,10 @@ int IsForwardKey(unsigned vk);
 int IsMenuKey(const sHookKey& key);
 
 // Decides for one key event of the active dialog; ctrlState is the hook's
-// Ctrl state (1 from a Ctrl press until its release), updated here.
+// Ctrl state (1 from a Ctrl press until its release), updated here. Enter and
+// Escape pressed while the focused combo box shows its list are not copied:
+// the list takes them to choose or to close, and a copy would reach the
+// dialog manager as well and press the default or the cancel button.
 sHookDecision DecideHookKey(const sHookKey& key, int& ctrlState);
 
 // A Ctrl release seen while no dialog is active still ends the Ctrl state,

@@ -1,5 +1,6 @@
 #include "editor/project/animepatterndlg_win.h"
 
+#include "app/appobjects_win.h"
 #include "editor/project/animepreview.h"
 #include "editor/project/databaseids.h"
 #include "editor/project/dbrowtexts.h"
@@ -112,9 +113,10 @@ void cAnimePatternDlg::DrawPreview()
     if (!preview.m_hWnd || !preview.Back().HasBitmap())
         return;
     preview.Back().Fill(0);
-    const int frame =
-        AnimePreviewFrame(m_lpAnime->m_SampleFirstFrame, m_Origin.previewShift, m_Values[0].m_Ctrl.GetValue());
-    DrawCharaTile(preview.Back(), 0, 0,
-                  AnimePreviewChara(m_lpAnime->m_SampleKind, m_lpAnime->m_SampleNumber, frame), 0);
+    // The sample as the opener's controls show it, so that both previews
+    // show the same character.
+    const sAnimeSample sample = ShownSample(*m_lpAnime, Database.m_CharaExcs.Count());
+    const int frame = AnimePreviewFrame(sample.startFrame, m_Origin.previewShift, m_Values[0].m_Ctrl.GetValue());
+    DrawCharaTile(preview.Back(), 0, 0, AnimePreviewChara(sample.kind, sample.number, frame), 0);
     preview.Present();
 }

@@ -74,3 +74,15 @@ sSampleKindRule SampleKindRule(int kind, int charaExcCount)
     }
     return rule;
 }
+
+sAnimeSample ShownSample(const cDbAnime& anime, int charaExcCount)
+{
+    const sSampleKindRule rule = SampleKindRule(anime.m_SampleKind, charaExcCount);
+    sAnimeSample shown;
+    shown.kind = anime.m_SampleKind;
+    shown.number = std::clamp<int>(anime.m_SampleNumber, rule.numberMin, rule.numberMax);
+    shown.startFrame = anime.m_SampleFirstFrame;
+    if (rule.frameEnabled)
+        shown.startFrame = std::clamp(shown.startFrame, rule.frameMin, rule.frameMax);
+    return shown;
+}

@@ -48,3 +48,14 @@ struct sSampleKindRule {
 // list less the reserved entry 0. A kind outside the table allows what a
 // block does, without the picker.
 sSampleKindRule SampleKindRule(int kind, int charaExcCount);
+
+// The sample of a stored animation as the sample controls show it: the
+// number, and the start frame where the kind has one, held to the ranges of
+// the kind. A new animation stores number 0, which the controls show, and
+// the page previews, as 1.
+struct sAnimeSample {
+    int kind = 0;
+    int number = 0;
+    int startFrame = 0;
+};
+sAnimeSample ShownSample(const cDbAnime& anime, int charaExcCount);

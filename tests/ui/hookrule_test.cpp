@@ -61,6 +61,35 @@ TEST(HookRule, WhatIsCopiedForAKey)
     }
 }
 
+TEST(HookRule, EnterAndEscapeThatADroppedListTakesAreNotCopied)
+{
+    struct Case {
+        const char* what;
+        unsigned vk;
+        bool release, modeless, dropped;
+        eHookPost post;
+    } cases[] = {
+        { "Enter, list dropped, modal", HookVkReturn, false, false, true, eHookPost::None },
+        { "Escape, list dropped, modal", HookVkEscape, false, false, true, eHookPost::None },
+        { "Enter, list dropped, modeless", HookVkReturn, false, true, true, eHookPost::None },
+        { "Escape, list dropped, modeless", HookVkEscape, false, true, true, eHookPost::None },
+        { "Enter, list shut", HookVkReturn, false, false, false, eHookPost::KeyDown },
+        { "Escape, list shut", HookVkEscape, false, false, false, eHookPost::KeyDown },
+        { "Escape released", HookVkEscape, true, false, true, eHookPost::KeyUp },
+        { "an arrow still goes forward", HookVkDown, false, false, true, eHookPost::Forward },
+        { "a letter is still copied", VkA, false, false, true, eHookPost::KeyDown },
+    };
+    for (const Case& c : cases) {
+        sHookKey k;
+        k.vk = c.vk;
+        k.release = c.release;
+        k.modeless = c.modeless;
+        k.listDropped = c.dropped;
+        int ctrl = 0;
+        EXPECT_EQ(DecideHookKey(k, ctrl).post, c.post) << c.what;
+    }
+}
+
 TEST(HookRule, ACtrlReleaseElsewhereEndsTheCtrlState)
 {
     int ctrl = 1;

@@ -48,15 +48,10 @@ void CALLBACK PressPendingMenuKey(HWND, UINT, UINT_PTR timer, DWORD)
 
 }
 
-void ChooseRowAsAuthor(HWND combo, int row, const std::function<void()>& pump)
+bool DropListAsAuthor(HWND combo, const std::function<void()>& pump)
 {
-    const int rows = static_cast<int>(SendMessageA(combo, CB_GETCOUNT, 0, 0));
-    if (row < 0 || row >= rows) {
-        ADD_FAILURE() << DescribeControl(combo) << " has no row " << row;
-        return;
-    }
     if (!QueueClick(combo))
-        return;
+        return false;
     LetInputArrive(pump);
     // Under Wine a click right after the list closed can leave it shut; the
     // author clicks once more.
@@ -64,8 +59,20 @@ void ChooseRowAsAuthor(HWND combo, int row, const std::function<void()>& pump)
         LetInputArrive(pump);
     if (!Dropped(combo)) {
         ADD_FAILURE() << "the list of " << DescribeControl(combo) << " does not open";
+        return false;
+    }
+    return true;
+}
+
+void ChooseRowAsAuthor(HWND combo, int row, const std::function<void()>& pump)
+{
+    const int rows = static_cast<int>(SendMessageA(combo, CB_GETCOUNT, 0, 0));
+    if (row < 0 || row >= rows) {
+        ADD_FAILURE() << DescribeControl(combo) << " has no row " << row;
         return;
     }
+    if (!DropListAsAuthor(combo, pump))
+        return;
     QueueKey(VK_HOME);
     for (int i = 0; i < row; ++i)
         QueueKey(VK_DOWN);

@@ -12,6 +12,10 @@
 // list scrolls to show it) and a click on the row takes it.
 void ChooseRowAsAuthor(HWND combo, int row, const std::function<void()>& pump = {});
 void ChooseItemRowAsAuthor(HWND dialog, int id, int row, const std::function<void()>& pump = {});
+// The list of a drop-down combo opened with a click, left open for the keys
+// that follow; false (and the test failed, naming the box) when it does not
+// open.
+bool DropListAsAuthor(HWND combo, const std::function<void()>& pump = {});
 
 // A click into an edit, Shift+Home from its end to select what it holds,
 // then the text typed over it.

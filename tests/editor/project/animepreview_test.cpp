@@ -85,3 +85,29 @@ TEST(AnimePreview, EachSampleKindLimitsTheNumberTheStartFrameAndThePicker)
     }
     EXPECT_EQ(SampleKindRule(SampleKindCharaExc, 1).numberMax, 1) << "never an empty range";
 }
+
+TEST(AnimePreview, AStoredSampleIsShownWithinTheRangesOfItsKind)
+{
+    struct sCase {
+        const char* what;
+        int kind, number, startFrame;
+        int shownNumber, shownStartFrame;
+    } cases[] = {
+        {"a new animation's number 0", 1, 0, 0, 1, 0},
+        {"a character in range", 1, 7, 12, 7, 12},
+        {"past the character ranges", 1, 300, 25, 119, 19},
+        {"a special bitmap past its list", 4, 5, 300, 2, 239},
+        {"a block keeps its start frame", 0, 0, 25, 1, 25},
+    };
+    for (const sCase& c : cases) {
+        cDbAnime a;
+        a.m_SampleKind = static_cast<uint8_t>(c.kind);
+        a.m_SampleNumber = static_cast<int16_t>(c.number);
+        a.m_SampleFirstFrame = static_cast<int16_t>(c.startFrame);
+        // Three special bitmap entries: the reserved one and two shown.
+        const sAnimeSample shown = ShownSample(a, 3);
+        EXPECT_EQ(shown.kind, c.kind) << c.what;
+        EXPECT_EQ(shown.number, c.shownNumber) << c.what;
+        EXPECT_EQ(shown.startFrame, c.shownStartFrame) << c.what;
+    }
+}

@@ -13,12 +13,15 @@
 #include "data/datacontext.h"
 #include "data/edcommand.h"
 #include "data/edcond.h"
+#include "data/edmove.h"
 #include "editor/entries/charabasicpage_win.h"
 #include "editor/entries/charadatawnd_win.h"
 #include "editor/entries/charaflowpage_win.h"
 #include "editor/entries/charagroupscan.h"
 #include "editor/entries/entryids.h"
 #include "editor/entries/entrywndopen_win.h"
+#include "editor/flows/cmdpickerrows.h"
+#include "editor/flows/flowcmdids.h"
 #include "editor/stage/charagroupwnd_win.h"
 #include "editor/stage/mainwnd_win.h"
 #include "editor/stage/mainwndrules.h"
@@ -722,4 +725,65 @@ TEST_F(CharaPagesTest, PastedFlowsAndCommandsLoseReferencesToMissingCharacters)
     EXPECT_EQ(StageEdit.m_CommandClipboard[0].shot->summonIndex, 50);
 }
 
+}
+
+// Enter and Escape in a dropped list of a command dialog are the list's: the
+// row is taken or the list shut, and the dialog and its picker stay open
+// until the author confirms.
+TEST_F(CharaPagesTest, EnterAndEscapeInADroppedListOfACommandDialogOnlyEndTheList)
+{
+    OpenWindows();
+    cEdChara& entry = Stage.m_StgCharaList[2];
+    entry.flows.push_back(FlowWith(1));
+    cCharaDataWnd* w = OpenEntry(1, 2);
+    ASSERT_TRUE(w);
+    ShowPage(w, 3);
+    constexpr int DirectionId = 1128;
+    struct sAfter {
+        bool dialogShown = false, listShut = false;
+        int row = -1;
+    } afterEnter, afterEscape;
+    const auto look = [](HWND dlg, sAfter& after) {
+        HWND list = GetDlgItem(dlg, DirectionId);
+        after.dialogShown = IsWindowVisible(dlg) != FALSE;
+        after.listShut = SendMessageA(list, CB_GETDROPPEDSTATE, 0, 0) == 0;
+        after.row = static_cast<int>(SendMessageA(list, CB_GETCURSEL, 0, 0));
+    };
+    bool moveSeen = false;
+    WhenOpen("コマンド", [&](HWND picker) {
+        WhenOpen("直線移動", [&](HWND dlg) {
+            moveSeen = true;
+            HWND list = GetDlgItem(dlg, DirectionId);
+            if (DropListAsAuthor(list)) {
+                QueueKey(VK_DOWN);
+                QueueKey(VK_RETURN);
+                LetInputArrive();
+            }
+            look(dlg, afterEnter);
+            if (afterEnter.dialogShown && DropListAsAuthor(list)) {
+                QueueKey(VK_ESCAPE);
+                LetInputArrive();
+            }
+            look(dlg, afterEscape);
+            if (afterEscape.dialogShown)
+                ClickItem(dlg, FlowCmdOkId);
+        });
+        ClickItem(picker, CmdPickerButtonId(CmdStraightMove));
+    });
+    HandClick(w, FlowCmdInsertId);
+    DisarmModalActions();
+    ASSERT_TRUE(moveSeen);
+    EXPECT_TRUE(afterEnter.dialogShown) << "Enter in the list also pressed OK";
+    EXPECT_TRUE(afterEnter.listShut);
+    EXPECT_EQ(afterEnter.row, 1);
+    EXPECT_TRUE(afterEscape.dialogShown) << "Escape in the list also cancelled the dialog";
+    EXPECT_TRUE(afterEscape.listShut);
+    EXPECT_EQ(afterEscape.row, 1);
+    Press(w, PSBTN_OK);
+    const cEdFlow& flow = Stage.m_StgCharaList[2].flows[0];
+    ASSERT_EQ(flow.commands.Count(), 2);
+    const cEdCommand& added = flow.commands[0];
+    EXPECT_EQ(added.cmdNumber, CmdStraightMove);
+    ASSERT_TRUE(added.move);
+    EXPECT_EQ(added.move->direction, 1);
 }

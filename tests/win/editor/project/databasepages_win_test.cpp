@@ -4,12 +4,16 @@
 #include "app/appglobals_win.h"
 #include "app/appobjects_win.h"
 #include "app/programstage.h"
+#include "app/projectload.h"
 #include "app/startup_win.h"
 #include "app/startupsteps.h"
 #include "editor/project/animepatterndlg_win.h"
 #include "editor/project/databaseids.h"
 #include "editor/project/databasewnd_win.h"
 #include "editor/project/dbpage_win.h"
+#include "editor/project/dbpageanime_win.h"
+#include "editor/project/dbpageanimeset_win.h"
+#include "editor/shared/tileplan.h"
 #include "editor/stage/mainwnd_win.h"
 #include "editor/stage/mainwndrules.h"
 #include "media/editorpalette.h"
@@ -224,6 +228,87 @@ TEST_F(DatabasePagesTest, EditingAFlyingAnimationOfASetCopiesTheSampleAndKeepsCo
     EXPECT_EQ(flying.m_SampleFirstFrame, 3);
     EXPECT_EQ(Database.m_AnimeSets[0].m_Animes[0].m_SampleNumber, 5);
     EXPECT_EQ(Database.m_AnimeSets[0].m_Animes[1].m_SampleNumber, 0) << "only the edited animation gets the copy";
+    Close();
+}
+
+// The pattern dialog previews the character that the page beside it shows,
+// at the start frame plus the row's frame (and the flying offset for the
+// flying animations of a set). The sample's animations store number 0,
+// which the pages show as キャラ 1.
+TEST_F(DatabasePagesTest, ThePatternDialogPreviewsTheCharacterOfItsPage)
+{
+    // Character sheet 0: graphic 0 left empty, each frame of graphic 1 (the
+    // row from y 32) in a colour of its own.
+    const auto frameColour = [](int frame) { return RGB(40 + 10 * frame, 120, 200); };
+    cSurface& sheet = TileSurfaces[CharaSheetRow(0)];
+    ASSERT_TRUE(sheet.Create(FirstSheetFrames * 32, TileSheetRows * 32, 32, 0));
+    for (int frame = 0; frame < FirstSheetFrames; ++frame) {
+        HBRUSH brush = CreateSolidBrush(frameColour(frame));
+        RECT cell = {frame * 32, 32, frame * 32 + 32, 64};
+        FillRect(sheet.Dc(), &cell, brush);
+        DeleteObject(brush);
+    }
+    ASSERT_EQ(Database.m_Animes[1].m_SampleNumber, 0);
+    ASSERT_EQ(Database.m_AnimeSets[0].m_Animes[0].m_SampleNumber, 0);
+    Open();
+    const auto centre = [](cCtrlBitmap& preview) {
+        return preview.Back().HasBitmap() ? GetPixel(preview.Back().Dc(), 16, 16) : CLR_INVALID;
+    };
+    const auto pagePreview = [&](cDbPage* page) -> COLORREF {
+        for (int i = 0; i < page->CtrlCount(); ++i) {
+            cCtrl* ctrl = page->CtrlAt(i);
+            if (ctrl->m_Id == DbPreviewId && ctrl->m_Kind == KindBitmap)
+                return centre(*static_cast<cCtrlBitmap*>(ctrl));
+        }
+        return CLR_INVALID;
+    };
+    // What the dialog's preview holds and what the screen shows of it.
+    struct sShown {
+        COLORREF drawn = CLR_INVALID, screen = CLR_INVALID;
+    };
+    const auto look = [&](cAnimePatternDlg* dlg, HWND window) {
+        sShown shown;
+        LetInputArrive();
+        if (dlg)
+            shown.drawn = centre(dlg->m_Preview[0].m_Ctrl);
+        HWND picture = GetDlgItem(window, DbPreviewId);
+        HDC dc = GetDC(picture);
+        shown.screen = GetPixel(dc, 16, 16);
+        ReleaseDC(picture, dc);
+        return shown;
+    };
+
+    // The animation tab, frame 0 of the row, then 2 typed.
+    auto* anime = static_cast<cDbPageAnime*>(Tab(DbTabAnime));
+    Window()->Tick(1);
+    EXPECT_EQ(pagePreview(anime), frameColour(0)) << "the page shows キャラ 1";
+    sShown first, typed;
+    WhenOpen("アニメパターン", [&](HWND dlg) {
+        first = look(anime->m_lpPatternDlg, dlg);
+        TypeOverAsAuthor(dlg, PatternFrameId, "2");
+        typed = look(anime->m_lpPatternDlg, dlg);
+        ClickItem(dlg, DbSubCancelId);
+    });
+    Click(anime, DbEditPatternId);
+    EXPECT_EQ(first.drawn, frameColour(0));
+    EXPECT_EQ(first.screen, frameColour(0));
+    EXPECT_EQ(typed.drawn, frameColour(2));
+    EXPECT_EQ(typed.screen, frameColour(2));
+
+    // The set tab on 飛行 with a flying offset of 3.
+    auto* set = static_cast<cDbPageAnimeSet*>(Tab(DbTabAnimeSet));
+    TypeOverAsAuthor(set->m_hWnd, DbFlyShiftId, "3", [] { Pump(); });
+    PickRow(set->m_hWnd, DbSetAnimesId, 2);
+    Window()->Tick(1);
+    EXPECT_EQ(pagePreview(set), frameColour(3));
+    sShown flying;
+    WhenOpen("アニメパターン", [&](HWND dlg) {
+        flying = look(set->m_lpPatternDlg, dlg);
+        ClickItem(dlg, DbSubCancelId);
+    });
+    Click(set, DbSetEditId);
+    EXPECT_EQ(flying.drawn, frameColour(3));
+    EXPECT_EQ(flying.screen, frameColour(3));
     Close();
 }
 

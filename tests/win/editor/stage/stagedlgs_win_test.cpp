@@ -10,6 +10,7 @@
 #include "editor/stage/mainwndrules.h"
 #include "editor/stage/stagedlgids.h"
 #include "tests/support/recorder.h"
+#include "tests/win/authorchoice_win.h"
 #include "tests/win/authorinput_win.h"
 #include "tests/win/modaldriver_win.h"
 #include "tests/win/programtest_win.h"
@@ -171,6 +172,39 @@ TEST_F(StageDlgsWinTest, AMissingTemplateKeepsTheOpenStageButRemembersWhatWasTyp
     }));
     EXPECT_EQ(EditConfig.m_TemplateStagePath, "data\\stg4\\Gone.stg4_693");
     EXPECT_EQ(Stage.m_nWidth, 30);
+}
+
+// Escape and Enter in the dropped wheel list shut the list or take its row;
+// the dialog stays until the author's OK.
+TEST_F(StageDlgsWinTest, EscapeAndEnterInTheDroppedWheelListLeaveTheStageOptionsOpen)
+{
+    MakeStage();
+    OpenWindows();
+    bool openAfterEscape = false, openAfterEnter = false;
+    int rowAfterEscape = -1, rowAfterEnter = -1;
+    ASSERT_TRUE(RunDialog(StageOptionCaption, CmdStageOption, [&](HWND dialog) {
+        HWND wheel = GetDlgItem(dialog, StageOptionWheelId);
+        const auto press = [&](std::initializer_list<UINT> keys, bool& open, int& row) {
+            if (DropListAsAuthor(wheel)) {
+                for (UINT vk : keys)
+                    QueueKey(vk);
+                LetInputArrive();
+            }
+            open = IsWindowVisible(dialog) && !SendMessageA(wheel, CB_GETDROPPEDSTATE, 0, 0);
+            row = static_cast<int>(SendMessageA(wheel, CB_GETCURSEL, 0, 0));
+        };
+        press({VK_ESCAPE}, openAfterEscape, rowAfterEscape);
+        if (openAfterEscape)
+            press({VK_DOWN, VK_RETURN}, openAfterEnter, rowAfterEnter);
+        if (openAfterEnter)
+            ClickItem(dialog, StageDlgOkId);
+    }));
+    EXPECT_TRUE(openAfterEscape) << "Escape in the list also closed the dialog";
+    EXPECT_EQ(rowAfterEscape, 0);
+    EXPECT_TRUE(openAfterEnter) << "Enter in the list also pressed OK";
+    EXPECT_EQ(rowAfterEnter, 1);
+    EXPECT_EQ(Stage.m_WheelDirection, 1);
+    EXPECT_EQ(StageEdit.m_StageModified, 1);
 }
 
 TEST_F(StageDlgsWinTest, StageOptionsSetTheUndoCountAndTheWheelAndAlwaysMarkTheStage)
