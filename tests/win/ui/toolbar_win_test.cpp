@@ -155,7 +155,8 @@ TEST(Toolbar, TheBarsOfAWindowComeWithTheirIdsTextAndTableButtons)
     EXPECT_EQ(GetDlgCtrlID(w.m_hStatus), 7);
     EXPECT_TRUE(SendMessageA(w.m_hStatus, SB_ISSIMPLE, 0, 0));
     char text[32] = {};
-    SendMessageA(w.m_hStatus, SB_GETTEXTA, SB_SIMPLEID, reinterpret_cast<LPARAM>(text));
+    // In simple mode part 0 reads the simple part.
+    SendMessageA(w.m_hStatus, SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(text));
     EXPECT_STREQ(text, "DLG_PLT");
     EXPECT_EQ(GetDlgCtrlID(w.m_hToolbar), 8);
     ASSERT_EQ(SendMessageA(w.m_hToolbar, TB_BUTTONCOUNT, 0, 0), 3);
