@@ -27,6 +27,10 @@ public:
     // Files and folders. Paths are Shift-JIS with backslashes, relative to the
     // project folder (the current directory) unless absolute.
     virtual FILE* OpenFile(const char* path, const char* mode) = 0;
+    // Creates a file and opens it for writing in binary mode, only where no
+    // entry of that name exists: an old name, which may be a second name (a
+    // link) of another file, is never opened and written through.
+    virtual FILE* CreateNewFile(const char* path) = 0;
     virtual bool FileExists(const char* path) = 0;      // any kind of entry
     virtual bool DirExists(const char* path) = 0;
     virtual bool CreateDir(const char* path) = 0;

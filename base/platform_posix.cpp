@@ -44,6 +44,17 @@ public:
                 m += *p;
         return fopen(HostPath(path).c_str(), m.c_str());
     }
+    FILE* CreateNewFile(const char* path) override
+    {
+        // O_EXCL also refuses a symbolic link, even one that leads nowhere.
+        const int fd = open(HostPath(path).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+        if (fd < 0)
+            return nullptr;
+        FILE* f = fdopen(fd, "wb");
+        if (!f)
+            close(fd);
+        return f;
+    }
     bool FileExists(const char* path) override
     {
         struct stat st;

@@ -6,6 +6,7 @@
 #include "base/thread_win.h"
 
 #include <windows.h>
+#include <fcntl.h>
 #include <io.h>
 #include <mmsystem.h>
 #include <shellapi.h>
@@ -32,6 +33,24 @@ public:
     }
 
     FILE* OpenFile(const char* path, const char* mode) override { return fopen(path, mode); }
+    FILE* CreateNewFile(const char* path) override
+    {
+        // CREATE_NEW fails on any existing name, a hard link of another file
+        // included; the sharing is what fopen gives.
+        const HANDLE file = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, CREATE_NEW,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE)
+            return nullptr;
+        const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(file), _O_WRONLY | _O_BINARY);
+        if (fd < 0) {
+            CloseHandle(file);
+            return nullptr;
+        }
+        FILE* f = _fdopen(fd, "wb");
+        if (!f)
+            _close(fd);
+        return f;
+    }
     bool FileExists(const char* path) override { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
     bool DirExists(const char* path) override
     {

@@ -75,11 +75,12 @@ bool SaveReplacing(const char* path, const std::function<bool(cOutStream&)>& wri
         return false;
     iPlatform& platform = Platform();
     const std::string temp = TempFilePath(path);
-    // "wb" empties a file left over from a killed save; one that cannot be
-    // opened so is removed first.
-    FILE* f = platform.OpenFile(temp.c_str(), "wb");
-    if (!f && platform.RemoveFile(temp.c_str()))
-        f = platform.OpenFile(temp.c_str(), "wb");
+    // A name left over from a killed save or backup may be a second name of
+    // another file, the target's even (a backup links the stage under such a
+    // name): written through, it would empty that file. The old name goes,
+    // and the temporary file is a new one or the save fails.
+    platform.RemoveFile(temp.c_str());
+    FILE* f = platform.CreateNewFile(temp.c_str());
     if (!f)
         return false;
     bool ok;

@@ -28,7 +28,8 @@ bool IsTempFilePath(const std::string& path);
 // write puts the file's bytes into a stream onto the temporary file and
 // returns false to abandon the save. False when write did, or when a file
 // step failed: the target is then untouched and the temporary file removed.
-// A temporary file left by an earlier save that was killed is replaced.
+// A temporary file left by an earlier save that was killed is removed, never
+// written into; when it cannot be removed the save fails.
 bool SaveReplacing(const char* path, const std::function<bool(cOutStream&)>& write);
 
 // Removes the temporary files of saves from a folder (a killed save leaves

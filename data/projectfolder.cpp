@@ -1,56 +1,60 @@
 #include "data/projectfolder.h"
 
 #include "base/datarecord.h"
+#include "base/pathutil.h"
 #include "base/platform.h"
 #include "base/savereplacing.h"
 #include "base/strutil.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
 
+// saved: the editor writes the row's file, or files into the row's folder.
 struct PathRow {
     eProjectPath row;
     const char* path;
+    bool saved = false;
 };
 
 constexpr PathRow PathTable[] = {
     {PathDataDir, "data\\"},
     {PathDefaultDir, "default\\"},
-    {PathOldStageDir, "data\\stg4\\old_ver\\"},
-    {PathWorkDir, "data\\work\\"},
-    {PathEditConfig, "e_data\\EditConfig.dat"},
-    {PathPrjOption, "data\\PrjOption.dat"},
+    {PathOldStageDir, "data\\stg4\\old_ver\\", true},
+    {PathWorkDir, "data\\work\\", true},
+    {PathEditConfig, "e_data\\EditConfig.dat", true},
+    {PathPrjOption, "data\\PrjOption.dat", true},
     {PathDefPrjOption, "default\\PrjOption.dat"},
-    {PathCommonPalette, "data\\CommonPalette.cplt4"},
+    {PathCommonPalette, "data\\CommonPalette.cplt4", true},
     {PathDefCommonPalette, "default\\CommonPalette.cplt4"},
-    {PathGValInfo, "data\\GValInfo.dat"},
+    {PathGValInfo, "data\\GValInfo.dat", true},
     {PathDefGValInfo, "default\\GValInfo.dat"},
-    {PathDefaultStage, "data\\stg4\\Default.stg4_***"},
+    {PathDefaultStage, "data\\stg4\\Default.stg4_***", true},
     {PathDefDefaultStage, "default\\stg4\\Default.stg4_***"},
-    {PathWorldMap, "data\\WorldMap.dat"},
+    {PathWorldMap, "data\\WorldMap.dat", true},
     {PathDefWorldMap, "default\\WorldMap.dat"},
-    {PathAnimeSet, "data\\database\\AnimeSet.dat"},
+    {PathAnimeSet, "data\\database\\AnimeSet.dat", true},
     {PathDefAnimeSet, "default\\database\\AnimeSet.dat"},
-    {PathAnime, "data\\database\\Anime.dat"},
+    {PathAnime, "data\\database\\Anime.dat", true},
     {PathDefAnime, "default\\database\\Anime.dat"},
-    {PathBmpCharaExc, "data\\database\\Bmp_CharaExc.dat"},
+    {PathBmpCharaExc, "data\\database\\Bmp_CharaExc.dat", true},
     {PathDefBmpCharaExc, "default\\database\\Bmp_CharaExc.dat"},
-    {PathSwordType, "data\\database\\SwordType.dat"},
+    {PathSwordType, "data\\database\\SwordType.dat", true},
     {PathDefSwordType, "default\\database\\SwordType.dat"},
-    {PathEffect, "data\\database\\Effect.dat"},
+    {PathEffect, "data\\database\\Effect.dat", true},
     {PathDefEffect, "default\\database\\Effect.dat"},
-    {PathCharaEffect, "data\\database\\CharaEffect.dat"},
+    {PathCharaEffect, "data\\database\\CharaEffect.dat", true},
     {PathDefCharaEffect, "default\\database\\CharaEffect.dat"},
-    {PathScrEffect, "data\\database\\ScrEffect.dat"},
+    {PathScrEffect, "data\\database\\ScrEffect.dat", true},
     {PathDefScrEffect, "default\\database\\ScrEffect.dat"},
-    {PathPicture, "data\\database\\Picture.dat"},
+    {PathPicture, "data\\database\\Picture.dat", true},
     {PathDefPicture, "default\\database\\Picture.dat"},
-    {PathSound, "data\\database\\Sound.dat"},
+    {PathSound, "data\\database\\Sound.dat", true},
     {PathDefSound, "default\\database\\Sound.dat"},
-    {PathBgm, "data\\database\\Bgm.dat"},
+    {PathBgm, "data\\database\\Bgm.dat", true},
     {PathDefBgm, "default\\database\\Bgm.dat"},
-    {PathSystem, "data\\System.dat"},
+    {PathSystem, "data\\System.dat", true},
     {PathDefSystem, "default\\System.dat"},
     {PathGameStageC, "data\\stg4\\c"},
     {PathUserStoryDir, "user_data\\story\\"},
@@ -106,12 +110,40 @@ void CreateProjectFolders()
             Platform().CreateDir(*folder);
 }
 
-const char* const SaveFolders[] = {"data", "data\\stg4", "data\\work", "data\\database", "e_data", nullptr};
+namespace {
+
+// Folders the editor saves into by default that are no rows of the path
+// table: the stage palettes' and the bitmap conversion's output.
+const char* const OtherSaveFolders[] = {"data\\plt4", "bmp\\convert"};
+
+}
+
+std::vector<std::string> SaveFolders()
+{
+    std::vector<std::string> folders;
+    auto add = [&](std::string folder) {
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+            folders.push_back(std::move(folder));
+    };
+    for (const PathRow& row : PathTable) {
+        if (!row.saved)
+            continue;
+        // A folder row ends with its backslash, a file row's folder before its name.
+        std::string folder = row.path;
+        StrStripFileName(folder);
+        if (!folder.empty() && folder.back() == '\\')
+            folder.pop_back();
+        add(folder);
+    }
+    for (const char* folder : OtherSaveFolders)
+        add(folder);
+    return folders;
+}
 
 void RemoveStaleTempFiles()
 {
-    for (const char* const* folder = SaveFolders; *folder; ++folder)
-        RemoveTempFiles(*folder);
+    for (const std::string& folder : SaveFolders())
+        RemoveTempFiles(folder.c_str());
 }
 
 const char* FileKindExt(eFileKind kind)

@@ -3,6 +3,7 @@
 // program): the table of relative paths that names every folder and data
 // file, the folders made at every start, and two small name tables.
 #include <string>
+#include <vector>
 
 // Rows of the path table. Code names a row by its meaning; the numbers are
 // the table's fixed order, which the game program's table shares.
@@ -72,8 +73,10 @@ extern const char* const ProjectFolders[];
 // shows up later as a file that cannot be read or written, so failures are ignored.
 void CreateProjectFolders();
 
-// The folders the editor saves its files into, ending with null.
-extern const char* const SaveFolders[];
+// The folders the editor saves its files into: those of the path table's
+// rows that it writes, then the default folders of the files it writes
+// where the author chooses, each once.
+std::vector<std::string> SaveFolders();
 // Removes from them the temporary files that saves killed half-way left
 // behind (and only those; see savereplacing.h).
 void RemoveStaleTempFiles();

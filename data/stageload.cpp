@@ -77,9 +77,18 @@ int32_t LoadStageThreaded(cStage& stage, const char* path)
 {
     std::string loaderPath;
     FormatString(loaderPath, "%s", path ? path : "");
-    RecoverStageFile(loaderPath.c_str());
+    // A backup that may replace a damaged file is read as a stage first; on
+    // the worker, as every read of a stage that can be large.
+    const eStageRecovery recovery = RecoverStageFile(loaderPath.c_str(), [&](const char* backup) {
+        std::unique_ptr<cStage> check = StageToRead(stage);
+        const eWorkerLoad checked = LoadOnWorker([&] { return check->LoadFile(backup); });
+        StageRelease().Let(std::move(check));
+        return checked;
+    });
     std::unique_ptr<cStage> read = StageToRead(stage);
-    const eWorkerLoad result = LoadOnWorker([&] { return read->LoadFile(loaderPath.c_str()); });
+    const eWorkerLoad result =
+        recovery == eStageRecovery::Stopped ? eWorkerLoad::Quit
+                                            : LoadOnWorker([&] { return read->LoadFile(loaderPath.c_str()); });
     if (result == eWorkerLoad::Quit) {
         DebugLog("msg.message == WM_QUIT");
         return 0;

@@ -12,8 +12,9 @@ class cStage;
 // between cell records. 1 on success.
 int32_t LoadStageFile(cStage& stage, const char* path);
 
-// The Open command's load: recovery, then LoadStageFile on the worker
-// thread while the user-interface thread dispatches nothing. A failure is
+// The Open command's load: recovery (its check of the backup on the worker
+// thread too), then LoadStageFile on the worker thread while the
+// user-interface thread dispatches nothing. A failure is
 // reported with StageReadFailedText; a load stopped because the program is
 // closing is not. 1 when the stage was loaded.
 int32_t LoadStageThreaded(cStage& stage, const char* path);

@@ -4,6 +4,7 @@
 #include "base/pathutil.h"
 #include "base/platform.h"
 #include "data/projectfolder.h"
+#include "data/stage.h"
 #include "base/strutil.h"
 
 #include <cstdio>
@@ -19,6 +20,8 @@ const char* const RecoveredText =
 const char* const RecoveredCaption = "ファイルの復旧";
 const char* const DeleteFailedText = "破損ファイルの削除に失敗しました！";
 const char* const RestoreFailedText = "破損ファイル %s の復旧に失敗しました！";
+const char* const BadCopyText =
+    "破損ファイル %s の復旧に失敗しました！\n※バックアップファイル %s も破損しているため、ファイルはそのままにしてあります。";
 
 enum class eMarker { Present, Missing, NotChecked };
 
@@ -43,9 +46,22 @@ eMarker CheckEndMarker(const char* path)
     return result;
 }
 
+void ReportBadCopy(const char* path, const std::string& backup)
+{
+    std::string text;
+    FormatString(text, BadCopyText, path, backup.c_str());
+    ShowErrorBox(text);
 }
 
-eStageRecovery RecoverStageFile(const char* path)
+}
+
+eWorkerLoad ReadsAsStage(const char* path)
+{
+    cStage stage;
+    return stage.LoadFile(path) ? eWorkerLoad::Loaded : eWorkerLoad::Failed;
+}
+
+eStageRecovery RecoverStageFile(const char* path, const StageFileCheck& check)
 {
     if (!path || !*path)
         return eStageRecovery::Intact;
@@ -61,6 +77,20 @@ eStageRecovery RecoverStageFile(const char* path)
 
     if (!Platform().FileExists(backup.c_str()))
         return eStageRecovery::NoBackup;
+
+    if (CheckEndMarker(backup.c_str()) == eMarker::Missing) {
+        ReportBadCopy(path, backup);
+        return eStageRecovery::BadCopy;
+    }
+    switch (check(backup.c_str())) {
+    case eWorkerLoad::Loaded:
+        break;
+    case eWorkerLoad::Quit:
+        return eStageRecovery::Stopped;
+    case eWorkerLoad::Failed:
+        ReportBadCopy(path, backup);
+        return eStageRecovery::BadCopy;
+    }
 
     // The damaged file goes aside first, so that nothing is lost should the
     // copy fail to come in.

@@ -5,7 +5,10 @@
 // complete, or once the save failed. So a file without its marker next to a
 // copy in data\work\ is the remains of an interrupted save, and the copy is
 // the last good state.
+#include "base/worker.h"
+
 #include <cstdint>
+#include <functional>
 
 // The last four bytes of every complete stage file.
 constexpr int32_t StageEndMarker = 0x075BCD15;
@@ -17,16 +20,27 @@ enum class eStageRecovery {
     Intact,     // nothing to do: no file, an older version, or the marker is there
     NoBackup,   // damaged, but no copy in the work folder; the file stays as it is
     Recovered,  // the copy replaced the damaged file, which is kept in the work folder
-    Failed      // a step failed; what was there before is left in place
+    BadCopy,    // the copy does not read as a stage (empty or damaged itself); nothing moved
+    Failed,     // a step failed; what was there before is left in place
+    Stopped     // the program is closing: nothing moved and nothing was said
 };
 
 // Name of the damaged file once it is kept aside, next to the copy.
 extern const char* const DamagedStageSuffix;   // ".damaged"
 
+// Reads a file as a stage, to see whether it is one, and lets the stage go:
+// Loaded or Failed, or Quit when the program is closing meanwhile.
+using StageFileCheck = std::function<eWorkerLoad(const char* path)>;
+// The check on the calling thread.
+eWorkerLoad ReadsAsStage(const char* path);
+
 // Checks a stage file (a path relative to the project folder, as the editor
 // keeps it, with or without the leading ".\") and puts the backup copy in its
-// place when the file lacks its end marker. The damaged file is moved to
-// data\work\ under its name plus DamagedStageSuffix, never deleted before the
-// copy is in place; when the copy cannot be moved in, the damaged file goes
-// back. The author is told of a recovery and of a failed step.
-eStageRecovery RecoverStageFile(const char* path);
+// place when the file lacks its end marker. The copy must have its own end
+// marker and read as a stage (check) before it replaces anything: a damaged
+// file may well read, and a damaged copy in its place would lose it. The
+// damaged file is moved to data\work\ under its name plus DamagedStageSuffix,
+// never deleted before the copy is in place; when the copy cannot be moved
+// in, the damaged file goes back. The author is told of a recovery, of a
+// copy that cannot serve and of a failed step.
+eStageRecovery RecoverStageFile(const char* path, const StageFileCheck& check = ReadsAsStage);

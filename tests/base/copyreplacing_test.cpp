@@ -150,6 +150,57 @@ TEST_F(LinkOrCopyTest, AFailedBackupLeavesTheTargetAsItWas)
     EXPECT_EQ(FileBytes(from), source);
 }
 
+namespace {
+
+// Links only when asked to, and a temporary name that can be made to stay.
+class cLeftoverTemp : public cForwardingPlatform {
+public:
+    explicit cLeftoverTemp(const std::string& temp) : cForwardingPlatform(Recorder()), m_Temp(temp) {}
+    bool links = true;
+    bool tempStays = false;
+    bool LinkFile(const char* from, const char* to) override { return links && Real().LinkFile(from, to); }
+    bool RemoveFile(const char* path) override { return !(tempStays && m_Temp == path) && Real().RemoveFile(path); }
+
+private:
+    std::string m_Temp;
+};
+
+}
+
+// A backup killed between its link and its replace, whose leftover start-up
+// could not remove: the backup's temporary name is a second name of the stage
+// itself. The next backup never writes through it, with links or without
+// (a read-only stage is copied), and fails rather than touch the stage.
+TEST_F(LinkOrCopyTest, ALeftoverLinkOfTheSourceUnderTheTemporaryNameIsNeverWrittenThrough)
+{
+    const std::string temp = TempFilePath(to.c_str());
+    const auto stale = Bytes(10, 200);
+    const struct {
+        bool links, tempStays, done;
+    } cases[] = {
+        {true, false, true},
+        {false, false, true},
+        {true, true, false},
+        {false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "links " << c.links << ", leftover stays " << c.tempStays);
+        ASSERT_TRUE(WriteWholeFile(to.c_str(), stale.data(), stale.size()));
+        Platform().RemoveFile(temp.c_str());
+        ASSERT_TRUE(Platform().LinkFile(from.c_str(), temp.c_str()));
+        cLeftoverTemp platform(temp);
+        platform.links = c.links;
+        platform.tempStays = c.tempStays;
+        SetPlatform(&platform);
+        EXPECT_EQ(LinkOrCopyReplacing(from.c_str(), to.c_str()), c.done);
+        SetPlatform(&Recorder());
+        EXPECT_EQ(FileBytes(from), source);
+        EXPECT_EQ(FileBytes(to), c.done ? source : stale);
+        EXPECT_EQ(Platform().FileExists(temp.c_str()), c.tempStays);
+    }
+    Platform().RemoveFile(temp.c_str());
+}
+
 #ifndef _WIN32
 // The stand-in of the read-only attribute: a link would share it, so the
 // bytes are copied into a file of its own that can be deleted at will.

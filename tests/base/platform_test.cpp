@@ -29,3 +29,31 @@ TEST(Platform, FreeMemoryIsA64BitFigure)
     Recorder().fakeFreeMemory = 6ull << 30;
     EXPECT_EQ(Platform().FreePhysMemory(), 6ull << 30);
 }
+
+// A new file is created only under a name that nothing has yet: not a file,
+// not a second name of one (whose file would be written through), not a folder.
+TEST(Platform, ANewFileIsCreatedOnlyWhereNoEntryHasTheName)
+{
+    iPlatform& p = Platform();
+    const std::string fresh = TestDir() + "fresh.dat", file = TestDir() + "file.dat", link = TestDir() + "link.dat";
+    FILE* f = p.CreateNewFile(fresh.c_str());
+    ASSERT_NE(f, nullptr);
+    fputs("new", f);
+    EXPECT_EQ(fclose(f), 0);
+    EXPECT_EQ(ReadFileText(fresh), "new");
+
+    f = fopen(file.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    fputs("mine", f);
+    fclose(f);
+    ASSERT_TRUE(p.LinkFile(file.c_str(), link.c_str()));
+    ASSERT_TRUE(p.CreateDir((TestDir() + "folder").c_str()));
+    for (const std::string& taken : {fresh, file, link, TestDir() + "folder"}) {
+        f = p.CreateNewFile(taken.c_str());
+        EXPECT_EQ(f, nullptr) << taken;
+        if (f)
+            fclose(f);
+    }
+    EXPECT_EQ(ReadFileText(fresh), "new");
+    EXPECT_EQ(ReadFileText(file), "mine");
+}

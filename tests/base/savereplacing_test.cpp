@@ -195,6 +195,63 @@ TEST_F(SaveReplacingTest, TheTemporaryFileIsFlushedWholeBeforeItReplacesTheTarge
     EXPECT_FALSE(Platform().FileExists(temp.c_str()));
 }
 
+namespace {
+
+// What the target of a save holds when the temporary file replaces it; the
+// temporary name can be made to stay (a name another program holds open).
+class cTargetWatch : public cForwardingPlatform {
+public:
+    explicit cTargetWatch(const std::string& temp) : cForwardingPlatform(Recorder()), m_Temp(temp) {}
+    bool tempStays = false;
+    std::vector<std::vector<uint8_t>> targetAtReplace;
+    bool RemoveFile(const char* path) override { return !(tempStays && m_Temp == path) && Real().RemoveFile(path); }
+    bool MoveFileOver(const char* from, const char* to) override
+    {
+        targetAtReplace.push_back(FileBytes(to));
+        return Real().MoveFileOver(from, to);
+    }
+
+private:
+    std::string m_Temp;
+};
+
+}
+
+// A backup killed before its replace can leave the temporary name of a file
+// as a second name of a stage, and a save of the backup's name then meets
+// it. The save writes a file of its own under that name, or fails when the
+// name cannot be removed; the linked file is never written into.
+TEST_F(SaveReplacingTest, ATemporaryNameLinkedToTheTargetIsNeverWrittenThrough)
+{
+    const struct {
+        const char* what;
+        bool tempStays;
+        bool saved;
+    } cases[] = {
+        {"the leftover name is removed", false, true},
+        {"the leftover name cannot be removed", true, false},
+    };
+    const auto fresh = Bytes(500, 3);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(WriteWholeFile(path.c_str(), old.data(), old.size()));
+        ASSERT_TRUE(Platform().LinkFile(path.c_str(), temp.c_str()));
+        cTargetWatch watch(temp);
+        watch.tempStays = c.tempStays;
+        SetPlatform(&watch);
+        EXPECT_EQ(WriteWholeFile(path.c_str(), fresh.data(), fresh.size()), c.saved);
+        SetPlatform(&Recorder());
+        for (const auto& bytes : watch.targetAtReplace)
+            EXPECT_EQ(bytes, old);
+        EXPECT_EQ(watch.targetAtReplace.size(), c.saved ? 1u : 0u);
+        EXPECT_EQ(FileBytes(path), c.saved ? fresh : old);
+        if (c.saved)
+            EXPECT_FALSE(Platform().FileExists(temp.c_str()));
+        else
+            EXPECT_TRUE(Platform().RemoveFile(temp.c_str()));
+    }
+}
+
 // Start-up clears what killed saves left in a folder, and nothing else.
 TEST(SaveReplacingNames, RemovingTemporaryFilesTakesOnlyThose)
 {

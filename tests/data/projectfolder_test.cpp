@@ -84,13 +84,14 @@ TEST(ProjectFolder, StartUpRemovesTheTemporaryFilesOfKilledSavesFromTheFoldersIt
 {
     cInProjectFolder here;
     CreateProjectFolders();
-    std::vector<std::string> folders;
-    for (const char* const* folder = SaveFolders; *folder; ++folder)
-        folders.push_back(*folder);
-    EXPECT_EQ(folders, (std::vector<std::string>{"data", "data\\stg4", "data\\work", "data\\database", "e_data"}));
+    // The folders of the files the path table names for saving, the stage
+    // palettes' folder and the bitmap conversion's output, each once.
+    EXPECT_EQ(SaveFolders(), (std::vector<std::string>{"data\\stg4\\old_ver", "data\\work", "e_data", "data", "data\\stg4",
+                                                       "data\\database", "data\\plt4", "bmp\\convert"}));
     const std::vector<std::string> leftovers = {
         "data\\~CommonPalette_cplt4.tv4tmp", "data\\stg4\\~a_stg4_693.tv4tmp", "data\\stg4\\a.stg4_693~tmp",
         "data\\work\\~a_stg4_693.tv4tmp",   "data\\database\\~Anime_dat.tv4tmp", "e_data\\~EditConfig_dat.tv4tmp",
+        "data\\plt4\\~a_plt4.tv4tmp",       "data\\stg4\\old_ver\\~a_stg4_500.tv4tmp", "bmp\\convert\\~a_bmp.tv4tmp",
     };
     // The author's own files, and one in a folder the editor does not save into.
     const std::vector<std::string> kept = {"data\\stg4\\a.stg4_693", "data\\~notes.txt", "bmp\\~a_bmp.tv4tmp"};

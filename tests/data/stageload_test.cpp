@@ -92,6 +92,55 @@ TEST_F(StageLoad, ATruncatedVersion174FileWithABackupIsRecovered)
     EXPECT_EQ(Recorder().messages[0].rfind("ファイルの復旧: 破損ファイル .\\data\\stg4\\b.stg4_693 を復旧しました！", 0), 0u);
 }
 
+// The stage file lacks only its end marker and reads; its copy in the work
+// folder is empty or damaged itself. The open reads the file where it is,
+// and the author hears that it was not recovered, never that it was.
+TEST_F(StageLoad, AFileWhoseBackupIsNoStageOpensAsItIsWithoutARecovery)
+{
+    auto damaged = OldStageFile(693, "newer");
+    damaged.resize(damaged.size() - 4);
+    auto cut = OldStageFile(693, "backup");
+    cut.resize(cut.size() / 2);
+    const struct {
+        const char* what;
+        std::vector<uint8_t> backup;
+    } cases[] = {{"an empty backup", {}}, {"a backup cut in the middle", cut}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Recorder().messages.clear();
+        Put("data/stg4/e.stg4_693", damaged);
+        Put("data/work/e.stg4_693", c.backup);
+        cStage stage;
+        EXPECT_EQ(LoadStageThreaded(stage, ".\\data\\stg4\\e.stg4_693"), 1);
+        EXPECT_EQ(stage.m_Name, "newer");
+        EXPECT_EQ(stage.m_BlockLayer[66].graphicNo, 3);
+        ASSERT_EQ(Recorder().messages.size(), 1u);
+        EXPECT_EQ(Recorder().messages[0].rfind("エラー: 破損ファイル .\\data\\stg4\\e.stg4_693 の復旧に失敗しました！", 0), 0u)
+            << Recorder().messages[0];
+        std::vector<uint8_t> kept;
+        ASSERT_TRUE(ReadWholeFile("data/stg4/e.stg4_693", kept));
+        EXPECT_EQ(kept, damaged);
+        EXPECT_FALSE(fs::exists("data/work/e.stg4_693.damaged"));
+    }
+}
+
+// A closing program stops the check of the backup as it stops a load.
+TEST_F(StageLoad, AStopDuringTheCheckOfABackupMovesNothingAndSaysNothing)
+{
+    auto damaged = OldStageFile(693, "newer");
+    damaged.resize(damaged.size() - 4);
+    Put("data/stg4/f.stg4_693", damaged);
+    Put("data/work/f.stg4_693", OldStageFile(693, "backup"));
+    Recorder().quitDuringWorker = true;
+    cStage stage;
+    stage.m_Name = "unchanged";
+    EXPECT_EQ(LoadStageThreaded(stage, ".\\data\\stg4\\f.stg4_693"), 0);
+    EXPECT_EQ(stage.m_Name, "unchanged");
+    EXPECT_TRUE(Recorder().messages.empty());
+    EXPECT_TRUE(fs::exists("data/work/f.stg4_693"));
+    EXPECT_FALSE(fs::exists("data/work/f.stg4_693.damaged"));
+}
+
 TEST_F(StageLoad, ATruncatedVersion172FileIsNotRecoveredAndFailsToLoad)
 {
     auto damaged = OldStageFile(172, "newer");

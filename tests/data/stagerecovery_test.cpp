@@ -2,6 +2,7 @@
 
 #include "base/datastream.h"
 #include "tests/support/recorder.h"
+#include "tests/support/stageencoder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@ protected:
     }
     void TearDown() override { fs::current_path(m_Saved); }
 
+    // A version and a few bytes: what the recovery looks at of a damaged file.
     static std::vector<uint8_t> StageBytes(int32_t version, bool marker, uint8_t fill)
     {
         cOutStream out;
@@ -32,6 +34,14 @@ protected:
         if (marker)
             out.WriteInt32(StageEndMarker);
         return out.Bytes();
+    }
+    // A whole stage file, from the test encoder, named so that copies differ.
+    static std::vector<uint8_t> StageFile(uint32_t version, const char* name)
+    {
+        cStageFileFixture f;
+        f.settings = {{"width", 20}, {"height", 15}, {"pitch", 32}, {"shift", 5}};
+        f.name = name;
+        return f.Encode(version);
     }
     static void Put(const char* path, const std::vector<uint8_t>& bytes)
     {
@@ -53,7 +63,7 @@ private:
 TEST_F(StageRecovery, ATruncatedFileIsReplacedByItsBackupAndKeptAside)
 {
     const auto damaged = StageBytes(174, false, 1);
-    const auto backup = StageBytes(174, true, 2);
+    const auto backup = StageFile(174, "backup");
     Put("data/stg4/a.stg4_693", damaged);
     Put("data/work/a.stg4_693", backup);
 
@@ -93,7 +103,7 @@ TEST_F(StageRecovery, OnlyDamagedFilesOfCheckedVersionsWithABackupAreTouched)
         fs::create_directories("data/work");
         Recorder().messages.clear();
         Put("data/stg4/b.stg4_693", c.file);
-        const auto backup = StageBytes(693, true, 9);
+        const auto backup = StageFile(693, "backup");
         if (c.backup)
             Put("data/work/b.stg4_693", backup);
         EXPECT_EQ(RecoverStageFile(".\\data\\stg4\\b.stg4_693"), c.result) << c.what;
@@ -111,10 +121,80 @@ TEST_F(StageRecovery, OnlyDamagedFilesOfCheckedVersionsWithABackupAreTouched)
 TEST_F(StageRecovery, APathWithoutTheCurrentFolderPrefixIsUsedWhole)
 {
     Put("data/stg4/c.stg4_693", StageBytes(200, false, 1));
-    const auto backup = StageBytes(200, true, 3);
+    const auto backup = StageFile(200, "backup");
     Put("data/work/c.stg4_693", backup);
     EXPECT_EQ(RecoverStageFile("data\\stg4\\c.stg4_693"), eStageRecovery::Recovered);
     EXPECT_EQ(Get("data/stg4/c.stg4_693"), backup);
+}
+
+// A copy that cannot serve leaves the damaged file where it was, which may
+// well read, and the author hears that it was not recovered; the copy stays
+// for the author to look at.
+TEST_F(StageRecovery, ACopyThatIsNoWholeStageReplacesNothing)
+{
+    const auto whole = StageFile(693, "backup");
+    auto cut = whole;
+    cut.resize(whole.size() / 2);
+    auto noMarker = whole;
+    noMarker.resize(whole.size() - 4);
+    const auto garbage = StageBytes(693, true, 0x7F);
+    const struct {
+        const char* what;
+        std::vector<uint8_t> copy;
+    } cases[] = {
+        {"an empty copy", {}},
+        {"a copy cut in the middle", cut},
+        {"a copy without its end marker", noMarker},
+        {"a copy with a version and a marker around no stage", garbage},
+    };
+    const auto damaged = StageFile(693, "damaged");
+    const std::vector<uint8_t> cutDamaged(damaged.begin(), damaged.end() - 4);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Recorder().messages.clear();
+        Put("data/stg4/f.stg4_693", cutDamaged);
+        Put("data/work/f.stg4_693", c.copy);
+        EXPECT_EQ(RecoverStageFile(".\\data\\stg4\\f.stg4_693"), eStageRecovery::BadCopy);
+        EXPECT_EQ(Get("data/stg4/f.stg4_693"), cutDamaged);
+        EXPECT_EQ(Get("data/work/f.stg4_693"), c.copy);
+        EXPECT_FALSE(fs::exists("data/work/f.stg4_693.damaged"));
+        EXPECT_EQ(Recorder().messages,
+                  std::vector<std::string>{"エラー: 破損ファイル .\\data\\stg4\\f.stg4_693 の復旧に失敗しました！\n"
+                                           "※バックアップファイル data\\work\\f.stg4_693 も破損しているため、"
+                                           "ファイルはそのままにしてあります。"});
+    }
+}
+
+// The check of the copy is the caller's to run (the Open command runs it on
+// the worker thread); a check stopped because the program is closing moves
+// nothing and says nothing.
+TEST_F(StageRecovery, TheCopyIsCheckedThroughTheCallersCheck)
+{
+    Put("data/stg4/g.stg4_693", StageBytes(693, false, 1));
+    Put("data/work/g.stg4_693", StageFile(693, "backup"));
+    std::vector<std::string> checked;
+    const struct {
+        eWorkerLoad check;
+        eStageRecovery result;
+        size_t messages;
+    } cases[] = {
+        {eWorkerLoad::Quit, eStageRecovery::Stopped, 0},
+        {eWorkerLoad::Failed, eStageRecovery::BadCopy, 1},
+        {eWorkerLoad::Loaded, eStageRecovery::Recovered, 1},
+    };
+    for (const auto& c : cases) {
+        Recorder().messages.clear();
+        checked.clear();
+        EXPECT_EQ(RecoverStageFile(".\\data\\stg4\\g.stg4_693",
+                                   [&](const char* path) {
+                                       checked.push_back(path);
+                                       return c.check;
+                                   }),
+                  c.result);
+        EXPECT_EQ(checked, std::vector<std::string>{"data\\work\\g.stg4_693"});
+        EXPECT_EQ(Recorder().messages.size(), c.messages);
+    }
+    EXPECT_EQ(Get("data/stg4/g.stg4_693"), StageFile(693, "backup"));
 }
 
 namespace {
@@ -137,7 +217,7 @@ public:
 TEST_F(StageRecovery, AFailedMoveIsReportedAndLosesNothing)
 {
     const auto damaged = StageBytes(300, false, 1);
-    const auto backup = StageBytes(300, true, 2);
+    const auto backup = StageFile(300, "backup");
     cFailingMoves platform;
     SetPlatform(&platform);
 

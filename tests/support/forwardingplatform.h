@@ -12,6 +12,7 @@ public:
     void EndProgram() override { m_Real.EndProgram(); }
     void RequestClose() override { m_Real.RequestClose(); }
     FILE* OpenFile(const char* path, const char* mode) override { return m_Real.OpenFile(path, mode); }
+    FILE* CreateNewFile(const char* path) override { return m_Real.CreateNewFile(path); }
     bool FileExists(const char* path) override { return m_Real.FileExists(path); }
     bool DirExists(const char* path) override { return m_Real.DirExists(path); }
     bool CreateDir(const char* path) override { return m_Real.CreateDir(path); }

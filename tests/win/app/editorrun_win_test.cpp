@@ -439,9 +439,12 @@ TEST(EditorRun, StartUpRemovesWhatKilledSavesLeftAndNothingElse)
     const std::string root = MakeProject("proj");
     MakeFolder(root + "data\\work");
     MakeFolder(root + "e_data");
+    MakeFolder(root + "data\\plt4");
+    MakeFolder(root + "data\\stg4\\old_ver");
     const char* const leftovers[] = {
         "data\\~CommonPalette_cplt4.tv4tmp", "data\\stg4\\~Sample_stg4_693.tv4tmp", "data\\work\\~Sample_stg4_693.tv4tmp",
         "data\\database\\~Anime_dat.tv4tmp", "e_data\\~EditConfig_dat.tv4tmp",
+        "data\\plt4\\~Sample_plt4.tv4tmp", "data\\stg4\\old_ver\\~Sample_stg4_500.tv4tmp",
         // the name earlier builds gave
         "data\\stg4\\Sample.stg4_693~tmp", "data\\GValInfo.dat~tmp",
     };

@@ -357,6 +357,43 @@ TEST_F(StageDocWinTest, ADamagedStageWithABackupIsRecovered)
     EXPECT_EQ(Title(), "トーヴェイン4  .\\data\\stg4\\d.stg4_693");
 }
 
+// The end marker of the stage file is cut, and its copy in data\work\ is
+// empty or damaged itself: the file opens as it is, stays where it was, and
+// the author is told that it was not recovered.
+TEST_F(StageDocWinTest, ADamagedStageWhoseBackupIsNoStageOpensWhereItIs)
+{
+    MakeStage(nullptr);
+    Stage.m_BlockLayer.Set(Stage.CellIndex(7, 7), Stage.m_BlockLayer[Stage.CellIndex(0, 19)]);
+    SaveStageFile("data\\stg4\\d.stg4_693");
+    Bytes damaged = FileBytes("data\\stg4\\d.stg4_693");
+    damaged.resize(damaged.size() - 4);
+    Bytes cut = damaged;
+    cut.resize(cut.size() / 2);
+    const struct {
+        const char* what;
+        Bytes backup;
+    } cases[] = {{"an empty backup", {}}, {"a backup cut in the middle", cut}};
+    OpenWindows();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Put("data\\stg4\\d.stg4_693", damaged);
+        Put("data\\work\\d.stg4_693", c.backup);
+        Recorder().messages.clear();
+        OpenFile("data\\stg4\\d.stg4_693");
+        EXPECT_EQ(Recorder().messages,
+                  std::vector<std::string>{"エラー: 破損ファイル .\\data\\stg4\\d.stg4_693 の復旧に失敗しました！\n"
+                                           "※バックアップファイル data\\work\\d.stg4_693 も破損しているため、"
+                                           "ファイルはそのままにしてあります。"});
+        EXPECT_EQ(StageEdit.m_StagePath, ".\\data\\stg4\\d.stg4_693");
+        EXPECT_EQ(StageEdit.m_StageOpen, 1);
+        EXPECT_EQ(BlockAt(7, 7), 2);
+        EXPECT_EQ(FileBytes("data\\stg4\\d.stg4_693"), damaged);
+        EXPECT_EQ(FileBytes("data\\work\\d.stg4_693"), c.backup);
+        EXPECT_FALSE(Exists("data\\work\\d.stg4_693.damaged"));
+        EXPECT_TRUE(IsWindow(AppHwnd));
+    }
+}
+
 TEST_F(StageDocWinTest, OpeningATruncatedFileLeavesTheOpenStageUntouched)
 {
     MakeStage(".\\data\\stg4\\a.stg4_693");
