@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 bool Dropped(HWND combo)
@@ -99,7 +102,11 @@ void ChooseItemRowAsAuthor(HWND dialog, int id, int row, const std::function<voi
     ChooseRowAsAuthor(combo, row, pump);
 }
 
-void TypeOverAsAuthor(HWND dialog, int id, const std::string& text, const std::function<void()>& pump)
+namespace {
+
+// A click into the edit and Shift+Home from its end: what it holds selected.
+// Null when the hand cannot reach it.
+HWND SelectAllAsAuthor(HWND dialog, int id)
 {
     // A second click on the same edit soon after the first is a double
     // click, which selects a word and gives no focus; a hand pauses first.
@@ -110,12 +117,55 @@ void TypeOverAsAuthor(HWND dialog, int id, const std::string& text, const std::f
     if (edit && edit == lastEdit && since <= GetDoubleClickTime())
         Sleep(GetDoubleClickTime() - since + 20);
     if (!QueueClickItem(dialog, id))
-        return;
+        return nullptr;
     lastEdit = edit;
     lastClick = GetTickCount();
     QueueKey(VK_END);
     QueueKey(VK_HOME, kShift);
+    return edit;
+}
+
+bool HoldsJapanese(const std::string& text)
+{
+    return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+}
+
+void TypeOverAsAuthor(HWND dialog, int id, const std::string& text, const std::function<void()>& pump)
+{
+    // Japanese is composed in an input method, which the test prefix does
+    // not have; the author pastes it.
+    if (HoldsJapanese(text)) {
+        PasteOverAsAuthor(dialog, id, text, pump);
+        return;
+    }
+    if (!SelectAllAsAuthor(dialog, id))
+        return;
+    if (text.empty())
+        QueueKey(VK_DELETE);
     QueueText(text);
+    LetInputArrive(pump);
+}
+
+void PasteOverAsAuthor(HWND dialog, int id, const std::string& text, const std::function<void()>& pump)
+{
+    if (!OpenClipboard(nullptr)) {
+        ADD_FAILURE() << "the clipboard cannot be opened";
+        return;
+    }
+    EmptyClipboard();
+    HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+    if (copy) {
+        memcpy(GlobalLock(copy), text.c_str(), text.size() + 1);
+        GlobalUnlock(copy);
+        if (!SetClipboardData(CF_TEXT, copy))
+            GlobalFree(copy);
+    }
+    CloseClipboard();
+    if (!SelectAllAsAuthor(dialog, id))
+        return;
+    QueueKey('V', kCtrl);
     LetInputArrive(pump);
 }
 

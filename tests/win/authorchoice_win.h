@@ -18,8 +18,13 @@ void ChooseItemRowAsAuthor(HWND dialog, int id, int row, const std::function<voi
 bool DropListAsAuthor(HWND combo, const std::function<void()>& pump = {});
 
 // A click into an edit, Shift+Home from its end to select what it holds,
-// then the text typed over it.
+// then the text typed over it (or Delete, for no text). Japanese, which
+// needs an input method, is pasted.
 void TypeOverAsAuthor(HWND dialog, int id, const std::string& text, const std::function<void()>& pump = {});
+// The same with the text put on the clipboard and pasted with Ctrl+V: for a
+// number whose first digits, typed alone, lie below the field's lowest value
+// (the field replaces them at once), and for Japanese.
+void PasteOverAsAuthor(HWND dialog, int id, const std::string& text, const std::function<void()>& pump = {});
 
 // A menu item of the focused window from the keyboard: Alt, the menu's key,
 // the item's key. The menu runs a loop of its own until an item is chosen, so

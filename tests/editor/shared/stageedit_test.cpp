@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -428,6 +429,118 @@ TEST_F(StageEditTest, UndoneCellsFollowACommonPaletteEntryChangedSinceTheSnapsho
 
     edit.Undo();
     EXPECT_EQ(S().m_BlockLayer[S().CellIndex(4, 4)].name, "after");
+}
+
+namespace {
+
+// Entry 1 of one list of a palette takes a new name and the editor writes
+// the change back as its entry windows do: an entry of the stage palette
+// brings the cells that follow it up to date, one of the common palette
+// checks every cell of its kind.
+void RenameEntry(cStage& stage, cPalette& common, int8_t palette, int kind, const char* name)
+{
+    const bool inStage = palette == PaletteStage;
+    if (kind == EntryBlock) {
+        (inStage ? stage.m_StgBlockList : common.blocks)[1].name = name;
+        inStage ? stage.ReinheritBlocks() : stage.CheckBlockRefs();
+    } else if (kind == EntryChara) {
+        (inStage ? stage.m_StgCharaList : common.charas)[1].name = name;
+        inStage ? stage.ReinheritCharas() : stage.CheckCharaRefs();
+    } else {
+        (inStage ? stage.m_StgItemList : common.items)[1].name = name;
+        inStage ? stage.ReinheritItems() : stage.CheckItemRefs();
+    }
+}
+
+struct sRestoreCase {
+    int8_t palette;       // the palette the layer's cells follow
+    bool redo;            // the snapshot comes back by redo, else by undo
+    int8_t editedPalette; // the list edited while the snapshot waits
+    int editedKind;
+};
+
+// Two cells of one layer follow entry 1 of a palette for their name; a
+// snapshot of the layer is taken, one cell emptied, an entry edited, and
+// the snapshot brought back.
+template <class Entry>
+void CheckRestoredLayer(cCellLayer<Entry> cStage::*layerOf, int kind, const sRestoreCase& c)
+{
+    cPalette common;
+    cDataContext context = CurrentDataContext();
+    context.commonPalette = &common;
+    cDataContextScope scope(context);
+    cTestHost host;
+    cStage& stage = host.stage;
+    stage.m_UndoCount = 3;
+    cStageEdit edit(&host);
+    edit.AllocUndo(3, stage.m_nPitch, stage.m_nHeight);
+    auto nameEntry = [](auto& list) {
+        list.Resize(2);
+        list[1].name = "before";
+    };
+    nameEntry(common.blocks), nameEntry(common.charas), nameEntry(common.items);
+    nameEntry(stage.m_StgBlockList), nameEntry(stage.m_StgCharaList), nameEntry(stage.m_StgItemList);
+    cCellLayer<Entry>& cells = stage.*layerOf;
+    const int32_t emptied = stage.CellIndex(1, 1), kept = stage.CellIndex(2, 1);
+    Entry follower;
+    follower.graphicNo = 3;
+    follower.srcKind = c.palette;
+    follower.srcIndex = 1;
+    follower.m_bbInherit[0] = 1; // the name
+    follower.name = "before";
+    if constexpr (std::is_same_v<Entry, cEdChara>)
+        follower.control = 1;
+    cells.Set(emptied, follower);
+    cells.Set(kept, follower);
+    const typename cCellLayer<Entry>::Record keptRecord = cells.RecordAt(kept);
+    edit.PushUndo(1 << kind);
+    cells.SetEmpty(emptied);
+    if (c.redo)
+        edit.Undo();
+
+    RenameEntry(stage, common, c.editedPalette, c.editedKind, "after");
+    if (c.redo)
+        edit.Redo();
+    else
+        edit.Undo();
+
+    const bool followed = c.editedKind == kind && c.editedPalette == c.palette;
+    const char* expected = followed ? "after" : "before";
+    EXPECT_EQ(cells[emptied].graphicNo, c.redo ? 0 : 3);
+    if (!c.redo) {
+        EXPECT_EQ(cells[emptied].name, expected);
+    }
+    EXPECT_EQ(cells[kept].name, expected);
+    // What no change reached is the snapshot's own record, not a copy.
+    if (!followed) {
+        EXPECT_TRUE(cells.HoldsRecord(kept, keptRecord));
+    }
+}
+
+}
+
+TEST_F(StageEditTest, RestoredCellsFollowTheListsChangedSinceTheSnapshotAndOnlyThose)
+{
+    const int8_t palettes[] = {PaletteCommon, PaletteStage};
+    const char* const kindNames[] = {"block", "character", "item"};
+    auto paletteName = [](int8_t palette) { return palette == PaletteStage ? "stage" : "common"; };
+    for (int kind = EntryBlock; kind <= EntryItem; ++kind)
+        for (int8_t palette : palettes)
+            for (bool redo : {false, true})
+                for (int8_t editedPalette : palettes)
+                    for (int editedKind = EntryBlock; editedKind <= EntryItem; ++editedKind) {
+                        const sRestoreCase c{palette, redo, editedPalette, editedKind};
+                        SCOPED_TRACE(Format("%s layer following the %s palette, %s after a %s entry of the %s "
+                                            "palette changed",
+                                            kindNames[kind], paletteName(palette), redo ? "redo" : "undo",
+                                            kindNames[editedKind], paletteName(editedPalette)));
+                        if (kind == EntryBlock)
+                            CheckRestoredLayer(&cStage::m_BlockLayer, kind, c);
+                        else if (kind == EntryChara)
+                            CheckRestoredLayer(&cStage::m_CharaLayer, kind, c);
+                        else
+                            CheckRestoredLayer(&cStage::m_ItemLayer, kind, c);
+                    }
 }
 
 TEST_F(StageEditTest, UndoAndRedoWithoutAPaletteChangeGiveBackTheSnapshotsOwnRecords)

@@ -213,19 +213,20 @@ TEST_F(MapEditTest, FillFollowsAWindingPassageBackAndForth)
 {
     // Walls from the top and from the bottom in turn: the empty cells form
     // one passage that winds left and right, up and down.
-    for (int32_t x = 2; x < stage.m_nWidth; x += 4) {
-        for (int32_t y = 0; y < stage.m_nHeight - 1; ++y)
-            PutBlock(x, y, 9);
-        if (x + 2 < stage.m_nWidth)
-            for (int32_t y = 1; y < stage.m_nHeight; ++y)
-                PutBlock(x + 2, y, 9);
-    }
+    const int32_t bottom = stage.m_nHeight - 1;
+    auto wall = [&](int32_t x, int32_t y) {
+        return (x % 4 == 2 && y < bottom) || (x % 4 == 0 && x > 0 && y > 0);
+    };
+    for (int32_t y = 0; y < stage.m_nHeight; ++y)
+        for (int32_t x = 0; x < stage.m_nWidth; ++x)
+            if (wall(x, y))
+                PutBlock(x, y, 9);
     HoldPattern(1, 1, 4);
     edit.SetTool(3);
     Press(stage.m_nWidth - 1, 0);
     for (int32_t y = 0; y < stage.m_nHeight; ++y)
         for (int32_t x = 0; x < stage.m_nWidth; ++x)
-            EXPECT_EQ(Block(x, y), Block(x, y) == 9 ? 9 : 4) << x << "," << y;
+            EXPECT_EQ(Block(x, y), wall(x, y) ? 9 : 4) << x << "," << y;
     EXPECT_EQ(Block(0, 0), 4);
     EXPECT_EQ(Block(3, stage.m_nHeight - 1), 4);
 }

@@ -15,6 +15,7 @@
 #include "editor/stage/palettewnd_win.h"
 #include "tests/support/recorder.h"
 #include "tests/win/authorinput_win.h"
+#include "tests/win/editor/stage/openentry_win.h"
 #include "tests/win/programtest_win.h"
 #include "tests/win/redrawwatch_win.h"
 #include "tests/win/uitest_win.h"
@@ -78,8 +79,7 @@ protected:
     static cBlockDataWnd* OpenEntry(int stagePalette, int index)
     {
         cPaletteWnd* palette = stagePalette ? MainWnd->m_lpStageBlock : MainWnd->m_lpCommonBlock;
-        palette->OpenEntryWindow(index);
-        Pump();
+        RightClickPaletteEntry(palette, index, [] { Pump(); });
         return palette->m_lpBlockDataWnd;
     }
     static HWND Page(cBlockDataWnd* w) { return PropSheet_GetCurrentPageHwnd(w->m_hSheet); }
@@ -236,8 +236,7 @@ TEST_F(BlockDataDlgTest, APasteWithADistanceConditionIsRefusedHereButNotOnAChara
     // The same rows paste into a character's appearance conditions.
     Stage.m_StgCharaList.Reset(3);
     StageEdit.SetLayer(1);
-    MainWnd->m_lpStageChara->OpenEntryWindow(1);
-    Pump();
+    RightClickPaletteEntry(MainWnd->m_lpStageChara, 1, [] { Pump(); });
     cCharaDataWnd* c = MainWnd->m_lpStageChara->m_lpCharaDataWnd;
     ASSERT_TRUE(c);
     BringToFront(c->m_hSheet);

@@ -39,9 +39,11 @@ TEST_F(CharaDataWndTest, OkCommitsEveryEntryReachedBySteppingAndCancelNone)
     for (int button : {PSBTN_CANCEL, PSBTN_OK}) {
         SCOPED_TRACE(button == PSBTN_OK ? "OK" : "Cancel");
         Fill(Stage.m_StgCharaList, "s", 6);
-        StageEdit.m_StageModified = 0;
         cCharaDataWnd* w = OpenEntry(1, 3);
         ASSERT_TRUE(w);
+        // The right click that opened the window marked the stage; what
+        // counts here is what the buttons do.
+        StageEdit.m_StageModified = 0;
         char label[32] = {};
         GetWindowTextA(Item(w, EntryNoLabelId), label, sizeof label);
         EXPECT_STREQ(label, "No.3");
@@ -80,8 +82,9 @@ TEST_F(CharaDataWndTest, ACellEditIsUndoneByTheMainWindowsUndo)
     cEdChara placed;
     placed.graphicNo = 1;
     placed.name = "placed";
-    Stage.m_CharaLayer.Set(22, placed);
-    cCharaDataWnd* w = OpenCell(22);
+    const int32_t cell = Stage.CellIndex(5, 4);
+    Stage.m_CharaLayer.Set(cell, placed);
+    cCharaDataWnd* w = OpenCell(5, 4);
     ASSERT_TRUE(w);
     EXPECT_FALSE(IsWindowVisible(Item(w, EntryStepLeftId)));
     EXPECT_FALSE(IsWindowVisible(Item(w, EntryNoLabelId)));
@@ -89,10 +92,10 @@ TEST_F(CharaDataWndTest, ACellEditIsUndoneByTheMainWindowsUndo)
     EXPECT_FALSE(IsWindowEnabled(Item(w, CharaControlId)));
     Type(w, EntryNameId, "edited");
     Press(w, PSBTN_OK);
-    EXPECT_EQ(Stage.m_CharaLayer[22].name, "edited");
+    EXPECT_EQ(Stage.m_CharaLayer[cell].name, "edited");
     EXPECT_EQ(StageEdit.m_StageModified, 1);
     Command(CmdKeyUndo);
-    EXPECT_EQ(Stage.m_CharaLayer[22].name, "placed");
+    EXPECT_EQ(Stage.m_CharaLayer[cell].name, "placed");
 }
 
 TEST_F(CharaDataWndTest, ApplyOnACommonEntryRefreshesTheStageEntriesAndCellsThatInheritIt)

@@ -195,9 +195,9 @@ TEST_F(CharaPagesTest, APlayerCharacterHasNoActionGroupScoreOrItem)
     EXPECT_FALSE(Enabled(w, AbilityGroupId));
     Click(w, AbilityHasGroupId);
     EXPECT_TRUE(Enabled(w, AbilityGroupId));
-    SetDlgItemTextA(Page(w), AbilityGroupId, "12");
-    SetDlgItemTextA(Page(w), AbilityHpId, "0");
-    SetDlgItemTextA(Page(w), AbilityScoreId, "-500");
+    TypeOverAsAuthor(Page(w), AbilityGroupId, "12");
+    TypeOverAsAuthor(Page(w), AbilityHpId, "0");
+    TypeOverAsAuthor(Page(w), AbilityScoreId, "-500");
     Pump();
     Press(w, PSBTN_OK);
     const cEdChara& saved = Stage.m_StgCharaList[2];

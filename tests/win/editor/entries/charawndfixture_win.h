@@ -8,7 +8,9 @@
 #include "editor/entries/charadatawnd_win.h"
 #include "editor/stage/mainwnd_win.h"
 #include "editor/stage/palettewnd_win.h"
+#include "tests/win/authorchoice_win.h"
 #include "tests/win/authorinput_win.h"
+#include "tests/win/editor/stage/openentry_win.h"
 #include "tests/win/programtest_win.h"
 #include "tests/win/uitest_win.h"
 
@@ -73,17 +75,13 @@ protected:
     static cCharaDataWnd* OpenEntry(int stagePalette, int index)
     {
         cPaletteWnd* palette = stagePalette ? MainWnd->m_lpStageChara : MainWnd->m_lpCommonChara;
-        palette->OpenEntryWindow(index);
-        Pump();
+        RightClickPaletteEntry(palette, index, [] { Pump(); });
         return palette->m_lpCharaDataWnd;
     }
-    // The window of a placed character, as the map's right click opens it.
-    static cCharaDataWnd* OpenCell(int cell)
+    // The window of a placed character, opened from its cell of the map.
+    static cCharaDataWnd* OpenCell(int x, int y)
     {
-        StageEdit.m_EditSource = EditSourceMapCell;
-        StageEdit.m_EditCell = {1, cell};
-        MainWnd->m_ToolHost.OpenEntryWindow(1);
-        Pump();
+        RightDoubleClickMapCell(x, y, [] { Pump(); });
         return MainWnd->m_lpStageChara->m_lpCharaDataWnd;
     }
     static HWND Page(cCharaDataWnd* w) { return PropSheet_GetCurrentPageHwnd(w->m_hSheet); }
@@ -95,8 +93,7 @@ protected:
     }
     static void Type(cCharaDataWnd* w, int id, const char* text)
     {
-        SetWindowTextA(Item(w, id), text);
-        Pump();
+        TypeOverAsAuthor(Page(w), id, text, [] { Pump(); });
     }
     static void Choose(cCharaDataWnd* w, int id, int position)
     {

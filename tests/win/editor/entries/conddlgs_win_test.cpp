@@ -388,7 +388,7 @@ TEST_F(CondDlgsTest, RenamingCommonVariableThreeRewritesItsRowAndTheNamesFile)
                   [](HWND dlg) {
                       Choose(dlg, CondCommonVarId, 2);
                       WhenOpen("変数名の入力", [](HWND input) {
-                          SetDlgItemTextA(input, 1003, "宝の数");
+                          TypeOverAsAuthor(input, 1003, "宝の数");
                           ClickItem(input, 1000);
                       });
                       ClickItem(dlg, CondRenameId);
@@ -421,7 +421,7 @@ TEST_F(CondDlgsTest, RenamingAStageVariableMarksTheStage)
         EXPECT_EQ(Run(c, 0,
                       [combo, button](HWND dlg) {
                           WhenOpen("変数名の入力", [](HWND input) {
-                              SetDlgItemTextA(input, 1003, "扉");
+                              TypeOverAsAuthor(input, 1003, "扉");
                               ClickItem(input, 1000);
                           });
                           ClickItem(dlg, button);

@@ -12,6 +12,7 @@
 #include "editor/stage/mainwnd_win.h"
 #include "editor/stage/palettewnd_win.h"
 #include "tests/win/authorinput_win.h"
+#include "tests/win/editor/stage/openentry_win.h"
 #include "tests/win/programtest_win.h"
 #include "tests/win/uitest_win.h"
 #include "tests/win/wintest_util.h"
@@ -66,8 +67,7 @@ protected:
         StageEdit.SetLayer(layer);
         cPaletteWnd* palettes[] = {MainWnd->m_lpStageBlock, MainWnd->m_lpStageChara, MainWnd->m_lpStageItem};
         cPaletteWnd* palette = palettes[layer];
-        palette->OpenEntryWindow(2);
-        Pump();
+        RightClickPaletteEntry(palette, 2, Pumper());
         cPropWnd* sheets[] = {palette->m_lpBlockDataWnd, palette->m_lpCharaDataWnd, palette->m_lpItemDataWnd};
         cPropWnd* sheet = sheets[layer];
         if (!sheet || !sheet->m_hSheet)

@@ -17,6 +17,7 @@
 #include "media/mcisound.h"
 #include "tests/support/recorder.h"
 #include "tests/win/authorinput_win.h"
+#include "tests/win/editor/stage/openentry_win.h"
 #include "tests/win/modaldriver_win.h"
 #include "tests/win/programtest_win.h"
 #include "tests/win/redrawwatch_win.h"
@@ -104,8 +105,7 @@ protected:
     static cItemDataWnd* OpenEntry(int stagePalette, int index)
     {
         cPaletteWnd* palette = stagePalette ? MainWnd->m_lpStageItem : MainWnd->m_lpCommonItem;
-        palette->OpenEntryWindow(index);
-        Pump();
+        RightClickPaletteEntry(palette, index, [] { Pump(); });
         return palette->m_lpItemDataWnd;
     }
     static HWND Page(cItemDataWnd* w) { return PropSheet_GetCurrentPageHwnd(w->m_hSheet); }
@@ -356,7 +356,8 @@ TEST_F(ItemPagesTest, CancellingThePickerAfterInsertLeavesTheList)
         // The command dialogs learn from the context that they serve an item.
         flagged = w->Context().itemPickerOpen;
         rowsMeanwhile = Rows(w, FlowCmdListId);
-        SendMessageA(picker, WM_CLOSE, 0, 0);
+        // The close box of the picker, which has no cancel button.
+        QueueCaptionButton(picker, HTCLOSE);
     });
     Click(w, FlowCmdInsertId);
     DisarmModalActions();

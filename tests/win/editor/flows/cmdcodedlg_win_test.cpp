@@ -140,7 +140,7 @@ TEST_F(CmdCodeDlgTest, ACommonRenameRewritesTheNamesFileEvenAfterCancel)
 
         Choose(dlg, CmdCodeCommonVarId, 2);
         WhenOpen("変数名の入力", [](HWND input) {
-            SetDlgItemTextA(input, 1003, "宝の数");
+            TypeOverAsAuthor(input, 1003, "宝の数");
             ClickItem(input, 1000);
         });
         ClickItem(dlg, CmdCodeCommonRenameId);
@@ -160,7 +160,7 @@ TEST_F(CmdCodeDlgTest, AStageRenameChangesTheOpenStageAndItsRow)
     Run(0, [](HWND dlg) {
         Choose(dlg, CmdCodeStageVarId, 6);
         WhenOpen("変数名の入力", [](HWND input) {
-            SetDlgItemTextA(input, 1003, "扉");
+            TypeOverAsAuthor(input, 1003, "扉");
             ClickItem(input, 1000);
         });
         ClickItem(dlg, CmdCodeStageRenameId);

@@ -144,8 +144,8 @@ TEST(FlowCmdWin, AddingShowsTheCommandsOfThePickerAndOkInsertsTheCommand)
         WhenOpen("ウエイト", [&](HWND wait) {
             GetWindowRect(wait, &dialogRect);
             EXPECT_EQ(ItemText(wait, CmdTimeId), "1");   // a new wait
-            SetDlgItemTextA(wait, CmdTimeId, "25");
-            SendDlgItemMessageA(wait, CmdParallelId, BM_SETCHECK, BST_CHECKED, 0);
+            TypeOverAsAuthor(wait, CmdTimeId, "25");
+            Tick(wait, CmdParallelId, true);
             ClickItem(wait, FlowCmdOkId);
         });
         ClickItem(picker, CmdPickerButtonId(CmdWait));
@@ -289,7 +289,7 @@ TEST(FlowCmdWin, ACancelledEditLeavesAnOverLongParameterVectorAsItWas)
     std::string shownTime;
     WhenOpen("ウエイト", [&](HWND dialog) {
         shownTime = ItemText(dialog, CmdTimeId);   // 0 is shown as the lowest time
-        SetDlgItemTextA(dialog, CmdTimeId, "99");
+        TypeOverAsAuthor(dialog, CmdTimeId, "99");
         ClickItem(dialog, FlowCmdCancelId);
     });
     EXPECT_EQ(host.Edit(), 0);
@@ -320,9 +320,9 @@ public:
     {
         cFlowCmdDlg::OnInitDialog(wParam, lParam);
         m_Shared.Register(this);
-        SetDlgItemTextA(m_hWnd, CmdTimeId, "7");
-        // The dialog's own start-up changes the box, not a hand: the dialog
+        // The dialog's own start-up changes the boxes, not a hand: the dialog
         // is not shown yet.
+        SetDlgItemTextA(m_hWnd, CmdTimeId, "7");
         SendItemCommand(m_hWnd, CmdParallelId);
         FinishInit();
     }
@@ -346,7 +346,8 @@ TEST(FlowCmdWin, UpdateStateRunsOnceAtTheEndOfInitialisationThenOncePerChange)
         std::vector<int> runs;
         WhenOpen("ウエイト", [&](HWND hWnd) {
             runs.push_back(dialog.runs);
-            SetDlgItemTextA(hWnd, CmdTimeId, "30");
+            // One key over the selected time: one change.
+            TypeOverAsAuthor(hWnd, CmdTimeId, "8");
             runs.push_back(dialog.runs);
             ClickItem(hWnd, CmdParallelId);
             runs.push_back(dialog.runs);

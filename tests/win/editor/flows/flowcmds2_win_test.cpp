@@ -55,7 +55,7 @@ int RunDialog(cEdCommand& command, int isNew, uint16_t dialogId, const char* cap
 
 void Type(HWND dialog, int id, const char* text)
 {
-    SetDlgItemTextA(dialog, id, text);
+    TypeOverAsAuthor(dialog, id, text);
 }
 
 int Chosen(HWND dialog, int id)

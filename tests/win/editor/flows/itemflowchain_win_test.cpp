@@ -18,7 +18,9 @@
 #include "editor/stage/mainwnd_win.h"
 #include "editor/stage/mainwndrules.h"
 #include "editor/stage/palettewnd_win.h"
+#include "tests/win/authorchoice_win.h"
 #include "tests/win/authorinput_win.h"
+#include "tests/win/editor/stage/openentry_win.h"
 #include "tests/win/modaldriver_win.h"
 #include "tests/win/programtest_win.h"
 #include "tests/win/uitest_win.h"
@@ -72,8 +74,7 @@ protected:
     static void Pump() { PumpMessages(&WindowManager, 10); }
     static cItemDataWnd* OpenStageItem(int index)
     {
-        MainWnd->m_lpStageItem->OpenEntryWindow(index);
-        Pump();
+        RightClickPaletteEntry(MainWnd->m_lpStageItem, index, [] { Pump(); });
         return MainWnd->m_lpStageItem->m_lpItemDataWnd;
     }
     static HWND Page(cItemDataWnd* w) { return PropSheet_GetCurrentPageHwnd(w->m_hSheet); }
@@ -119,7 +120,7 @@ TEST_F(ItemFlowChainTest, ACharacterCommandAddedDownTheChainIsSavedAndReadBack)
                     ++seen;
                     WhenOpen("ゲームウエイト", [&](HWND wait) {
                         ++seen;
-                        SetDlgItemTextA(wait, CmdTimeId, "35");
+                        TypeOverAsAuthor(wait, CmdTimeId, "35");
                         ClickItem(wait, FlowCmdOkId);
                     });
                     ClickItem(charaPicker, CmdPickerButtonId(CmdGameWait));

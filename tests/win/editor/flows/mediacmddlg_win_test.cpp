@@ -19,6 +19,7 @@
 #include "media/mcidriver.h"
 #include "tests/support/recorder.h"
 #include "tests/vox/toneogg.h"
+#include "tests/win/authorchoice_win.h"
 #include "tests/win/dlgitems_win.h"
 #include "tests/win/authorinput_win.h"
 #include "tests/win/modaldriver_win.h"
@@ -181,22 +182,25 @@ TEST_F(MediaCmdDlgTest, TheGraphicKindNarrowsTheNumberAndOffset)
     cEdCommand c = Command(CmdChangeGraphic);
     struct {
         bool offsetOfBlock = true, listOfSpecial = true, offsetOfSpecial = false;
-        std::string numberOfSpecial, offsetShown;
+        std::string kindTyped, numberOfSpecial, offsetShown;
     } seen;
     const int result = RunDialog<cCmdGraphicDlg>(CmdGraphicDlgId, "グラフィックの変更", c, 1, [&](HWND h, cCmdGraphicDlg&) {
-        SetDlgItemTextA(h, CmdGraphicNumberId, "100");
-        SetDlgItemTextA(h, CmdGraphicOffsetId, "15");
+        // A new command is a character's graphic, whose offset the author can type.
+        seen.kindTyped = ItemText(h, CmdGraphicKindId);
+        TypeOverAsAuthor(h, CmdGraphicNumberId, "100");
+        TypeOverAsAuthor(h, CmdGraphicOffsetId, "15");
         Choose(h, CmdGraphicKindId, 0);   // ブロック
         seen.offsetOfBlock = Enabled(h, CmdGraphicOffsetId);
         Choose(h, CmdGraphicKindId, 4);   // 専用bmp
         seen.listOfSpecial = Enabled(h, CmdGraphicListId);
         seen.offsetOfSpecial = Enabled(h, CmdGraphicOffsetId);
         seen.numberOfSpecial = ItemText(h, CmdGraphicNumberId);
-        SetDlgItemTextA(h, CmdGraphicOffsetId, "200");
+        TypeOverAsAuthor(h, CmdGraphicOffsetId, "200");
         seen.offsetShown = ItemText(h, CmdGraphicOffsetId);
         ClickItem(h, FlowCmdOkId);
     });
     EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(seen.kindTyped, "キャラ");
     EXPECT_FALSE(seen.offsetOfBlock);
     EXPECT_FALSE(seen.listOfSpecial);
     EXPECT_TRUE(seen.offsetOfSpecial);
@@ -332,7 +336,7 @@ TEST_F(MediaCmdDlgTest, TheBackgroundLayerIsOneToEight)
         std::string shown;
         RunDialog<cCmdBackgroundDlg>(CmdBackgroundDlgId, "背景の変更", c, 1, [&](HWND h, cCmdBackgroundDlg&) {
             EXPECT_EQ(ItemText(h, CmdBgNumberId), "1");
-            SetDlgItemTextA(h, CmdBgNumberId, typed);
+            TypeOverAsAuthor(h, CmdBgNumberId, typed);
             shown = ItemText(h, CmdBgNumberId);
             ClickItem(h, FlowCmdOkId);
         });

@@ -396,7 +396,7 @@ TEST_F(StateCmdDlgTest, TheLeftStatusDecidesThePercentageControlsAndTheConstantR
         modeOnId = Enabled(h, StatusCmdPercentModeId);
         SendDlgItemMessageA(h, StatusCmdConstantSpinId, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&low),
                             reinterpret_cast<LPARAM>(&high));
-        SetDlgItemTextA(h, StatusCmdConstantId, "500");
+        TypeOverAsAuthor(h, StatusCmdConstantId, "500");
         ClickItem(h, FlowCmdOkId);
     });
     EXPECT_EQ(result, IDOK);
@@ -463,7 +463,7 @@ TEST_F(StateCmdDlgTest, ARandomRangeChosenAfterOpeningTakesTheLeftStatusRange)
         Choose(h, StatusCmdRightKindId, 1);
         SpinRange(h, StatusCmdRandomLowSpinId, low, high);
         shownLow = ItemText(h, StatusCmdRandomLowId);
-        SetDlgItemTextA(h, StatusCmdRandomHighId, "-500");
+        TypeOverAsAuthor(h, StatusCmdRandomHighId, "-500");
         ClickItem(h, FlowCmdOkId);
     });
     EXPECT_EQ(result, IDOK);
@@ -479,7 +479,7 @@ TEST_F(StateCmdDlgTest, ARandomRangeChosenAfterOpeningTakesTheLeftStatusRange)
     const int second = RunDialog<cCmdStatusDlg>(CmdStatusDlgId, "ステータスの操作", c, 0, [&](HWND h) {
         Choose(h, StatusCmdLeftKindId, 1);
         SpinRange(h, StatusCmdRandomLowSpinId, low, high);
-        SetDlgItemTextA(h, StatusCmdRandomHighId, "5000");
+        TypeOverAsAuthor(h, StatusCmdRandomHighId, "5000");
         ClickItem(h, FlowCmdOkId);
     });
     EXPECT_EQ(second, IDOK);
@@ -546,7 +546,7 @@ TEST_F(StatusRenameTest, EachRenameButtonRenamesTheVariableItsListShows)
         DisarmModalActions();
         Choose(h, StatusCmdNumberId, 2);
         WhenOpen("変数名の入力", [](HWND input) {
-            SetDlgItemTextA(input, 1003, "宝の数");
+            TypeOverAsAuthor(input, 1003, "宝の数");
             ClickItem(input, 1000);
         });
         ClickItem(h, StatusCmdRenameId);
@@ -557,7 +557,7 @@ TEST_F(StatusRenameTest, EachRenameButtonRenamesTheVariableItsListShows)
         EXPECT_EQ(Rows(h, StatusCmdRightNumberId), StageVarCount - 1);
         Choose(h, StatusCmdRightNumberId, 6);
         WhenOpen("変数名の入力", [](HWND input) {
-            SetDlgItemTextA(input, 1003, "扉");
+            TypeOverAsAuthor(input, 1003, "扉");
             ClickItem(input, 1000);
         });
         ClickItem(h, StatusCmdRightRenameId);

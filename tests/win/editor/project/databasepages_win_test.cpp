@@ -21,6 +21,7 @@
 #include "tests/support/recorder.h"
 #include "tests/win/authorchoice_win.h"
 #include "tests/win/authorinput_win.h"
+#include "tests/win/editor/project/projectsheetfixture_win.h"
 #include "tests/win/modaldriver_win.h"
 #include "tests/win/programtest_win.h"
 #include "tests/win/uitest_win.h"
@@ -39,27 +40,19 @@ namespace {
 
 using Strs = std::vector<std::string>;
 
-class DatabasePagesTest : public ProgramWinTest {
+class DatabasePagesTest : public ProjectSheetFixture {
 protected:
     void SetUp() override
     {
-        ProgramWinTest::SetUp();
-        std::vector<std::string> failed;
-        ASSERT_TRUE(WriteSampleProject(m_Dir, failed)) << failed.size();
-        ASSERT_EQ(Database.LoadAll(nullptr), 1);
+        ProjectSheetFixture::SetUp();
         CharaExcSurfaces.clear();
     }
     void TearDown() override
     {
-        DisarmModalActions();
-        if (MainWnd && MainWnd->m_lpDatabaseWnd) {
-            delete MainWnd->m_lpDatabaseWnd;
-            MainWnd->m_lpDatabaseWnd = nullptr;
-        }
-        ProgramWinTest::TearDown();
+        ProjectSheetFixture::TearDown();
         CharaExcSurfaces.clear();
-        Database.SetDefaults();
     }
+    using ProgramWinTest::Pump;
 
     void Open()
     {
@@ -90,7 +83,7 @@ protected:
     }
     static HWND Item(cDbPage* page, int id) { return GetDlgItem(page->m_hWnd, id); }
     static void Click(cDbPage* page, int id) { ::Click(Item(page, id), Pump); }
-    static void Type(HWND dialog, int id, const char* text) { SetDlgItemTextA(dialog, id, text); }
+    static void Type(HWND dialog, int id, const char* text) { TypeOverAsAuthor(dialog, id, text, [] { Pump(); }); }
     static std::string Text(HWND dialog, int id)
     {
         char buf[300] = {};
@@ -408,7 +401,7 @@ TEST_F(DatabasePagesTest, TheColourChangeSwatchIsPaintedInThePaletteColourOfPara
         return c;
     };
     EXPECT_EQ(colour(), RGB(80, 40, 20));
-    Type(page->m_hWnd, EffectParamIds[3], "100");
+    PasteOverAsAuthor(page->m_hWnd, EffectParamIds[3], "100", [] { Pump(); });
     EXPECT_EQ(colour(), RGB(80, 40, 100));
     Close();
 }
@@ -545,7 +538,7 @@ TEST_F(DatabasePagesTest, DataCountFiveOnTheScreenEffectTabStoresSixEntries)
     Open();
     cDbPage* page = Tab(DbTabScrEffect);
     WhenOpen("データ数", [](HWND dlg) {
-        SetDlgItemTextA(dlg, InputEditId, "5");
+        TypeOverAsAuthor(dlg, InputEditId, "5");
         ClickItem(dlg, InputOkId);
     });
     Click(page, DbCountId);

@@ -16,6 +16,7 @@
 #include "tests/vox/toneogg.h"
 #include "tests/win/authorchoice_win.h"
 #include "tests/win/authorinput_win.h"
+#include "tests/win/editor/project/projectsheetfixture_win.h"
 #include "tests/win/filedialoganswer_win.h"
 #include "tests/win/modaldriver_win.h"
 #include "tests/win/programtest_win.h"
@@ -77,28 +78,20 @@ void CALLBACK PickFirstMenuItem(HWND, UINT, UINT_PTR timer, DWORD)
     SendInput(n, keys, sizeof(INPUT));
 }
 
-class DatabaseWndTest : public ProgramWinTest {
+class DatabaseWndTest : public ProjectSheetFixture {
 protected:
     void SetUp() override
     {
-        ProgramWinTest::SetUp();
-        std::vector<std::string> failed;
-        ASSERT_TRUE(WriteSampleProject(m_Dir, failed)) << failed.size();
-        ASSERT_EQ(Database.LoadAll(nullptr), 1);
+        ProjectSheetFixture::SetUp();
         CharaExcSurfaces.clear();
     }
     void TearDown() override
     {
-        if (MainWnd && MainWnd->m_lpDatabaseWnd) {
-            delete MainWnd->m_lpDatabaseWnd;
-            MainWnd->m_lpDatabaseWnd = nullptr;
-        }
-        ProgramWinTest::TearDown();
+        ProjectSheetFixture::TearDown();
         CharaExcSurfaces.clear();
-        BgmManager.Release();
         MciSound.Shutdown();
-        Database.SetDefaults();
     }
+    using ProgramWinTest::Pump;
 
     // The editor's windows, then the database window from the menu.
     void Open()
@@ -122,7 +115,7 @@ protected:
     static HWND Item(cDbPage* page, int id) { return GetDlgItem(page->m_hWnd, id); }
     static void Click(cDbPage* page, int id) { ::Click(Item(page, id)); }
     // Text typed into an edit.
-    static void Type(cDbPage* page, int id, const char* text) { SetWindowTextA(Item(page, id), text); }
+    static void Type(cDbPage* page, int id, const char* text) { TypeOverAsAuthor(page->m_hWnd, id, text, [] { Pump(); }); }
     static std::string Text(cDbPage* page, int id)
     {
         char buf[300] = {};
@@ -493,7 +486,7 @@ TEST_F(DatabaseWndTest, DataCountAsksForTheShownEntriesAndSetsThem)
         char text[16] = {};
         GetDlgItemTextA(dlg, InputEditId, text, sizeof text);
         shown = text;
-        SetDlgItemTextA(dlg, InputEditId, "5");
+        TypeOverAsAuthor(dlg, InputEditId, "5");
         ClickItem(dlg, InputOkId);
     });
     Click(page, DbCountId);

@@ -14,7 +14,9 @@
 #include "editor/stage/mainwnd_win.h"
 #include "editor/stage/mainwndrules.h"
 #include "tests/support/recorder.h"
+#include "tests/win/authorchoice_win.h"
 #include "tests/win/authorinput_win.h"
+#include "tests/win/editor/project/projectsheetfixture_win.h"
 #include "tests/win/filedialoganswer_win.h"
 #include "tests/win/programtest_win.h"
 #include "tests/win/uitest_win.h"
@@ -55,23 +57,14 @@ int CountTopWindows(const char* title)
     return count.n;
 }
 
-class PrjOptionWndTest : public ProgramWinTest {
+class PrjOptionWndTest : public ProjectSheetFixture {
 protected:
     void SetUp() override
     {
-        ProgramWinTest::SetUp();
-        std::vector<std::string> failed;
-        ASSERT_TRUE(WriteSampleProject(m_Dir, failed)) << failed.size();
+        ProjectSheetFixture::SetUp();
         ASSERT_EQ(PrjOption.LoadFile(cPrjOption::FilePath()), 1);
     }
-    void TearDown() override
-    {
-        if (MainWnd && MainWnd->m_lpPrjOptionWnd) {
-            delete MainWnd->m_lpPrjOptionWnd;
-            MainWnd->m_lpPrjOptionWnd = nullptr;
-        }
-        ProgramWinTest::TearDown();
-    }
+    using ProgramWinTest::Pump;
 
     // The editor's windows, then the project options window from the menu.
     void Open()
@@ -230,7 +223,7 @@ TEST_F(PrjOptionWndTest, TheGeneralPageStoresItsFieldsOnOk)
     EXPECT_STREQ(row, "旧バージョンのステージファイルをそのまま残す");
     Choose(general, PrjOptOldStageFilesId, 2);
     Click(general, PrjOptAutoFindGameId);
-    SetDlgItemTextA(general, PrjOptGamePathId, "bin\\Game.exe");
+    TypeOverAsAuthor(general, PrjOptGamePathId, "bin\\Game.exe");
     Press(PSBTN_OK);
     Settle();
     ASSERT_EQ(Window(), nullptr);

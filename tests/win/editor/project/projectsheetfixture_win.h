@@ -13,6 +13,7 @@
 #include "editor/stage/stagesettingswnd_win.h"
 #include "media/bgmmanager.h"
 #include "tests/win/authorinput_win.h"
+#include "tests/win/modaldriver_win.h"
 #include "tests/win/programtest_win.h"
 #include "tests/win/uitest_win.h"
 #include "tests/win/wintest_util.h"
@@ -37,6 +38,16 @@ protected:
     }
     void TearDown() override
     {
+        DisarmModalActions();
+        // A sheet the test left open goes before the main window that owns it.
+        if (MainWnd) {
+            delete MainWnd->m_lpDatabaseWnd;
+            MainWnd->m_lpDatabaseWnd = nullptr;
+            delete MainWnd->m_lpSystemWnd;
+            MainWnd->m_lpSystemWnd = nullptr;
+            delete MainWnd->m_lpPrjOptionWnd;
+            MainWnd->m_lpPrjOptionWnd = nullptr;
+        }
         ProgramWinTest::TearDown();
         BgmManager.Release();
         Database.SetDefaults();

@@ -15,7 +15,9 @@
 #include "tests/support/recorder.h"
 #include "tests/support/smfbuilder.h"
 #include "tests/vox/toneogg.h"
+#include "tests/win/authorchoice_win.h"
 #include "tests/win/authorinput_win.h"
+#include "tests/win/editor/project/projectsheetfixture_win.h"
 #include "tests/win/filedialoganswer_win.h"
 #include "tests/win/programtest_win.h"
 #include "tests/win/uitest_win.h"
@@ -59,29 +61,15 @@ public:
     uint32_t SeekToStart(uint32_t) override { return 0; }
 };
 
-class SystemWndTest : public ProgramWinTest {
+class SystemWndTest : public ProjectSheetFixture {
 protected:
-    void SetUp() override
-    {
-        ProgramWinTest::SetUp();
-        std::vector<std::string> failed;
-        ASSERT_TRUE(WriteSampleProject(m_Dir, failed)) << failed.size();
-        ASSERT_EQ(Database.LoadAll(nullptr), 1);
-        SystemData.SetDefaults();
-    }
     void TearDown() override
     {
-        if (MainWnd && MainWnd->m_lpSystemWnd) {
-            delete MainWnd->m_lpSystemWnd;
-            MainWnd->m_lpSystemWnd = nullptr;
-        }
-        ProgramWinTest::TearDown();
-        BgmManager.Release();
+        ProjectSheetFixture::TearDown();
         MciSound.SetDriver(SystemMciDriver());
         MciSound.Shutdown();
-        Database.SetDefaults();
-        SystemData.SetDefaults();
     }
+    using ProgramWinTest::Pump;
 
     // The editor's windows, then the system settings window from the menu.
     void Open()
@@ -106,7 +94,7 @@ protected:
     static void Click(cSysPage* page, int id) { ::Click(Item(page, id)); }
     static bool Ticked(cSysPage* page, int id) { return SendMessageA(Item(page, id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
     static bool Enabled(cSysPage* page, int id) { return IsWindowEnabled(Item(page, id)) != 0; }
-    static void Type(cSysPage* page, int id, const char* text) { SetWindowTextA(Item(page, id), text); }
+    static void Type(cSysPage* page, int id, const char* text) { TypeOverAsAuthor(page->m_hWnd, id, text, [] { Pump(); }); }
     static std::string Text(cSysPage* page, int id)
     {
         char buf[300] = {};

@@ -3,6 +3,7 @@
 // and the renaming of a common variable.
 #include "data/gvalinfo.h"
 #include "editor/project/worldeventpalettewnd_win.h"
+#include "tests/win/authorchoice_win.h"
 #include "tests/win/editor/project/worldmapwndfixture_win.h"
 #include "tests/win/modaldriver_win.h"
 
@@ -69,7 +70,7 @@ TEST_F(WorldEventDlgTest, CancelAfterEditingPagesLeavesTheTemplate)
     OnTemplate([](HWND dlg) {
         ClickItem(dlg, 1066);
         ClickItem(dlg, 1066);
-        SetDlgItemTextA(dlg, 1002, "変えた");
+        TypeOverAsAuthor(dlg, 1002, "変えた");
         EXPECT_EQ(PageRows(dlg), 3);
         ClickItem(dlg, 1001);
     });
@@ -109,9 +110,9 @@ TEST_F(WorldEventDlgTest, OkWritesBackAndEvenUnchangedTakesAnUndoPointAndMarks)
     // graphic stays.
     WorldMap.m_PaletteEvents[0].m_Pages[0].m_nGraphic = 3;
     OnTemplate([](HWND dlg) {
-        SetDlgItemTextA(dlg, 1002, "城");
+        TypeOverAsAuthor(dlg, 1002, "城");
         ClickItem(dlg, 1066);
-        SetDlgItemTextA(dlg, 1255, "最初の城");
+        TypeOverAsAuthor(dlg, 1255, "最初の城");
         ClickItem(dlg, 1000);
     });
     const cWorldMapEvent& e = WorldMap.m_PaletteEvents[0];
@@ -144,7 +145,7 @@ TEST_F(WorldEventDlgTest, PagesStayBetweenOneAndNinetyNine)
 TEST_F(WorldEventDlgTest, RoadPageReadsWorldNumberZero)
 {
     OnTemplate([](HWND dlg) {
-        SetDlgItemTextA(dlg, 1245, "5");
+        TypeOverAsAuthor(dlg, 1245, "5");
         Choose(dlg, 1033, 1);
         EXPECT_EQ(GetDlgItemInt(dlg, 1245, nullptr, TRUE), 0u);
         EXPECT_EQ(Row(dlg, 0), "1 ワールド番号 0");
@@ -176,7 +177,7 @@ TEST_F(WorldEventDlgTest, RenameReachesTheNamesFileEvenAfterCancel)
         ClickItem(dlg, 1250);
         Choose(dlg, 1249, 3);
         WhenOpen("変数名の入力", [](HWND input) {
-            SetDlgItemTextA(input, 1003, "宝の数");
+            TypeOverAsAuthor(input, 1003, "宝の数");
             ClickItem(input, 1000);
         });
         ClickItem(dlg, 1250);
@@ -202,7 +203,7 @@ TEST_F(WorldEventDlgTest, RenameThatCannotWriteTheFileIsReported)
     OnTemplate([](HWND dlg) {
         Choose(dlg, 1249, 1);
         WhenOpen("変数名の入力", [](HWND input) {
-            SetDlgItemTextA(input, 1003, "鍵");
+            TypeOverAsAuthor(input, 1003, "鍵");
             ClickItem(input, 1000);
         });
         ClickItem(dlg, 1250);

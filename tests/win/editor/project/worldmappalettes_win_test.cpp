@@ -4,6 +4,7 @@
 #include "data/editconfig.h"
 #include "editor/project/mapchippalettewnd_win.h"
 #include "editor/project/worldeventpalettewnd_win.h"
+#include "tests/win/authorchoice_win.h"
 #include "tests/win/authorinput_win.h"
 #include "tests/win/editor/project/worldmapwndfixture_win.h"
 #include "tests/win/modaldriver_win.h"
@@ -230,7 +231,7 @@ TEST_F(WorldMapPalettesTest, ListCommandsKeepOneToNinetyNineTemplates)
     EXPECT_EQ(WorldMapEdit.UndoCount(), 1);
 
     WhenOpen("データ数", [](HWND dlg) {
-        SetDlgItemTextA(dlg, 1003, "5");
+        TypeOverAsAuthor(dlg, 1003, "5");
         ClickItem(dlg, 1000);
     });
     Click(palette->m_hWnd, 11071);

@@ -61,10 +61,10 @@ TEST_F(WorldMapSettingTest, ShrinkingDropsOutsideEventsAndTheHistoryAndMovesTheS
     ASSERT_TRUE(TileSurfaces[SheetWorldBack].LoadDesc(MakeSurfaceDesc("E", 8, 0, 0, 0, 64, 48)));
 
     RunSettings([](HWND dlg) {
-        SetDlgItemTextA(dlg, 11210, "20");
-        SetDlgItemTextA(dlg, 11211, "15");
-        SetDlgItemTextA(dlg, 1213, "199");
-        SetDlgItemTextA(dlg, 1215, "149");
+        PasteOverAsAuthor(dlg, 11210, "20");
+        PasteOverAsAuthor(dlg, 11211, "15");
+        TypeOverAsAuthor(dlg, 1213, "199");
+        TypeOverAsAuthor(dlg, 1215, "149");
         ClickItem(dlg, 1000);
     });
     EXPECT_EQ(WorldMap.m_nWidth, 20);
@@ -92,11 +92,11 @@ TEST_F(WorldMapSettingTest, CancelChangesNothing)
     Mouse(WM_LBUTTONDOWN, 1, 1, MK_LBUTTON);
     StageEdit.m_WorldMapModified = 0;
     RunSettings([](HWND dlg) {
-        SetDlgItemTextA(dlg, 11210, "25");
-        SetDlgItemTextA(dlg, 1213, "3");
-        SetDlgItemTextA(dlg, 1257, "40");
+        TypeOverAsAuthor(dlg, 11210, "25");
+        TypeOverAsAuthor(dlg, 1213, "3");
+        TypeOverAsAuthor(dlg, 1257, "40");
         ::Click(GetDlgItem(dlg, 1035));
-        SetDlgItemTextA(dlg, 1255, "bmp\\x.bmp");
+        TypeOverAsAuthor(dlg, 1255, "bmp\\x.bmp");
         ClickItem(dlg, 1001);
     });
     EXPECT_EQ(WorldMap.m_nWidth, before.m_nWidth);

@@ -11,6 +11,7 @@
 #include "media/editorpalette.h"
 #include "tests/support/bmpbuilder.h"
 #include "tests/support/recorder.h"
+#include "tests/win/authorchoice_win.h"
 #include "tests/win/authorinput_win.h"
 #include "tests/win/modaldriver_win.h"
 #include "tests/win/wintest_util.h"
@@ -239,12 +240,13 @@ TEST_F(BitmapConvDlg, SettingsAreStoredAsTheyChangeAndGreyTheirFields)
         Check(dialog, ConvReplaceLineId, true);
         EXPECT_TRUE(Enabled(dialog, ConvLineInId));
         EXPECT_TRUE(Enabled(dialog, ConvLineOutSpinId));
-        SetDlgItemTextA(dialog, ConvLineInId, "7");
-        SetDlgItemTextA(dialog, ConvLineOutId, "13");
+        TypeOverAsAuthor(dialog, ConvLineInId, "7");
+        TypeOverAsAuthor(dialog, ConvLineOutId, "13");
+        // The folder is typed while it can be; writing in place then greys it.
+        TypeOverAsAuthor(dialog, ConvOutputFolderId, "out");
         Check(dialog, ConvInPlaceId, true);
         EXPECT_FALSE(Enabled(dialog, ConvOutputFolderId));
         EXPECT_TRUE(Enabled(dialog, ConvBrowseId));
-        SetDlgItemTextA(dialog, ConvOutputFolderId, "out");
 
         EXPECT_EQ(EditConfig.m_ConvUseTransparency, 0);
         EXPECT_EQ(EditConfig.m_ConvReplaceLine, 1);
@@ -303,7 +305,7 @@ TEST_F(BitmapConvDlg, AMissingOutputFolderFailsEachFile)
     ASSERT_TRUE(Small().Write("bmp\\b.bmp"));
     bool done = false;
     Run([&](HWND dialog) {
-        SetDlgItemTextA(dialog, ConvOutputFolderId, "nowhere");
+        TypeOverAsAuthor(dialog, ConvOutputFolderId, "nowhere");
         Drop(dialog, { Full("bmp\\a.bmp"), Full("bmp\\b.bmp") });
         done = Convert(dialog);
     });
@@ -320,7 +322,9 @@ TEST_F(BitmapConvDlg, FilesChosenInTheFileDialogAreAddedOnce)
     Run([&](HWND dialog) {
         for (int pass = 0; pass < 2; ++pass) {
             WhenOpen("bmpの選択", [](HWND chooser) {
-                // The file name box of the explorer-style dialog.
+                // The file name box and OK of the explorer-style dialog. The
+                // dialog is the system's, not the program's: the test hands it
+                // the name and looks at what the program does with it.
                 SetDlgItemTextA(chooser, 0x47C, Full("bmp\\a.bmp").c_str());
                 SendMessageA(chooser, WM_COMMAND, IDOK, 0);
             });

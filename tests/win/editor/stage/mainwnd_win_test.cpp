@@ -17,6 +17,7 @@
 #include "editor/stage/palettewnd_win.h"
 #include "editor/stage/stagesettingswnd_win.h"
 #include "tests/support/recorder.h"
+#include "tests/win/authorchoice_win.h"
 #include "tests/win/authorinput_win.h"
 #include "tests/win/modaldriver_win.h"
 #include "tests/win/programtest_win.h"
@@ -479,7 +480,7 @@ TEST_F(MainWndTest, StageSettingsResizeTheStageAndGiveTheUndoBuffersBackEmpty)
     EXPECT_EQ(StageEdit.UndoSteps(), 0);
     HWND sheet = MainWnd->m_lpStageSettingsWnd->m_hSheet;
     HWND basic = MainWnd->m_lpStageSettingsWnd->m_Pages[0]->m_hWnd;
-    SetDlgItemTextA(basic, 11210, "40");
+    TypeOverAsAuthor(basic, 11210, "40");
     ClickSheetButton(sheet, PSBTN_OK);
     Settle();
     EXPECT_EQ(MainWnd->m_lpStageSettingsWnd, nullptr);

@@ -13,6 +13,7 @@
 #include "editor/stage/palettegeometry.h"
 #include "editor/stage/palettewnd_win.h"
 #include "tests/support/recorder.h"
+#include "tests/win/authorchoice_win.h"
 #include "tests/win/authorinput_win.h"
 #include "tests/win/modaldriver_win.h"
 #include "tests/win/programtest_win.h"
@@ -359,7 +360,7 @@ TEST_F(PaletteWndTest, TheDataCountDialogResizesTheList)
 {
     OpenWindows();
     WhenOpen("データ数", [](HWND dlg) {
-        SetDlgItemTextA(dlg, 1003, "30");
+        TypeOverAsAuthor(dlg, 1003, "30");
         ClickItem(dlg, 1000);
     });
     Command(StageWnd(), PltCmdSetCount);
@@ -385,9 +386,9 @@ TEST_F(PaletteWndTest, DeletingInTheDataMoveDialogGreysTheDestination)
         destEnabled[0] = IsWindowEnabled(GetDlgItem(dlg, DataMoveDestId)) != FALSE;
         destEnabled[1] = choose(DataMoveDelete);
         destEnabled[2] = choose(DataMoveMove);
-        SetDlgItemTextA(dlg, DataMoveStartId, "2");
-        SetDlgItemTextA(dlg, DataMoveEndId, "3");
-        SetDlgItemTextA(dlg, DataMoveDestId, "7");
+        TypeOverAsAuthor(dlg, DataMoveStartId, "2");
+        TypeOverAsAuthor(dlg, DataMoveEndId, "3");
+        TypeOverAsAuthor(dlg, DataMoveDestId, "7");
         ClickItem(dlg, DataMoveOkId);
     });
     Command(StageWnd(), PltCmdMoveData);

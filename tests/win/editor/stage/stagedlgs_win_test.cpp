@@ -107,9 +107,10 @@ TEST_F(StageDlgsWinTest, OnlyAPaletteFileChoiceEnablesItsPathAndCancelStoresNoth
             Choose(dialog, NewStagePaletteChoiceId, choice);
             states.push_back({Enabled(dialog, NewStagePalettePathId), Enabled(dialog, NewStagePaletteBrowseId)});
         }
+        // The path is typed while the palette file choice leaves it open.
+        TypeOverAsAuthor(dialog, NewStageTemplateId, "data\\stg4\\Other.stg4_693");
+        TypeOverAsAuthor(dialog, NewStagePalettePathId, "data\\plt4\\x.plt4");
         Choose(dialog, NewStagePaletteChoiceId, 1);
-        SetDlgItemTextA(dialog, NewStageTemplateId, "data\\stg4\\Other.stg4_693");
-        SetDlgItemTextA(dialog, NewStagePalettePathId, "data\\plt4\\x.plt4");
         ClickItem(dialog, StageDlgCancelId);
     }));
     EXPECT_EQ(states, (std::vector<std::pair<bool, bool>>{
@@ -127,7 +128,7 @@ TEST_F(StageDlgsWinTest, OkWithoutAStageMakesTheDefaultStageAndStoresTheChoices)
     OpenWindows();
     HWND main = MainWnd->m_hWnd;
     ASSERT_TRUE(RunDialog(NewStageCaption, CmdKeyNewStage, [](HWND dialog) {
-        SetDlgItemTextA(dialog, NewStageTemplateId, "");
+        TypeOverAsAuthor(dialog, NewStageTemplateId, "");
         Choose(dialog, NewStagePaletteChoiceId, 2);
         ClickItem(dialog, StageDlgOkId);
     }));
@@ -152,7 +153,7 @@ TEST_F(StageDlgsWinTest, AMissingTemplateKeepsTheOpenStageButRemembersWhatWasTyp
     MakeStage();
     OpenWindows();
     ASSERT_TRUE(RunDialog(NewStageCaption, CmdNewStage, [](HWND dialog) {
-        SetDlgItemTextA(dialog, NewStageTemplateId, "data\\stg4\\Gone.stg4_693");
+        TypeOverAsAuthor(dialog, NewStageTemplateId, "data\\stg4\\Gone.stg4_693");
         Choose(dialog, NewStagePaletteChoiceId, 0);
         ClickItem(dialog, StageDlgOkId);
     }));
@@ -167,7 +168,7 @@ TEST_F(StageDlgsWinTest, AMissingTemplateKeepsTheOpenStageButRemembersWhatWasTyp
     // NO to the question: nothing is stored.
     Answer("no");
     ASSERT_TRUE(RunDialog(NewStageCaption, CmdNewStage, [](HWND dialog) {
-        SetDlgItemTextA(dialog, NewStageTemplateId, "");
+        TypeOverAsAuthor(dialog, NewStageTemplateId, "");
         ClickItem(dialog, StageDlgOkId);
     }));
     EXPECT_EQ(EditConfig.m_TemplateStagePath, "data\\stg4\\Gone.stg4_693");
@@ -224,7 +225,7 @@ TEST_F(StageDlgsWinTest, StageOptionsSetTheUndoCountAndTheWheelAndAlwaysMarkTheS
 
     StageEdit.m_StageModified = 0;
     ASSERT_TRUE(RunDialog(StageOptionCaption, CmdStageOption, [](HWND dialog) {
-        SetDlgItemTextA(dialog, StageOptionUndoCountId, "5");
+        TypeOverAsAuthor(dialog, StageOptionUndoCountId, "5");
         Choose(dialog, StageOptionWheelId, 1);
         ClickItem(dialog, StageDlgCancelId);
     }));
@@ -233,7 +234,7 @@ TEST_F(StageDlgsWinTest, StageOptionsSetTheUndoCountAndTheWheelAndAlwaysMarkTheS
     EXPECT_EQ(StageEdit.m_StageModified, 0);
 
     ASSERT_TRUE(RunDialog(StageOptionCaption, CmdStageOption, [](HWND dialog) {
-        SetDlgItemTextA(dialog, StageOptionUndoCountId, "0");
+        TypeOverAsAuthor(dialog, StageOptionUndoCountId, "0");
         Choose(dialog, StageOptionWheelId, 1);
         ClickItem(dialog, StageDlgOkId);
     }));
@@ -246,7 +247,7 @@ TEST_F(StageDlgsWinTest, StageOptionsSetTheUndoCountAndTheWheelAndAlwaysMarkTheS
     // direction stored all the same.
     Recorder().fakeFreeMemory = 8 * cStageEdit::UndoStepBytes(Stage);
     ASSERT_TRUE(RunDialog(StageOptionCaption, CmdStageOption, [](HWND dialog) {
-        SetDlgItemTextA(dialog, StageOptionUndoCountId, "9");
+        TypeOverAsAuthor(dialog, StageOptionUndoCountId, "9");
         Choose(dialog, StageOptionWheelId, 0);
         ClickItem(dialog, StageDlgOkId);
     }));

@@ -95,6 +95,8 @@ protected:
         m_Proposed = "(no dialog)";
         WhenOpen(title, [this, path](HWND chooser) {
             m_Proposed = FileNameBox(chooser);
+            // The file dialog is the system's, not the program's: the test
+            // hands it the name and looks at what the program does with it.
             SetDlgItemTextA(chooser, cmb13, path.c_str());
             ClickItem(chooser, IDOK);
         });

@@ -7,6 +7,7 @@
 #include "editor/stage/stagebasicpage_win.h"
 #include "editor/stage/stagememoryestimate.h"
 #include "tests/support/recorder.h"
+#include "tests/win/authorchoice_win.h"
 #include "tests/win/authorinput_win.h"
 #include "tests/win/modaldriver_win.h"
 #include "tests/win/uitest_win.h"
@@ -59,7 +60,7 @@ void DoubleClickRow(HWND dialog, int id, int row)
         LetInputArrive();
 }
 
-void Type(HWND dialog, int id, const char* text) { SetDlgItemTextA(dialog, id, text); }
+void Type(HWND dialog, int id, const char* text) { TypeOverAsAuthor(dialog, id, text); }
 
 std::string Text(HWND dialog, int id)
 {
@@ -204,7 +205,7 @@ TEST_F(StageSettingsWnd, OkStoresEveryPageMarksTheStageModifiedAndCloses)
     Type(basic, 1258, "300");
     Type(basic, 11223, "0.5");
     HWND advanced = Page(1);
-    Type(advanced, 11222, "90");
+    PasteOverAsAuthor(advanced, 11222, "90");
     HWND advanced2 = Page(2);
     Type(advanced2, 11232, "20");
     Choose(advanced2, 1314, 0);
@@ -366,7 +367,7 @@ TEST_F(StageSettingsWnd, AnAcceptedLayerReachesTheStageOnlyOnApply)
     HWND basic = Page(0);
     WhenBackgroundOpens([](HWND d) {
         ClickItem(d, 1250);
-        Type(d, 1251, "20");
+        PasteOverAsAuthor(d, 1251, "20");
         Click(d, 1000);
     });
     Click(basic, 1219);
