@@ -708,6 +708,7 @@ private:
             __builtin_prefetch(p + line);
     }
 
+    static constexpr size_t ChunksAhead = 2;
     static void PrefetchChunk(const Chunk* c)
     {
         const char* p = reinterpret_cast<const char*>(c);
@@ -911,10 +912,14 @@ private:
         const size_t last = m_Chunks.size() - 1;
         for (size_t k = 0; k < m_Chunks.size(); ++k) {
             Chunk* old = m_Chunks[k];
-            // The walk reads every cell of a chunk, and the next chunk lies
-            // apart from this one: it is asked for while this one is walked.
-            if (k < last)
-                PrefetchChunk(m_Chunks[k + 1]);
+            // The walk reads every cell of a chunk, and the chunks lie apart
+            // from one another: those ahead are asked for while this one is
+            // walked.
+            if (k == 0)
+                for (size_t ahead = 1; ahead < ChunksAhead && ahead <= last; ++ahead)
+                    PrefetchChunk(m_Chunks[ahead]);
+            if (k + ChunksAhead <= last)
+                PrefetchChunk(m_Chunks[k + ChunksAhead]);
             const bool several = !Unique(old);
             Chunk* result = several ? chunks.Find(old) : nullptr;
             if (!result) {
