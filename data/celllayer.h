@@ -739,10 +739,15 @@ private:
     // most of its time on.
     static int RunLength(Node* const* cells, int i, int end)
     {
+        if (i + 1 == end || cells[i + 1] != cells[i])
+            return 1;
+        return LongRunLength(cells, i, end);
+    }
+    // RunLength of a run of two cells or more.
+    static int LongRunLength(Node* const* cells, int i, int end)
+    {
         Node* const node = cells[i];
         int at = i + 1;
-        if (at == end || cells[at] != node)
-            return 1;
         constexpr int Block = 16;
         const uintptr_t key = reinterpret_cast<uintptr_t>(node);
         for (++at; at + Block <= end; at += Block) {
