@@ -8,6 +8,12 @@
 //   as a copy of its bytes;
 // - the whole overwrite, the encoding of the stage included;
 // - what the flush costs a save, against the same save without it.
+// The program flushes the new file's bytes and replaces the old file by a
+// rename that waits for nothing more; the native build's platform also
+// flushes the folder after each replace (the backup's and the stage's), so
+// that a benchmark through it would time two flushes the program never
+// makes. The figures time the program's steps; the native platform's are
+// timed beside them, apart.
 // The runs work in a folder of their own below the current folder; the
 // baselines write the same number of bytes from memory already touched.
 #include "base/copyreplacing.h"
@@ -26,6 +32,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <unistd.h>
 #include <vector>
 
@@ -36,15 +43,35 @@ const char* const StagePath = ".\\data\\stg4\\bench.stg4_693";
 const char* const PlainFile = "plain.bin";
 
 // No memory check may lower the undo count, and no file system may lack links
-// unless a benchmark says so.
+// unless a benchmark says so. A replace is the program's (the rename alone)
+// unless a benchmark asks for the native platform's, which flushes the
+// folder after it.
 class cBenchPlatform : public cForwardingPlatform {
 public:
     cBenchPlatform() : cForwardingPlatform(DefaultPlatform()) {}
     bool links = true;
     bool flush = true;
+    bool folderFlush = false;
     uint64_t FreePhysMemory() override { return 1ull << 40; }
     bool LinkFile(const char* from, const char* to) override { return links && Real().LinkFile(from, to); }
     bool FlushFile(FILE* f) override { return flush ? Real().FlushFile(f) : fflush(f) == 0; }
+    bool MoveFileOver(const char* from, const char* to) override
+    {
+        if (folderFlush)
+            return Real().MoveFileOver(from, to);
+        return rename(HostPath(from).c_str(), HostPath(to).c_str()) == 0;
+    }
+
+private:
+    // The benchmark's paths are plain ASCII.
+    static std::string HostPath(const char* path)
+    {
+        std::string out(path);
+        for (char& c : out)
+            if (c == '\\')
+                c = '/';
+        return out;
+    }
 };
 cBenchPlatform g_Platform;
 
@@ -156,12 +183,15 @@ void Counters(benchmark::State& state, double timed, double plain, const std::ve
     state.counters["file_mb"] = static_cast<double>(bytes.size()) / 1e6;
 }
 
-// The file steps of the overwrite; range 0: the backup is a link, 1: a copy.
+// The file steps of the overwrite; range 0: the backup is a link, 1: a copy;
+// range 1: 0 the program's replace, 1 the native platform's, which flushes
+// the folder after the backup's and after the stage's.
 void BM_OverwriteWithBackup(benchmark::State& state)
 {
     sFixture f;
     cEncodedStageFiles files(f.stage, f.palette, f.bytes);
     g_Platform.links = state.range(0) == 0;
+    g_Platform.folderFlush = state.range(1) != 0;
     double overwrite = 0, plain = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
@@ -173,6 +203,7 @@ void BM_OverwriteWithBackup(benchmark::State& state)
         plain += Seconds(t0);
     }
     g_Platform.links = true;
+    g_Platform.folderFlush = false;
     Counters(state, overwrite, plain, f.bytes, "ratio_to_plain_write_flush");
 }
 
@@ -195,11 +226,12 @@ void BM_OverwriteStage(benchmark::State& state)
 }
 
 // A save of the same bytes with and without the flush before the replace,
-// and the plain write without a flush beside the one with it.
+// and with the native platform's flush of the folder after it; the plain
+// write without a flush beside the one with it.
 void BM_FlushCost(benchmark::State& state)
 {
     sFixture f;
-    double flushed = 0, unflushed = 0, plainFlushed = 0, plain = 0;
+    double flushed = 0, unflushed = 0, folder = 0, plainFlushed = 0, plain = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         WriteWholeFile(StagePath, f.bytes.data(), f.bytes.size());
@@ -209,6 +241,11 @@ void BM_FlushCost(benchmark::State& state)
         WriteWholeFile(StagePath, f.bytes.data(), f.bytes.size());
         unflushed += Seconds(t0);
         g_Platform.flush = true;
+        g_Platform.folderFlush = true;
+        t0 = std::chrono::steady_clock::now();
+        WriteWholeFile(StagePath, f.bytes.data(), f.bytes.size());
+        folder += Seconds(t0);
+        g_Platform.folderFlush = false;
         t0 = std::chrono::steady_clock::now();
         PlainWrite(f.bytes, true);
         plainFlushed += Seconds(t0);
@@ -221,13 +258,21 @@ void BM_FlushCost(benchmark::State& state)
     state.counters["save_without_flush_ms"] = unflushed * 1000 / n;
     state.counters["flush_ms"] = (flushed - unflushed) * 1000 / n;
     state.counters["ratio_to_unflushed_save"] = flushed / unflushed;
+    state.counters["save_with_folder_flush_ms"] = folder * 1000 / n;
+    state.counters["folder_flush_ms"] = (folder - flushed) * 1000 / n;
     state.counters["plain_flush_ms"] = plainFlushed * 1000 / n;
     state.counters["plain_without_flush_ms"] = plain * 1000 / n;
 }
 
 }
 
-BENCHMARK(BM_OverwriteWithBackup)->Arg(0)->Arg(1)->MinTime(3.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OverwriteWithBackup)
+    ->ArgNames({"copy", "folder_flush"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->MinTime(3.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OverwriteStage)->MinTime(3.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FlushCost)->MinTime(3.0)->Unit(benchmark::kMillisecond);
 

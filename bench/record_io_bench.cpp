@@ -1,11 +1,14 @@
 // Load and save of a file of 100,000 records against one plain read and
-// write of the same bytes on warm memory. The ratio is printed as a counter
-// of the record benchmarks.
+// write of the same bytes on warm memory, the write flushed as the save
+// flushes its file. The ratio is printed as a counter of the record
+// benchmarks.
 #include "base/datarecord.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -34,6 +37,8 @@ protected:
 };
 
 constexpr int RecordCount = 100000;
+// Long enough for stable medians on a busy machine.
+constexpr double MinSeconds = 2.0;
 const char* BenchFile = "record_io_bench.dat";
 const char* PlainFile = "record_io_bench_plain.dat";
 
@@ -51,17 +56,29 @@ cVector<cBenchRecord> MakeRecords()
 }
 
 // The baselines: one plain write and one plain read of the same bytes, from
-// and into memory that is already touched.
+// and into memory that is already touched. The write is flushed as the save
+// of the native build flushes its file: the bytes to the disk, then the
+// folder that names the file.
 double PlainSeconds(bool write, std::vector<uint8_t>& bytes)
 {
     auto t0 = std::chrono::steady_clock::now();
     FILE* f = fopen(PlainFile, write ? "wb" : "rb");
     if (f) {
-        if (write)
+        if (write) {
             fwrite(bytes.data(), 1, bytes.size(), f);
-        else
+            fflush(f);
+            fsync(fileno(f));
+        } else {
             benchmark::DoNotOptimize(fread(bytes.data(), 1, bytes.size(), f));
+        }
         fclose(f);
+    }
+    if (write) {
+        const int folder = open(".", O_RDONLY | O_DIRECTORY);
+        if (folder >= 0) {
+            fsync(folder);
+            close(folder);
+        }
     }
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
@@ -79,7 +96,10 @@ void BM_SaveRecords(benchmark::State& state)
         records += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         plain += PlainSeconds(true, bytes);
     }
+    const double n = static_cast<double>(state.iterations());
     state.counters["ratio_to_plain_write"] = records / plain;
+    state.counters["save_ms"] = records * 1000 / n;
+    state.counters["plain_ms"] = plain * 1000 / n;
 }
 
 void BM_LoadRecords(benchmark::State& state)
@@ -97,11 +117,14 @@ void BM_LoadRecords(benchmark::State& state)
         records += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         plain += PlainSeconds(false, bytes);
     }
+    const double n = static_cast<double>(state.iterations());
     state.counters["ratio_to_plain_read"] = records / plain;
+    state.counters["load_ms"] = records * 1000 / n;
+    state.counters["plain_ms"] = plain * 1000 / n;
 }
 
 }
 
-BENCHMARK(BM_SaveRecords)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveRecords)->MinTime(MinSeconds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadRecords)->MinTime(MinSeconds)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

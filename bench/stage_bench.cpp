@@ -1,12 +1,16 @@
 // A stage with a record in every cell of its three layers (512 x 512, and
 // 64 to 256 to show that the cost per cell stays flat):
-// - load and save of the file against one plain read and write of the same
-//   bytes (the buffer made once, so its memory is touched already), and the
-//   memory a save adds (the aim of the load: within 5x the plain read at
-//   512 x 512);
+// - save of the file against one plain write of the same bytes flushed as
+//   the save flushes them (the file, then its folder), and the memory a save
+//   adds;
+// - load of the file against one plain read of the same bytes (the buffer
+//   made once, so its memory is touched already), and against the least a
+//   load must do: that read, and writing as many bytes as the loaded stage's
+//   records take (the aim: within 4.5x that floor at 512 x 512);
 // - the editor's own open (LoadStageThreaded: the recovery check, the read
 //   on the worker thread, the move over the stage open before) against the
-//   direct load of the same file (the aim: within 1.2x);
+//   direct load of the same file once the stage the open replaced is freed
+//   (the aim: within 1.2x);
 // - the most resident memory (the process's own count, not only operator
 //   new) that a save and a load of the 512 x 512 stage add;
 // - the bytes a loaded stage occupies per cell, empty and dense;
@@ -25,11 +29,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <fstream>
 #include <malloc.h>
 #include <memory>
 #include <new>
 #include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
 
 // Every allocation of the process is counted, so that the memory a stage
 // takes, and the most a save adds to it, are measured rather than estimated.
@@ -146,13 +154,22 @@ double ThreadSeconds()
 }
 
 // The baselines: one plain write and one plain read of the same number of
-// bytes, from and into memory that is already touched.
+// bytes, from and into memory that is already touched. The write is flushed
+// as the save of the native build flushes its file: the bytes to the disk,
+// then the folder that names the file.
 void PlainWrite(const std::vector<uint8_t>& bytes)
 {
     FILE* f = fopen(PlainFile, "wb");
-    if (f) {
-        fwrite(bytes.data(), 1, bytes.size(), f);
-        fclose(f);
+    if (!f)
+        return;
+    fwrite(bytes.data(), 1, bytes.size(), f);
+    fflush(f);
+    fsync(fileno(f));
+    fclose(f);
+    const int folder = open(".", O_RDONLY | O_DIRECTORY);
+    if (folder >= 0) {
+        fsync(folder);
+        close(folder);
     }
 }
 
@@ -201,8 +218,21 @@ void BM_StageSave(benchmark::State& state)
     state.counters["save_peak_mb"] = peak / 1e6;
 }
 
+// The bytes a stage loaded from the file holds: what a load of it writes
+// at the least.
+size_t LoadedBytes()
+{
+    const int64_t before = g_LiveBytes.load();
+    cStage s;
+    if (!s.LoadFile(BenchFile))
+        return 0;
+    return static_cast<size_t>(std::max<int64_t>(g_LiveBytes.load() - before, 0));
+}
+
 // The load of the same stage from its file against a plain read of the
-// file into memory already touched.
+// file into memory already touched, and against the floor of a load: that
+// read and a write of as many bytes as the loaded stage holds, into memory
+// already touched too.
 void BM_StageLoad(benchmark::State& state)
 {
     const int32_t side = static_cast<int32_t>(state.range(0));
@@ -217,7 +247,9 @@ void BM_StageLoad(benchmark::State& state)
         PlainWrite(bytes);
     }
     std::vector<uint8_t> buffer(size, 1);
-    double load = 0, plain = 0, loadCpu = 0, plainCpu = 0;
+    std::vector<uint8_t> records(LoadedBytes(), 1);
+    double load = 0, plain = 0, write = 0, loadCpu = 0, plainCpu = 0, writeCpu = 0;
+    uint8_t fill = 1;
     for (auto _ : state) {
         auto s = std::make_unique<cStage>();
         double c0 = ThreadSeconds();
@@ -231,12 +263,23 @@ void BM_StageLoad(benchmark::State& state)
         PlainRead(buffer);
         plain += Seconds(t0);
         plainCpu += ThreadSeconds() - c0;
+        c0 = ThreadSeconds();
+        t0 = std::chrono::steady_clock::now();
+        memset(records.data(), ++fill, records.size());
+        benchmark::DoNotOptimize(records.data());
+        benchmark::ClobberMemory();
+        write += Seconds(t0);
+        writeCpu += ThreadSeconds() - c0;
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["ratio_to_plain_read"] = load / plain;
     state.counters["cpu_ratio_to_plain_read"] = loadCpu / plainCpu;
+    state.counters["ratio_to_read_and_write"] = load / (plain + write);
+    state.counters["cpu_ratio_to_read_and_write"] = loadCpu / (plainCpu + writeCpu);
     state.counters["load_ms"] = load * 1000 / n;
     state.counters["plain_ms"] = plain * 1000 / n;
+    state.counters["write_ms"] = write * 1000 / n;
+    state.counters["stage_mb"] = static_cast<double>(records.size()) / 1e6;
     state.counters["ns_per_cell"] = load * 1e9 / n / (3.0 * side * side);
 }
 
@@ -269,8 +312,24 @@ double PeakResidentAdded(Op&& op)
     return static_cast<double>(StatusKb("VmHWM") - before) * 1024.0;
 }
 
+// The threads of the process.
+int64_t Threads()
+{
+    return StatusKb("Threads");
+}
+
+// Returns once the process runs no more threads than it did before an open:
+// the stage the open replaced is freed on a thread of its own, which would
+// share the heap and the processors with what is timed next.
+void WaitForStageRelease(int64_t threads)
+{
+    while (Threads() > threads)
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+}
+
 // The editor's open of a stage file over the stage open before, against the
-// direct load of the file into a stage of its own.
+// direct load of the file into a stage of its own once the stage the open
+// replaced is freed.
 void BM_StageLoadThreaded(benchmark::State& state)
 {
     {
@@ -282,12 +341,14 @@ void BM_StageLoadThreaded(benchmark::State& state)
     auto open = std::make_unique<cStage>();
     if (!open->LoadFile(BenchFile))
         state.SkipWithError("load failed");
+    const int64_t threads = Threads();
     double threaded = 0, direct = 0, release = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         if (!LoadStageThreaded(*open, BenchFile))
             state.SkipWithError("threaded load failed");
         threaded += Seconds(t0);
+        WaitForStageRelease(threads);
         auto s = std::make_unique<cStage>();
         t0 = std::chrono::steady_clock::now();
         if (!s->LoadFile(BenchFile))
@@ -383,7 +444,7 @@ void BM_UndoSnapshot(benchmark::State& state)
 
 }
 
-BENCHMARK(BM_StageSave)->Arg(64)->Arg(128)->Arg(256)->Arg(512)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StageSave)->Arg(64)->Arg(128)->Arg(256)->Arg(512)->MinTime(MinSeconds)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StageLoad)->Arg(64)->Arg(128)->Arg(256)->Arg(512)->MinTime(MinSeconds)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StageLoadThreaded)->MinTime(MinSeconds)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StagePeakResident)->Iterations(1)->Unit(benchmark::kMillisecond);

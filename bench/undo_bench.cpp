@@ -5,10 +5,12 @@
 //   (the aim: undo and redo within 2x a push when no palette changed);
 // - an undo and a redo when every cell inherits from a stage-palette entry
 //   and one entry of each list changed before each of them, as an entry
-//   window changes it (the aim: within 10x a push). The cells are drawn as
-//   the drawing tools draw them, every row with one of seven entries whose
-//   record its cells share; a second case gives every cell a record of its
-//   own, as a stage that was edited cell by cell has them;
+//   window changes it (the aim: within 10x the push of the first case, run
+//   before it). The cells are drawn as the drawing tools draw them, every
+//   row with one of seven entries whose record its cells share; a second
+//   case gives every cell a record of its own, as a stage that was edited
+//   cell by cell has them. Their own push, which drops the oldest snapshot
+//   with the chunks re-inheritance made for it, is reported too;
 // - the bytes nine snapshots keep alive after one-cell edits and after edits
 //   that replace whole layers, beside the estimate the undo buffers are
 //   allocated by.
@@ -158,6 +160,10 @@ void Fill(cStage& s, eCells cells)
     s.ReinheritLayers(LayerMaskAll);
 }
 
+// The mean push of BM_UndoPushUndoRedo in seconds, which the undo and redo
+// of inheriting cells are held against (0 while it has not run).
+double g_PlainPushSeconds = 0;
+
 double Seconds(std::chrono::steady_clock::time_point t0)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
@@ -239,6 +245,7 @@ void BM_UndoPushUndoRedo(benchmark::State& state)
     state.counters["redo_us"] = redo * 1e6 / n;
     state.counters["pointer_copy_us"] = copy * 1e6 / n;
     state.counters["push_to_copy"] = push / copy;
+    g_PlainPushSeconds = push / n;
     state.counters["undo_to_push"] = undo / push;
     state.counters["redo_to_push"] = redo / push;
 }
@@ -274,6 +281,11 @@ void BM_UndoInheritingCells(benchmark::State& state)
     state.counters["undo_to_push"] = undo / push;
     state.counters["redo_to_push"] = redo / push;
     state.counters["undo_to_copy"] = undo / copy;
+    if (g_PlainPushSeconds > 0) {
+        state.counters["plain_push_us"] = g_PlainPushSeconds * 1e6;
+        state.counters["undo_to_plain_push"] = undo / iterations / g_PlainPushSeconds;
+        state.counters["redo_to_plain_push"] = redo / iterations / g_PlainPushSeconds;
+    }
 }
 
 // Arg 0: one cell changed between snapshots; 1: every layer replaced.

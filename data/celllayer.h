@@ -388,9 +388,7 @@ public:
             const int used = std::min(ChunkCells, m_Count - first);
             for (int i = 0; i < used;) {
                 const Node* n = c->cells[i];
-                int run = 1;
-                while (i + run < used && c->cells[i + run] == n)
-                    ++run;
+                const int run = RunLength(c->cells, i, used);
                 fn(first + i, run, static_cast<const T&>(n->value));
                 i += run;
             }
@@ -727,6 +725,14 @@ private:
             __builtin_prefetch(p + line);
     }
 
+    static constexpr size_t ChunksAhead = 2;
+    static void PrefetchChunk(const Chunk* c)
+    {
+        const char* p = reinterpret_cast<const char*>(c);
+        for (size_t line = 0; line < sizeof(Chunk); line += 64)
+            __builtin_prefetch(p + line);
+    }
+
     static bool Unique(const Node* n) { return n->refs.load(std::memory_order_acquire) == 1; }
     static bool Unique(const Chunk* c) { return c->refs.load(std::memory_order_acquire) == 1; }
     static void Retain(Node* n, int count = 1) { n->refs.fetch_add(count, std::memory_order_relaxed); }
@@ -743,6 +749,36 @@ private:
             delete c;
         }
     }
+    // The cells from i on, up to end, that hold the record of cell i. Most
+    // runs are either one cell or long (a fill, a drawn row, the empty
+    // cells): after the next cell, blocks of cells are compared at once
+    // rather than with a branch each, which a walk over whole layers spends
+    // most of its time on.
+    static int RunLength(Node* const* cells, int i, int end)
+    {
+        if (i + 1 == end || cells[i + 1] != cells[i])
+            return 1;
+        return LongRunLength(cells, i, end);
+    }
+    // RunLength of a run of two cells or more.
+    static int LongRunLength(Node* const* cells, int i, int end)
+    {
+        Node* const node = cells[i];
+        int at = i + 1;
+        constexpr int Block = 16;
+        const uintptr_t key = reinterpret_cast<uintptr_t>(node);
+        for (++at; at + Block <= end; at += Block) {
+            uintptr_t differ = 0;
+            for (int j = 0; j < Block; ++j)
+                differ |= reinterpret_cast<uintptr_t>(cells[at + j]) ^ key;
+            if (differ)
+                break;
+        }
+        while (at < end && cells[at] == node)
+            ++at;
+        return at - i;
+    }
+
     // Calls fn(node, run) for each run of cells of the chunk that hold the
     // same record: counting a run at once spares the many cells that share
     // one record (the empty cells, a fill) an atomic operation each.
@@ -751,9 +787,7 @@ private:
     {
         for (int i = 0; i < ChunkCells;) {
             Node* n = c->cells[i];
-            int run = 1;
-            while (i + run < ChunkCells && c->cells[i + run] == n)
-                ++run;
+            const int run = RunLength(c->cells, i, ChunkCells);
             fn(n, run);
             i += run;
         }
@@ -883,6 +917,14 @@ private:
         const size_t last = m_Chunks.size() - 1;
         for (size_t k = 0; k < m_Chunks.size(); ++k) {
             Chunk* old = m_Chunks[k];
+            // The walk reads every cell of a chunk, and the chunks lie apart
+            // from one another: those ahead are asked for while this one is
+            // walked.
+            if (k == 0)
+                for (size_t ahead = 1; ahead < ChunksAhead && ahead <= last; ++ahead)
+                    PrefetchChunk(m_Chunks[ahead]);
+            if (k + ChunksAhead <= last)
+                PrefetchChunk(m_Chunks[k + ChunksAhead]);
             const bool several = !Unique(old);
             Chunk* result = several ? chunks.Find(old) : nullptr;
             if (!result) {
@@ -909,9 +951,7 @@ private:
         Chunk* result = c;
         for (int i = 0; i < used;) {
             Node* node = result->cells[i];
-            int run = 1;
-            while (i + run < used && result->cells[i + run] == node)
-                ++run;
+            const int run = RunLength(result->cells, i, used);
             if (i + run + PrefetchAhead < used)
                 Prefetch(result->cells[i + run + PrefetchAhead]);
             if (own && run == 1 && Unique(node)) {

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -144,6 +147,33 @@ TEST(CellLayer, ARecordWrittenIntoManyCellsIsOneRecordThatOutlivesThem)
     layer.SetRecord(0, cLayer::Record());
     EXPECT_TRUE(layer.IsSharedEmpty(0));
     EXPECT_FALSE(layer.RecordAt(-1).Held());
+}
+
+TEST(CellLayer, ARunOfOneRecordEndsWhereTheCellsChange)
+{
+    // Records that alternate in runs of one cell, short runs, runs that end
+    // at every place of a block the walks compare at once, and a whole chunk.
+    const int lengths[] = {1, 2, 3, 17, 18, 19, 33, 34, 35, 1, 1, 92};
+    cTestCell a, b;
+    a.graphic = 1;
+    b.graphic = 2;
+    const cLayer::Record records[] = {cLayer::Record(a), cLayer::Record(b)};
+    cLayer layer(2 * cLayer::ChunkCells);
+    std::vector<std::pair<int, int>> expected;
+    int at = 0;
+    for (size_t i = 0; i < std::size(lengths); ++i) {
+        for (int cell = at; cell < at + lengths[i]; ++cell)
+            layer.SetRecord(cell, records[i % 2]);
+        expected.emplace_back(at, lengths[i]);
+        at += lengths[i];
+    }
+    ASSERT_EQ(at, cLayer::ChunkCells);
+    layer.SetRecordRun(at, cLayer::ChunkCells, records[0]);
+    expected.emplace_back(at, cLayer::ChunkCells);
+
+    std::vector<std::pair<int, int>> runs;
+    layer.ForEachRecordRun([&](int index, int count, const cTestCell&) { runs.emplace_back(index, count); });
+    EXPECT_EQ(runs, expected);
 }
 
 TEST(CellLayer, UpdateKeepsSharingWhatItLeavesUnchanged)
