@@ -325,6 +325,47 @@ TEST_F(PrjOptionWndTest, TheDataWindowsOpenOnTheDefaultEntriesOneOfEachKind)
     EXPECT_TRUE(Recorder().messages.empty());
 }
 
+// A data window the author closes is gone at once and hands the keys back
+// to the options window that opened it: an Escape then cancels the options,
+// and no key reaches the hidden application window (which would ask whether
+// to end the program).
+TEST_F(PrjOptionWndTest, AClosedDataWindowGoesAtOnceAndTheOptionsTakeTheKeysAgain)
+{
+    struct sWay {
+        const char* name;
+        void (*close)(HWND data);
+    };
+    const sWay ways[] = {
+        {"close box", [](HWND data) { ClickCaptionButton(data, HTCLOSE, Pump); }},
+        {"ｷｬﾝｾﾙ", [](HWND data) { ClickSheetButton(data, PSBTN_CANCEL, Pump); }},
+        {"OK", [](HWND data) { ClickSheetButton(data, PSBTN_OK, Pump); }},
+    };
+    ASSERT_NO_FATAL_FAILURE(OpenWindows());
+    for (const sWay& way : ways) {
+        SCOPED_TRACE(way.name);
+        Answer("no");
+        Command(CmdPrjOption);
+        Pump();
+        ASSERT_TRUE(Window());
+        cPrjOptGeneralPage* page = Window()->m_lpGeneralPage;
+        ClickItemAsAuthor(Page(GeneralTab), PrjOptCharaButtonId, Pump);
+        ASSERT_TRUE(page->m_lpCharaDataWnd);
+        const HWND data = page->m_lpCharaDataWnd->m_hSheet;
+        ASSERT_EQ(GetActiveWindow(), data);
+
+        way.close(data);
+        EXPECT_FALSE(IsWindow(data));
+        EXPECT_EQ(page->m_lpCharaDataWnd, nullptr);
+        EXPECT_EQ(GetActiveWindow(), Sheet());
+
+        PressKey(VK_ESCAPE, kNoMods, Pump);
+        EXPECT_EQ(Window(), nullptr);
+        EXPECT_EQ(Boxes(), "");
+        EXPECT_TRUE(Recorder().messages.empty());
+        EXPECT_EQ(GetActiveWindow(), MainWnd->m_hWnd);
+    }
+}
+
 TEST_F(PrjOptionWndTest, AFileThatCannotBeWrittenKeepsTheSheetOpenAfterOk)
 {
     Open();
