@@ -27,7 +27,9 @@
 #include <gtest/gtest.h>
 #include <prsht.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -131,6 +133,38 @@ protected:
 };
 
 const int CharaCommonPlaced = cPrjOption::Slot(SituationCommonPlaced, EntryChara);
+
+// Every window that Windows activates while it lives.
+class cActivationWatch {
+public:
+    cActivationWatch()
+    {
+        Seen().clear();
+        m_Hook = SetWindowsHookExA(WH_CBT, Proc, nullptr, GetCurrentThreadId());
+    }
+    ~cActivationWatch()
+    {
+        if (m_Hook)
+            UnhookWindowsHookEx(m_Hook);
+    }
+    cActivationWatch(const cActivationWatch&) = delete;
+    cActivationWatch& operator=(const cActivationWatch&) = delete;
+    bool Saw(HWND window) const { return std::find(Seen().begin(), Seen().end(), window) != Seen().end(); }
+
+private:
+    static std::vector<HWND>& Seen()
+    {
+        static std::vector<HWND> seen;
+        return seen;
+    }
+    static LRESULT CALLBACK Proc(int code, WPARAM wParam, LPARAM lParam)
+    {
+        if (code == HCBT_ACTIVATE)
+            Seen().push_back(reinterpret_cast<HWND>(wParam));
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    HHOOK m_Hook = nullptr;
+};
 
 }
 
@@ -353,7 +387,11 @@ TEST_F(PrjOptionWndTest, AClosedDataWindowGoesAtOnceAndTheOptionsTakeTheKeysAgai
         const HWND data = page->m_lpCharaDataWnd->m_hSheet;
         ASSERT_EQ(GetActiveWindow(), data);
 
-        way.close(data);
+        {
+            const cActivationWatch watch;
+            way.close(data);
+            EXPECT_FALSE(watch.Saw(AppHwnd)) << "not even for a moment";
+        }
         EXPECT_FALSE(IsWindow(data));
         EXPECT_EQ(page->m_lpCharaDataWnd, nullptr);
         EXPECT_EQ(GetActiveWindow(), Sheet());
