@@ -16,6 +16,18 @@ const char* const DialogClassProperty = "DLG_CLASS";
 
 namespace {
 
+// OK and ｷｬﾝｾﾙ end a modeless sheet without a message of their own after the
+// click: the loop would find the closed sheet (and take it off the screen)
+// only with the author's next key. A message posted to the sheet makes it
+// look at once.
+void WakeAfterSheetEnd(const cDialog& page, const NMHDR* notice)
+{
+    if (page.m_Kind != WindowKindPage || !page.m_hSheet || !notice)
+        return;
+    if (notice->code == static_cast<UINT>(PSN_RESET) || notice->code == static_cast<UINT>(PSN_APPLY))
+        PostMessageA(page.m_hSheet, WM_NULL, 0, 0);
+}
+
 uint16_t g_HBarId = 1008;
 uint16_t g_VBarId = 1009;
 
@@ -336,6 +348,7 @@ int cDialog::DefProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
         PlaceBars();
         break;
     case WM_NOTIFY:
+        WakeAfterSheetEnd(*this, reinterpret_cast<const NMHDR*>(lParam));
         for (int i = 0; i < m_Ctrls.Count(); ++i) {
             if (!m_Ctrls[i]->OnNotify(wParam, reinterpret_cast<NMHDR*>(lParam)))
                 continue;

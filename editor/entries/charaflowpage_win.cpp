@@ -636,12 +636,15 @@ void cCharaFlowPage::OnPaint()
 
 namespace {
 
-// Holds the edit model the page works with; it is never shown.
+// Holds the edit model the page works with; it is never shown. It is listed
+// like every sheet, so that it leaves the window manager quietly; no member
+// holds it, as the run's own frame does.
 class cNestedFlowHost : public cEntryWndOf<cEdChara> {
 public:
     cNestedFlowHost(const cEntryEditContext& context, cWindow* owner, cWindowManager* manager)
         : cEntryWndOf<cEdChara>(context, owner, manager, "フローデータ", nullptr, nullptr)
     {
+        Register(this, static_cast<cNestedFlowHost**>(nullptr));
     }
 
 protected:

@@ -18,6 +18,7 @@
 #include "editor/stage/mainwnd_win.h"
 #include "editor/stage/mainwndrules.h"
 #include "editor/stage/palettewnd_win.h"
+#include "tests/support/recorder.h"
 #include "tests/win/authorchoice_win.h"
 #include "tests/win/authorinput_win.h"
 #include "tests/win/editor/stage/openentry_win.h"
@@ -30,6 +31,7 @@
 #include <prsht.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -201,4 +203,57 @@ TEST_F(ItemFlowChainTest, CancellingTheFlowChangeAfterTheNestedOkLeavesTheItem)
     ASSERT_EQ(after.commands.Count(), 1);
     EXPECT_TRUE(cEdCommand::Equals(after.commands[0], before.commands[0]));
     EXPECT_EQ(after.commands[0].subFlows[0].timing, 0);
+}
+
+// However the author leaves the flow page of a new flow change (OK, ｷｬﾝｾﾙ,
+// Escape), it closes without a message and the command is kept, with the
+// page's edit only after OK.
+TEST_F(ItemFlowChainTest, TheNestedFlowPageClosesQuietlyEveryWay)
+{
+    struct sWay {
+        const char* name;
+        int button;   // 0: the Escape key
+        int timing;   // what the flow keeps
+    };
+    const sWay ways[] = {
+        {"OK", FlowOkId, 3},
+        {"ｷｬﾝｾﾙ", FlowCancelId, 0},
+        {"Escape", 0, 0},
+    };
+    OpenWindows();
+    for (const sWay& way : ways) {
+        SCOPED_TRACE(way.name);
+        Stage.m_StgItemList[1].commands.clear();
+        Recorder().messages.clear();
+        cItemDataWnd* w = OpenStageItem(1);
+        ASSERT_TRUE(w);
+        PropSheet_SetCurSel(w->m_hSheet, nullptr, 1);
+        Pump();
+        bool pageSeen = false;
+        WhenOpen("コマンド", [&](HWND itemPicker) {
+            WhenOpen("フローの変更", [&](HWND change) {
+                WhenOpen("フローデータ", [&](HWND page) {
+                    pageSeen = true;
+                    ChooseRow(GetDlgItem(page, FlowTimingId), 3);
+                    if (way.button)
+                        ClickItem(page, way.button);
+                    else
+                        CloseWithKey(page, VK_ESCAPE);
+                });
+                ClickItem(change, FlowChangeSetFlowsId);
+                ClickItem(change, FlowCmdOkId);
+            });
+            ClickItem(itemPicker, CmdPickerButtonId(SysCmdFlowChange));
+        });
+        Click(w, FlowCmdInsertId);
+        DisarmModalActions();
+        EXPECT_TRUE(pageSeen);
+        EXPECT_EQ(Recorder().messages, std::vector<std::string>{});
+        Press(w, PSBTN_OK);
+        const cEdItem& item = Stage.m_StgItemList[1];
+        ASSERT_EQ(item.commands.Count(), 1);
+        EXPECT_EQ(item.commands[0].cmdNumber, SysCmdFlowChange);
+        ASSERT_EQ(item.commands[0].subFlows.Count(), 1);
+        EXPECT_EQ(item.commands[0].subFlows[0].timing, way.timing);
+    }
 }

@@ -29,7 +29,9 @@
 #include <gtest/gtest.h>
 #include <prsht.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -124,6 +126,38 @@ protected:
 };
 
 const int CharaCommonPlaced = cPrjOption::Slot(SituationCommonPlaced, EntryChara);
+
+// Every window that Windows activates while it lives.
+class cActivationWatch {
+public:
+    cActivationWatch()
+    {
+        Seen().clear();
+        m_Hook = SetWindowsHookExA(WH_CBT, Proc, nullptr, GetCurrentThreadId());
+    }
+    ~cActivationWatch()
+    {
+        if (m_Hook)
+            UnhookWindowsHookEx(m_Hook);
+    }
+    cActivationWatch(const cActivationWatch&) = delete;
+    cActivationWatch& operator=(const cActivationWatch&) = delete;
+    bool Saw(HWND window) const { return std::find(Seen().begin(), Seen().end(), window) != Seen().end(); }
+
+private:
+    static std::vector<HWND>& Seen()
+    {
+        static std::vector<HWND> seen;
+        return seen;
+    }
+    static LRESULT CALLBACK Proc(int code, WPARAM wParam, LPARAM lParam)
+    {
+        if (code == HCBT_ACTIVATE)
+            Seen().push_back(reinterpret_cast<HWND>(wParam));
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    HHOOK m_Hook = nullptr;
+};
 
 }
 
@@ -316,6 +350,51 @@ TEST_F(PrjOptionWndTest, TheDataWindowsOpenOnTheDefaultEntriesOneOfEachKind)
     EXPECT_EQ(Window()->m_lpGeneralPage->m_lpCharaDataWnd, nullptr);
     EXPECT_EQ(CountTopWindows("プロジェクトオプション"), 1);
     EXPECT_TRUE(Recorder().messages.empty());
+}
+
+// A data window the author closes is gone at once and hands the keys back
+// to the options window that opened it: an Escape then cancels the options,
+// and no key reaches the hidden application window (which would ask whether
+// to end the program).
+TEST_F(PrjOptionWndTest, AClosedDataWindowGoesAtOnceAndTheOptionsTakeTheKeysAgain)
+{
+    struct sWay {
+        const char* name;
+        void (*close)(HWND data);
+    };
+    const sWay ways[] = {
+        {"close box", [](HWND data) { ClickCaptionButton(data, HTCLOSE, Pump); }},
+        {"ｷｬﾝｾﾙ", [](HWND data) { ClickSheetButton(data, PSBTN_CANCEL, Pump); }},
+        {"OK", [](HWND data) { ClickSheetButton(data, PSBTN_OK, Pump); }},
+    };
+    ASSERT_NO_FATAL_FAILURE(OpenWindows());
+    for (const sWay& way : ways) {
+        SCOPED_TRACE(way.name);
+        Answer("no");
+        Command(CmdPrjOption);
+        Pump();
+        ASSERT_TRUE(Window());
+        cPrjOptGeneralPage* page = Window()->m_lpGeneralPage;
+        ClickItemAsAuthor(Page(GeneralTab), PrjOptCharaButtonId, Pump);
+        ASSERT_TRUE(page->m_lpCharaDataWnd);
+        const HWND data = page->m_lpCharaDataWnd->m_hSheet;
+        ASSERT_EQ(GetActiveWindow(), data);
+
+        {
+            const cActivationWatch watch;
+            way.close(data);
+            EXPECT_FALSE(watch.Saw(AppHwnd)) << "not even for a moment";
+        }
+        EXPECT_FALSE(IsWindow(data));
+        EXPECT_EQ(page->m_lpCharaDataWnd, nullptr);
+        EXPECT_EQ(GetActiveWindow(), Sheet());
+
+        PressKey(VK_ESCAPE, kNoMods, Pump);
+        EXPECT_EQ(Window(), nullptr);
+        EXPECT_EQ(Boxes(), "");
+        EXPECT_TRUE(Recorder().messages.empty());
+        EXPECT_EQ(GetActiveWindow(), MainWnd->m_hWnd);
+    }
 }
 
 TEST_F(PrjOptionWndTest, AFileThatCannotBeWrittenKeepsTheSheetOpenAfterOk)
