@@ -73,6 +73,8 @@ TEST_F(StageModifiedTest, APressThatChangesNoCellIsSavedByCtrlS)
     LetInputArrive(Pumper());
     const char* const path = "data\\stg4\\a.stg4_693";
     ASSERT_EQ(GetFileAttributesA(path), INVALID_FILE_ATTRIBUTES);
+    // Each save warns that the stage has no player.
+    Answer("yes,yes");
 
     // The pen holds the block the cell holds already.
     StageEdit.m_HeldBlocks[0].graphicNo = 5;
@@ -88,7 +90,7 @@ TEST_F(StageModifiedTest, APressThatChangesNoCellIsSavedByCtrlS)
     ClickCell(2, 3);
     PressKey('S', kCtrl, Pumper());
     EXPECT_NE(GetFileAttributesA(path), INVALID_FILE_ATTRIBUTES) << "the second Ctrl+S wrote no file";
-    EXPECT_EQ(Boxes(), "");
+    EXPECT_EQ(Boxes().find("保存確認"), std::string::npos);
 }
 
 TEST_F(StageModifiedTest, AnEntryWindowOpenedByAPressAndCancelledAsksToSave)
