@@ -32,21 +32,6 @@ const sChangeRow ChangeTable[] = {
     { KindCombo, NotifyCbnSelChange, false },
 };
 
-const sChangeRow EditTable[] = {
-    { KindEditVal, NotifyEnUpdate, false },
-    { KindText, NotifyEnUpdate, false },
-    { KindCheck, NotifyBnClicked, false },
-    { KindCombo, NotifyCbnSelChange, false },
-};
-
-bool InTable(const sChangeRow* rows, int count, int kind, unsigned code)
-{
-    for (int i = 0; i < count; ++i)
-        if (rows[i].kind == kind && (rows[i].anyCode || rows[i].code == code))
-            return true;
-    return false;
-}
-
 }
 
 eCtrlCall CtrlCallFor(int kind, unsigned code)
@@ -59,10 +44,8 @@ eCtrlCall CtrlCallFor(int kind, unsigned code)
 
 bool CtrlCodeMeansChange(int kind, unsigned code)
 {
-    return InTable(ChangeTable, static_cast<int>(sizeof ChangeTable / sizeof ChangeTable[0]), kind, code);
-}
-
-bool CtrlCodeMeansEdit(int kind, unsigned code)
-{
-    return InTable(EditTable, static_cast<int>(sizeof EditTable / sizeof EditTable[0]), kind, code);
+    for (const sChangeRow& row : ChangeTable)
+        if (row.kind == kind && (row.anyCode || row.code == code))
+            return true;
+    return false;
 }

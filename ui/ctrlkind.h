@@ -31,8 +31,3 @@ eCtrlCall CtrlCallFor(int kind, unsigned code);
 // Whether the notification means the control's value changed (the dialog
 // then stores its values).
 bool CtrlCodeMeansChange(int kind, unsigned code);
-
-// Whether the notification is a new value of the control's own: text typed
-// or set, a row chosen, a box ticked. A push button's click is none (what
-// it does decides), nor is any focus notification.
-bool CtrlCodeMeansEdit(int kind, unsigned code);

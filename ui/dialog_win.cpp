@@ -478,16 +478,6 @@ uint16_t cDialog::FindChangedCtrl(WPARAM wParam) const
     return 0;
 }
 
-uint16_t cDialog::FindEditedCtrl(WPARAM wParam) const
-{
-    const uint16_t id = LOWORD(wParam);
-    const unsigned code = HIWORD(wParam);
-    for (cCtrl* c : m_Ctrls)
-        if (c->m_Id == id && CtrlCodeMeansEdit(c->m_Kind, code))
-            return id;
-    return 0;
-}
-
 void cDialog::AutoScroll(int* hPos, int* vPos)
 {
     sAutoScrollSteps s = SharedAutoScroll().Next(m_Mouse.x, m_Mouse.y, Canvas().width, Canvas().height);
@@ -513,4 +503,12 @@ void cDialog::NotifySheetChanged()
 {
     if (m_hSheet && m_hWnd)
         SendMessageA(m_hSheet, PSM_CHANGED, reinterpret_cast<WPARAM>(m_hWnd), 0);
+}
+
+int cDialog::AnswerApply(bool saved)
+{
+    if (!saved)
+        NotifySheetChanged();
+    SetWindowLongPtrA(m_hWnd, DWLP_MSGRESULT, saved ? PSNRET_NOERROR : PSNRET_INVALID_NOCHANGEPAGE);
+    return 1;
 }

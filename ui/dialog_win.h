@@ -53,8 +53,6 @@ public:
     void UpdateCtrlsExcept(WPARAM wParam, const cCtrl* except);
     void ApplyCtrls();
     uint16_t FindChangedCtrl(WPARAM wParam) const;
-    // The bound control whose new value the command reports (CtrlCodeMeansEdit), or 0.
-    uint16_t FindEditedCtrl(WPARAM wParam) const;
     void AutoScroll(int* hPos, int* vPos);
 
     // Appends a control to the control list (the registry's last step).
@@ -67,6 +65,11 @@ public:
     void AddCanvas() { AddCtrlBitmap(m_Canvas, m_CanvasParam); }
     // A property page tells its sheet that a value changed.
     void NotifySheetChanged();
+    // The page's answer to the sheet's PSN_APPLY once the document was
+    // written or not: a file that could not be written keeps the sheet open
+    // with 適用 enabled, so that nothing is lost when the author closes it.
+    // Returns the message's handled answer.
+    int AnswerApply(bool saved);
 
     // Procedures handed to Windows: the dialog finds its object through the
     // creation parameter (a page through its page record) and then through

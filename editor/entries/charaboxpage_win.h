@@ -55,7 +55,7 @@ public:
         } else {
             RunCtrlHandlers(static_cast<Page&>(*this), m_Handlers.data(), m_Handlers.Count(), wParam);
         }
-        NotifyIfEdited(wParam);
+        NotifySheetChanged();
     }
 
 protected:

@@ -378,12 +378,10 @@ void cCharaFlowPage::OnCommand(WPARAM wParam, LPARAM lParam)
         ShowFlow();
         ApplySourceKindRule();
     } else if (id == FlowInsertId && click) {
-        if (m_FlowList.InsertNew())
-            MarkEdited();
+        m_FlowList.InsertNew();
         ShowFlow();
     } else if (id == FlowDeleteId && click) {
-        if (m_FlowList.Delete(-1, 0))
-            MarkEdited();
+        m_FlowList.Delete(-1, 0);
         ShowFlow();
     } else if (id == FlowCondListId && code == LBN_SELCHANGE) {
         m_CondList.ReadSelection();
@@ -392,8 +390,7 @@ void cCharaFlowPage::OnCommand(WPARAM wParam, LPARAM lParam)
     } else if ((id == FlowCondEditId && click) || (id == FlowCondListId && code == LBN_DBLCLK)) {
         EditCondition();
     } else if (id == FlowCondDeleteId && click) {
-        if (m_CondList.Delete(-1, 0))
-            MarkEdited();
+        m_CondList.Delete(-1, 0);
         StoreFlow();
     } else if (id == FlowKeyListId && code == LBN_SELCHANGE) {
         m_KeyList.ReadSelection();
@@ -402,8 +399,7 @@ void cCharaFlowPage::OnCommand(WPARAM wParam, LPARAM lParam)
     } else if ((id == FlowKeyEditId && click) || (id == FlowKeyListId && code == LBN_DBLCLK)) {
         EditKeyCond();
     } else if (id == FlowKeyDeleteId && click) {
-        if (m_KeyList.Delete(-1, 0))
-            MarkEdited();
+        m_KeyList.Delete(-1, 0);
         StoreFlow();
     } else if (id == FlowCmdListId && code == LBN_SELCHANGE) {
         m_CmdList.ReadSelection();
@@ -413,8 +409,7 @@ void cCharaFlowPage::OnCommand(WPARAM wParam, LPARAM lParam)
         EditCommand();
     } else if (id == FlowCmdDeleteId && click) {
         if (m_CmdList.GetCurSel() != -1) {
-            if (m_CmdList.Delete(-1, 0))
-                MarkEdited();
+            m_CmdList.Delete(-1, 0);
             StoreFlow();
         }
     } else if (m_lpNested && id == FlowOkId && click) {
@@ -450,7 +445,7 @@ void cCharaFlowPage::OnCommand(WPARAM wParam, LPARAM lParam)
         // A changed ID, group or memo shows in the flow's row at once.
         StoreFlowCtrls();
     }
-    NotifyIfEdited(wParam);
+    NotifySheetChanged();
 }
 
 // Cut, copy, paste, insert and delete keys and popups of the four lists;
@@ -467,19 +462,16 @@ bool cCharaFlowPage::RunListCommands(WPARAM wParam)
             m_FlowList.Refill();
         }
         ShowFlow();
-        MarkIfRowsChanged(m_FlowList.LastOperation());
         return true;
     }
     if (m_CondList.OnCommand(wParam) || m_CondList.OnMenuCommand(wParam)) {
         m_CondList.Refill();
         StoreFlow();
-        MarkIfRowsChanged(m_CondList.LastOperation());
         return true;
     }
     if (m_KeyList.OnCommand(wParam) || m_KeyList.OnMenuCommand(wParam)) {
         m_KeyList.Refill();
         StoreFlow();
-        MarkIfRowsChanged(m_KeyList.LastOperation());
         return true;
     }
     if (m_CmdList.OnCommand(wParam) || m_CmdList.OnMenuCommand(wParam)) {
@@ -489,17 +481,9 @@ bool cCharaFlowPage::RunListCommands(WPARAM wParam)
         }
         m_CmdList.Refill();
         StoreFlow();
-        MarkIfRowsChanged(m_CmdList.LastOperation());
         return true;
     }
     return false;
-}
-
-void cCharaFlowPage::MarkIfRowsChanged(int operation)
-{
-    // A copy leaves the rows as they were.
-    if (operation != ListOpCopy)
-        MarkEdited();
 }
 
 void cCharaFlowPage::InsertCondition()
@@ -514,12 +498,10 @@ void cCharaFlowPage::InsertCondition()
     param.isNew = 1;
     param.distanceAllowed = 1;
     param.context = &Context();
-    if (m_CondList.OpenRowDialog(m_lpChooser, CondChooserDlgId, m_lpWndMgr, RowEditorKeepOthers, 1, nullptr, param)) {
+    if (m_CondList.OpenRowDialog(m_lpChooser, CondChooserDlgId, m_lpWndMgr, RowEditorKeepOthers, 1, nullptr, param))
         m_CondList.SelectNext(1);
-        MarkEdited();
-    } else {
+    else
         m_CondList.Delete(m_CondList.CurRow(), 1);
-    }
     StoreFlow();
 }
 
@@ -532,10 +514,8 @@ void cCharaFlowPage::EditCondition()
     param.target = &m_Edit.conditions[data];
     param.distanceAllowed = 1;
     param.context = &Context();
-    if (m_CondList.OpenRowDialog(m_lpChooser, CondChooserDlgId, m_lpWndMgr, RowEditorKeepOthers, 1, nullptr, param)) {
+    if (m_CondList.OpenRowDialog(m_lpChooser, CondChooserDlgId, m_lpWndMgr, RowEditorKeepOthers, 1, nullptr, param))
         StoreFlow();
-        MarkEdited();
-    }
 }
 
 void cCharaFlowPage::InsertKeyCond()
@@ -546,12 +526,10 @@ void cCharaFlowPage::InsertKeyCond()
     if (data < 0 || !m_Edit.keyConditions.IsIndex(data))
         return;
     cEdKeyCond* target = &m_Edit.keyConditions[data];
-    if (m_KeyList.OpenRowDialog(m_lpKeyDlg, KeyCondDlgId, m_lpWndMgr, RowEditorKeepOthers, 1, nullptr, target)) {
+    if (m_KeyList.OpenRowDialog(m_lpKeyDlg, KeyCondDlgId, m_lpWndMgr, RowEditorKeepOthers, 1, nullptr, target))
         m_KeyList.SelectNext(1);
-        MarkEdited();
-    } else {
+    else
         m_KeyList.Delete(m_KeyList.CurRow(), 1);
-    }
     StoreFlow();
 }
 
@@ -561,10 +539,8 @@ void cCharaFlowPage::EditKeyCond()
     if (data < 0 || !m_Edit.keyConditions.IsIndex(data))
         return;
     cEdKeyCond* target = &m_Edit.keyConditions[data];
-    if (m_KeyList.OpenRowDialog(m_lpKeyDlg, KeyCondDlgId, m_lpWndMgr, RowEditorKeepOthers, 1, nullptr, target)) {
+    if (m_KeyList.OpenRowDialog(m_lpKeyDlg, KeyCondDlgId, m_lpWndMgr, RowEditorKeepOthers, 1, nullptr, target))
         StoreFlow();
-        MarkEdited();
-    }
 }
 
 void cCharaFlowPage::InsertCommand()
@@ -578,7 +554,6 @@ void cCharaFlowPage::InsertCommand()
     if (RunCmdPicker(CmdPickerChara, this, m_lpWndMgr, &m_CmdList, m_Edit.commands[data], 1, &Context())) {
         m_CmdList.Refill();
         m_CmdList.SelectNext(1);
-        MarkEdited();
     } else {
         m_CmdList.Delete(m_CmdList.CurRow(), 1);
     }
@@ -593,7 +568,6 @@ void cCharaFlowPage::EditCommand()
     if (RunCmdPicker(CmdPickerChara, this, m_lpWndMgr, &m_CmdList, m_Edit.commands[data], 0, &Context())) {
         m_CmdList.Refill();
         StoreFlow();
-        MarkEdited();
     }
 }
 

@@ -60,7 +60,6 @@ private:
     void SelectFirstRows();
     void Step(int delta);
     bool RunListCommands(WPARAM wParam);
-    void MarkIfRowsChanged(int operation);
     void OfferPopup();
 
     void InsertCondition();

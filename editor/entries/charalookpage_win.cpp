@@ -158,10 +158,8 @@ void cCharaLookPage::OnGraphicKind()
 void cCharaLookPage::OnPickGraphic()
 {
     cCtrlEditVal<int16_t>& number = m_Edits16[EditGraphicNo].m_Ctrl;
-    if (PickGraphic(this, m_Combos[ComboKind].m_Ctrl.GetData(), number, &number)) {
-        MarkEdited();
+    if (PickGraphic(this, m_Combos[ComboKind].m_Ctrl.GetData(), number, &number))
         OnPaint();
-    }
 }
 
 void cCharaLookPage::OnMarkMode()
@@ -174,10 +172,8 @@ void cCharaLookPage::OnMarkMode()
 
 void cCharaLookPage::OnPickMark()
 {
-    if (PickMark(this, m_Edits16[EditMarkNo].m_Ctrl)) {
-        MarkEdited();
+    if (PickMark(this, m_Edits16[EditMarkNo].m_Ctrl))
         OnPaint();
-    }
 }
 
 void cCharaLookPage::OnSight()

@@ -69,8 +69,7 @@ bool cEntryCondList::OnCommand(cDialog* page, WPARAM wParam, LPARAM lParam)
     } else if ((id == EntryCondInsertId && code == BN_CLICKED) || (id == CondListInsertCmd && lParam == 0)) {
         Insert(page);
     } else if (id == EntryCondDeleteId && code == BN_CLICKED) {
-        if (m_List.Delete(-1, 0))
-            m_Edited = true;
+        m_List.Delete(-1, 0);
     } else {
         return false;
     }
@@ -79,11 +78,8 @@ bool cEntryCondList::OnCommand(cDialog* page, WPARAM wParam, LPARAM lParam)
 
 void cEntryCondList::AfterCommand(WPARAM wParam)
 {
-    if (m_List.OnCommand(wParam) || m_List.OnMenuCommand(wParam)) {
+    if (m_List.OnCommand(wParam) || m_List.OnMenuCommand(wParam))
         m_List.Refill();
-        if (m_List.LastOperation() != ListOpCopy)
-            m_Edited = true;
-    }
 }
 
 void cEntryCondList::OfferPopup(cDialog* page)
@@ -109,8 +105,7 @@ void cEntryCondList::Edit(cDialog* page)
     CondEditParam param;
     param.target = &(*m_lpConditions)[data];
     param.context = m_lpContext;
-    if (m_List.OpenRowDialog(m_lpChooser, CondChooserDlgId, page->m_lpWndMgr, RowEditorKeepOthers, 1, nullptr, param))
-        m_Edited = true;
+    m_List.OpenRowDialog(m_lpChooser, CondChooserDlgId, page->m_lpWndMgr, RowEditorKeepOthers, 1, nullptr, param);
 }
 
 void cEntryCondList::Insert(cDialog* page)
@@ -124,9 +119,8 @@ void cEntryCondList::Insert(cDialog* page)
     param.target = &(*m_lpConditions)[data];
     param.isNew = 1;
     param.context = m_lpContext;
-    if (m_List.OpenRowDialog(m_lpChooser, CondChooserDlgId, page->m_lpWndMgr, RowEditorKeepOthers, 1, nullptr, param)) {
+    if (m_List.OpenRowDialog(m_lpChooser, CondChooserDlgId, page->m_lpWndMgr, RowEditorKeepOthers, 1, nullptr, param))
         m_List.SelectNext(1);
-        m_Edited = true;
-    } else
+    else
         m_List.Delete(m_List.CurRow(), 1);
 }

@@ -34,13 +34,6 @@ public:
     bool RefusesPaste(WPARAM wParam);
     // The rows again after the conditions changed underneath.
     void Refill() { m_List.Refill(); }
-    // Whether the commands since the last call changed the conditions.
-    bool TakeEdited()
-    {
-        const bool edited = m_Edited;
-        m_Edited = false;
-        return edited;
-    }
 
     cCtrlList<cEdCond> m_List;
 
@@ -52,5 +45,4 @@ private:
     cVector<cEdCond>* m_lpConditions = nullptr;
     const cEntryEditContext* m_lpContext = nullptr;
     cCondChooserDlg* m_lpChooser = nullptr;
-    bool m_Edited = false;
 };

@@ -87,9 +87,7 @@ public:
                 RunCtrlHandlers(static_cast<Page&>(*this), m_Handlers.data(), m_Handlers.Count(), wParam);
         }
         m_Conds.AfterCommand(wParam);
-        if (m_Conds.TakeEdited())
-            this->MarkEdited();
-        this->NotifyIfEdited(wParam);
+        this->NotifySheetChanged();
     }
 
     void OnIdle() override

@@ -57,11 +57,8 @@ public:
             switch (header->code) {
             case static_cast<UINT>(PSN_SETACTIVE):
                 m_lpEntryWnd->OnPageShown(m_PageIndex);
-                if (m_Initialised) {
-                    m_Showing = true;
+                if (m_Initialised)
                     OnShown();
-                    m_Showing = false;
-                }
                 break;
             case static_cast<UINT>(PSN_KILLACTIVE):
                 if (m_Initialised)
@@ -127,20 +124,6 @@ protected:
         if (Context().ShowsStepping() && m_NoLabel[0].m_Ctrl.m_hWnd)
             SetNoText(&m_NoLabel[0].m_Ctrl, Model().Index());
     }
-    // An action of the page changed the entry: a list edited, a graphic
-    // picked.
-    void MarkEdited() { m_Edited = true; }
-    // The end of every command: 適用 lights on an edit of the author's (a
-    // value typed, chosen or ticked, or an action that changed the entry),
-    // not on a focus change, a selection, a step or a dialog cancelled, nor
-    // while the page shows its copy again.
-    void NotifyIfEdited(WPARAM wParam)
-    {
-        if (!m_Showing && (m_Edited || FindEditedCtrl(wParam)))
-            NotifySheetChanged();
-        m_Edited = false;
-    }
-
     // ←/→: collect, store, step, show the new entry. False when nothing moved.
     bool StepEntry(int delta)
     {
@@ -159,8 +142,4 @@ protected:
     Entry m_Work;
     cCtrlArray<cCtrlElem<cCtrlButton, CtrlIdParam>> m_StepButtons{2};
     cCtrlArray<cCtrlElem<cCtrlPlain, CtrlIdParam>> m_NoLabel{1};
-
-private:
-    bool m_Edited = false;
-    bool m_Showing = false;
 };

@@ -171,8 +171,8 @@ void cItemFlowPage::OnCommand(WPARAM wParam, LPARAM lParam)
         InsertCommand();
     } else if (id == FlowCmdDeleteId && click) {
         const int data = m_CmdList.GetCurData();
-        if (data >= 0 && m_Work.commands.IsIndex(data) && m_CmdList.Delete(-1, 0))
-            MarkEdited();
+        if (data >= 0 && m_Work.commands.IsIndex(data))
+            m_CmdList.Delete(-1, 0);
     } else if (id == ItemSoundId && code == CBN_SELCHANGE) {
         PlayComboSound(m_hWnd, m_Sound, ItemSoundId);
     } else {
@@ -198,10 +198,8 @@ void cItemFlowPage::OnCommand(WPARAM wParam, LPARAM lParam)
                     m_Work.commands[first + i].CheckRefs(refs);
         }
         m_CmdList.Refill();
-        if (m_CmdList.LastOperation() != ListOpCopy)
-            MarkEdited();
     }
-    NotifyIfEdited(wParam);
+    NotifySheetChanged();
 }
 
 void cItemFlowPage::OnIdle()
@@ -306,10 +304,8 @@ void cItemFlowPage::EditCommand()
     const int data = m_CmdList.GetCurData();
     if (data < 0 || !m_Work.commands.IsIndex(data))
         return;
-    if (RunPicker(m_Work.commands[data], 0)) {
+    if (RunPicker(m_Work.commands[data], 0))
         m_CmdList.Refill();
-        MarkEdited();
-    }
 }
 
 void cItemFlowPage::InsertCommand()
@@ -323,7 +319,6 @@ void cItemFlowPage::InsertCommand()
     if (RunPicker(m_Work.commands[data], 1)) {
         m_CmdList.Refill();
         m_CmdList.SelectNext(1);
-        MarkEdited();
     } else {
         m_CmdList.Delete(m_CmdList.CurRow(), 1);
     }

@@ -108,10 +108,8 @@ private:
     void OnGraphicList()
     {
         if (PickGraphic(this, m_LookCombos[ComboGraphic].m_Ctrl.GetData(), m_LookEdits[EditGraphicNo].m_Ctrl,
-                        &m_Pickers[PickerGraphic].m_Ctrl)) {
-            this->MarkEdited();
+                        &m_Pickers[PickerGraphic].m_Ctrl))
             OnPaint();
-        }
     }
 
     void OnMarkKind()
@@ -125,10 +123,8 @@ private:
 
     void OnMarkList()
     {
-        if (PickMark(this, m_LookEdits[EditMarkNo].m_Ctrl)) {
-            this->MarkEdited();
+        if (PickMark(this, m_LookEdits[EditMarkNo].m_Ctrl))
             OnPaint();
-        }
     }
 
     int m_GraphicBox;

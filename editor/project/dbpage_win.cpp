@@ -75,7 +75,7 @@ int cDbPage::ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
     int result = DefProc(hWnd, msg, wParam, lParam);
     switch (msg) {
     case WM_NOTIFY:
-        if (OnNotify(hWnd, reinterpret_cast<const NMHDR*>(lParam)))
+        if (OnNotify(reinterpret_cast<const NMHDR*>(lParam)))
             return TRUE;
         break;
     case WM_DESTROY:
@@ -102,7 +102,7 @@ int cDbPage::ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
     return result;
 }
 
-int cDbPage::OnNotify(HWND hWnd, const NMHDR* header)
+int cDbPage::OnNotify(const NMHDR* header)
 {
     if (!header)
         return 0;
@@ -113,13 +113,7 @@ int cDbPage::OnNotify(HWND hWnd, const NMHDR* header)
     case PSN_APPLY: {
         if (!m_lpDatabaseWnd)
             return 0;
-        // A file that could not be written keeps the sheet open, 適用
-        // enabled, so that nothing is lost when the author closes it.
-        const bool saved = m_lpDatabaseWnd->Apply();
-        if (!saved)
-            NotifySheetChanged();
-        SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, saved ? PSNRET_NOERROR : PSNRET_INVALID_NOCHANGEPAGE);
-        return 1;
+        return AnswerApply(m_lpDatabaseWnd->Apply());
     }
     default:
         return 0;

@@ -126,7 +126,7 @@ private:
     int RunCount();
     void StoreCtrls();
     void RefreshOthers();
-    int OnNotify(HWND hWnd, const NMHDR* header);
+    int OnNotify(const NMHDR* header);
 
     sDbPageInfo m_Info;
     cCtrlPlain m_FocusPicture;

@@ -76,13 +76,7 @@ int cPrjOptGeneralPage::OnNotify(HWND hWnd, const NMHDR* header)
     case PSN_APPLY: {
         if (!m_lpSheetOwner)
             return 0;
-        // A file that could not be written keeps the sheet open, 適用
-        // enabled, so that nothing is lost when the author closes it.
-        const bool saved = m_lpSheetOwner->ApplyAll();
-        if (!saved)
-            NotifySheetChanged();
-        SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, saved ? PSNRET_NOERROR : PSNRET_INVALID_NOCHANGEPAGE);
-        return 1;
+        return AnswerApply(m_lpSheetOwner->ApplyAll());
     }
     default:
         return 0;

@@ -83,7 +83,7 @@ int cSysPage::ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
     const int result = DefProc(hWnd, msg, wParam, lParam);
     switch (msg) {
     case WM_NOTIFY: {
-        const int handled = OnNotify(hWnd, reinterpret_cast<const NMHDR*>(lParam));
+        const int handled = OnNotify(reinterpret_cast<const NMHDR*>(lParam));
         if (m_Initialised)
             OnPaint();
         return handled ? TRUE : result;
@@ -108,7 +108,7 @@ int cSysPage::ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
     return result;
 }
 
-int cSysPage::OnNotify(HWND hWnd, const NMHDR* header)
+int cSysPage::OnNotify(const NMHDR* header)
 {
     if (!header)
         return 0;
@@ -128,13 +128,7 @@ int cSysPage::OnNotify(HWND hWnd, const NMHDR* header)
         // Tab 1 is always created first and applies the whole window once.
         if (m_Tab != SysTabGeneral || !m_lpSystemWnd)
             return 0;
-        // A file that could not be written keeps the sheet open, 適用
-        // enabled, so that nothing is lost when the author closes it.
-        const bool saved = m_lpSystemWnd->ApplyAll();
-        if (!saved)
-            NotifySheetChanged();
-        SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, saved ? PSNRET_NOERROR : PSNRET_INVALID_NOCHANGEPAGE);
-        return 1;
+        return AnswerApply(m_lpSystemWnd->ApplyAll());
     }
     default:
         return 0;
@@ -148,11 +142,10 @@ void cSysPage::OnCommand(WPARAM wParam, LPARAM lParam)
         return;
     const uint16_t id = LOWORD(wParam);
     const unsigned code = HIWORD(wParam);
-    const bool edited = OnPageCommand(id, code) || FindEditedCtrl(wParam);
+    OnPageCommand(id, code);
     if (FindChangedCtrl(wParam))
         ApplyRules();
-    if (edited)
-        NotifySheetChanged();
+    NotifySheetChanged();
 }
 
 cCtrl* cSysPage::Bound(uint16_t id) const

@@ -9,8 +9,8 @@
 // - PSN_SETACTIVE: the fields are shown again when an apply has stored them
 //   since, and the rules applied again;
 // - every command: the page's own handling (OnPageCommand), the rules again
-//   after a value change, and PSM_CHANGED to the sheet when the command
-//   changed a value (not for a focus change or a tab shown);
+//   after a value change, and PSM_CHANGED to the sheet, whatever the
+//   command changed;
 // - WM_CLOSE presses the sheet's Cancel;
 // - tab 1 answers the sheet's PSN_APPLY for the whole window; tabs 1 and 2,
 //   when their window goes with the sheet, stop the music and hand the
@@ -62,12 +62,11 @@ protected:
     void BuildRows(const sSysPageRows& rows, const cVector<std::string>* lines = nullptr);
     // The page's own controls, registered after the rows'.
     virtual void RegisterPageCtrls() {}
-    // A command of the page's own, before the rules run again; true when it
-    // changed a value itself.
-    virtual bool OnPageCommand(uint16_t id, unsigned code) { return false; }
+    // A command of the page's own, before the rules run again.
+    virtual void OnPageCommand(uint16_t id, unsigned code) {}
 
 private:
-    int OnNotify(HWND hWnd, const NMHDR* header);
+    int OnNotify(const NMHDR* header);
 
     int m_Tab;
     cSystemWnd* m_lpSystemWnd = nullptr;

@@ -42,22 +42,23 @@ void cSysPageStockSound::RegisterPageCtrls()
     RegisterCtrlsButton(this, m_Buttons);
 }
 
-bool cSysPageStockSound::OnPageCommand(uint16_t id, unsigned code)
+void cSysPageStockSound::OnPageCommand(uint16_t id, unsigned code)
 {
     if (code != BN_CLICKED)
-        return false;
+        return;
     int row = RowOf(MusicPlayIds, id);
     if (row >= 0) {
         PlayMusic(row);
-        return false;
+        return;
     }
     row = RowOf(SoundBrowseIds, id);
-    if (row >= 0)
-        return BrowseSound(row);
+    if (row >= 0) {
+        BrowseSound(row);
+        return;
+    }
     row = RowOf(SoundPlayIds, id);
     if (row >= 0)
         PlaySound(row);
-    return false;
 }
 
 void cSysPageStockSound::PlayMusic(int row)
@@ -73,20 +74,19 @@ void cSysPageStockSound::PlayMusic(int row)
         ErrorMessage("%s", PlayFailedText);
 }
 
-bool cSysPageStockSound::BrowseSound(int row)
+void cSysPageStockSound::BrowseSound(int row)
 {
     cCtrlText* edit = FindCtrlText(m_Texts, SoundPathIds[row]);
     if (!edit)
-        return false;
+        return;
     char path[SoundPathBytes] = {};
     if (!OpenFileDialog(m_hWnd, path, sizeof path, "wave\\", "効果音の選択", "WaveFile ( *.wav )\0*.wav\0", "wav", 0,
                         nullptr))
-        return false;
+        return;
     // A file outside the project's drive has no path the game could use.
     if (!MakePathRelative(path))
-        return false;
+        return;
     edit->SetText(path);
-    return true;
 }
 
 void cSysPageStockSound::PlaySound(int row)

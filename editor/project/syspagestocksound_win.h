@@ -16,11 +16,10 @@ public:
 
 protected:
     void RegisterPageCtrls() override;
-    bool OnPageCommand(uint16_t id, unsigned code) override;
+    void OnPageCommand(uint16_t id, unsigned code) override;
 
 private:
     void PlayMusic(int row);
-    // True when a file was chosen.
-    bool BrowseSound(int row);
+    void BrowseSound(int row);
     void PlaySound(int row);
 };

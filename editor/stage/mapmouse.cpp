@@ -19,6 +19,8 @@ void cMapMouse::OnMouse(eMapMouse event, const sMapPointer& p)
     cStageEdit& e = m_Edit.Edit();
     if (!e.m_StageOpen)
         return;
+    if (event == MapLeftDown)
+        e.m_StageModified = 1;
     if (e.m_Mode != 5)
         if (iMapTool* tool = Tool(e.m_Tool))
             tool->OnMouse(event, p);

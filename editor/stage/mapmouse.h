@@ -19,10 +19,10 @@ public:
     cMapMouse(const cMapMouse&) = delete;
     cMapMouse& operator=(const cMapMouse&) = delete;
 
-    // A canvas message: nothing without a stage; the tool of the editing
-    // state unless a selection is dragged (mode 5), which marks the stage
-    // changed only when it changes a cell; then the selection, or the cell's
-    // data window on a right double click.
+    // A canvas message: nothing without a stage; a left press marks the
+    // stage changed before any tool acts, whatever the tool; the tool of the
+    // editing state unless a selection is dragged (mode 5); then the
+    // selection, or the cell's data window on a right double click.
     void OnMouse(eMapMouse event, const sMapPointer& p);
 
     // D (cut), Q (delete) and R (turn around) while a selection is dragged;

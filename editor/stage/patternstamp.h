@@ -24,8 +24,7 @@ public:
     cPatternStamp(cStageEdit& edit, int32_t layerMask, bool placingRules = true);
 
     // Held entry index of each layer into the cell of that layer; a layer
-    // whose held vector has no such entry is left alone. A cell that takes
-    // another entry than it held marks the stage changed.
+    // whose held vector has no such entry is left alone.
     void PlaceCell(cStage& stage, int32_t cell, int32_t index);
     // The same for one layer (0 block, 1 character, 2 item).
     void PlaceLayer(cStage& stage, int32_t layer, int32_t cell, int32_t index);

@@ -35,31 +35,6 @@ TEST(CtrlKind, NotificationsReachOnlyTheKindsThatTakeThem)
     }
 }
 
-TEST(CtrlKind, AnEditIsANewValueOfTheControlsOwnNotAClickOrAFocusChange)
-{
-    const unsigned EnSetFocus = 0x0100, CbnSetFocus = 3, LbnSetFocus = 4, BnSetFocus = 6;
-    struct Case {
-        int kind;
-        unsigned code;
-        bool edit;
-    } cases[] = {
-        { KindText, NotifyEnUpdate, true },
-        { KindEditVal, NotifyEnUpdate, true },
-        { KindText, EnSetFocus, false },
-        { KindEditVal, NotifyEnKillFocus, false },
-        { KindCombo, NotifyCbnSelChange, true },
-        { KindCombo, CbnSetFocus, false },
-        { KindCheck, NotifyBnClicked, true },
-        { KindCheck, BnSetFocus, false },
-        { KindButton, NotifyBnClicked, false },
-        { KindList, NotifyLbnSelChange, false },
-        { KindList, LbnSetFocus, false },
-        { KindPlain, NotifyBnClicked, false },
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(CtrlCodeMeansEdit(c.kind, c.code), c.edit) << c.kind << "/" << c.code;
-}
-
 namespace {
 
 struct cNoCopy {

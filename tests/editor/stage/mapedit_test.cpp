@@ -329,7 +329,7 @@ TEST_F(MapEditTest, ToolsGetNothingWhileASelectionIsDragged)
     RightDrag(2, 2, 3, 3);
     Press(8, 8);
     EXPECT_EQ(Block(8, 8), 0);
-    EXPECT_EQ(edit.m_StageModified, 0) << "the press changed nothing";
+    EXPECT_EQ(edit.m_StageModified, 1) << "a press marks the stage before the tools are asked";
     EXPECT_TRUE(calls.empty());
 }
 
@@ -424,35 +424,23 @@ TEST_F(MapEditTest, WithoutAStageTheMouseChangesNothing)
     EXPECT_TRUE(calls.empty());
 }
 
-TEST_F(MapEditTest, ALeftPressMarksTheStageChangedOnlyWhenItChangesACell)
+TEST_F(MapEditTest, EveryLeftPressMarksTheStageChangedWhateverTheTool)
 {
-    // Pen, line, rectangle and fill write the held block; the edit tool
-    // opens the cell's window, which marks nothing until its 適用.
-    const struct {
-        int32_t tool;
-        bool writes;
-    } tools[] = {{0, true}, {1, true}, {2, true}, {3, true}, {4, false}};
-    for (const auto& t : tools) {
-        SCOPED_TRACE(t.tool);
-        PutBlock(0, 0, 5);
-        edit.SetTool(t.tool);
-        HoldPattern(1, 1, 5);
+    // The cell already holds the held block, so no tool changes it; the edit
+    // tool opens the cell's window.
+    PutBlock(0, 0, 5);
+    HoldPattern(1, 1, 5);
+    for (int32_t tool = 0; tool < 5; ++tool) {
+        SCOPED_TRACE(tool);
+        edit.SetTool(tool);
         edit.m_StageModified = 0;
         Press(0, 0);
         Release(0, 0);
-        EXPECT_EQ(edit.m_StageModified, 0) << "the cell held the block already";
-        HoldPattern(1, 1, 6);
-        Press(0, 0);
-        Release(0, 0);
-        EXPECT_EQ(edit.m_StageModified, t.writes ? 1 : 0);
+        EXPECT_EQ(Block(0, 0), 5);
+        EXPECT_EQ(edit.m_StageModified, 1);
     }
-    // An empty entry over an empty cell is no change either.
-    edit.m_HeldBlocks.Reset(1);
-    edit.SetTool(0);
+    // A selection alone changes nothing.
     edit.m_StageModified = 0;
-    Press(3, 3);
-    Release(3, 3);
-    EXPECT_EQ(edit.m_StageModified, 0);
     RightDrag(0, 0, 1, 1);
     mouse.OnMouse(MapRightUp, At(1, 1));
     EXPECT_EQ(edit.m_StageModified, 0);

@@ -1,6 +1,6 @@
-// 適用 of the entry windows lights on an edit of the author's and on
-// nothing else: not on showing another page, not on opening and closing the
-// graphic picker. The picker shows its sheet as soon as it opens.
+// 適用 of the entry windows lights after every command a page handles,
+// whether or not it changed the entry: the graphic picker opened and closed,
+// a row of a list clicked. The picker shows its sheet as soon as it opens.
 #include "app/projectload.h"
 #include "editor/entries/entryids.h"
 #include "editor/shared/graphicpicker.h"
@@ -34,60 +34,45 @@ protected:
             s.Fill(SheetColour);
         }
     }
-    // The author clicks into the edit and types.
-    static void TypeInto(HWND sheet, int id, const char* text)
-    {
-        ClickItemAsAuthor(Page(sheet), id, Pumper());
-        QueueKey(VK_END);
-        QueueText(text);
-        LetInputArrive(Pumper());
-    }
 };
 
 }
 
-TEST_F(EntryApplyTest, ShowingThePagesOfAnEntryWindowIsNoEdit)
+TEST_F(EntryApplyTest, AClickOnAListRowLightsApply)
 {
-    const struct {
-        int layer;
-        int pages;
-    } windows[] = {{1, 4}, {2, 2}};
     ASSERT_NO_FATAL_FAILURE(OpenWindows());
-    for (const auto& w : windows) {
-        SCOPED_TRACE(w.layer);
-        const HWND sheet = OpenEntry(w.layer);
+    for (int layer = 0; layer < 3; ++layer) {
+        SCOPED_TRACE(layer);
+        const HWND sheet = OpenEntry(layer);
         ASSERT_TRUE(sheet);
-        EXPECT_FALSE(SheetApplyEnabled(sheet)) << "opened";
-        for (int page = 1; page < w.pages; ++page) {
-            ClickSheetTab(sheet, page, Pumper());
-            ASSERT_EQ(SheetPage(sheet), page);
-            EXPECT_FALSE(SheetApplyEnabled(sheet)) << "page " << page + 1 << " shown";
-        }
-        ClickSheetTab(sheet, 0, Pumper());
-        EXPECT_FALSE(SheetApplyEnabled(sheet)) << "page 1 shown again";
-        // The name is an edit.
-        TypeInto(sheet, EntryNameId, "x");
+        PressSheetButton(sheet, PSBTN_APPLYNOW);
+        ASSERT_FALSE(SheetApplyEnabled(sheet)) << "applied";
+        ClickListRow(Item(sheet, EntryCondListId), 0, Pumper());
         EXPECT_TRUE(SheetApplyEnabled(sheet));
         PressSheetButton(sheet, PSBTN_CANCEL);
         Settle();
     }
+    EXPECT_EQ(Stage.m_StgBlockList[2].name, "b2");
+    EXPECT_EQ(Stage.m_StgCharaList[2].name, "c2");
+    EXPECT_EQ(Stage.m_StgItemList[2].name, "i2");
 }
 
-TEST_F(EntryApplyTest, OpeningAndClosingThePickerIsNoEditButAPickIs)
+TEST_F(EntryApplyTest, OpeningAndClosingThePickerLightsApply)
 {
     ColourSheets();
     ASSERT_NO_FATAL_FAILURE(OpenWindows());
     const HWND sheet = OpenEntry(0);
     ASSERT_TRUE(sheet);
-    EXPECT_FALSE(SheetApplyEnabled(sheet));
+    PressSheetButton(sheet, PSBTN_APPLYNOW);
+    ASSERT_FALSE(SheetApplyEnabled(sheet)) << "applied";
 
-    // Closed with its close box (Alt+F4).
+    // Closed with its close box (Alt+F4): nothing picked, nothing changed.
     WhenOpen(PickerCaption, [](HWND) { QueueKey(VK_F4, kAlt); });
     ClickItemAsAuthor(Page(sheet), LookGraphicPickId, Pumper());
     Pump();
     DisarmModalActions();
-    EXPECT_FALSE(SheetApplyEnabled(sheet)) << "the picker closed without a pick";
     EXPECT_EQ(GetDlgItemInt(Page(sheet), LookGraphicNoId, nullptr, FALSE), 1u);
+    EXPECT_TRUE(SheetApplyEnabled(sheet));
 
     // A click on cell 17 picks it.
     WhenOpen(PickerCaption, [](HWND picker) {
@@ -98,7 +83,6 @@ TEST_F(EntryApplyTest, OpeningAndClosingThePickerIsNoEditButAPickIs)
     Pump();
     DisarmModalActions();
     EXPECT_EQ(GetDlgItemInt(Page(sheet), LookGraphicNoId, nullptr, FALSE), 17u);
-    EXPECT_TRUE(SheetApplyEnabled(sheet));
 }
 
 TEST_F(EntryApplyTest, ThePickerShowsItsSheetAsSoonAsItOpens)

@@ -1,6 +1,6 @@
-// The stage counts as modified only when the author changed it: clicks on the
-// map that write what its cells hold, and an entry window opened on a cell
-// and cancelled, leave no save question behind; a block drawn does.
+// Every left press on the map marks the stage as changed, whatever the tool
+// and whether or not a cell changed: Ctrl+S then writes the file, and closing
+// the stage asks to save it.
 #include "app/appglobals_win.h"
 #include "app/appobjects_win.h"
 #include "app/programstage.h"
@@ -66,15 +66,38 @@ protected:
 
 }
 
-TEST_F(StageModifiedTest, OnlyAChangedCellAsksToSaveTheStage)
+TEST_F(StageModifiedTest, APressThatChangesNoCellIsSavedByCtrlS)
 {
     ASSERT_NO_FATAL_FAILURE(OpenWindows());
     BringToFront(MainWnd->m_hWnd);
     LetInputArrive(Pumper());
+    const char* const path = "data\\stg4\\a.stg4_693";
+    ASSERT_EQ(GetFileAttributesA(path), INVALID_FILE_ATTRIBUTES);
+    // Each save warns that the stage has no player.
+    Answer("yes,yes");
 
-    // The pen holds the empty entry: a click on an empty cell writes nothing new.
-    ClickCell(6, 6);
+    // The pen holds the block the cell holds already.
+    StageEdit.m_HeldBlocks[0].graphicNo = 5;
+    ClickCell(2, 3);
+    EXPECT_EQ(Block(2, 3), 5);
+    EXPECT_EQ(StageEdit.m_StageModified, 1);
+    PressKey('S', kCtrl, Pumper());
+    EXPECT_NE(GetFileAttributesA(path), INVALID_FILE_ATTRIBUTES) << "Ctrl+S wrote no file";
     EXPECT_EQ(StageEdit.m_StageModified, 0);
+
+    // Saved, then pressed again where nothing changes: written again.
+    ASSERT_TRUE(DeleteFileA(path));
+    ClickCell(2, 3);
+    PressKey('S', kCtrl, Pumper());
+    EXPECT_NE(GetFileAttributesA(path), INVALID_FILE_ATTRIBUTES) << "the second Ctrl+S wrote no file";
+    EXPECT_EQ(Boxes().find("保存確認"), std::string::npos);
+}
+
+TEST_F(StageModifiedTest, AnEntryWindowOpenedByAPressAndCancelledAsksToSave)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenWindows());
+    BringToFront(MainWnd->m_hWnd);
+    LetInputArrive(Pumper());
 
     // パラメーターの編集 (the palette window's tool button) on the placed
     // block opens its window; the author cancels it.
@@ -88,23 +111,6 @@ TEST_F(StageModifiedTest, OnlyAChangedCellAsksToSaveTheStage)
     Settle();
     EXPECT_FALSE(IsWindow(sheet));
     EXPECT_EQ(Block(2, 3), 5);
-    EXPECT_EQ(StageEdit.m_StageModified, 0);
-    Answer("cancel");
-    Command(CmdCloseStage);
-    Pump();
-    EXPECT_EQ(Boxes(), "") << "no question for an unchanged stage";
-}
-
-TEST_F(StageModifiedTest, ABlockDrawnAsksToSaveTheStage)
-{
-    ASSERT_NO_FATAL_FAILURE(OpenWindows());
-    BringToFront(MainWnd->m_hWnd);
-    LetInputArrive(Pumper());
-    StageEdit.m_HeldBlocks[0].graphicNo = 5;   // the palette's choice
-    ClickCell(2, 3);                            // the block the cell holds
-    EXPECT_EQ(StageEdit.m_StageModified, 0);
-    ClickCell(6, 6);
-    EXPECT_EQ(Block(6, 6), 5);
     EXPECT_EQ(StageEdit.m_StageModified, 1);
     Answer("cancel");
     Command(CmdCloseStage);
