@@ -1,5 +1,6 @@
 #include "app/appobjects_win.h"
 
+#include "app/appwindow_win.h"
 #include "app/programstage.h"
 #include "app/programstageedithost_win.h"
 #include "data/datacontext.h"

@@ -6,7 +6,6 @@
 // the entry point returned. No constructor opens a file, creates a window
 // or shows a message; start-up and the project load fill them.
 #include "media/animplayer.h"
-#include "app/appwindow_win.h"
 #include "media/bgmmanager.h"
 #include "editor/shared/cursorstack.h"
 #include "data/editconfig.h"
@@ -34,7 +33,9 @@ extern cPrjOption PrjOption;
 extern cGValInfo CommonVarNames;
 extern cWorldMapEdit WorldMapEdit;
 extern cWindowManager WindowManager;
-extern cAppWindow AppWindow;
+// Here: the application window, AppWindow. It is declared with its class
+// (app/appwindow_win.h), which only the main window and the application
+// include: the editors below them never see it.
 // Here: the worker thread holder. It is WorkerThread (base/thread_win.h), a
 // constant-initialised object of its own file; the application window stops
 // the thread before any object is destroyed.

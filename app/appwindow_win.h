@@ -63,3 +63,7 @@ private:
     cGameWatch m_GameWatch;
     void RecreateMainWnd();
 };
+
+// The one application window, a global object of appobjects_win.cpp, built
+// and destroyed there in its place among the others.
+extern cAppWindow AppWindow;

@@ -2,6 +2,7 @@
 
 #include "app/appglobals_win.h"
 #include "app/appobjects_win.h"
+#include "app/appwindow_win.h"
 #include "base/datarecord.h"
 #include "app/defaultdata_win.h"
 #include "app/frametimer.h"

@@ -1,7 +1,9 @@
 # Checks every include line of the source folders against the floors:
 #   cmake -DROOT=<source tree> -P tools/check_floors.cmake
 # Prints one line per include that reaches a floor its folder may not use, and
-# fails if there is any.
+# fails if there is any. An app/ header a lower floor may include is followed
+# through the app/ headers it includes: whatever they include is in view of
+# that floor as well, so each of their includes is held against the floor.
 #
 # folder           may include, besides itself (of the project's own folders)
 # base/            nothing
@@ -24,9 +26,10 @@
 #                  editors (the project options open the default entries)
 # editor/stage/    the main window and its palettes, which open all the
 #                  others; besides, app/appwindow_win.h (test play reports
-#                  to the application window), app/gamefinder_win.h and
-#                  app/appglobals_win.h (the Win32 values of the
-#                  application, the main window among them)
+#                  to the application window) with app/gamewatch_win.h (the
+#                  watch of the running game, which that window holds),
+#                  app/gamefinder_win.h and app/appglobals_win.h (the Win32
+#                  values of the application, the main window among them)
 # app/             everything
 # So no file of a lower editor floor includes editor/stage/mainwnd_win.h: they
 # tell the stage editor what changed through editor/shared/editorhost.h.
@@ -51,12 +54,57 @@ foreach(floor ${EDITOR_FLOORS})
   list(APPEND below ${floor})
   set(ALLOWED_${floor} ${below})
 endforeach()
-list(APPEND ALLOWED_editor/stage app/appwindow_win.h app/gamefinder_win.h app/appglobals_win.h)
+list(APPEND ALLOWED_editor/stage app/appwindow_win.h app/gamewatch_win.h app/gamefinder_win.h app/appglobals_win.h)
 set(ALLOWED_app base media data ui editor app resources)
 
 if(NOT ROOT)
   message(FATAL_ERROR "ROOT is not set")
 endif()
+
+# The project path a quoted include line names, or "" for a line that names
+# no header of ours. A header beside the including file takes its folder.
+function(included_path line including out)
+  string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*$" "\\1" path "${line}")
+  if(NOT path MATCHES "/")
+    get_filename_component(folder "${including}" DIRECTORY)
+    set(path "${folder}/${path}")
+  endif()
+  string(REGEX MATCH "^[^/]+" top "${path}")
+  if(NOT top IN_LIST PROJECT_FOLDERS)
+    set(path "")
+  endif()
+  set(${out} "${path}" PARENT_SCOPE)
+endfunction()
+
+# Whether floor may include path. An entry ending in .h allows that one
+# header, any other a folder.
+function(floor_allows floor path out)
+  set(allowed FALSE)
+  foreach(entry ${ALLOWED_${floor}})
+    if(entry MATCHES "\\.h$")
+      if(path STREQUAL entry)
+        set(allowed TRUE)
+      endif()
+    else()
+      string(FIND "${path}" "${entry}/" at)
+      if(at EQUAL 0)
+        set(allowed TRUE)
+      endif()
+    endif()
+  endforeach()
+  set(${out} ${allowed} PARENT_SCOPE)
+endfunction()
+
+# The fault line of a refused include: file, the chain of includes that
+# reaches it, and the floor it reaches.
+function(refusal file chain floor path out)
+  string(REGEX MATCH "^[^/]+" used "${path}")
+  if(used STREQUAL "editor")
+    string(REGEX MATCH "^editor/[^/]+" used "${path}")
+  endif()
+  set(${out} "${file}: includes ${chain}, but ${floor}/ may not use ${used}/\n" PARENT_SCOPE)
+endfunction()
+
 set(faults "")
 foreach(floor base media data ui tools/sample vox ${EDITOR_FLOORS} app)
   file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/${floor}/*.h ${ROOT}/${floor}/*.cpp ${ROOT}/${floor}/*.c)
@@ -64,32 +112,50 @@ foreach(floor base media data ui tools/sample vox ${EDITOR_FLOORS} app)
   foreach(file ${files})
     file(STRINGS ${ROOT}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
     foreach(line ${lines})
-      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*$" "\\1" path "${line}")
-      string(REGEX MATCH "^[^/]+" top "${path}")
-      if(NOT path MATCHES "/" OR NOT top IN_LIST PROJECT_FOLDERS)
-        continue()   # a header beside the file, or not one of ours
+      if(NOT line MATCHES "\"[^\"]*/")
+        continue()   # a header beside the file
       endif()
-      # An entry ending in .h allows that one header, any other a folder.
-      set(allowed FALSE)
-      foreach(entry ${ALLOWED_${floor}})
-        if(entry MATCHES "\\.h$")
-          if(path STREQUAL entry)
-            set(allowed TRUE)
-          endif()
-        else()
-          string(FIND "${path}" "${entry}/" at)
-          if(at EQUAL 0)
-            set(allowed TRUE)
-          endif()
-        endif()
-      endforeach()
+      included_path("${line}" ${file} path)
+      if(NOT path)
+        continue()   # not one of ours
+      endif()
+      floor_allows(${floor} ${path} allowed)
       if(NOT allowed)
-        set(used ${top})
-        if(top STREQUAL "editor")
-          string(REGEX MATCH "^editor/[^/]+" used "${path}")
-        endif()
-        string(APPEND faults "${file}: includes ${path}, but ${floor}/ may not use ${used}/\n")
+        refusal(${file} ${path} ${floor} ${path} fault)
+        string(APPEND faults "${fault}")
+        continue()
       endif()
+      if(floor STREQUAL "app" OR NOT path MATCHES "^app/")
+        continue()
+      endif()
+      # Through the allowed app/ header, and the allowed app/ headers it
+      # reaches, to every include they hold.
+      set(queue ${path})
+      set(seen ${path})
+      set(chain_${path} ${path})
+      while(queue)
+        list(POP_FRONT queue header)
+        if(NOT EXISTS ${ROOT}/${header})
+          continue()
+        endif()
+        file(STRINGS ${ROOT}/${header} inner_lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+        foreach(inner_line ${inner_lines})
+          included_path("${inner_line}" ${header} inner)
+          if(NOT inner)
+            continue()
+          endif()
+          set(chain "${chain_${header}}, which includes ${inner}")
+          floor_allows(${floor} ${inner} allowed)
+          if(NOT allowed)
+            refusal(${file} "${chain}" ${floor} ${inner} fault)
+            string(APPEND faults "${fault}")
+          elseif(inner MATCHES "^app/" AND NOT inner IN_LIST seen)
+            list(APPEND queue ${inner})
+            list(APPEND seen ${inner})
+            set(chain_${inner} "${chain}")
+          endif()
+        endforeach()
+      endwhile()
     endforeach()
   endforeach()
 endforeach()

@@ -4,6 +4,7 @@
 
 #include "app/appglobals_win.h"
 #include "app/appobjects_win.h"
+#include "app/appwindow_win.h"
 #include "app/programstage.h"
 #include "base/log.h"
 #include "data/projectfolder.h"

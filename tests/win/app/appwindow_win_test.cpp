@@ -2,6 +2,7 @@
 // objects and its own dialogs.
 #include "app/appglobals_win.h"
 #include "app/appobjects_win.h"
+#include "app/appwindow_win.h"
 #include "app/programstage.h"
 #include "base/msgboxseam_win.h"
 #include "app/startup_win.h"

@@ -3,6 +3,7 @@
 // the map view and the windows it opens.
 #include "app/appglobals_win.h"
 #include "app/appobjects_win.h"
+#include "app/appwindow_win.h"
 #include "app/programstage.h"
 #include "app/startup_win.h"
 #include "base/msgboxseam_win.h"

@@ -4,6 +4,7 @@
 // popup menu, the commands and the data move dialog.
 #include "app/appglobals_win.h"
 #include "app/appobjects_win.h"
+#include "app/appwindow_win.h"
 #include "app/programstage.h"
 #include "app/startup_win.h"
 #include "data/projectfolder.h"
