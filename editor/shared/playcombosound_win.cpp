@@ -1,6 +1,8 @@
 #include "editor/shared/playcombosound_win.h"
 
+#include "app/appobjects_win.h"
 #include "ui/dialoghelpers.h"
+#include "ui/messagebox.h"
 
 int PlaySoundRecord(HWND dialog, int record)
 {

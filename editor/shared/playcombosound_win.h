@@ -1,9 +1,7 @@
 #pragma once
 // Plays the sound effect chosen in a sound combo of a dialog (the flow-command
 // parameter dialogs bind theirs to id 1131).
-#include "app/appobjects_win.h"
 #include "ui/ctrlregistry.h"
-#include "ui/messagebox.h"
 
 #include <windows.h>
 

@@ -1,5 +1,6 @@
 #include "editor/shared/playcombosound_win.h"
 
+#include "app/appobjects_win.h"
 #include "tests/support/recorder.h"
 
 #include <gtest/gtest.h>
