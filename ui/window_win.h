@@ -104,6 +104,9 @@ public:
     void AddStatusBar(int id, const char* text);
     void AddMenuBar(uint16_t menuId);
     bool AddToolbar(int id);
+    // The three at once, in that order; whether the toolbar is there to take
+    // its buttons.
+    bool AddBars(int statusId, const char* statusText, uint16_t menuId, int toolbarId);
     void AddToolButtons(sToolButton* buttons, int count);
     void AddToolBitmap(sToolButton* buttons, int count, const char* fileName);
     // The buttons of a table: of the standard images, or of a strip file.

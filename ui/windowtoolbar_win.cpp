@@ -38,6 +38,13 @@ bool cWindow::AddToolbar(int id)
     return true;
 }
 
+bool cWindow::AddBars(int statusId, const char* statusText, uint16_t menuId, int toolbarId)
+{
+    AddStatusBar(statusId, statusText);
+    AddMenuBar(menuId);
+    return AddToolbar(toolbarId);
+}
+
 void cWindow::MakeToolButtons(const sToolbarEntry* entries, sToolButton* buttons, int count)
 {
     for (int i = 0; i < count; ++i) {

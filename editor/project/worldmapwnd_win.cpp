@@ -123,9 +123,7 @@ void cWorldMapWnd::OnInitDialog(WPARAM wParam, LPARAM lParam)
 
 void cWorldMapWnd::CreateBars()
 {
-    AddStatusBar(StatusId, "");
-    AddMenuBar(WorldMapMenu);
-    if (!AddToolbar(ToolbarId))
+    if (!AddBars(StatusId, "", WorldMapMenu, ToolbarId))
         return;
     AddToolButtons(StandardButtons);
     AddToolBitmap(LayerButtons, "e_bmp\\ToolBar_WorldPalette.bmp");

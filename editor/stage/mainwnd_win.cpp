@@ -128,9 +128,7 @@ void cMainWnd::OnInitDialog(WPARAM wParam, LPARAM lParam)
 
 void cMainWnd::CreateBars()
 {
-    AddStatusBar(MainWndStatusId, "");
-    AddMenuBar(MainWndMenu);
-    if (AddToolbar(MainWndToolbarId))
+    if (AddBars(MainWndStatusId, "", MainWndMenu, MainWndToolbarId))
         AddToolbarButtons();
 }
 

@@ -32,8 +32,22 @@ constexpr DWORD PaletteWndStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKF
 
 const char* const PenStrip = "e_bmp\\ToolBar_Pen.bmp";
 const char* const PaletteEditStrip = "e_bmp\\ToolBar_PltEdit.bmp";
-const char* const ToolTips[5] = {"普通", "直線", "矩形", "塗り潰し", "パラメーターの編集"};
-const char* const RightClickTips[2] = {"右クリックでパレットデータの編集", "右クリックでメニュー"};
+// The buttons of each strip, in the order of their commands in
+// palettecommands.h; the separator between the strips is always there.
+const sToolbarEntry ToolButtons[] = {
+    {0, PltCmdToolPen, TBSTYLE_CHECKGROUP, "普通"},
+    {1, PltCmdToolLine, TBSTYLE_CHECKGROUP, "直線"},
+    {2, PltCmdToolRect, TBSTYLE_CHECKGROUP, "矩形"},
+    {3, PltCmdToolFill, TBSTYLE_CHECKGROUP, "塗り潰し"},
+    {4, PltCmdToolEdit, TBSTYLE_CHECKGROUP, "パラメーターの編集"},
+};
+static_assert(std::size(ToolButtons) == std::size(PaletteToolCommands));
+const sToolbarEntry RightClickButtons[] = {
+    {0, PltCmdRightEdit, TBSTYLE_CHECKGROUP, "右クリックでパレットデータの編集"},
+    {1, PltCmdRightMenu, TBSTYLE_CHECKGROUP, "右クリックでメニュー"},
+};
+static_assert(std::size(RightClickButtons) == std::size(PaletteRightClickCommands));
+const sToolbarEntry SeparatorEntry[] = {{0, 0, TBSTYLE_SEP, ""}};
 
 constexpr COLORREF FrameColour = RGB(255, 255, 255);
 
@@ -78,19 +92,6 @@ void DrawEntries(cSurface& s, const cVector<Entry>* list, int topRow)
                 return;
             DrawTileRequest(s, PaletteTileRequest(col * PaletteCellPixels, row * PaletteCellPixels, (*list)[index]));
         }
-    }
-}
-
-template <size_t N>
-void MakeButtons(const uint16_t (&commands)[N], const char* const (&tips)[N], sToolButton (&buttons)[N])
-{
-    for (size_t i = 0; i < N; ++i) {
-        buttons[i] = sToolButton();
-        buttons[i].button.iBitmap = static_cast<int>(i);
-        buttons[i].button.idCommand = commands[i];
-        buttons[i].button.fsState = TBSTATE_ENABLED;
-        buttons[i].button.fsStyle = TBSTYLE_CHECKGROUP;
-        buttons[i].tip = tips[i];
     }
 }
 
@@ -219,26 +220,13 @@ void cPaletteWnd::OnInitDialog(WPARAM wParam, LPARAM lParam)
 
 void cPaletteWnd::CreateBars()
 {
-    AddStatusBar(PaletteWndStatusId, "DLG_PLT");
-    AddMenuBar(PaletteWndMenu);
-    if (AddToolbar(PaletteWndToolbarId))
-        AddToolbarButtons();
-}
-
-void cPaletteWnd::AddToolbarButtons()
-{
+    if (!AddBars(PaletteWndStatusId, "DLG_PLT", PaletteWndMenu, PaletteWndToolbarId))
+        return;
     // A strip that cannot be loaded adds none of its buttons; the separator
     // is always there.
-    sToolButton tools[std::size(PaletteToolCommands)];
-    MakeButtons(PaletteToolCommands, ToolTips, tools);
-    AddToolBitmap(tools, static_cast<int>(std::size(tools)), PenStrip);
-    sToolButton separator[1] = {};
-    separator[0].button.fsStyle = TBSTYLE_SEP;
-    separator[0].tip = "";
-    AddToolButtons(separator, 1);
-    sToolButton modes[std::size(PaletteRightClickCommands)];
-    MakeButtons(PaletteRightClickCommands, RightClickTips, modes);
-    AddToolBitmap(modes, static_cast<int>(std::size(modes)), PaletteEditStrip);
+    AddToolBitmap(ToolButtons, PenStrip);
+    AddToolButtons(SeparatorEntry);
+    AddToolBitmap(RightClickButtons, PaletteEditStrip);
 }
 
 // ---- Size ----
@@ -374,7 +362,7 @@ void cPaletteWnd::OpenPopup()
 int cPaletteWnd::ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     const int result = DefProc(hWnd, msg, wParam, lParam);
-    if (m_Initialised && StageEdit.m_RightClickMode == 1 && IsActive())
+    if (StageEdit.m_RightClickMode == 1 && RightClickForPopup())
         OpenPopup();
     switch (msg) {
     case WM_DESTROY:

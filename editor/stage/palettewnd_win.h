@@ -90,7 +90,6 @@ private:
     // The tallest canvas for the list: its rows, within the work area.
     int MaxCanvasHeight() const;
     void CreateBars();
-    void AddToolbarButtons();
     void OnSize();
     void OnKey(WPARAM vk);
     void SavePlace(HWND hWnd);
