@@ -41,7 +41,7 @@ int cAnimePatternDlg::ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lPara
         return result;
     if (!m_Initialised || msg == WM_DESTROY || msg == WM_NCDESTROY)
         return result;
-    if (IsActive()) {
+    if (RightClickForPopup()) {
         const POINT cursor = {m_CursorScrX, m_CursorScrY};
         if (m_List.OnClick(cursor)) {
             RefreshOthers();

@@ -86,7 +86,7 @@ int cDbPage::ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
         break;
     }
 
-    if (IsActive()) {
+    if (RightClickForPopup()) {
         const POINT cursor = {m_CursorScrX, m_CursorScrY};
         if (ListClick(cursor)) {
             // The clicked row is current now: the other controls show it
