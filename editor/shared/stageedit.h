@@ -46,7 +46,6 @@ enum eEditSource {
 
 // What a layer remembers of the drawing tools while another layer is edited.
 struct ToolState {
-    int32_t reserved = 0;
     int32_t chosenIndex = 0;
     int32_t patternWidth = 1;
     int32_t patternHeight = 1;
