@@ -72,7 +72,10 @@ struct CtrlListParam {
     }
 };
 
-// What each operation last did (kept for the pages; the list never reads it).
+// The last editing command the list ran (the kinds below), refused or not;
+// a cut counts only when its copy and its delete both ran. It is only
+// recorded: LastOperation() reads it, and neither the list nor any page
+// acts on it.
 enum eListOperation {
     ListOpCut = 0,
     ListOpCopy = 1,
