@@ -119,6 +119,10 @@ void cPrjOptGeneralPage::OnCommand(WPARAM wParam, LPARAM lParam)
             OpenDefaultEntry(EntryItem, this, m_lpWndMgr, m_lpBlockDataWnd, m_lpCharaDataWnd, m_lpItemDataWnd);
             break;
         case PrjOptBrowseGameId:
+            // Cancelled, or a program with no path relative to the project:
+            // neither the edit nor the record changed, so the sheet is not
+            // marked changed and 適用 stays as it was. (The system settings'
+            // pages mark theirs after every button, a cancelled 参照 too.)
             if (!BrowseGame())
                 return;
             break;
