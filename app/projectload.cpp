@@ -1,6 +1,7 @@
 #include "app/projectload.h"
 
 #include "media/editorpalette.h"
+#include "base/copyreplacing.h"
 #include "base/pathutil.h"
 #include "app/programstage.h"
 #include "base/platform.h"
@@ -254,7 +255,7 @@ void CopyDefaultStageFile()
     StrChangeFileExt(copy, ProjectPath(PathDefaultStage), kind);
     copy = Format("%s_%s", copy.c_str(), found.substr(found.size() - 3).c_str());
     if (!Platform().FileExists(copy.c_str()))
-        Platform().CopyFileTo(found.c_str(), copy.c_str());
+        CopyFileReplacing(found.c_str(), copy.c_str());
 }
 
 int LoadProject(cProjectLoadTargets& targets)

@@ -128,7 +128,9 @@ void ReportLoadFailure(const char* path);
 
 // Makes data\stg4\Default.stg4_NNN available: when data\stg4 has no
 // numbered default stage, the last one of default\stg4 is copied there
-// under its number. An existing file is never overwritten.
+// under its number. An existing file is never overwritten. The copy is
+// written as every data file is: a copy cut short leaves only a temporary
+// file, never a torn default stage that later starts would keep.
 void CopyDefaultStageFile();
 
 // Reopens the stage remembered from the last run; true when it was opened.

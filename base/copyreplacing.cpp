@@ -35,7 +35,7 @@ bool LinkOrCopyReplacing(const char* from, const char* to)
     // temporary file, which start-up removes.
     const std::string temp = TempFilePath(to);
     if (platform.FileExists(temp.c_str()))
-        platform.RemoveFile(temp.c_str());
+        RemoveLeftoverTempFile(temp);
     if (!platform.LinkFile(from, temp.c_str()))
         return CopyFileReplacing(from, to);
     const bool moved = platform.MoveFileOver(temp.c_str(), to);

@@ -35,6 +35,12 @@ public:
     virtual bool DirExists(const char* path) = 0;
     virtual bool CreateDir(const char* path) = 0;
     virtual bool RemoveFile(const char* path) = 0;
+    // Takes the read-only attribute off a regular file so that it can be
+    // removed (DeleteFileA refuses a read-only file). The attribute belongs to
+    // the file, not to the name: a file with a second name (a hard link) keeps
+    // it, and so does anything but a regular file. True when the file is
+    // there and no longer read-only. Callers name only files of their own.
+    virtual bool ClearReadOnly(const char* path) { return false; }
     virtual bool CopyFileTo(const char* from, const char* to) = 0;
     virtual bool GetCurrentDir(std::string& out) = 0;   // no trailing backslash
     // Names of the entries of a folder matching "*.ext" (ext may be "*"), in

@@ -67,6 +67,15 @@ public:
     }
     bool CreateDir(const char* path) override { return mkdir(HostPath(path).c_str(), 0777) == 0; }
     bool RemoveFile(const char* path) override { return unlink(HostPath(path).c_str()) == 0; }
+    // A file without write permission stands for the read-only attribute.
+    bool ClearReadOnly(const char* path) override
+    {
+        const std::string host = HostPath(path);
+        struct stat st;
+        if (lstat(host.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1)
+            return false;
+        return (st.st_mode & S_IWUSR) || chmod(host.c_str(), (st.st_mode & 07777) | S_IWUSR) == 0;
+    }
     bool CopyFileTo(const char* from, const char* to) override
     {
         FILE* in = OpenFile(from, "rb");

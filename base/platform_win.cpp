@@ -59,6 +59,24 @@ public:
     }
     bool CreateDir(const char* path) override { return CreateDirectoryA(path, nullptr) != 0; }
     bool RemoveFile(const char* path) override { return DeleteFileA(path) != 0; }
+    bool ClearReadOnly(const char* path) override
+    {
+        const DWORD attributes = GetFileAttributesA(path);
+        if (attributes == INVALID_FILE_ATTRIBUTES ||
+            (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
+            return false;
+        if (!(attributes & FILE_ATTRIBUTE_READONLY))
+            return true;
+        const HANDLE file = CreateFileA(path, FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, OPEN_EXISTING, 0, nullptr);
+        if (file == INVALID_HANDLE_VALUE)
+            return false;
+        BY_HANDLE_FILE_INFORMATION info = {};
+        const bool oneName = GetFileInformationByHandle(file, &info) && info.nNumberOfLinks == 1;
+        CloseHandle(file);
+        const DWORD cleared = attributes & ~FILE_ATTRIBUTE_READONLY;
+        return oneName && SetFileAttributesA(path, cleared ? cleared : FILE_ATTRIBUTE_NORMAL) != 0;
+    }
     bool CopyFileTo(const char* from, const char* to) override { return CopyFileA(from, to, FALSE) != 0; }
     bool GetCurrentDir(std::string& out) override
     {

@@ -50,11 +50,14 @@ std::string TempFilePath(const char* path)
     return temp + "." + TempFileExt;
 }
 
-bool IsTempFilePath(const std::string& path)
+namespace {
+
+// The pattern of this build's temporary names. The earlier builds' "~tmp"
+// suffix is loose enough to end an author's own name as well: a file of
+// that name is removed only while writable and never loses an attribute.
+bool IsExactTempName(const std::string& path)
 {
     const size_t start = NameStart(path);
-    if (EndsWith(path, start + 1, EarlierTempSuffix))
-        return true;
     const std::string ext = std::string(".") + TempFileExt;
     if (path.compare(start, strlen(TempPrefix), TempPrefix) != 0 || !EndsWith(path, start + 2, ext))
         return false;
@@ -69,17 +72,48 @@ bool IsTempFilePath(const std::string& path)
     return true;
 }
 
+// Set by a save that a leftover temporary file stopped.
+std::string g_SaveObstacle;
+
+}
+
+bool IsTempFilePath(const std::string& path)
+{
+    return EndsWith(path, NameStart(path) + 1, EarlierTempSuffix) || IsExactTempName(path);
+}
+
+bool RemoveLeftoverTempFile(const std::string& path)
+{
+    iPlatform& platform = Platform();
+    if (platform.RemoveFile(path.c_str()) || !platform.FileExists(path.c_str()))
+        return true;
+    // A folder of that name is nothing a save left.
+    return IsExactTempName(path) && !platform.DirExists(path.c_str()) && platform.ClearReadOnly(path.c_str()) &&
+           platform.RemoveFile(path.c_str());
+}
+
+std::string TakeSaveObstacle()
+{
+    std::string obstacle;
+    obstacle.swap(g_SaveObstacle);
+    return obstacle;
+}
+
 bool SaveReplacing(const char* path, const std::function<bool(cOutStream&)>& write)
 {
     if (!path || !*path)
         return false;
     iPlatform& platform = Platform();
     const std::string temp = TempFilePath(path);
+    g_SaveObstacle.clear();
     // A name left over from a killed save or backup may be a second name of
     // another file, the target's even (a backup links the stage under such a
     // name): written through, it would empty that file. The old name goes,
     // and the temporary file is a new one or the save fails.
-    platform.RemoveFile(temp.c_str());
+    if (!RemoveLeftoverTempFile(temp)) {
+        g_SaveObstacle = temp;
+        return false;
+    }
     FILE* f = platform.CreateNewFile(temp.c_str());
     if (!f)
         return false;
@@ -108,7 +142,7 @@ int RemoveTempFiles(const char* folder)
         if (!IsTempFilePath(name))
             continue;
         const std::string path = std::string(folder) + (NameStart(folder) == strlen(folder) ? "" : "\\") + name;
-        if (Platform().RemoveFile(path.c_str()))
+        if (RemoveLeftoverTempFile(path))
             ++removed;
     }
     return removed;

@@ -29,9 +29,21 @@ bool IsTempFilePath(const std::string& path);
 // returns false to abandon the save. False when write did, or when a file
 // step failed: the target is then untouched and the temporary file removed.
 // A temporary file left by an earlier save that was killed is removed, never
-// written into; when it cannot be removed the save fails.
+// written into; when it cannot be removed the save fails, and
+// TakeSaveObstacle names it.
 bool SaveReplacing(const char* path, const std::function<bool(cOutStream&)>& write);
 
+// The leftover temporary file that could not be removed and so stopped the
+// last save, or empty when that save succeeded or failed for another reason.
+// Taking it clears it, so that one failure names it once.
+std::string TakeSaveObstacle();
+
+// Removes a temporary file that a killed save left. One of the exact
+// pattern above that is read-only (copied from read-only media) first loses
+// that attribute; no other file ever does. True when the name is gone.
+bool RemoveLeftoverTempFile(const std::string& path);
+
 // Removes the temporary files of saves from a folder (a killed save leaves
-// its own behind); nothing else is touched. The number removed.
+// its own behind); nothing else is touched, no sub-folder either. The number
+// removed.
 int RemoveTempFiles(const char* folder);

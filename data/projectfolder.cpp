@@ -113,8 +113,10 @@ void CreateProjectFolders()
 namespace {
 
 // Folders the editor saves into by default that are no rows of the path
-// table: the stage palettes' and the bitmap conversion's output.
-const char* const OtherSaveFolders[] = {"data\\plt4", "bmp\\convert"};
+// table: the stage palettes', the bitmap conversion's output folder, and
+// "bmp", where its file dialog starts and a conversion that writes over its
+// input replaces the pictures.
+const char* const OtherSaveFolders[] = {"data\\plt4", "bmp\\convert", "bmp"};
 
 }
 

@@ -1,11 +1,22 @@
 #include "editor/shared/savefailure.h"
 
 #include "base/messagebox.h"
+#include "base/savereplacing.h"
 #include "base/strutil.h"
 
 const char* const SaveFailureText = "%s の保存に失敗しました！";
+const char* const SaveObstacleText = "前回の保存が残した一時ファイル %s を削除できません！";
+
+std::string SaveFailureMessage(const char* format, const std::string& path)
+{
+    std::string text = Format(format, path.c_str());
+    const std::string obstacle = TakeSaveObstacle();
+    if (!obstacle.empty())
+        text += "\n" + Format(SaveObstacleText, obstacle.c_str());
+    return text;
+}
 
 void ReportSaveFailure(const char* path)
 {
-    ShowErrorBox(Format(SaveFailureText, path ? path : ""));
+    ShowErrorBox(SaveFailureMessage(SaveFailureText, path ? path : ""));
 }

@@ -4,6 +4,7 @@
 #include "base/pathutil.h"
 #include "base/platform.h"
 #include "base/sjis.h"
+#include "editor/shared/savefailure.h"
 #include "ui/messagebox.h"
 
 #include <algorithm>
@@ -90,7 +91,7 @@ int ConvertBitmap(const char* output, const char* input, const sBitmapConvSettin
         return 0;
     }
     if (!WriteWholeFile(output, converted.data(), converted.size())) {
-        ErrorMessage(ConvOpenFailedText, output);
+        ShowErrorBox(SaveFailureMessage(ConvOpenFailedText, output));
         return 0;
     }
     return 1;

@@ -7,6 +7,7 @@
 #include "data/prjoption.h"
 #include "data/projectfolder.h"
 #include "data/stage.h"
+#include "editor/shared/savefailure.h"
 #include "editor/shared/stageedit.h"
 #include "ui/messagebox.h"
 
@@ -246,13 +247,13 @@ void cStageDocument::RetireOldFile(const std::string& oldPath)
 
 void cStageDocument::ReportStageWriteFailure(const std::string& path)
 {
-    ShowErrorBox(Format(StageWriteFailedText, path.c_str()));
+    ShowErrorBox(SaveFailureMessage(StageWriteFailedText, path));
 }
 
 int cStageDocument::SaveCommonPalette()
 {
     if (!m_Files.WriteCommonPalette()) {
-        ShowErrorBox(Format(CommonWriteFailedText, ProjectPath(PathCommonPalette)));
+        ShowErrorBox(SaveFailureMessage(CommonWriteFailedText, ProjectPath(PathCommonPalette)));
         return 0;
     }
     m_Edit.m_CommonPaletteModified = 0;
@@ -278,7 +279,7 @@ int cStageDocument::SaveStagePalette()
     if (!m_Ui.ChooseFile(PaletteChoice(true), path))
         return 0;
     if (!m_Files.WriteStagePalette(path)) {
-        ShowErrorBox(Format(PaletteWriteFailedText, path.c_str()));
+        ShowErrorBox(SaveFailureMessage(PaletteWriteFailedText, path));
         return 0;
     }
     return 1;

@@ -472,6 +472,31 @@ TEST_F(ProjectLoad, DefaultStageIsCopiedWithItsNumber)
     EXPECT_FALSE(Platform().FileExists("data\\stg4\\Default.stg4_100"));
 }
 
+// Killed half-way, a plain copy would leave a torn default stage that every
+// later start keeps (it copies only where there is no file). The copy goes
+// to the temporary name and is moved over, never written in place; a copy
+// that fails leaves nothing under the stage's name.
+TEST_F(ProjectLoad, DefaultStageIsCopiedThroughATemporaryFile)
+{
+    WriteText("default\\stg4\\Default.stg4_693", "stage");
+    const char* const stage = "data\\stg4\\Default.stg4_693";
+    const char* const temp = "data\\stg4\\~Default_stg4_693.tv4tmp";
+    Recorder().writtenFiles.clear();
+    Recorder().replaced.clear();
+    Recorder().failReplace = true;
+    CopyDefaultStageFile();
+    Recorder().failReplace = false;
+    EXPECT_FALSE(Platform().FileExists(stage));
+    EXPECT_FALSE(Platform().FileExists(temp));
+
+    Recorder().writtenFiles.clear();
+    Recorder().replaced.clear();
+    CopyDefaultStageFile();
+    EXPECT_EQ(Recorder().writtenFiles, std::vector<std::string>{temp});
+    EXPECT_EQ(Recorder().replaced, std::vector<std::string>{std::string(temp) + " -> " + stage});
+    EXPECT_EQ(ReadFileText(Host(TestDir() + stage)), "stage");
+}
+
 TEST_F(ProjectLoad, DefaultStageOfDataIsKept)
 {
     WriteText("default\\stg4\\Default.stg4_693", "default");

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 TEST(Platform, MoveFileKeepsAnExistingTarget)
 {
     std::string a = TestDir() + "a.dat", b = TestDir() + "b.dat", c = TestDir() + "c.dat";
@@ -57,3 +62,40 @@ TEST(Platform, ANewFileIsCreatedOnlyWhereNoEntryHasTheName)
     EXPECT_EQ(ReadFileText(fresh), "new");
     EXPECT_EQ(ReadFileText(file), "mine");
 }
+
+#ifndef _WIN32
+// The stand-in of the read-only attribute is a file without write
+// permission. It is taken off a regular file with one name only: a second
+// name, or a symbolic link, shares the permission of a file that would lose
+// it too.
+TEST(Platform, ReadOnlyComesOffAFileOfOneNameOnly)
+{
+    iPlatform& p = Platform();
+    const std::string single = TestDir() + "single.tv4tmp", shared = TestDir() + "shared.dat",
+                      link = TestDir() + "link.tv4tmp", symlink = TestDir() + "symlink.tv4tmp",
+                      folder = TestDir() + "folder.tv4tmp";
+    for (const std::string& path : {single, shared}) {
+        FILE* f = fopen(path.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        fclose(f);
+        ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+    }
+    ASSERT_EQ(::link(shared.c_str(), link.c_str()), 0);
+    ASSERT_EQ(::symlink(single.c_str(), symlink.c_str()), 0);
+    ASSERT_TRUE(p.CreateDir(folder.c_str()));
+    auto writable = [](const std::string& path) {
+        struct stat st;
+        return stat(path.c_str(), &st) == 0 && (st.st_mode & S_IWUSR);
+    };
+    EXPECT_FALSE(p.ClearReadOnly(symlink.c_str()));
+    EXPECT_FALSE(writable(single));
+    EXPECT_TRUE(p.ClearReadOnly(single.c_str()));
+    EXPECT_TRUE(writable(single));
+    EXPECT_TRUE(p.ClearReadOnly(single.c_str())) << "already writable";
+    EXPECT_FALSE(p.ClearReadOnly(link.c_str()));
+    EXPECT_FALSE(writable(shared));
+    EXPECT_FALSE(p.ClearReadOnly(folder.c_str()));
+    EXPECT_FALSE(p.ClearReadOnly((TestDir() + "missing.tv4tmp").c_str()));
+    chmod(shared.c_str(), 0644);
+}
+#endif

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #ifndef _WIN32
@@ -252,25 +253,66 @@ TEST_F(SaveReplacingTest, ATemporaryNameLinkedToTheTargetIsNeverWrittenThrough)
     }
 }
 
-// Start-up clears what killed saves left in a folder, and nothing else.
+// Start-up clears what killed saves left in a folder, and nothing else. A
+// leftover of the exact pattern is removed even when it is read-only; only
+// it loses the attribute, never a file of another name (an earlier build's
+// "~tmp" name could be an author's own).
 TEST(SaveReplacingNames, RemovingTemporaryFilesTakesOnlyThose)
 {
     const std::string dir = TestDir();
     const std::string folder = dir.substr(0, dir.size() - 1);
-    const char* const leftovers[] = {"~a_stg4_693.tv4tmp", "~EditConfig_dat.tv4tmp", "a.stg4_693~tmp"};
-    const char* const kept[] = {"a.stg4_693", "~a.stg4_693.tv4tmp", "x.tv4tmp", "~notes.txt", "EditConfig.dat"};
+    const char* const leftovers[] = {"~a_stg4_693.tv4tmp", "~EditConfig_dat.tv4tmp", "a.stg4_693~tmp",
+                                     "~b_stg4_693.tv4tmp"};
+    const char* const kept[] = {"a.stg4_693", "~a.stg4_693.tv4tmp", "x.tv4tmp", "~notes.txt", "EditConfig.dat",
+                                "b.stg4_693~tmp", "~c.stg4_693.tv4tmp"};
+    const char* const readOnly[] = {"~b_stg4_693.tv4tmp", "b.stg4_693~tmp", "~c.stg4_693.tv4tmp"};
     // The leftovers last: the save of a kept file replaces a temporary file of its own.
     for (const char* name : kept)
         ASSERT_TRUE(WriteWholeFile((dir + name).c_str(), "x", 1));
     for (const char* name : leftovers)
         ASSERT_TRUE(WriteWholeFile((dir + name).c_str(), "x", 1));
-    Recorder().replaced.clear();
-    EXPECT_EQ(RemoveTempFiles(folder.c_str()), 3);
+    // Named as the clean-up names them: the folder, a backslash, the name.
+    for (const char* name : readOnly)
+        Recorder().readOnlyNames.insert(folder + "\\" + name);
+    EXPECT_EQ(RemoveTempFiles(folder.c_str()), 4);
     std::vector<std::string> names;
     ASSERT_TRUE(Platform().ListFiles(folder.c_str(), "*", names));
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), std::set<std::string>(std::begin(kept), std::end(kept)));
+    EXPECT_EQ(Recorder().readOnlyCleared, std::vector<std::string>{folder + "\\~b_stg4_693.tv4tmp"});
     EXPECT_EQ(RemoveTempFiles(folder.c_str()), 0);
     EXPECT_EQ(RemoveTempFiles((dir + "none").c_str()), 0) << "a folder that is not there";
+}
+
+// A leftover temporary file copied from read-only media keeps the read-only
+// attribute, which DeleteFileA refuses: it loses the attribute, and the save
+// goes on. What cannot be removed even so stops the save, and the failure
+// names it once.
+TEST_F(SaveReplacingTest, AReadOnlyLeftoverIsRemovedAndOneThatStaysIsNamed)
+{
+    ASSERT_TRUE(WriteWholeFile(temp.c_str(), "half", 4));
+    Recorder().readOnlyNames.insert(temp);
+    const auto fresh = Bytes(300, 7);
+    ASSERT_TRUE(WriteWholeFile(path.c_str(), fresh.data(), fresh.size()));
+    EXPECT_EQ(FileBytes(path), fresh);
+    EXPECT_FALSE(Platform().FileExists(temp.c_str()));
+    EXPECT_EQ(Recorder().readOnlyCleared, std::vector<std::string>{temp});
+    EXPECT_EQ(TakeSaveObstacle(), "");
+
+    // A folder under the temporary name: no removal or attribute takes it away.
+    ASSERT_TRUE(Platform().CreateDir(temp.c_str()));
+    EXPECT_FALSE(WriteWholeFile(path.c_str(), old.data(), old.size()));
+    EXPECT_EQ(FileBytes(path), fresh);
+    EXPECT_EQ(TakeSaveObstacle(), temp);
+    EXPECT_EQ(TakeSaveObstacle(), "");
+
+    // A later save that fails for another reason names none, not the one
+    // an earlier failure left untaken.
+    EXPECT_FALSE(WriteWholeFile(path.c_str(), old.data(), old.size()));
+    ASSERT_TRUE(std::filesystem::remove(temp));
+    Recorder().failReplace = true;
+    EXPECT_FALSE(WriteWholeFile(path.c_str(), old.data(), old.size()));
+    EXPECT_EQ(TakeSaveObstacle(), "");
+    EXPECT_EQ(FileBytes(path), fresh);
 }
 
 #ifndef _WIN32

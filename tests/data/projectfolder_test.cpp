@@ -85,16 +85,18 @@ TEST(ProjectFolder, StartUpRemovesTheTemporaryFilesOfKilledSavesFromTheFoldersIt
     cInProjectFolder here;
     CreateProjectFolders();
     // The folders of the files the path table names for saving, the stage
-    // palettes' folder and the bitmap conversion's output, each once.
+    // palettes' folder, the bitmap conversion's output and the pictures it
+    // writes over, each once.
     EXPECT_EQ(SaveFolders(), (std::vector<std::string>{"data\\stg4\\old_ver", "data\\work", "e_data", "data", "data\\stg4",
-                                                       "data\\database", "data\\plt4", "bmp\\convert"}));
+                                                       "data\\database", "data\\plt4", "bmp\\convert", "bmp"}));
     const std::vector<std::string> leftovers = {
         "data\\~CommonPalette_cplt4.tv4tmp", "data\\stg4\\~a_stg4_693.tv4tmp", "data\\stg4\\a.stg4_693~tmp",
         "data\\work\\~a_stg4_693.tv4tmp",   "data\\database\\~Anime_dat.tv4tmp", "e_data\\~EditConfig_dat.tv4tmp",
         "data\\plt4\\~a_plt4.tv4tmp",       "data\\stg4\\old_ver\\~a_stg4_500.tv4tmp", "bmp\\convert\\~a_bmp.tv4tmp",
+        "bmp\\~a_bmp.tv4tmp",
     };
     // The author's own files, and one in a folder the editor does not save into.
-    const std::vector<std::string> kept = {"data\\stg4\\a.stg4_693", "data\\~notes.txt", "bmp\\~a_bmp.tv4tmp"};
+    const std::vector<std::string> kept = {"data\\stg4\\a.stg4_693", "data\\~notes.txt", "bmp\\back\\~a_bmp.tv4tmp"};
     // The leftovers last: the save of a kept file replaces a temporary file of its own.
     for (const std::vector<std::string>* list : {&kept, &leftovers})
         for (const std::string& path : *list)
@@ -104,6 +106,50 @@ TEST(ProjectFolder, StartUpRemovesTheTemporaryFilesOfKilledSavesFromTheFoldersIt
         EXPECT_FALSE(Platform().FileExists(path.c_str())) << path;
     for (const std::string& path : kept)
         EXPECT_TRUE(Platform().FileExists(path.c_str())) << path;
+}
+
+// A conversion that writes over its input, killed half-way, leaves its
+// temporary file beside the pictures of bmp\. Start-up removes the files of
+// the program's temporary names there, read-only ones too, and nothing else.
+TEST(ProjectFolder, StartUpRemovesOnlyTheTemporaryFilesOfTheBmpFolder)
+{
+    cInProjectFolder here;
+    CreateProjectFolders();
+    const struct {
+        const char* name;
+        bool readOnly;
+        bool removed;
+    } cases[] = {
+        {"~Block_bmp.tv4tmp", false, true},
+        {"~Back_bmp.tv4tmp", true, true},            // copied from read-only media
+        {"~\x95\x5c\x8e\xa6_bmp.tv4tmp", false, true}, // "表示": a trail byte that is a backslash
+        {"Item.bmp~tmp", false, true},               // the name earlier builds gave
+        {"Mark.bmp~tmp", true, false},               // so loose a name keeps its attribute
+        {"Block.bmp", false, false},
+        {"~Block.bmp.tv4tmp", false, false},         // a dot of its own
+        {"Block_bmp.tv4tmp", false, false},
+        {"~Block_bmp.tv4tmp.bmp", false, false},
+        {"~Block_bmp.tv4tm", false, false},
+        {"~notes.txt", true, false},
+        {"back\\~Back_bmp.tv4tmp", false, false},   // sub-folders are not searched
+    };
+    for (const auto& c : cases) {
+        const std::string path = std::string("bmp\\") + c.name;
+        // Written in place: a save of "Block.bmp" would take "~Block_bmp.tv4tmp" as its own.
+        FILE* f = Platform().OpenFile(path.c_str(), "wb");
+        ASSERT_NE(f, nullptr) << path;
+        fclose(f);
+        if (c.readOnly)
+            Recorder().readOnlyNames.insert(path);
+    }
+    ASSERT_TRUE(Platform().CreateDir("bmp\\~Folder_bmp.tv4tmp"));
+    RemoveStaleTempFiles();
+    for (const auto& c : cases) {
+        const std::string path = std::string("bmp\\") + c.name;
+        EXPECT_EQ(Platform().FileExists(path.c_str()), !c.removed) << path;
+    }
+    EXPECT_TRUE(Platform().DirExists("bmp\\~Folder_bmp.tv4tmp"));
+    EXPECT_EQ(Recorder().readOnlyCleared, std::vector<std::string>{"bmp\\~Back_bmp.tv4tmp"});
 }
 
 TEST(ProjectFolder, DefaultDataDecision)

@@ -17,6 +17,7 @@ public:
     bool DirExists(const char* path) override { return m_Real.DirExists(path); }
     bool CreateDir(const char* path) override { return m_Real.CreateDir(path); }
     bool RemoveFile(const char* path) override { return m_Real.RemoveFile(path); }
+    bool ClearReadOnly(const char* path) override { return m_Real.ClearReadOnly(path); }
     bool CopyFileTo(const char* from, const char* to) override { return m_Real.CopyFileTo(from, to); }
     bool GetCurrentDir(std::string& out) override { return m_Real.GetCurrentDir(out); }
     bool ListFiles(const char* folder, const char* ext, std::vector<std::string>& names) override

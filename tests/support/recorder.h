@@ -4,6 +4,8 @@
 // container index fails the running test.
 #include "tests/support/forwardingplatform.h"
 
+#include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,14 @@ public:
     // volume); each replace asked for is recorded as "from -> to".
     bool failReplace = false;
     std::vector<std::string> replaced;
+    // Names that RemoveFile refuses as Windows refuses a file with the
+    // read-only attribute, until ClearReadOnly takes it off (where the real
+    // platform agrees). Each ClearReadOnly asked for is recorded.
+    std::set<std::string> readOnlyNames;
+    std::vector<std::string> readOnlyCleared;
+    // Each file opened for writing, in order: created new, opened with a
+    // mode that writes, or the target of a copy.
+    std::vector<std::string> writtenFiles;
     // Each shell start asked for, as "file|params". With a non-zero fake
     // result nothing starts and that result comes back, without a process.
     std::vector<std::string> shellOpens;
@@ -41,6 +51,31 @@ public:
     void EndProgram() override;
     void RequestClose() override;
     bool GetCurrentDir(std::string& out) override;
+    FILE* OpenFile(const char* path, const char* mode) override
+    {
+        if (strpbrk(mode, "wa+"))
+            writtenFiles.push_back(path);
+        return m_Real.OpenFile(path, mode);
+    }
+    FILE* CreateNewFile(const char* path) override
+    {
+        writtenFiles.push_back(path);
+        return m_Real.CreateNewFile(path);
+    }
+    bool CopyFileTo(const char* from, const char* to) override
+    {
+        writtenFiles.push_back(to);
+        return m_Real.CopyFileTo(from, to);
+    }
+    bool RemoveFile(const char* path) override { return !readOnlyNames.count(path) && m_Real.RemoveFile(path); }
+    bool ClearReadOnly(const char* path) override
+    {
+        readOnlyCleared.push_back(path);
+        if (!m_Real.ClearReadOnly(path))
+            return false;
+        readOnlyNames.erase(path);
+        return true;
+    }
     bool MoveFileOver(const char* from, const char* to) override
     {
         replaced.push_back(std::string(from) + " -> " + to);

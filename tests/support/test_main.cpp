@@ -67,6 +67,9 @@ void cRecordingPlatform::Reset()
     quitDuringWorker = false;
     failReplace = false;
     replaced.clear();
+    readOnlyNames.clear();
+    readOnlyCleared.clear();
+    writtenFiles.clear();
     shellOpens.clear();
     fakeShellResult = 0;
 }

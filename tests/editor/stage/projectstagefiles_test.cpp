@@ -2,6 +2,7 @@
 #include "editor/stage/projectstagefiles.h"
 
 #include "base/datastream.h"
+#include "base/savereplacing.h"
 #include "data/palette.h"
 #include "data/prjoption.h"
 #include "data/stage.h"
@@ -102,6 +103,37 @@ TEST_F(ProjectStageFilesTest, AFailedOverwriteKeepsTheFileAndItsBackupCopy)
     // The copy failed the same way; the file itself was never moved away.
     EXPECT_FALSE(fs::exists("data/work/a.stg4_693"));
     EXPECT_EQ(Recorder().replaced.size(), 2u);
+}
+
+// A killed save's temporary file left read-only (copied from read-only
+// media) loses the attribute and the save goes on; one that still cannot be
+// removed is named in the failure, and the stage file stays as it was.
+TEST_F(ProjectStageFilesTest, ALeftoverTemporaryFileIsRemovedOrNamedInTheFailure)
+{
+    ASSERT_TRUE(files.WriteStage(edit.m_StagePath));
+    const std::string temp = TempFilePath(edit.m_StagePath.c_str());
+    ASSERT_EQ(temp, ".\\data\\stg4\\~a_stg4_693.tv4tmp");
+    ASSERT_TRUE(WriteWholeFile(temp.c_str(), "half", 4));
+    Recorder().readOnlyNames.insert(temp);
+    Put(5, 5, 7);
+    edit.m_StageModified = 1;
+    EXPECT_EQ(Save(), 1);
+    EXPECT_TRUE(Recorder().messages.empty());
+    EXPECT_FALSE(fs::exists("data/stg4/~a_stg4_693.tv4tmp"));
+    cStage read;
+    ASSERT_TRUE(read.LoadFile("data\\stg4\\a.stg4_693"));
+    EXPECT_EQ(read.m_BlockLayer[read.CellIndex(5, 5)].graphicNo, 7);
+
+    // A folder of that name: neither a removal nor the attribute takes it away.
+    const auto before = FileBytes("data\\stg4\\a.stg4_693");
+    fs::create_directory("data/stg4/~a_stg4_693.tv4tmp");
+    Put(6, 6, 8);
+    edit.m_StageModified = 1;
+    EXPECT_EQ(Save(), 0);
+    EXPECT_EQ(FileBytes("data\\stg4\\a.stg4_693"), before);
+    EXPECT_EQ(Recorder().messages,
+              std::vector<std::string>{"エラー: ステージファイル .\\data\\stg4\\a.stg4_693 の保存に失敗しました！\n"
+                                       "前回の保存が残した一時ファイル .\\data\\stg4\\~a_stg4_693.tv4tmp を削除できません！"});
 }
 
 TEST_F(ProjectStageFilesTest, TheStageAndItsPaletteReadBack)

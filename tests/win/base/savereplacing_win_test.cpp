@@ -108,3 +108,67 @@ TEST(SaveReplacingWin, ABackupIsAHardLinkUnlessTheFileIsReadOnly)
     EXPECT_TRUE(DeleteFileA(to.c_str()));
     SetFileAttributesA(from.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
+
+namespace {
+
+void LeaveReadOnly(const std::string& path, const char* text)
+{
+    FILE* f = fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr) << path;
+    fputs(text, f);
+    fclose(f);
+    ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY)) << path;
+}
+
+bool IsReadOnly(const std::string& path)
+{
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+}
+
+}
+
+// A killed save's temporary file copied from read-only media keeps the
+// attribute, which DeleteFileA refuses: the save and the start-up clean-up
+// take it off that file, and off no other.
+TEST(SaveReplacingWin, AReadOnlyLeftoverTemporaryFileIsRemoved)
+{
+    const std::string folder = TestDir().substr(0, TestDir().size() - 1);
+    const std::string stage = TestDir() + "a.stg4_693", temp = TempFilePath(stage.c_str());
+    ASSERT_TRUE(WriteWholeFile(stage.c_str(), "old", 3));
+    LeaveReadOnly(temp, "half");
+    ASSERT_TRUE(WriteWholeFile(stage.c_str(), "new stage", 9));
+    EXPECT_EQ(ReadFileText(stage), "new stage");
+    EXPECT_EQ(GetFileAttributesA(temp.c_str()), INVALID_FILE_ATTRIBUTES);
+
+    LeaveReadOnly(temp, "half");
+    const char* const kept[] = {"~a.stg4_693.tv4tmp", "a.stg4_693~tmp", "~notes.txt"};
+    for (const char* name : kept)
+        LeaveReadOnly(TestDir() + name, "mine");
+    EXPECT_EQ(RemoveTempFiles(folder.c_str()), 1);
+    EXPECT_EQ(GetFileAttributesA(temp.c_str()), INVALID_FILE_ATTRIBUTES);
+    for (const char* name : kept) {
+        EXPECT_TRUE(IsReadOnly(TestDir() + name)) << name;
+        SetFileAttributesA((TestDir() + name).c_str(), FILE_ATTRIBUTE_NORMAL);
+    }
+}
+
+// The attribute belongs to the file, not to the name: a leftover name that
+// is a second name of a read-only file keeps it, the file stays read-only,
+// and the failed save names the leftover.
+TEST(SaveReplacingWin, AReadOnlyLeftoverLinkedToAnotherFileStaysAndIsNamed)
+{
+    const std::string folder = TestDir().substr(0, TestDir().size() - 1);
+    const std::string stage = TestDir() + "a.stg4_693", temp = TempFilePath(stage.c_str());
+    const std::string other = TestDir() + "other.dat";
+    ASSERT_TRUE(WriteWholeFile(stage.c_str(), "old", 3));
+    LeaveReadOnly(other, "mine");
+    ASSERT_TRUE(CreateHardLinkA(temp.c_str(), other.c_str(), nullptr));
+    EXPECT_FALSE(WriteWholeFile(stage.c_str(), "new stage", 9));
+    EXPECT_EQ(TakeSaveObstacle(), temp);
+    EXPECT_EQ(RemoveTempFiles(folder.c_str()), 0);
+    EXPECT_EQ(ReadFileText(stage), "old");
+    EXPECT_EQ(ReadFileText(temp), "mine");
+    EXPECT_TRUE(IsReadOnly(other));
+    SetFileAttributesA(other.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
