@@ -60,11 +60,15 @@ public:
     uint64_t FreePhysMemory() override { return 1ull << 40; }
     bool LinkFile(const char* from, const char* to) override { return links && Real().LinkFile(from, to); }
     bool FlushFile(FILE* f) override { return flush ? Real().FlushFile(f) : fflush(f) == 0; }
+    // The seconds the replaces took so far.
+    double replaceSeconds = 0;
     bool MoveFileOver(const char* from, const char* to) override
     {
-        if (folderFlush)
-            return Real().MoveFileOver(from, to);
-        return rename(HostPath(from).c_str(), HostPath(to).c_str()) == 0;
+        const auto t0 = std::chrono::steady_clock::now();
+        const bool moved =
+            folderFlush ? Real().MoveFileOver(from, to) : rename(HostPath(from).c_str(), HostPath(to).c_str()) == 0;
+        replaceSeconds += Seconds(t0);
+        return moved;
     }
 
 private:
@@ -229,6 +233,8 @@ void BM_OverwriteStage(benchmark::State& state)
 // and with the native platform's flush of the folder after it; the plain
 // write without a flush beside the one with it. Every timed write starts
 // from a full sync, so that none finds the dirty pages of the one before.
+// What the folder's flush adds is timed in the replace alone, against the
+// rename of the save without it: the writes around it vary far more.
 template <class Write>
 double TimedFromSync(Write&& write)
 {
@@ -242,14 +248,18 @@ void BM_FlushCost(benchmark::State& state)
 {
     sFixture f;
     const auto save = [&] { WriteWholeFile(StagePath, f.bytes.data(), f.bytes.size()); };
-    double flushed = 0, unflushed = 0, folder = 0, plainFlushed = 0, plain = 0;
+    double flushed = 0, unflushed = 0, folder = 0, plainFlushed = 0, plain = 0, renames = 0, folderReplaces = 0;
     for (auto _ : state) {
+        double replaced = g_Platform.replaceSeconds;
         flushed += TimedFromSync(save);
+        renames += g_Platform.replaceSeconds - replaced;
         g_Platform.flush = false;
         unflushed += TimedFromSync(save);
         g_Platform.flush = true;
         g_Platform.folderFlush = true;
+        replaced = g_Platform.replaceSeconds;
         folder += TimedFromSync(save);
+        folderReplaces += g_Platform.replaceSeconds - replaced;
         g_Platform.folderFlush = false;
         plainFlushed += TimedFromSync([&] { PlainWrite(f.bytes, true); });
         plain += TimedFromSync([&] { PlainWrite(f.bytes, false); });
@@ -260,7 +270,8 @@ void BM_FlushCost(benchmark::State& state)
     state.counters["flush_ms"] = (flushed - unflushed) * 1000 / n;
     state.counters["ratio_to_unflushed_save"] = flushed / unflushed;
     state.counters["save_with_folder_flush_ms"] = folder * 1000 / n;
-    state.counters["folder_flush_ms"] = (folder - flushed) * 1000 / n;
+    state.counters["folder_flush_ms"] = (folderReplaces - renames) * 1000 / n;
+    state.counters["rename_ms"] = renames * 1000 / n;
     state.counters["plain_flush_ms"] = plainFlushed * 1000 / n;
     state.counters["plain_without_flush_ms"] = plain * 1000 / n;
 }
@@ -275,8 +286,8 @@ BENCHMARK(BM_OverwriteWithBackup)
     ->Args({1, 1})
     ->MinTime(MinSeconds)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OverwriteStage)->MinTime(MinSeconds)->UseRealTime()->Unit(benchmark::kMillisecond);
-// Its figures are differences of writes the disk's other work disturbs:
-// more of them.
+// The flush of the file is a difference of writes the disk's other work
+// disturbs: more of them.
 BENCHMARK(BM_FlushCost)->MinTime(4 * MinSeconds)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
