@@ -1,13 +1,26 @@
 // A MIDI file is converted once when its player is made, and playback then
 // encodes one 24000-byte buffer per callback. Both are measured on a large
-// song: 16 tracks of 12,000 notes each (about 1 MB of events).
+// song: 16 tracks of 12,000 notes each (about 1 MB of events):
+// - the read and conversion of the file (cMidiFile::LoadFile) against a plain
+//   read of the same file into a buffer made once;
+// - the encoding of a buffer against copying the bytes it was filled with
+//   into a buffer made once.
+// The ratios are printed as counters: the means over the run. The song's
+// file is written into the current folder.
+#include "bench/benchsupport.h"
 #include "media/midiencode.h"
 #include "media/midifile.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace {
+
+// Long enough for a score of conversions of the large song.
+constexpr double MinSeconds = 2.0;
+const char* const SongFile = "midi_bench.mid";
 
 std::vector<uint8_t> LargeSong()
 {
@@ -27,34 +40,70 @@ std::vector<uint8_t> LargeSong()
     return file;
 }
 
+bool WriteSong(const std::vector<uint8_t>& song)
+{
+    FILE* f = fopen(SongFile, "wb");
+    if (!f)
+        return false;
+    const bool written = fwrite(song.data(), 1, song.size(), f) == song.size();
+    return fclose(f) == 0 && written;
+}
+
+// A plain read of the song's file into a buffer made once.
+void PlainRead(std::vector<uint8_t>& buffer)
+{
+    if (FILE* f = fopen(SongFile, "rb")) {
+        benchmark::DoNotOptimize(fread(buffer.data(), 1, buffer.size(), f));
+        fclose(f);
+    }
+}
+
 void BM_ConvertFile(benchmark::State& state)
 {
-    std::vector<uint8_t> file = LargeSong();
+    const std::vector<uint8_t> song = LargeSong();
+    if (!WriteSong(song)) {
+        state.SkipWithError("cannot write the song's file");
+        return;
+    }
+    std::vector<uint8_t> buffer(song.size() + 1, 1);
+    cTimedRuns converts, reads;
     for (auto _ : state) {
         cMidiFile midi;
-        benchmark::DoNotOptimize(midi.CheckHeader(file.data(), file.size()));
+        if (!converts.Run([&] { return midi.LoadFile(SongFile); }))
+            state.SkipWithError("the song did not convert");
+        reads.Run([&] { PlainRead(buffer); });
     }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(file.size()));
+    RatioCounters(state, "ratio_to_plain_read", {"convert_ms", converts.wall}, {"plain_ms", reads.wall});
+    state.counters["file_mb"] = static_cast<double>(song.size()) / 1e6;
 }
-BENCHMARK(BM_ConvertFile)->Unit(benchmark::kMillisecond);
 
 void BM_EncodeBuffer(benchmark::State& state)
 {
-    std::vector<uint8_t> file = LargeSong();
+    const std::vector<uint8_t> song = LargeSong();
     cMidiFile midi;
-    midi.CheckHeader(file.data(), file.size());
+    midi.CheckHeader(song.data(), song.size());
     const std::vector<uint8_t>& image = midi.Image();
-    std::vector<uint8_t> buffer(MidiStreamBufferSize);
+    std::vector<uint8_t> buffer(MidiStreamBufferSize), copied(MidiStreamBufferSize, 1);
     size_t position = MidiImageFirstEvent;
+    cTimedRuns encodes, copies;
     for (auto _ : state) {
-        cMidiEncodeResult r = EncodeMidiStreamBuffer(image.data() + position, image.size() - position,
-            buffer.data(), MidiStreamBufferSize);
+        const cMidiEncodeResult r = encodes.Run([&] {
+            return EncodeMidiStreamBuffer(image.data() + position, image.size() - position, buffer.data(),
+                                          MidiStreamBufferSize);
+        });
+        copies.Run([&] {
+            memcpy(copied.data(), buffer.data(), r.written);
+            benchmark::DoNotOptimize(copied.data());
+            benchmark::ClobberMemory();
+        });
         position = r.endWritten ? MidiImageFirstEvent : position + r.consumed;
-        benchmark::DoNotOptimize(r);
     }
+    RatioCounters(state, "ratio_to_copy", {"encode_us", encodes.wall}, {"copy_us", copies.wall}, 1e6);
 }
-BENCHMARK(BM_EncodeBuffer)->Unit(benchmark::kMicrosecond);
 
 }
+
+BENCHMARK(BM_ConvertFile)->MinTime(MinSeconds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncodeBuffer)->MinTime(MinSeconds)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -8,18 +8,20 @@
 //   as a copy of its bytes;
 // - the whole overwrite, the encoding of the stage included;
 // - what the flush costs a save, against the same save without it.
-// The program flushes the new file's bytes and replaces the old file by a
-// rename that waits for nothing more; the native build's platform also
-// flushes the folder after each replace (the backup's and the stage's), so
-// that a benchmark through it would time two flushes the program never
-// makes. The figures time the program's steps; the native platform's are
-// timed beside them, apart.
+// The Windows program flushes the new file's bytes and replaces the old
+// file with MoveFileExA and MOVEFILE_WRITE_THROUGH, which returns once the
+// move is on the disk; the native build's platform flushes the folder after
+// each replace (the backup's and the stage's) to the same end. The runs
+// replace by a rename that waits for no flush (folder_flush:0) and by the
+// native platform's replace with its flushes of the folder (folder_flush:1),
+// the nearer of the two to the Windows program.
 // The runs work in a folder of their own below the current folder; the
 // baselines write the same number of bytes from memory already touched.
 #include "base/copyreplacing.h"
 #include "base/datastream.h"
 #include "base/platform.h"
 #include "base/savereplacing.h"
+#include "bench/benchsupport.h"
 #include "data/prjoption.h"
 #include "data/stage.h"
 #include "editor/stage/projectstagefiles.h"
@@ -39,13 +41,16 @@
 namespace {
 
 constexpr int32_t Side = 512;
+// The overwrites wait on the disk more than they compute: the MinTime of
+// each counts the time that passes, not the processor's.
+constexpr double MinSeconds = 3.0;
 const char* const StagePath = ".\\data\\stg4\\bench.stg4_693";
 const char* const PlainFile = "plain.bin";
 
 // No memory check may lower the undo count, and no file system may lack links
-// unless a benchmark says so. A replace is the program's (the rename alone)
-// unless a benchmark asks for the native platform's, which flushes the
-// folder after it.
+// unless a benchmark says so. A replace is the rename alone unless a
+// benchmark asks for the native platform's, which flushes the folder after
+// it.
 class cBenchPlatform : public cForwardingPlatform {
 public:
     cBenchPlatform() : cForwardingPlatform(DefaultPlatform()) {}
@@ -55,11 +60,15 @@ public:
     uint64_t FreePhysMemory() override { return 1ull << 40; }
     bool LinkFile(const char* from, const char* to) override { return links && Real().LinkFile(from, to); }
     bool FlushFile(FILE* f) override { return flush ? Real().FlushFile(f) : fflush(f) == 0; }
+    // The seconds the replaces took so far.
+    double replaceSeconds = 0;
     bool MoveFileOver(const char* from, const char* to) override
     {
-        if (folderFlush)
-            return Real().MoveFileOver(from, to);
-        return rename(HostPath(from).c_str(), HostPath(to).c_str()) == 0;
+        const auto t0 = std::chrono::steady_clock::now();
+        const bool moved =
+            folderFlush ? Real().MoveFileOver(from, to) : rename(HostPath(from).c_str(), HostPath(to).c_str()) == 0;
+        replaceSeconds += Seconds(t0);
+        return moved;
     }
 
 private:
@@ -126,11 +135,6 @@ void Fill(cStage& s)
     });
 }
 
-double Seconds(std::chrono::steady_clock::time_point t0)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-}
-
 void PlainWrite(const std::vector<uint8_t>& bytes, bool flush)
 {
     FILE* f = fopen(PlainFile, "wb");
@@ -184,7 +188,7 @@ void Counters(benchmark::State& state, double timed, double plain, const std::ve
 }
 
 // The file steps of the overwrite; range 0: the backup is a link, 1: a copy;
-// range 1: 0 the program's replace, 1 the native platform's, which flushes
+// range 1: 0 a rename alone, 1 the native platform's replace, which flushes
 // the folder after the backup's and after the stage's.
 void BM_OverwriteWithBackup(benchmark::State& state)
 {
@@ -227,31 +231,38 @@ void BM_OverwriteStage(benchmark::State& state)
 
 // A save of the same bytes with and without the flush before the replace,
 // and with the native platform's flush of the folder after it; the plain
-// write without a flush beside the one with it.
+// write without a flush beside the one with it. Every timed write starts
+// from a full sync, so that none finds the dirty pages of the one before.
+// What the folder's flush adds is timed in the replace alone, against the
+// rename of the save without it: the writes around it vary far more.
+template <class Write>
+double TimedFromSync(Write&& write)
+{
+    sync();
+    const auto t0 = std::chrono::steady_clock::now();
+    write();
+    return Seconds(t0);
+}
+
 void BM_FlushCost(benchmark::State& state)
 {
     sFixture f;
-    double flushed = 0, unflushed = 0, folder = 0, plainFlushed = 0, plain = 0;
+    const auto save = [&] { WriteWholeFile(StagePath, f.bytes.data(), f.bytes.size()); };
+    double flushed = 0, unflushed = 0, folder = 0, plainFlushed = 0, plain = 0, renames = 0, folderReplaces = 0;
     for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        WriteWholeFile(StagePath, f.bytes.data(), f.bytes.size());
-        flushed += Seconds(t0);
+        double replaced = g_Platform.replaceSeconds;
+        flushed += TimedFromSync(save);
+        renames += g_Platform.replaceSeconds - replaced;
         g_Platform.flush = false;
-        t0 = std::chrono::steady_clock::now();
-        WriteWholeFile(StagePath, f.bytes.data(), f.bytes.size());
-        unflushed += Seconds(t0);
+        unflushed += TimedFromSync(save);
         g_Platform.flush = true;
         g_Platform.folderFlush = true;
-        t0 = std::chrono::steady_clock::now();
-        WriteWholeFile(StagePath, f.bytes.data(), f.bytes.size());
-        folder += Seconds(t0);
+        replaced = g_Platform.replaceSeconds;
+        folder += TimedFromSync(save);
+        folderReplaces += g_Platform.replaceSeconds - replaced;
         g_Platform.folderFlush = false;
-        t0 = std::chrono::steady_clock::now();
-        PlainWrite(f.bytes, true);
-        plainFlushed += Seconds(t0);
-        t0 = std::chrono::steady_clock::now();
-        PlainWrite(f.bytes, false);
-        plain += Seconds(t0);
+        plainFlushed += TimedFromSync([&] { PlainWrite(f.bytes, true); });
+        plain += TimedFromSync([&] { PlainWrite(f.bytes, false); });
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["save_ms"] = flushed * 1000 / n;
@@ -259,7 +270,8 @@ void BM_FlushCost(benchmark::State& state)
     state.counters["flush_ms"] = (flushed - unflushed) * 1000 / n;
     state.counters["ratio_to_unflushed_save"] = flushed / unflushed;
     state.counters["save_with_folder_flush_ms"] = folder * 1000 / n;
-    state.counters["folder_flush_ms"] = (folder - flushed) * 1000 / n;
+    state.counters["folder_flush_ms"] = (folderReplaces - renames) * 1000 / n;
+    state.counters["rename_ms"] = renames * 1000 / n;
     state.counters["plain_flush_ms"] = plainFlushed * 1000 / n;
     state.counters["plain_without_flush_ms"] = plain * 1000 / n;
 }
@@ -272,9 +284,11 @@ BENCHMARK(BM_OverwriteWithBackup)
     ->Args({1, 0})
     ->Args({0, 1})
     ->Args({1, 1})
-    ->MinTime(3.0)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OverwriteStage)->MinTime(3.0)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FlushCost)->MinTime(3.0)->Unit(benchmark::kMillisecond);
+    ->MinTime(MinSeconds)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OverwriteStage)->MinTime(MinSeconds)->UseRealTime()->Unit(benchmark::kMillisecond);
+// The flush of the file is a difference of writes the disk's other work
+// disturbs: more of them.
+BENCHMARK(BM_FlushCost)->MinTime(4 * MinSeconds)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

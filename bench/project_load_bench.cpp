@@ -7,12 +7,18 @@
 //   options, the world map, both palettes, every tile sheet decoded, masked
 //   and mirrored, the composed sheets and the special character sheets) into
 //   surfaces in plain memory, then the reopened stage (AfterProjectLoad).
-//   The aim: within 5x the plain read.
-// The ratios are printed as counters.
+//   The memory a load frees stays with the process for the next one. The
+//   aim: within 5x the plain read;
+// - the same load as the first of a session: the heap gives its free pages
+//   back to the system before each load, and the floor is the plain read
+//   and a write of as many bytes as the loaded project holds into memory
+//   fresh from the system, made in the timed part.
+// The ratios are printed as counters: the means over the run.
 #include "app/projectload.h"
 #include "app/programstage.h"
 #include "base/datastream.h"
 #include "base/platform.h"
+#include "bench/benchsupport.h"
 #include "data/database.h"
 #include "data/databaselists.h"
 #include "data/datacontext.h"
@@ -38,7 +44,6 @@
 #include <set>
 #include <string>
 #include <vector>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -98,18 +103,6 @@ public:
 private:
     cPixelImage m_Image;
 };
-
-long PageFaults()
-{
-    rusage usage;
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_minflt + usage.ru_majflt;
-}
-
-double Seconds(std::chrono::steady_clock::time_point since)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
 
 // The files of the data documents, relative to the project.
 std::vector<std::string> DataFiles()
@@ -222,36 +215,81 @@ void BM_LoadDataFiles(benchmark::State& state)
     state.counters["ratio_to_plain_read"] = records / read;
 }
 
+// The whole load into a rig made fresh for it.
+bool LoadWholeProject(cLoadRig& rig)
+{
+    cDataContextScope scope(rig.context);
+    return LoadProject(rig.targets) && AfterProjectLoad(rig.edit, SampleStagePath());
+}
+
+size_t HeapBytesInUse()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
+// The bytes a loaded project holds in the heap.
+size_t LoadedProjectBytes()
+{
+    auto rig = std::make_unique<cLoadRig>();
+    const size_t before = HeapBytesInUse();
+    if (!LoadWholeProject(*rig))
+        return 0;
+    const size_t after = HeapBytesInUse();
+    return after > before ? after - before : 0;
+}
+
 void BM_LoadProject(benchmark::State& state)
 {
     cPlainRead plain(ProjectFiles());
-    double load = 0, read = 0, faults = 0;
+    cTimedRuns loads;
+    double read = 0;
     for (auto _ : state) {
         auto rig = std::make_unique<cLoadRig>();
-        const long before = PageFaults();
-        auto t0 = std::chrono::steady_clock::now();
-        cDataContextScope scope(rig->context);
-        if (!LoadProject(rig->targets) || !AfterProjectLoad(rig->edit, SampleStagePath())) {
+        if (!loads.Run([&] { return LoadWholeProject(*rig); })) {
             state.SkipWithError("the project did not load");
             return;
         }
-        load += Seconds(t0);
-        faults += static_cast<double>(PageFaults() - before);
         read += plain.Run();
     }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["ratio_to_plain_read"] = load / read;
-    state.counters["page_faults"] = faults / n;
-    state.counters["load_ms"] = load * 1e3 / n;
-    state.counters["plain_ms"] = read * 1e3 / n;
+    RatioCounters(state, "ratio_to_plain_read", {"load_ms", loads.wall}, {"plain_ms", read});
+    state.counters["page_faults"] = loads.faults / static_cast<double>(state.iterations());
     state.counters["files"] = static_cast<double>(plain.Files());
     state.counters["file_mb"] = plain.Megabytes();
+}
+
+// The first load of a session: before each load the heap gives its free
+// pages back to the system, so that the load pays a page fault for every
+// page it takes. The floor pays them as well: the plain read, then a write
+// of as many bytes as the loaded project holds into memory fresh from the
+// system, made in the timed part.
+void BM_LoadProjectFirst(benchmark::State& state)
+{
+    cPlainRead plain(ProjectFiles());
+    const size_t projectBytes = LoadedProjectBytes();
+    cTimedRuns loads, floors;
+    for (auto _ : state) {
+        GiveFreedMemoryBack();
+        auto rig = std::make_unique<cLoadRig>();
+        if (!loads.Run([&] { return LoadWholeProject(*rig); })) {
+            state.SkipWithError("the project did not load");
+            return;
+        }
+        rig.reset();
+        const auto held = floors.Run([&] {
+            plain.Run();
+            return WriteFreshMemory(projectBytes);
+        });
+    }
+    FirstLoadCounters(state, loads, floors);
+    state.counters["project_mb"] = static_cast<double>(projectBytes) / 1e6;
 }
 
 }
 
 BENCHMARK(BM_LoadDataFiles)->MinTime(MinSeconds)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadProject)->MinTime(MinSeconds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadProjectFirst)->MinTime(MinSeconds)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
@@ -268,11 +306,7 @@ int main(int argc, char** argv)
         std::filesystem::remove_all(pattern);
         return 1;
     }
-    // Memory a load frees stays with the process for the next one, as the
-    // plain read's buffer does: the ratio compares the work on memory already
-    // touched, not the system's page faults (counted apart).
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    KeepFreedMemory();
     // The load reads the project's files relative to its folder.
     const std::filesystem::path saved = std::filesystem::current_path();
     std::filesystem::current_path(pattern);

@@ -37,7 +37,7 @@ protected:
 };
 
 constexpr int RecordCount = 100000;
-// Long enough for stable medians on a busy machine.
+// Long enough for steady means on a busy machine.
 constexpr double MinSeconds = 2.0;
 const char* BenchFile = "record_io_bench.dat";
 const char* PlainFile = "record_io_bench_plain.dat";

@@ -6,19 +6,25 @@
 // - load of the file against one plain read of the same bytes (the buffer
 //   made once, so its memory is touched already), and against the least a
 //   load must do: that read, and writing as many bytes as the loaded stage's
-//   records take (the aim: within 4.5x that floor at 512 x 512);
+//   records take (the aim: within 4.5x that floor at 512 x 512). The memory
+//   a load frees stays with the process for the next one;
+// - the first load of a session at 512 x 512: the heap gives its free pages
+//   back to the system before each load, so the load takes fresh pages, and
+//   the floor reads and writes into memory fresh from the system as well;
 // - the editor's own open (LoadStageThreaded: the recovery check, the read
 //   on the worker thread, the move over the stage open before) against the
-//   direct load of the same file once the stage the open replaced is freed
-//   (the aim: within 1.2x);
+//   direct load of the same file, each started once a stage has been freed
+//   on a thread of its own (the aim: within 1.2x);
 // - the most resident memory (the process's own count, not only operator
 //   new) that a save and a load of the 512 x 512 stage add;
 // - the bytes a loaded stage occupies per cell, empty and dense;
 // - an undo snapshot of the three layers with the copy-on-write of the next
 //   edit of a cell in each, against copying as many pointers as the layers
 //   have cells into a buffer made once.
-// Each ratio is measured in the same run and printed as a counter.
+// Each ratio is measured in the same run and printed as a counter: the mean
+// over the run.
 #include "base/datarecord.h"
+#include "bench/benchsupport.h"
 #include "data/stage.h"
 #include "data/stageload.h"
 
@@ -28,7 +34,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <fcntl.h>
 #include <fstream>
 #include <malloc.h>
@@ -139,20 +144,6 @@ bool LoadBytes(cStage& s, const std::vector<uint8_t>& bytes)
     return s.Load(in);
 }
 
-double Seconds(std::chrono::steady_clock::time_point t0)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-}
-
-// Processor time of the calling thread, in seconds: on a machine that other
-// work shares, the time the work itself took.
-double ThreadSeconds()
-{
-    timespec ts;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
 // The baselines: one plain write and one plain read of the same number of
 // bytes, from and into memory that is already touched. The write is flushed
 // as the save of the native build flushes its file: the bytes to the disk,
@@ -173,11 +164,11 @@ void PlainWrite(const std::vector<uint8_t>& bytes)
     }
 }
 
-void PlainRead(std::vector<uint8_t>& buffer)
+void PlainRead(uint8_t* buffer, size_t size)
 {
     FILE* f = fopen(PlainFile, "rb");
     if (f) {
-        benchmark::DoNotOptimize(fread(buffer.data(), 1, buffer.size(), f));
+        benchmark::DoNotOptimize(fread(buffer, 1, size, f));
         fclose(f);
     }
 }
@@ -229,58 +220,78 @@ size_t LoadedBytes()
     return static_cast<size_t>(std::max<int64_t>(g_LiveBytes.load() - before, 0));
 }
 
+// A dense stage of the given side in the benchmark's file, and its bytes in
+// the plain file; the size of the file.
+size_t WriteStageFiles(benchmark::State& state, int32_t side)
+{
+    cStage s;
+    Fill(s, side);
+    const std::vector<uint8_t> bytes = SaveBytes(s);
+    if (!s.SaveFile(BenchFile))
+        state.SkipWithError("save failed");
+    PlainWrite(bytes);
+    return bytes.size();
+}
+
 // The load of the same stage from its file against a plain read of the
 // file into memory already touched, and against the floor of a load: that
 // read and a write of as many bytes as the loaded stage holds, into memory
-// already touched too.
+// already touched too. The memory a load frees stays with the process for
+// the next.
 void BM_StageLoad(benchmark::State& state)
 {
     const int32_t side = static_cast<int32_t>(state.range(0));
-    size_t size;
-    {
-        cStage s;
-        Fill(s, side);
-        const std::vector<uint8_t> bytes = SaveBytes(s);
-        size = bytes.size();
-        if (!s.SaveFile(BenchFile))
-            state.SkipWithError("save failed");
-        PlainWrite(bytes);
-    }
-    std::vector<uint8_t> buffer(size, 1);
+    std::vector<uint8_t> buffer(WriteStageFiles(state, side), 1);
     std::vector<uint8_t> records(LoadedBytes(), 1);
-    double load = 0, plain = 0, write = 0, loadCpu = 0, plainCpu = 0, writeCpu = 0;
+    cTimedRuns loads, reads, writes;
     uint8_t fill = 1;
     for (auto _ : state) {
         auto s = std::make_unique<cStage>();
-        double c0 = ThreadSeconds();
-        auto t0 = std::chrono::steady_clock::now();
-        if (!s->LoadFile(BenchFile))
+        if (!loads.Run([&] { return s->LoadFile(BenchFile); }))
             state.SkipWithError("load failed");
-        load += Seconds(t0);
-        loadCpu += ThreadSeconds() - c0;
-        c0 = ThreadSeconds();
-        t0 = std::chrono::steady_clock::now();
-        PlainRead(buffer);
-        plain += Seconds(t0);
-        plainCpu += ThreadSeconds() - c0;
-        c0 = ThreadSeconds();
-        t0 = std::chrono::steady_clock::now();
-        memset(records.data(), ++fill, records.size());
-        benchmark::DoNotOptimize(records.data());
-        benchmark::ClobberMemory();
-        write += Seconds(t0);
-        writeCpu += ThreadSeconds() - c0;
+        reads.Run([&] { PlainRead(buffer.data(), buffer.size()); });
+        writes.Run([&] {
+            memset(records.data(), ++fill, records.size());
+            benchmark::DoNotOptimize(records.data());
+            benchmark::ClobberMemory();
+        });
     }
     const double n = static_cast<double>(state.iterations());
-    state.counters["ratio_to_plain_read"] = load / plain;
-    state.counters["cpu_ratio_to_plain_read"] = loadCpu / plainCpu;
-    state.counters["ratio_to_read_and_write"] = load / (plain + write);
-    state.counters["cpu_ratio_to_read_and_write"] = loadCpu / (plainCpu + writeCpu);
-    state.counters["load_ms"] = load * 1000 / n;
-    state.counters["plain_ms"] = plain * 1000 / n;
-    state.counters["write_ms"] = write * 1000 / n;
+    RatioCounters(state, "ratio_to_read_and_write", {"load_ms", loads.wall}, {"floor_ms", reads.wall + writes.wall});
+    state.counters["ratio_to_plain_read"] = loads.wall / reads.wall;
+    state.counters["cpu_ratio_to_plain_read"] = loads.cpu / reads.cpu;
+    state.counters["cpu_ratio_to_read_and_write"] = loads.cpu / (reads.cpu + writes.cpu);
+    state.counters["plain_ms"] = reads.wall * 1000 / n;
+    state.counters["write_ms"] = writes.wall * 1000 / n;
+    state.counters["page_faults"] = loads.faults / n;
     state.counters["stage_mb"] = static_cast<double>(records.size()) / 1e6;
-    state.counters["ns_per_cell"] = load * 1e9 / n / (3.0 * side * side);
+    state.counters["ns_per_cell"] = loads.wall * 1e9 / n / (3.0 * side * side);
+}
+
+// The first load of a session: before each load the heap gives its free
+// pages back to the system, so that the load pays a page fault for every
+// page its stage takes. The floor pays them as well: the plain read (into
+// the buffer made once, as the load's reads go into blocks it reuses), then
+// the write of as many bytes as the stage holds into memory fresh from the
+// system, made in the timed part.
+void BM_StageFirstLoad(benchmark::State& state)
+{
+    std::vector<uint8_t> buffer(WriteStageFiles(state, Side), 1);
+    const size_t stageBytes = LoadedBytes();
+    cTimedRuns loads, floors;
+    for (auto _ : state) {
+        GiveFreedMemoryBack();
+        auto s = std::make_unique<cStage>();
+        if (!loads.Run([&] { return s->LoadFile(BenchFile); }))
+            state.SkipWithError("load failed");
+        s.reset();
+        const auto records = floors.Run([&] {
+            PlainRead(buffer.data(), buffer.size());
+            return WriteFreshMemory(stageBytes);
+        });
+    }
+    FirstLoadCounters(state, loads, floors);
+    state.counters["stage_mb"] = static_cast<double>(stageBytes) / 1e6;
 }
 
 // A value of /proc/self/status in kilobytes (0 where there is none).
@@ -327,16 +338,26 @@ void WaitForStageRelease(int64_t threads)
         std::this_thread::sleep_for(std::chrono::microseconds(100));
 }
 
+// Frees a stage on a thread of its own, as an open frees the stage it
+// replaces, and waits for it.
+void ReleaseOnThread(std::unique_ptr<cStage> stage)
+{
+    std::thread([old = std::move(stage)]() mutable { old.reset(); }).join();
+}
+
 // The editor's open of a stage file over the stage open before, against the
-// direct load of the file into a stage of its own once the stage the open
-// replaced is freed.
+// direct load of the file into a stage of its own. Both start from the same
+// heap: the open leaves the stage it replaced to a thread that frees it, and
+// the direct load's stage is freed on a thread as well, each waited for
+// before the next load.
 void BM_StageLoadThreaded(benchmark::State& state)
 {
     {
-        cStage s;
-        Fill(s);
-        if (!s.SaveFile(BenchFile))
+        auto s = std::make_unique<cStage>();
+        Fill(*s);
+        if (!s->SaveFile(BenchFile))
             state.SkipWithError("save failed");
+        ReleaseOnThread(std::move(s));
     }
     auto open = std::make_unique<cStage>();
     if (!open->LoadFile(BenchFile))
@@ -354,9 +375,10 @@ void BM_StageLoadThreaded(benchmark::State& state)
         if (!s->LoadFile(BenchFile))
             state.SkipWithError("load failed");
         direct += Seconds(t0);
-        // What the open does beside the load: the stage it replaces goes.
+        // What the open does beside the load: the stage it replaces goes
+        // (here waited for, where the open leaves it to its thread).
         t0 = std::chrono::steady_clock::now();
-        s.reset();
+        ReleaseOnThread(std::move(s));
         release += Seconds(t0);
     }
     const double n = static_cast<double>(state.iterations());
@@ -444,8 +466,11 @@ void BM_UndoSnapshot(benchmark::State& state)
 
 }
 
-BENCHMARK(BM_StageSave)->Arg(64)->Arg(128)->Arg(256)->Arg(512)->MinTime(MinSeconds)->Unit(benchmark::kMillisecond);
+// The saves wait on the disk more than they compute: their MinTime counts
+// the time that passes, not the processor's.
+BENCHMARK(BM_StageSave)->Arg(64)->Arg(128)->Arg(256)->Arg(512)->MinTime(MinSeconds)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StageLoad)->Arg(64)->Arg(128)->Arg(256)->Arg(512)->MinTime(MinSeconds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StageFirstLoad)->MinTime(MinSeconds)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StageLoadThreaded)->MinTime(MinSeconds)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StagePeakResident)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StageBytesPerCell)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -453,13 +478,9 @@ BENCHMARK(BM_UndoSnapshot)->MinTime(MinSeconds)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    // Memory a load frees stays with the process for the next one, as the
-    // plain read's buffer does: the ratios compare the work on memory already
-    // touched, not the system's page faults. One heap for every thread, as
-    // the program's on Windows: the worker thread of the threaded load takes
-    // no heap of its own.
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    // One heap for every thread, as the program's on Windows: the worker
+    // thread of the threaded load takes no heap of its own.
+    KeepFreedMemory();
     mallopt(M_ARENA_MAX, 1);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -58,7 +58,7 @@ namespace {
 constexpr int32_t Side = 512;
 constexpr int32_t Snapshots = 9;
 constexpr int32_t Entries = 7;
-// Long enough for stable medians on a busy machine.
+// Long enough for steady means on a busy machine.
 constexpr double MinSeconds = 3.0;
 
 // The machine's free memory must not lower the undo count of the run.
@@ -323,6 +323,8 @@ void BM_NineSnapshotsMemory(benchmark::State& state)
     state.counters["held_mb"] = held / 1e6;
     state.counters["stage_mb"] = stageBytes / 1e6;
     state.counters["estimate_mb"] = estimate / 1e6;
+    // In bytes, as the megabytes round away a shortfall of a few hundred.
+    state.counters["estimate_over_held_bytes"] = estimate - held;
     state.counters["fixed_estimate_mb"] =
         static_cast<double>(2 * Snapshots * cStageEdit::SnapshotSize(Side, Side)) / 1e6;
 }

@@ -173,7 +173,12 @@ uint64_t cStageEdit::SnapshotSize(int32_t width, int32_t height)
 uint64_t cStageEdit::UndoStepBytes(const cStage& stage)
 {
     const int32_t cells = stage.m_BlockLayer.Count();
-    // A slot of each buffer holds a table for each of the three layers.
+    // A slot of each buffer is a layer object of each kind, a mask and a
+    // stamp in the buffers' own arrays.
+    const uint64_t slot = 2 * (sizeof(cCellLayer<cEdBlock>) + sizeof(cCellLayer<cEdChara>) +
+                               sizeof(cCellLayer<cEdItem>) + sizeof(decltype(m_UndoMasks)::value_type) +
+                               sizeof(decltype(m_UndoStamps)::value_type));
+    // Each of its layers holds a table of chunk pointers.
     const uint64_t tables = 2 * (cCellLayer<cEdBlock>::ChunkTableBytes(cells) +
                                  cCellLayer<cEdChara>::ChunkTableBytes(stage.m_CharaLayer.Count()) +
                                  cCellLayer<cEdItem>::ChunkTableBytes(stage.m_ItemLayer.Count()));
@@ -181,7 +186,7 @@ uint64_t cStageEdit::UndoStepBytes(const cStage& stage)
                                                   cCellLayer<cEdBlock>::ChunkCells);
     const uint64_t everyChunk = chunks * (cCellLayer<cEdBlock>::ChunkBytes() + cCellLayer<cEdChara>::ChunkBytes() +
                                           cCellLayer<cEdItem>::ChunkBytes());
-    return tables + std::max(stage.LayerBytes(), everyChunk);
+    return slot + tables + std::max(stage.LayerBytes(), everyChunk);
 }
 
 void cStageEdit::ResetUndo()

@@ -88,12 +88,13 @@ public:
     // height x pitch x 2293, the pitch being the width rounded up to a power
     // of two. The stage settings show it for a size not yet made.
     static uint64_t SnapshotSize(int32_t width, int32_t height);
-    // What one undo step of the stage takes in memory, in bytes: the chunk
-    // tables of its slot in both buffers, and the records and chunks one
-    // snapshot may keep alive beyond the stage's own. That is at most all the
-    // stage's layers hold now (an edit that replaces every layer), and at
-    // least a copy of every chunk (an edit that touches every chunk). Undo and
-    // redo together hold no more snapshots than there are steps.
+    // What one undo step of the stage takes in memory, in bytes: its slot in
+    // both buffers (the slot's layer objects, mask and stamp, and the
+    // layers' chunk tables), and the records and chunks one snapshot may keep
+    // alive beyond the stage's own. That is at most all the stage's layers
+    // hold now (an edit that replaces every layer), and at least a copy of
+    // every chunk (an edit that touches every chunk). Undo and redo together
+    // hold no more snapshots than there are steps.
     static uint64_t UndoStepBytes(const cStage& stage);
 
     // Drops every snapshot and the buffers' storage; the mask vectors keep

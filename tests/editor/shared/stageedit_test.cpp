@@ -13,7 +13,18 @@
 #include <type_traits>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+// The bytes the process has allocated and not freed, as the address
+// sanitizer's allocator counts them.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace {
+
+// What a slot of both undo buffers takes besides the layers' chunk tables:
+// the layer objects, the mask and the stamp.
+constexpr uint64_t SlotBytes = 2 * (sizeof(cCellLayer<cEdBlock>) + sizeof(cCellLayer<cEdChara>) +
+                                    sizeof(cCellLayer<cEdItem>) + sizeof(int32_t) + sizeof(uint64_t));
 
 class cTestHost : public iStageEditHost {
 public:
@@ -105,9 +116,9 @@ TEST_F(StageEditTest, AnUndoStepCountsItsTablesAndAtLeastACopyOfEveryChunk)
         int32_t width, height;
         uint64_t bytes;
     } cases[] = {
-        {20, 15, 2 * 3 * 2 * 8 + 3 * 2 * 2056},            // pitch 32: 480 cells, 2 chunks a layer
-        {512, 512, 2 * 3 * 1024 * 8 + 3 * 1024 * 2056},    // the largest stage
-        {1, 1, 2 * 3 * 8 + 3 * 2056},
+        {20, 15, SlotBytes + 2 * 3 * 2 * 8 + 3 * 2 * 2056},          // pitch 32: 480 cells, 2 chunks a layer
+        {512, 512, SlotBytes + 2 * 3 * 1024 * 8 + 3 * 1024 * 2056},  // the largest stage
+        {1, 1, SlotBytes + 2 * 3 * 8 + 3 * 2056},
     };
     for (const sCase& c : cases) {
         SCOPED_TRACE(Format("%d x %d", c.width, c.height));
@@ -136,7 +147,39 @@ TEST_F(StageEditTest, AnUndoStepOfAFullStageCountsWhatItsLayersHold)
     const uint64_t held = 2 * chunk + 300 * cCellLayer<cEdBlock>::NodeBytes() + 2 * chunk +
                           15 * cCellLayer<cEdChara>::NodeBytes();
     EXPECT_EQ(S().LayerBytes(), held);
-    EXPECT_EQ(cStageEdit::UndoStepBytes(S()), 2 * 3 * 2 * 8 + held);
+    EXPECT_EQ(cStageEdit::UndoStepBytes(S()), SlotBytes + 2 * 3 * 2 * 8 + held);
+}
+
+TEST_F(StageEditTest, UndoStepsHoldNoMoreThanTheEstimateWhenEveryEditReplacesEveryLayer)
+{
+#if !defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the held bytes are counted by the address sanitizer's allocator";
+#else
+    // Every cell of the three layers a record of its own, replaced after each
+    // push: each snapshot keeps a whole stage's layers alive.
+    auto fillEveryCell = [&](int16_t graphic) {
+        for (int32_t y = 0; y < S().m_nHeight; ++y)
+            for (int32_t x = 0; x < S().m_nWidth; ++x) {
+                PutBlock(x, y, graphic);
+                PutChara(x, y, graphic);
+                PutItem(x, y, graphic);
+            }
+    };
+    ASSERT_EQ(S().SetSize(40, 30, 0, 0), 1);
+    fillEveryCell(1);
+    const int32_t steps = 9;
+    S().m_UndoCount = steps;
+    cStageEdit undo(&host);
+    const size_t before = __sanitizer_get_current_allocated_bytes();
+    undo.AllocUndo(steps, S().m_nPitch, S().m_nHeight);
+    for (int32_t i = 0; i < steps; ++i) {
+        undo.PushUndo(LayerMaskAll);
+        fillEveryCell(static_cast<int16_t>(2 + i));
+    }
+    const uint64_t held = __sanitizer_get_current_allocated_bytes() - before;
+    ASSERT_EQ(undo.m_UndoCount, steps);
+    EXPECT_LE(held, steps * cStageEdit::UndoStepBytes(S()));
+#endif
 }
 
 TEST_F(StageEditTest, TooLittleFreeMemoryLowersTheUndoCountInTheStage)
