@@ -174,6 +174,9 @@ TEST(StageSettings, VersionThresholdsOnBothSides)
         {"eFlyCharaH", 155, [](const cStageSettings& s) { return s.m_EnemyRange[EnemyFlyCharaH]; }, -1},
         {"pPosWalkChara", 155, [](const cStageSettings& s) { return s.m_PlayerRangePos[PosWalkChara]; }, 0},
         {"ePosFlyChara", 155, [](const cStageSettings& s) { return s.m_EnemyRangePos[PosFlyChara]; }, 0},
+        // The editor's own wheel direction, in no file: what the editor held
+        // (3 below) stays, but a file before 208 sets it back.
+        {"wheelDirection", 208, [](const cStageSettings& s) { return s.m_WheelDirection; }, 0},
     };
     for (const auto& c : cases) {
         cFieldValues v = Marked();
@@ -181,11 +184,13 @@ TEST(StageSettings, VersionThresholdsOnBothSides)
         v["pWalkCharaW"] = 44;
         v["eWalkCharaH"] = 45;
         cStageSettings present;
+        present.m_WheelDirection = 3;
         ASSERT_TRUE(LoadSettingsAt(present, EncodeStageSettings(c.since, v), static_cast<int32_t>(c.since))) << c.field;
         present.UpgradeSettings(c.since);
         EXPECT_EQ(c.get(present), 3) << c.field;
 
         cStageSettings absent;
+        absent.m_WheelDirection = 3;
         ASSERT_TRUE(LoadSettingsAt(absent, EncodeStageSettings(c.since - 1, v), static_cast<int32_t>(c.since - 1)))
             << c.field;
         absent.UpgradeSettings(c.since - 1);

@@ -125,6 +125,27 @@ HWND SelectAllAsAuthor(HWND dialog, int id)
     return edit;
 }
 
+// The text as the clipboard's CF_TEXT; false when the clipboard cannot be
+// opened (another window holds it) or does not take the text.
+bool SetClipboardText(const std::string& text)
+{
+    if (!OpenClipboard(nullptr))
+        return false;
+    bool set = false;
+    HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+    if (copy && EmptyClipboard()) {
+        if (void* bytes = GlobalLock(copy)) {
+            memcpy(bytes, text.c_str(), text.size() + 1);
+            GlobalUnlock(copy);
+            set = SetClipboardData(CF_TEXT, copy) != nullptr;
+        }
+    }
+    if (copy && !set)
+        GlobalFree(copy);
+    CloseClipboard();
+    return set;
+}
+
 bool HoldsJapanese(const std::string& text)
 {
     return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
@@ -150,19 +171,11 @@ void TypeOverAsAuthor(HWND dialog, int id, const std::string& text, const std::f
 
 void PasteOverAsAuthor(HWND dialog, int id, const std::string& text, const std::function<void()>& pump)
 {
-    if (!OpenClipboard(nullptr)) {
-        ADD_FAILURE() << "the clipboard cannot be opened";
+    // Pasted anyway, Ctrl+V would put in whatever the clipboard held before.
+    if (!SetClipboardText(text)) {
+        ADD_FAILURE() << "the clipboard cannot be set to \"" << text << "\"";
         return;
     }
-    EmptyClipboard();
-    HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-    if (copy) {
-        memcpy(GlobalLock(copy), text.c_str(), text.size() + 1);
-        GlobalUnlock(copy);
-        if (!SetClipboardData(CF_TEXT, copy))
-            GlobalFree(copy);
-    }
-    CloseClipboard();
     if (!SelectAllAsAuthor(dialog, id))
         return;
     QueueKey('V', kCtrl);

@@ -1,5 +1,6 @@
 // The author-input helpers themselves: a click reaches only what a hand can,
 // and keys pass through the dialog manager as typed keys do.
+#include "tests/win/authorchoice_win.h"
 #include "tests/win/authorinput_win.h"
 #include "tests/win/uitest_win.h"
 
@@ -170,6 +171,16 @@ TEST_F(AuthorInput, TypedTextReachesTheFocusedEdit)
     // Tab goes through the dialog manager to the next control.
     PressKey(VK_TAB, kNoMods, Pumper());
     EXPECT_EQ(GetFocus(), Item(IDC_TEXT2));
+}
+
+// A paste needs the text on the clipboard: while another window holds the
+// clipboard, the paste fails the test instead of putting in what it held.
+TEST_F(AuthorInput, APasteFailsWhenTheClipboardCannotBeSet)
+{
+    ASSERT_TRUE(OpenClipboard(dialog.m_hWnd));
+    EXPECT_NONFATAL_FAILURE(PasteOverAsAuthor(dialog.m_hWnd, IDC_TEXT1, "new", Pumper()),
+                            "the clipboard cannot be set");
+    CloseClipboard();
 }
 
 TEST_F(AuthorInput, ModifiersAreHeldAroundTheKeyAsAHandHoldsThem)

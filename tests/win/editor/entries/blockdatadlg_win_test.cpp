@@ -14,6 +14,7 @@
 #include "editor/stage/mainwnd_win.h"
 #include "editor/stage/palettewnd_win.h"
 #include "tests/support/recorder.h"
+#include "tests/win/authorchoice_win.h"
 #include "tests/win/authorinput_win.h"
 #include "tests/win/editor/stage/openentry_win.h"
 #include "tests/win/programtest_win.h"
@@ -137,8 +138,7 @@ TEST_F(BlockDataDlgTest, PickingJumpGivesItsDefaultWhileAStoredXSurvivesReopenin
     Range(w, BlockActionXSpinId, low, high);
     EXPECT_EQ(low, 1);
     EXPECT_EQ(high, 20);
-    SetDlgItemInt(Page(w), BlockActionXId, 15, TRUE);
-    Pump();
+    TypeOverAsAuthor(Page(w), BlockActionXId, "15", Pump);
     Press(w, PSBTN_OK);
     EXPECT_EQ(Stage.m_StgBlockList[1].action, 1);
     EXPECT_EQ(Stage.m_StgBlockList[1].actionValue, 15);

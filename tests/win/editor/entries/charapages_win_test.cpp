@@ -48,11 +48,8 @@ namespace {
 
 class CharaPagesTest : public CharaWndFixture {
 protected:
-    static void ShowPage(cCharaDataWnd* w, int page)
-    {
-        PropSheet_SetCurSel(w->m_hSheet, nullptr, page);
-        Pump();
-    }
+    // The page's tab, clicked as the author does.
+    static void ShowPage(cCharaDataWnd* w, int page) { ClickSheetTab(w->m_hSheet, page, [] { Pump(); }); }
     static bool Enabled(cCharaDataWnd* w, int id) { return IsWindowEnabled(Item(w, id)) != FALSE; }
     static int Value(cCharaDataWnd* w, int id) { return static_cast<int>(GetDlgItemInt(Page(w), id, nullptr, TRUE)); }
 

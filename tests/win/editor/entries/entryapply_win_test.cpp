@@ -1,15 +1,22 @@
 // 適用 of the entry windows lights after every command a page handles,
 // whether or not it changed the entry: the graphic picker opened and closed,
-// a row of a list clicked. The picker shows its sheet as soon as it opens.
+// a row of a list clicked, work on the flow pages. The picker shows its
+// sheet as soon as it opens.
 #include "app/projectload.h"
+#include "data/cmdcatalog.h"
 #include "editor/entries/entryids.h"
+#include "editor/flows/cmdpickerrows.h"
+#include "editor/flows/flowcmdids.h"
 #include "editor/shared/graphicpicker.h"
 #include "editor/shared/stagetoolids.h"
+#include "tests/win/authorchoice_win.h"
 #include "tests/win/editor/entries/entrysheetfixture_win.h"
 #include "tests/win/modaldriver_win.h"
 #include "tests/win/sheettab_win.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -122,4 +129,56 @@ TEST_F(EntryApplyTest, ThePickerShowsItsSheetAsSoonAsItOpens)
     ASSERT_TRUE(looked) << "no picker opened";
     for (COLORREF c : shown)
         EXPECT_EQ(c, SheetColour) << std::hex << c;
+}
+
+// The character's flow page and the item's command page: a flow inserted,
+// a flow's memo typed, a command inserted through the picker.
+TEST_F(EntryApplyTest, WorkOnTheFlowPagesLightsApply)
+{
+    Stage.m_StgCharaList[2].flows.Reset(1);
+    ASSERT_NO_FATAL_FAILURE(OpenWindows());
+    // ゲームウエイト: its row in either picker, its dialog given a time and OK.
+    const auto insertWait = [](int pickerRow) {
+        return [pickerRow](HWND page) {
+            WhenOpen("コマンド", [pickerRow](HWND picker) {
+                WhenOpen("ゲームウエイト", [](HWND wait) {
+                    TypeOverAsAuthor(wait, CmdTimeId, "12");
+                    ClickItem(wait, FlowCmdOkId);
+                });
+                ClickItem(picker, CmdPickerButtonId(pickerRow));
+            });
+            ClickItemAsAuthor(page, FlowCmdInsertId, Pumper());
+            DisarmModalActions();
+        };
+    };
+    struct sCase {
+        const char* what;
+        int layer, page, list, added;   // rows the work adds to the list
+        std::function<void(HWND)> work;
+    } const cases[] = {
+        {"a character's flow inserted", 1, 3, FlowListId, 1,
+         [](HWND page) { ClickItemAsAuthor(page, FlowInsertId, Pumper()); }},
+        {"a character's flow memo typed", 1, 3, FlowListId, 0,
+         [](HWND page) { TypeOverAsAuthor(page, FlowMemoId, "memo", Pumper()); }},
+        {"a character's command inserted", 1, 3, FlowCmdListId, 1, insertWait(CmdGameWait)},
+        {"an item's command inserted", 2, 1, FlowCmdListId, 1, insertWait(CmdGameWait - SystemCmdOffset)},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const HWND sheet = OpenEntry(c.layer);
+        ASSERT_TRUE(sheet);
+        ClickSheetTab(sheet, c.page, Pumper());
+        ASSERT_EQ(SheetPage(sheet), c.page);
+        PressSheetButton(sheet, PSBTN_APPLYNOW);
+        ASSERT_FALSE(SheetApplyEnabled(sheet)) << "applied";
+        const HWND list = Item(sheet, c.list);
+        const LRESULT rows = SendMessageA(list, LB_GETCOUNT, 0, 0);
+        c.work(Page(sheet));
+        EXPECT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), rows + c.added);
+        EXPECT_TRUE(SheetApplyEnabled(sheet));
+        PressSheetButton(sheet, PSBTN_CANCEL);
+        Settle();
+    }
+    EXPECT_EQ(Stage.m_StgCharaList[2].flows.Count(), 1);
+    EXPECT_EQ(Stage.m_StgItemList[2].commands.Count(), 0);
 }

@@ -16,6 +16,7 @@
 #include "media/mcidriver.h"
 #include "media/mcisound.h"
 #include "tests/support/recorder.h"
+#include "tests/win/authorchoice_win.h"
 #include "tests/win/authorinput_win.h"
 #include "tests/win/editor/stage/openentry_win.h"
 #include "tests/win/modaldriver_win.h"
@@ -229,9 +230,8 @@ TEST_F(ItemPagesTest, ZOrderOffsetsAndSpecialBitmapsKeepTheirRangesAndTheHiddenB
     EXPECT_EQ(low, 1);
     EXPECT_EQ(high, 2);
     EXPECT_TRUE(Enabled(w, LookGraphicOffsetId));
-    SetDlgItemInt(Page(w), ItemOffsetYId, static_cast<UINT>(-12), TRUE);
-    SetDlgItemInt(Page(w), LookZOrderId, 5, TRUE);
-    Pump();
+    TypeOverAsAuthor(Page(w), ItemOffsetYId, "-12", Pump);
+    TypeOverAsAuthor(Page(w), LookZOrderId, "5", Pump);
     Press(w, PSBTN_OK);
     EXPECT_EQ(Stage.m_StgItemList[1].offsetY, -12);
     EXPECT_EQ(Stage.m_StgItemList[1].zOrder, 5);
@@ -416,6 +416,30 @@ TEST_F(ItemPagesTest, AConditionPasteWithADistanceConditionIsRefusedWhole)
     EXPECT_EQ(Rows(w, EntryCondListId), 1);
     Press(w, PSBTN_OK);
     EXPECT_EQ(Stage.m_StgItemList[1].conditions.Count(), 0);
+}
+
+// 999 commands at the most, as on the character's flow page: one below the
+// limit 挿入 opens the picker, at the limit nothing opens.
+TEST_F(ItemPagesTest, TheCommandListRefusesTheThousandthCommand)
+{
+    OpenWindows();
+    for (int count : {998, 999}) {
+        SCOPED_TRACE(count);
+        Stage.m_StgItemList[1].commands.assign(count, Command(2));
+        cItemDataWnd* w = OpenEntry(1, 1);
+        ASSERT_TRUE(w);
+        ClickSheetTab(w->m_hSheet, 1, Pump);
+        bool opened = false;
+        WhenOpen("コマンド", [&](HWND) {
+            opened = true;
+            QueueKey(VK_ESCAPE);
+        });
+        ClickItemAsAuthor(Page(w), FlowCmdInsertId, Pump);
+        DisarmModalActions();
+        EXPECT_EQ(opened, count < 999);
+        EXPECT_EQ(Rows(w, FlowCmdListId), count + 1);
+        Press(w, PSBTN_CANCEL);
+    }
 }
 
 }

@@ -107,8 +107,7 @@ TEST_F(ItemFlowChainTest, ACharacterCommandAddedDownTheChainIsSavedAndReadBack)
     OpenWindows();
     cItemDataWnd* w = OpenStageItem(1);
     ASSERT_TRUE(w);
-    PropSheet_SetCurSel(w->m_hSheet, nullptr, 1);
-    Pump();
+    ClickSheetTab(w->m_hSheet, 1, Pump);
     int seen = 0;
     WhenOpen("コマンド", [&](HWND itemPicker) {
         ++seen;
@@ -183,8 +182,7 @@ TEST_F(ItemFlowChainTest, CancellingTheFlowChangeAfterTheNestedOkLeavesTheItem)
     OpenWindows();
     cItemDataWnd* w = OpenStageItem(1);
     ASSERT_TRUE(w);
-    PropSheet_SetCurSel(w->m_hSheet, nullptr, 1);
-    Pump();
+    ClickSheetTab(w->m_hSheet, 1, Pump);
     bool pageSeen = false;
     WhenOpen("フローの変更", [&](HWND dialog) {
         WhenOpen("フローデータ", [&](HWND page) {
@@ -227,8 +225,7 @@ TEST_F(ItemFlowChainTest, TheNestedFlowPageClosesQuietlyEveryWay)
         Recorder().messages.clear();
         cItemDataWnd* w = OpenStageItem(1);
         ASSERT_TRUE(w);
-        PropSheet_SetCurSel(w->m_hSheet, nullptr, 1);
-        Pump();
+        ClickSheetTab(w->m_hSheet, 1, Pump);
         bool pageSeen = false;
         WhenOpen("コマンド", [&](HWND itemPicker) {
             WhenOpen("フローの変更", [&](HWND change) {

@@ -21,7 +21,7 @@
 #include "tests/support/recorder.h"
 #include "tests/win/authorchoice_win.h"
 #include "tests/win/authorinput_win.h"
-#include "tests/win/editor/project/projectsheetfixture_win.h"
+#include "tests/win/editor/project/databasefixture_win.h"
 #include "tests/win/modaldriver_win.h"
 #include "tests/win/programtest_win.h"
 #include "tests/win/uitest_win.h"
@@ -34,34 +34,15 @@
 #include <prsht.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
 
 using Strs = std::vector<std::string>;
 
-class DatabasePagesTest : public ProjectSheetFixture {
+class DatabasePagesTest : public DatabaseFixture {
 protected:
-    void SetUp() override
-    {
-        ProjectSheetFixture::SetUp();
-        CharaExcSurfaces.clear();
-    }
-    void TearDown() override
-    {
-        ProjectSheetFixture::TearDown();
-        CharaExcSurfaces.clear();
-    }
-    using ProgramWinTest::Pump;
-
-    void Open()
-    {
-        ASSERT_NO_FATAL_FAILURE(OpenWindows());
-        ProgramWinTest::Command(CmdDatabase);
-        Pump();
-        ASSERT_TRUE(Window());
-        ASSERT_TRUE(Window()->m_hSheet);
-    }
     static void Close()
     {
         BringToFront(Sheet());
@@ -71,17 +52,6 @@ protected:
             PostMessageA(MainWnd->m_hWnd, WM_NULL, 0, 0);
         Pump();
     }
-    static cDatabaseWnd* Window() { return MainWnd ? MainWnd->m_lpDatabaseWnd : nullptr; }
-    static HWND Sheet() { return Window()->m_hSheet; }
-    static cDbPage* Tab(int tab)
-    {
-        Window()->SetCurPage(tab);
-        Pump();
-        cDbPage* page = Window()->m_lpDbPages[tab];
-        EXPECT_TRUE(page->m_hWnd) << tab;
-        return page;
-    }
-    static HWND Item(cDbPage* page, int id) { return GetDlgItem(page->m_hWnd, id); }
     static void Click(cDbPage* page, int id) { ::Click(Item(page, id), Pump); }
     static void Type(HWND dialog, int id, const char* text) { TypeOverAsAuthor(dialog, id, text, [] { Pump(); }); }
     static std::string Text(HWND dialog, int id)
@@ -123,8 +93,6 @@ protected:
         SetFocus(Item(page, listId));
         PressKey(vk, mods, Pump);
     }
-    static void Press(int button) { PressSheetButton(Sheet(), button); }
-
     // The author's hand on a button of a page.
     static void HandClick(cDbPage* page, int id) { ClickItemAsAuthor(page->m_hWnd, id, [] { Pump(); }); }
     // Each value typed one past its end: the lowest and the highest value
@@ -595,6 +563,26 @@ TEST_F(DatabasePagesTest, TheSwordPositionValuesKeepTheirRanges)
     Close();
 }
 
+TEST_F(DatabasePagesTest, TheFrameOffsetsOfAnAnimationSetKeepTheirRanges)
+{
+    Open();
+    cDbPage* page = Tab(DbTabAnimeSet);
+    // 飛行時, 無敵時 and the block's offset.
+    const std::vector<sRange<cDbAnimeSet>> ranges = {
+        {DbFlyShiftId, 0, 999, &cDbAnimeSet::m_FlyShift},
+        {DbInvincibleShiftId, 0, 999, &cDbAnimeSet::m_InvincibleShift},
+        {DbBlockShiftId, 0, 999, &cDbAnimeSet::m_BlockShift},
+    };
+    for (bool above : {true, false}) {
+        SCOPED_TRACE(above ? "above" : "below");
+        TypePastEnds(page->m_hWnd, ranges, above);
+        Press(PSBTN_APPLYNOW);
+        for (const auto& r : ranges)
+            EXPECT_EQ(Database.m_AnimeSets[0].*r.field, above ? r.high : r.low) << r.id;
+    }
+    Close();
+}
+
 TEST_F(DatabasePagesTest, TheEffectCellSizeAndFrameValuesKeepTheirRanges)
 {
     const std::vector<sRange<cDbEffect>> cell = {
@@ -631,6 +619,55 @@ TEST_F(DatabasePagesTest, TheEffectCellSizeAndFrameValuesKeepTheirRanges)
     for (const auto& r : frame) {
         EXPECT_EQ(highest.m_Frames[0].*r.field, r.high) << r.id;
         EXPECT_EQ(lowest.m_Frames[0].*r.field, r.low) << r.id;
+    }
+    Close();
+}
+
+// Escape leaves each row dialog of the pages as its ｷｬﾝｾﾙ does: what was
+// typed or inserted in it is dropped, also after 適用.
+TEST_F(DatabasePagesTest, EscapeLeavesTheRowDialogsWithoutAChange)
+{
+    // The rows of every entry of a database list.
+    const auto total = [](const auto& list, const auto rows) {
+        int n = 0;
+        for (const auto& entry : list)
+            n += (entry.*rows).Count();
+        return n;
+    };
+    struct sCase {
+        const char* caption;
+        int tab, button;
+        std::function<void(HWND)> work;
+        std::function<int()> rows;
+    } const cases[] = {
+        {"アニメパターン", DbTabAnime, DbEditPatternId,
+         [](HWND dlg) {
+             ClickItem(dlg, PatternInsertId);
+             Type(dlg, PatternFrameId, "7");
+         },
+         [&] { return total(Database.m_Animes, &cDbAnime::m_Patterns); }},
+        {"ソードの位置", DbTabSwordType, SwordInsertId, [](HWND dlg) { Type(dlg, SwordOffsetXId, "4"); },
+         [&] { return total(Database.m_SwordTypes, &cDbSwordType::m_Frames); }},
+        {"アニメ", DbTabEffect, EffectInsertId, [](HWND dlg) { Type(dlg, EffectFrameCellId, "12"); },
+         [&] { return total(Database.m_Effects, &cDbEffect::m_Frames); }},
+    };
+    Open();
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.caption);
+        cDbPage* page = Tab(c.tab);
+        const int before = c.rows();
+        bool seen = false;
+        WhenOpen(c.caption, [&](HWND dlg) {
+            seen = true;
+            c.work(dlg);
+            CloseWithKey(dlg, VK_ESCAPE);
+        });
+        HandClick(page, c.button);
+        DisarmModalActions();
+        EXPECT_TRUE(seen);
+        EXPECT_TRUE(IsWindowEnabled(page->m_hWnd));
+        Press(PSBTN_APPLYNOW);
+        EXPECT_EQ(c.rows(), before);
     }
     Close();
 }

@@ -16,7 +16,7 @@
 #include "tests/vox/toneogg.h"
 #include "tests/win/authorchoice_win.h"
 #include "tests/win/authorinput_win.h"
-#include "tests/win/editor/project/projectsheetfixture_win.h"
+#include "tests/win/editor/project/databasefixture_win.h"
 #include "tests/win/filedialoganswer_win.h"
 #include "tests/win/modaldriver_win.h"
 #include "tests/win/programtest_win.h"
@@ -78,41 +78,14 @@ void CALLBACK PickFirstMenuItem(HWND, UINT, UINT_PTR timer, DWORD)
     SendInput(n, keys, sizeof(INPUT));
 }
 
-class DatabaseWndTest : public ProjectSheetFixture {
+class DatabaseWndTest : public DatabaseFixture {
 protected:
-    void SetUp() override
-    {
-        ProjectSheetFixture::SetUp();
-        CharaExcSurfaces.clear();
-    }
     void TearDown() override
     {
-        ProjectSheetFixture::TearDown();
-        CharaExcSurfaces.clear();
+        DatabaseFixture::TearDown();
         MciSound.Shutdown();
     }
-    using ProgramWinTest::Pump;
 
-    // The editor's windows, then the database window from the menu.
-    void Open()
-    {
-        ASSERT_NO_FATAL_FAILURE(OpenWindows());
-        Command(CmdDatabase);
-        Pump();
-        ASSERT_TRUE(Window());
-        ASSERT_TRUE(Window()->m_hSheet);
-    }
-    static cDatabaseWnd* Window() { return MainWnd ? MainWnd->m_lpDatabaseWnd : nullptr; }
-    static HWND Sheet() { return Window()->m_hSheet; }
-    static cDbPage* Tab(int tab)
-    {
-        Window()->SetCurPage(tab);
-        Pump();
-        cDbPage* page = Window()->m_lpDbPages[tab];
-        EXPECT_TRUE(page->m_hWnd) << tab;
-        return page;
-    }
-    static HWND Item(cDbPage* page, int id) { return GetDlgItem(page->m_hWnd, id); }
     static void Click(cDbPage* page, int id) { ::Click(Item(page, id)); }
     // Text typed into an edit.
     static void Type(cDbPage* page, int id, const char* text) { TypeOverAsAuthor(page->m_hWnd, id, text, [] { Pump(); }); }
@@ -127,7 +100,6 @@ protected:
     {
         ClickListRow(Item(page, page->ListId()), row, Pump);
     }
-    static void Press(int button) { PressSheetButton(Sheet(), button); }
     // "参照" answered by another thread.
     static void Browse(cDbPage* page, sFileAnswer& answer)
     {

@@ -47,6 +47,8 @@ protected:
             MainWnd->m_lpSystemWnd = nullptr;
             delete MainWnd->m_lpPrjOptionWnd;
             MainWnd->m_lpPrjOptionWnd = nullptr;
+            delete MainWnd->m_lpStageSettingsWnd;
+            MainWnd->m_lpStageSettingsWnd = nullptr;
         }
         ProgramWinTest::TearDown();
         BgmManager.Release();

@@ -80,6 +80,21 @@ TEST_F(WorldEventDlgTest, CancelAfterEditingPagesLeavesTheTemplate)
     EXPECT_EQ(WorldMapEdit.UndoCount(), 0);
 }
 
+// Escape leaves the dialog as ｷｬﾝｾﾙ does.
+TEST_F(WorldEventDlgTest, EscapeAfterEditingLeavesTheTemplate)
+{
+    OnTemplate([](HWND dlg) {
+        TypeOverAsAuthor(dlg, 1002, "変えた");
+        ClickItem(dlg, 1066);
+        CloseWithKey(dlg, VK_ESCAPE);
+    });
+    ASSERT_EQ(WorldMap.m_PaletteEvents.Count(), 1);
+    EXPECT_EQ(WorldMap.m_PaletteEvents[0].m_sName, "デフォルト");
+    EXPECT_EQ(WorldMap.m_PaletteEvents[0].m_Pages.Count(), 1);
+    EXPECT_EQ(WorldMapEdit.UndoCount(), 0);
+    EXPECT_TRUE(IsWindowEnabled(wnd->m_hWnd));
+}
+
 // 挿入 in the palette opens the dialog on the new template; Cancel takes it
 // out again.
 TEST_F(WorldEventDlgTest, CancelledInsertLeavesTheTemplateList)

@@ -404,6 +404,29 @@ TEST_F(PaletteWndTest, DeletingInTheDataMoveDialogGreysTheDestination)
     EXPECT_TRUE(IsWindowEnabled(MainWnd->m_hWnd));
 }
 
+// Escape leaves the data move dialog as ｷｬﾝｾﾙ does: nothing is copied.
+TEST_F(PaletteWndTest, EscapeLeavesTheDataMoveDialogWithoutAMove)
+{
+    OpenWindows();
+    bool seen = false;
+    WhenOpen("データの移動", [&](HWND dlg) {
+        seen = true;
+        ChooseRow(GetDlgItem(dlg, DataMoveOperationId), DataMoveCopy);
+        TypeOverAsAuthor(dlg, DataMoveStartId, "2");
+        TypeOverAsAuthor(dlg, DataMoveDestId, "7");
+        CloseWithKey(dlg, VK_ESCAPE);
+    });
+    Command(StageWnd(), PltCmdMoveData);
+    DisarmModalActions();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(StageWnd()->m_lpDataMoveDlg, nullptr);
+    ASSERT_EQ(Stage.m_StgBlockList.Count(), 12);
+    for (int i = 1; i < 12; ++i)
+        EXPECT_EQ(Stage.m_StgBlockList[i].name, "s" + std::to_string(i)) << i;
+    EXPECT_EQ(StageEdit.m_StageModified, 0);
+    EXPECT_TRUE(IsWindowEnabled(MainWnd->m_hWnd));
+}
+
 TEST_F(PaletteWndTest, WindowsReopenWhereTheyWereWithTheirSize)
 {
     OpenWindows();
