@@ -262,6 +262,7 @@ public:
         if (m_Multi) {
             for (int& f : m_Flags)
                 f = 0;
+            m_Box->SetSel(false, -1);
             if (m_Flags.IsIndex(next))
                 m_Flags[next] = 1;
         }

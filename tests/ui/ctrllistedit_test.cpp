@@ -351,6 +351,8 @@ TEST(CtrlListRowEditor, InsertedRowsKeepTheirOrderBeforeTheStartRow)
     EXPECT_EQ(rig.list.CurRow(), 4);
     EXPECT_EQ(rig.edit.name, "b");
     EXPECT_EQ(rig.box.rows[3], "z");
+    // The box highlights the current row alone, not the inserted one as well.
+    EXPECT_EQ(rig.box.Selected(), std::vector<int>{4});
     EXPECT_TRUE(others.calls.empty());
 }
 
@@ -428,6 +430,18 @@ TEST(CtrlListRowEditor, AcceptedEditShowsTheNewText)
     }),
               1);
     EXPECT_EQ(rig.box.rows[1], "B");
+}
+
+TEST(CtrlListRowEditor, SelectNextLeavesTheNextRowTheOnlyHighlightedRow)
+{
+    cListRig rig(MakeRecs({"a", "b", "c", "d"}));
+    rig.Click(0);
+    rig.ShiftClick(1);
+    rig.list.SelectNext(1);
+    EXPECT_EQ(rig.list.CurRow(), 2);
+    EXPECT_EQ(rig.list.SelFlags(), (cVector<int>{0, 0, 1, 0, 0}));
+    EXPECT_EQ(rig.box.Selected(), std::vector<int>{2});
+    EXPECT_EQ(rig.edit.name, "c");
 }
 
 TEST(CtrlListRowEditor, SelectNextFromTheLastDataRowReachesTheAppendRow)

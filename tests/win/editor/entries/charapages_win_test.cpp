@@ -18,6 +18,7 @@
 #include "editor/entries/charadatawnd_win.h"
 #include "editor/entries/charaflowpage_win.h"
 #include "editor/entries/charagroupscan.h"
+#include "editor/entries/condids.h"
 #include "editor/entries/entryids.h"
 #include "editor/entries/entrywndopen_win.h"
 #include "editor/flows/cmdpickerrows.h"
@@ -544,6 +545,80 @@ TEST_F(CharaPagesTest, CancellingTheChooserAfterInsertLeavesTheConditionListAsIt
     const cEdChara& saved = Stage.m_StgCharaList[2];
     EXPECT_TRUE(CondListsEqual(saved.conditions, before.conditions));
     EXPECT_TRUE(CondListsEqual(saved.flows[0].conditions, before.conditions));
+}
+
+TEST_F(CharaPagesTest, AfterAnInsertOnlyTheCurrentRowIsSelectedAndDeleteTakesIt)
+{
+    OpenWindows();
+    // Each list of page 4 with two records; the second row is clicked, a
+    // record is inserted before it and its dialog answered with OK. kept
+    // tells whether the flow holds the first record and the inserted one.
+    struct sCase {
+        const char* name;
+        int list, insert, del;
+        const char* dialog;
+        std::function<void(HWND)> accept;
+        std::function<bool(const cEdFlow&)> kept;
+    } const cases[] = {
+        {"conditions", FlowCondListId, FlowCondInsertId, FlowCondDeleteId, "条件",
+         [](HWND chooser) {
+             WhenOpen("コモン変数条件", [](HWND dlg) { ClickItem(dlg, CondOkId); });
+             ClickItem(chooser, CondKindButtonIds[1]);
+         },
+         [](const cEdFlow& f) {
+             return f.conditions.Count() == 2 && f.conditions[0].value == 5 && f.conditions[1].kind == 1;
+         }},
+        {"key conditions", FlowKeyListId, FlowKeyInsertId, FlowKeyDeleteId, "キー条件",
+         [](HWND dlg) { ClickItem(dlg, KeyCondOkId); },
+         [](const cEdFlow& f) {
+             return f.keyConditions.Count() == 2 && f.keyConditions[0].pressMax == 5 &&
+                    f.keyConditions[1].pressMax != 7;
+         }},
+        {"commands", FlowCmdListId, FlowCmdInsertId, FlowCmdDeleteId, "コマンド",
+         [](HWND picker) {
+             WhenOpen("直線移動", [](HWND dlg) { ClickItem(dlg, FlowCmdOkId); });
+             ClickItem(picker, CmdPickerButtonId(CmdStraightMove));
+         },
+         [](const cEdFlow& f) {
+             return f.commands.Count() == 2 && f.commands[0].time == 10 && f.commands[1].cmdNumber == CmdStraightMove;
+         }},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        cEdChara& entry = Stage.m_StgCharaList[2];
+        entry.flows.clear();
+        entry.flows.push_back(FlowWith(2));
+        entry.flows[0].conditions.push_back(Cond(2, 5));
+        entry.flows[0].conditions.push_back(Cond(2, 7));
+        entry.flows[0].keyConditions.assign(2, cEdKeyCond());
+        entry.flows[0].keyConditions[0].pressMax = 5;
+        entry.flows[0].keyConditions[1].pressMax = 7;
+        cCharaDataWnd* w = OpenEntry(1, 2);
+        ASSERT_TRUE(w);
+        ShowPage(w, 3);
+        HandSelectRow(w, c.list, 1);
+        bool opened = false;
+        WhenOpen(c.dialog, [&](HWND dlg) {
+            opened = true;
+            c.accept(dlg);
+        });
+        HandClick(w, c.insert);
+        DisarmModalActions();
+        ASSERT_TRUE(opened);
+        const HWND list = Item(w, c.list);
+        ASSERT_EQ(Rows(w, c.list), 4);
+        // The row clicked before the insert is current again, and the only
+        // row the box shows selected.
+        EXPECT_EQ(SendMessageA(list, LB_GETSELCOUNT, 0, 0), 1);
+        EXPECT_GT(SendMessageA(list, LB_GETSEL, 2, 0), 0);
+        EXPECT_EQ(SendMessageA(list, LB_GETCARETINDEX, 0, 0), 2);
+        // 削除 takes that row, and the inserted one stays.
+        HandClick(w, c.del);
+        EXPECT_EQ(Rows(w, c.list), 3);
+        EXPECT_EQ(SendMessageA(list, LB_GETSELCOUNT, 0, 0), 1);
+        Press(w, PSBTN_OK);
+        EXPECT_TRUE(c.kept(Stage.m_StgCharaList[2].flows[0]));
+    }
 }
 
 TEST_F(CharaPagesTest, ConditionKeyAndCommandListsRefuseTheRowPastTheirLimit)
