@@ -21,9 +21,8 @@ bool DropListAsAuthor(HWND combo, const std::function<void()>& pump = {});
 // then the text typed over it (or Delete, for no text). Japanese, which
 // needs an input method, is pasted.
 void TypeOverAsAuthor(HWND dialog, int id, const std::string& text, const std::function<void()>& pump = {});
-// The same with the text put on the clipboard and pasted with Ctrl+V: for a
-// number whose first digits, typed alone, lie below the field's lowest value
-// (the field replaces them at once), and for Japanese.
+// The same with the text put on the clipboard and pasted with Ctrl+V: for
+// Japanese, which the test prefix has no input method for.
 void PasteOverAsAuthor(HWND dialog, int id, const std::string& text, const std::function<void()>& pump = {});
 
 // A menu item of the focused window from the keyboard: Alt, the menu's key,
