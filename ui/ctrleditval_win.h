@@ -120,7 +120,9 @@ public:
         if (m_Core.Show(value, force != 0, text))
             Write(text);
     }
-    T GetValue() { return m_Core.Read(ReadEditValText(m_hWnd)); }
+    // The number the field stands for: what storing it would give, so within
+    // the range even while the author's digits are still short of it.
+    T GetValue() { return m_Core.Stored(ReadEditValText(m_hWnd)); }
 
     void Enable(int flag) override
     {
@@ -147,8 +149,12 @@ public:
         m_Busy = 1;
         DWORD start = 0, end = 0;
         SendMessageA(m_hWnd, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        // The field with the focus is the one the author types into; one
+        // whose range a dialog narrowed from another field shows its value
+        // within the new range.
+        const bool typing = GetFocus() == m_hWnd;
         std::string text;
-        if (m_Core.Change(typed, text))
+        if (m_Core.Change(typed, typing, text))
             Write(text);
         SendMessageA(m_hWnd, EM_SETSEL, start, end);
         m_Busy = 0;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <type_traits>
 
 template <class T>
 class cEditValCore {
@@ -107,14 +108,19 @@ public:
                 text = FormatFixed(static_cast<double>(shown), m_Decimals);
                 return true;
             }
-            if (m_Pending.empty())
-                return false;
-            text = m_Pending;
-            return true;
-        } else {
-            text = m_Pending.empty() ? std::to_string(static_cast<int64_t>(shown)) : m_Pending;
-            return true;
         }
+        return ShowAsTyped(shown, text);
+    }
+
+    // A number between 0 and a range that lies wholly on one side of 0: the
+    // digits typed so far of a number in the range (20 on the way to 25 is
+    // first a 2), since each further digit takes it away from 0.
+    bool ShortOfRange(T value) const
+    {
+        if constexpr (std::is_unsigned_v<T>)
+            return value < m_Min;
+        else
+            return (value >= 0 && value < m_Min) || (value <= 0 && value > m_Max);
     }
 
     bool SetValue(T value, std::string& text)
@@ -131,12 +137,18 @@ public:
     }
 
     // The text change (EN_UPDATE): integer entries are rewritten in their plain
-    // form and out-of-range entries replaced by the nearer limit at once.
-    bool Change(const std::string& editText, std::string& text)
+    // form and out-of-range entries replaced by the nearer limit at once;
+    // except that while the author types (typing), a number short of the
+    // range keeps its digits. Its limit comes when the focus leaves, on a spin
+    // click and when the dialog stores the field, so no stored value is out of
+    // the range; a number past the far end of the range is replaced at once.
+    bool Change(const std::string& editText, bool typing, std::string& text)
     {
         const T value = Read(editText);
         if (m_Empty)
             return false;
+        if (typing && ShortOfRange(value))
+            return ShowAsTyped(value, text);
         return Show(value, false, text);
     }
 
@@ -185,6 +197,19 @@ public:
     T Stored(const std::string& editText) { return ClampToRange(Read(editText)); }
 
 private:
+    // The pending text when there is one, else the number in its plain form.
+    bool ShowAsTyped(T value, std::string& text) const
+    {
+        if constexpr (Floating()) {
+            if (m_Pending.empty())
+                return false;
+            text = m_Pending;
+        } else {
+            text = m_Pending.empty() ? std::to_string(static_cast<int64_t>(value)) : m_Pending;
+        }
+        return true;
+    }
+
     double Round(double x) const
     {
         // Digits beyond the double range read as infinity, which not every C

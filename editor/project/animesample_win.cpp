@@ -16,7 +16,9 @@ template <class T>
 void NarrowTo(cCtrlEditVal<T>& edit, int minimum, int maximum)
 {
     edit.SetRange(static_cast<T>(minimum), static_cast<T>(maximum));
-    edit.ShowValue(edit.GetValue(), 0);
+    // Runs on every command of the page: a field being typed into keeps the
+    // author's digits.
+    edit.OnChange();
 }
 
 }

@@ -2,15 +2,42 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
-// What the field shows after the author typed a text (EN_UPDATE); "(keep)"
-// when the control leaves the text alone.
+// What the field shows after the author put a text in (EN_UPDATE with the
+// focus in the field); "(keep)" when the control leaves the text alone.
 template <class T>
 std::string ShownAfterTyping(cEditValCore<T>& core, const std::string& typed)
 {
     std::string text;
-    return core.Change(typed, text) ? text : "(keep)";
+    return core.Change(typed, true, text) ? text : "(keep)";
+}
+
+// The author's keys one by one, as the edit takes them: each goes in at the
+// caret, the control rewrites the text and puts the caret back where it was,
+// so after a "5" rewritten as "20" the next digit lands after the "2". '\b'
+// is the backspace key.
+template <class T>
+std::string TypeKeys(cEditValCore<T>& core, const std::string& keys)
+{
+    std::string text;
+    size_t caret = 0;
+    for (char key : keys) {
+        if (key == '\b') {
+            if (caret > 0)
+                text.erase(--caret, 1);
+        } else {
+            text.insert(caret++, 1, key);
+        }
+        std::string shown;
+        if (core.Change(text, true, shown))
+            text = shown;
+        caret = std::min(caret, text.size());
+    }
+    return text;
 }
 
 template <class T>
@@ -66,7 +93,8 @@ TEST(EditValCore, IntegerFieldWhileTyping)
         { -99, 99, "5-", "5" },
         { -99, 99, "a-5", "-5" },
         { 0, 999, "12.5", "12" },           // pasted: the parse stops at the point
-        { 10, 99, "5", "10" },              // below the minimum: the nearer limit at once
+        { 10, 99, "5", "5" },               // short of the minimum: kept while typing
+        { 10, 99, "-5", "10" },             // on the other side of 0: the limit at once
         { 0, 100, "1000", "100" },
         { 0, 999, "", "(keep)" },           // emptied: nothing written
         { 0, 999, "abc", "(keep)" },
@@ -77,6 +105,90 @@ TEST(EditValCore, IntegerFieldWhileTyping)
         cEditValCore<int> core = Core<int>(c.minimum, c.maximum, 1);
         EXPECT_EQ(ShownAfterTyping(core, c.typed), c.shown) << c.typed;
     }
+}
+
+namespace {
+
+template <class T>
+struct sTyped {
+    T minimum, maximum, step;
+    const char* keys;
+    const char* shown;  // while the focus is in the field
+    T stored;           // what the dialog stores from it
+    const char* left;   // once the focus has left
+};
+
+template <class T>
+void ExpectTyped(const std::vector<sTyped<T>>& rows)
+{
+    for (const sTyped<T>& r : rows) {
+        cEditValCore<T> core = Core<T>(r.minimum, r.maximum, r.step);
+        const std::string shown = TypeKeys(core, r.keys);
+        EXPECT_EQ(shown, r.shown) << r.keys;
+        EXPECT_EQ(core.Stored(shown), r.stored) << r.keys;
+        EXPECT_EQ(ShownAfterLeaving(core, shown), r.left) << r.keys;
+    }
+}
+
+}
+
+TEST(EditValCore, DigitsShortOfTheMinimumStayAsTypedAndOnlyTheStoredValueIsHeldToTheRange)
+{
+    ExpectTyped<int>({
+        { 20, 200, 1, "25", "25", 25, "25" },
+        { 20, 200, 1, "5", "5", 20, "20" },
+        { 20, 200, 1, "205", "200", 200, "200" },  // past the maximum: no further digit helps
+        { 20, 200, 1, "05", "5", 20, "20" },       // the leading zero still goes
+        { 20, 200, 1, "2x5", "25", 25, "25" },
+        { 20, 200, 1, "-5", "20", 20, "20" },      // a minus leads away from the range
+        { 20, 200, 1, "-", "-", 20, "20" },
+        { 20, 200, 1, "5\b", "", 20, "20" },      // emptied: the minimum, filled in on leaving
+        { 16, 207, 1, "50", "50", 50, "50" },
+        { 16, 207, 1, "180", "180", 180, "180" },
+        { 19, 511, 1, "100", "100", 100, "100" },
+        { 30, 120, 1, "45", "45", 45, "45" },
+        { 5, 999, 1, "12", "12", 12, "12" },
+        { 30, 999, 1, "100", "100", 100, "100" },
+        // A range below 0: the digits after the minus are short of the maximum.
+        { -99, -10, 1, "-50", "-50", -50, "-50" },
+        { -99, -10, 1, "-5", "-5", -10, "-10" },
+        { -99, -10, 1, "-500", "-99", -99, "-99" },
+        { -99, -10, 1, "5", "-10", -10, "-10" },
+        { -99, -10, 1, "\b", "", -10, "-10" },     // emptied: 0, held to the range
+        { -50, 50, 1, "-70", "-50", -50, "-50" },  // a range around 0 is left at once, either way
+        { -50, 50, 1, "70", "50", 50, "50" },
+    });
+    ExpectTyped<unsigned char>({
+        { 16, 207, 1, "50", "50", 50, "50" },
+        { 16, 207, 1, "1", "1", 16, "16" },
+        { 16, 207, 1, "300", "207", 207, "207" },
+    });
+    ExpectTyped<double>({
+        { 0.1, 1.0, 0.1, "0.5", "0.5", 0.5, "0.5" },
+        { 0.1, 1.0, 0.1, "0", "0", 0.1, "0.1" },
+        { 0.1, 1.0, 0.1, "0.", "0.", 0.1, "0.1" },
+        { 0.1, 1.0, 0.1, "2", "1.0", 1.0, "1.0" },
+        { 1.5, 10.0, 0.5, "1.5", "1.5", 1.5, "1.5" },
+        { 1.5, 10.0, 0.5, "1", "1", 1.5, "1.5" },
+        { -10.0, -1.5, 0.5, "-1", "-1", -1.5, "-1.5" },
+        { -10.0, -1.5, 0.5, "-12", "-10.0", -10.0, "-10.0" },
+    });
+}
+
+TEST(EditValCore, AChangeWithoutTheAuthorsHandShowsTheNearerLimitAtOnce)
+{
+    // A dialog narrows a field's range from another field: the field shows
+    // what it stands for.
+    std::string text;
+    cEditValCore<int> low = Core<int>(20, 200, 1);
+    ASSERT_TRUE(low.Change("5", false, text));
+    EXPECT_EQ(text, "20");
+    cEditValCore<int> negative = Core<int>(-99, -10, 1);
+    ASSERT_TRUE(negative.Change("-5", false, text));
+    EXPECT_EQ(text, "-10");
+    cEditValCore<double> d = Core<double>(0.1, 1.0, 0.1);
+    ASSERT_TRUE(d.Change("0", false, text));
+    EXPECT_EQ(text, "0.1");
 }
 
 TEST(EditValCore, IntegerReadHoldsTheTypeRange)

@@ -21,10 +21,9 @@ bool DropListAsAuthor(HWND combo, const std::function<void()>& pump = {});
 // then the text typed over it (or Delete, for no text). Japanese, which
 // needs an input method, is pasted.
 void TypeOverAsAuthor(HWND dialog, int id, const std::string& text, const std::function<void()>& pump = {});
-// The same with the text put on the clipboard and pasted with Ctrl+V: for a
-// number whose first digits, typed alone, lie below the field's lowest value
-// (the field replaces them at once), and for Japanese. Fails the test, and
-// pastes nothing, when the clipboard does not take the text.
+// The same with the text put on the clipboard and pasted with Ctrl+V: for
+// Japanese, which the test prefix has no input method for. Fails the test,
+// and pastes nothing, when the clipboard does not take the text.
 void PasteOverAsAuthor(HWND dialog, int id, const std::string& text, const std::function<void()>& pump = {});
 
 // A menu item of the focused window from the keyboard: Alt, the menu's key,

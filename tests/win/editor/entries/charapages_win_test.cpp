@@ -40,6 +40,7 @@
 #include <gtest/gtest.h>
 #include <prsht.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -335,9 +336,8 @@ TEST_F(CharaPagesTest, KeyConditionsAreInsertedEditedAndKeptOnlyOnOk)
     bool bounded = false, unboundedDisables = false;
     int raisedMinimum = 0;
     WhenOpen("キー条件", [&](HWND dlg) {
-        // The end first: its "1" typed above a start of 5 would be raised at once.
-        TypeOverAsAuthor(dlg, KeyCondToId, "10");
         TypeOverAsAuthor(dlg, KeyCondFromId, "5");
+        TypeOverAsAuthor(dlg, KeyCondToId, "10");
         ChooseRow(GetDlgItem(dlg, KeyCondKeyIds[1]), 1);    // ← 押
         ChooseRow(GetDlgItem(dlg, KeyCondKeyIds[11]), 1);   // Z 押
         // "～" cannot lie before the start.
@@ -377,6 +377,69 @@ TEST_F(CharaPagesTest, KeyConditionsAreInsertedEditedAndKeptOnlyOnOk)
     ASSERT_EQ(saved.keyConditions.Count(), 1);
     EXPECT_EQ(saved.keyConditions[0].keyStates[11], 1);
     EXPECT_EQ(saved.keyConditions[0].pressMax, 10);
+}
+
+// "～", whose lowest value is the start: a number typed into it reads as
+// typed, however its first digits compare with the start; one below the
+// start reads as the start once Tab moves on, and OK, by Enter with the focus
+// still in the field too, stores the start.
+TEST_F(CharaPagesTest, TheKeyConditionsEndTakesNumbersTypedDigitByDigit)
+{
+    OpenWindows();
+    cEdChara& entry = Stage.m_StgCharaList[2];
+    entry.flows.clear();
+    entry.flows.push_back(FlowWith(0));
+    cEdKeyCond k;
+    k.pressMin = 1;
+    k.pressMax = 500;
+    k.keyStates[12] = 1;
+    entry.flows[0].keyConditions.push_back(k);
+    cCharaDataWnd* w = OpenEntry(1, 2);
+    ASSERT_TRUE(w);
+    ShowPage(w, 3);
+    const struct {
+        const char* from;
+        const char* to;
+        bool enter;
+        const char* shown;   // while the author types
+        const char* left;    // after Tab
+        const char* row;
+    } cases[] = {
+        {"5", "12", false, "12", "12", "5～12"},
+        {"30", "100", false, "100", "100", "30～100"},
+        {"30", "7", false, "7", "30", "30～30"},
+        {"30", "45", true, "45", "", "30～45"},
+        {"30", "7", true, "7", "", "30～30"},
+    };
+    for (const auto& c : cases) {
+        std::string shown, left;
+        WhenOpen("キー条件", [&](HWND dlg) {
+            TypeOverAsAuthor(dlg, KeyCondFromId, c.from);
+            TypeOverAsAuthor(dlg, KeyCondToId, c.to);
+            char text[16] = {};
+            GetDlgItemTextA(dlg, KeyCondToId, text, sizeof text);
+            shown = text;
+            if (c.enter) {
+                CloseWithKey(dlg, VK_RETURN);
+                return;
+            }
+            PressKey(VK_TAB);
+            GetDlgItemTextA(dlg, KeyCondToId, text, sizeof text);
+            left = text;
+            ClickItem(dlg, KeyCondOkId);
+        });
+        SelectRow(w, FlowKeyListId, 0);
+        Click(w, FlowKeyEditId);
+        DisarmModalActions();
+        EXPECT_EQ(shown, c.shown) << c.from << "～" << c.to;
+        EXPECT_EQ(left, c.left) << c.from << "～" << c.to;
+        EXPECT_EQ(Row(w, FlowKeyListId, 0).substr(0, strlen(c.row)), c.row) << c.from << "～" << c.to;
+    }
+    Press(w, PSBTN_OK);
+    const cEdFlow& saved = Stage.m_StgCharaList[2].flows[0];
+    ASSERT_EQ(saved.keyConditions.Count(), 1);
+    EXPECT_EQ(saved.keyConditions[0].pressMin, 30);
+    EXPECT_EQ(saved.keyConditions[0].pressMax, 30);
 }
 
 TEST_F(CharaPagesTest, FlowsSurviveAPaletteSaveAndReload)

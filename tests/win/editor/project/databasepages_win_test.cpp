@@ -369,7 +369,7 @@ TEST_F(DatabasePagesTest, TheColourChangeSwatchIsPaintedInThePaletteColourOfPara
         return c;
     };
     EXPECT_EQ(colour(), RGB(80, 40, 20));
-    PasteOverAsAuthor(page->m_hWnd, EffectParamIds[3], "100", [] { Pump(); });
+    TypeOverAsAuthor(page->m_hWnd, EffectParamIds[3], "100", [] { Pump(); });
     EXPECT_EQ(colour(), RGB(80, 40, 100));
     Close();
 }

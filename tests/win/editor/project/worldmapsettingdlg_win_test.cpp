@@ -3,11 +3,16 @@
 // cell inside; Cancel changes nothing.
 #include "app/projectload.h"
 #include "editor/project/mapchippalettewnd_win.h"
+#include "editor/project/worldmapids.h"
 #include "media/surfaceloader.h"
 #include "tests/win/authorchoice_win.h"
 #include "tests/win/authorinput_win.h"
 #include "tests/win/editor/project/worldmapwndfixture_win.h"
 #include "tests/win/modaldriver_win.h"
+
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -33,6 +38,25 @@ protected:
         EXPECT_TRUE(m_Seen);
     }
     bool m_Seen = false;
+};
+
+std::string Shown(HWND dlg, int id)
+{
+    char text[64] = {};
+    GetDlgItemTextA(dlg, id, text, sizeof text);
+    return text;
+}
+
+// The fields whose lowest value is more than one digit long.
+struct sLowField {
+    int id;
+    int32_t cWorldMap::*field;
+    const char* lowest;
+};
+const sLowField LowFields[] = {
+    {SettingWidthId, &cWorldMap::m_nWidth, "20"},
+    {SettingHeightId, &cWorldMap::m_nHeight, "15"},
+    {SettingColourId, &cWorldMap::m_nBgColour, "16"},
 };
 
 cWorldMapEvent At(int32_t x, int32_t y)
@@ -61,8 +85,8 @@ TEST_F(WorldMapSettingTest, ShrinkingDropsOutsideEventsAndTheHistoryAndMovesTheS
     ASSERT_TRUE(TileSurfaces[SheetWorldBack].LoadDesc(MakeSurfaceDesc("E", 8, 0, 0, 0, 64, 48)));
 
     RunSettings([](HWND dlg) {
-        PasteOverAsAuthor(dlg, 11210, "20");
-        PasteOverAsAuthor(dlg, 11211, "15");
+        TypeOverAsAuthor(dlg, 11210, "20");
+        TypeOverAsAuthor(dlg, 11211, "15");
         TypeOverAsAuthor(dlg, 1213, "199");
         TypeOverAsAuthor(dlg, 1215, "149");
         ClickItem(dlg, 1000);
@@ -146,4 +170,74 @@ TEST_F(WorldMapSettingTest, TheLargestMapIsTwoHundredByOneHundredAndFiftyCells)
     EXPECT_EQ(saved.m_nWidth, 200);
     EXPECT_EQ(saved.m_nHeight, 150);
     EXPECT_EQ(saved.ChipIndexAt(199, 149), 3);
+}
+
+TEST_F(WorldMapSettingTest, NumbersWhoseFirstDigitsLieBelowTheLowestValueAreTypedAsTheyStand)
+{
+    const struct {
+        int id;
+        const char* typed;
+    } cases[] = {{SettingWidthId, "25"}, {SettingHeightId, "18"}, {SettingColourId, "50"}};
+    std::vector<std::string> shown;
+    RunSettings([&](HWND dlg) {
+        for (const auto& c : cases) {
+            TypeOverAsAuthor(dlg, c.id, c.typed);
+            shown.push_back(Shown(dlg, c.id));
+        }
+        ClickItem(dlg, SettingOkId);
+    });
+    EXPECT_EQ(shown, (std::vector<std::string>{"25", "18", "50"}));
+    EXPECT_EQ(WorldMap.m_nWidth, 25);
+    EXPECT_EQ(WorldMap.m_nHeight, 18);
+    EXPECT_EQ(WorldMap.m_nBgColour, 50);
+    BringToFront(wnd->m_hWnd);
+    PressKey('S', kCtrl, [] { Pump(); });
+    EXPECT_EQ(OnDisk().m_nWidth, 25);
+    EXPECT_EQ(OnDisk().m_nBgColour, 50);
+}
+
+// A number short of the lowest value keeps its digits while the author types
+// and reads as the lowest value once Tab moves on; OK stores that value.
+TEST_F(WorldMapSettingTest, ADigitBelowTheLowestValueReadsAsTheLowestValueOnceTabMovesOn)
+{
+    ASSERT_TRUE(WorldMap.SetSize(40, 30));
+    WorldMap.m_nBgColour = 100;
+    SendMessageA(wnd->m_hWnd, WM_SIZE, 0, 0);
+    std::vector<std::string> typed, left;
+    RunSettings([&](HWND dlg) {
+        for (const sLowField& f : LowFields) {
+            TypeOverAsAuthor(dlg, f.id, "5");
+            typed.push_back(Shown(dlg, f.id));
+            PressKey(VK_TAB);
+            left.push_back(Shown(dlg, f.id));
+        }
+        ClickItem(dlg, SettingOkId);
+    });
+    for (size_t i = 0; i < std::size(LowFields); ++i) {
+        const sLowField& f = LowFields[i];
+        ASSERT_LT(i, typed.size());
+        EXPECT_EQ(typed[i], "5") << f.id;
+        EXPECT_EQ(left[i], f.lowest) << f.id;
+        EXPECT_EQ(std::to_string(WorldMap.*f.field), f.lowest) << f.id;
+    }
+}
+
+// Enter right after the digit: the field never loses the focus, and OK still
+// stores the lowest value, never the 5 it shows.
+TEST_F(WorldMapSettingTest, ADigitBelowTheLowestValueConfirmedWithEnterStoresTheLowestValue)
+{
+    for (const sLowField& f : LowFields) {
+        ASSERT_TRUE(WorldMap.SetSize(40, 30));
+        WorldMap.m_nBgColour = 100;
+        SendMessageA(wnd->m_hWnd, WM_SIZE, 0, 0);
+        BringToFront(wnd->m_hWnd);
+        std::string typed;
+        RunSettings([&](HWND dlg) {
+            TypeOverAsAuthor(dlg, f.id, "5");
+            typed = Shown(dlg, f.id);
+            CloseWithKey(dlg, VK_RETURN);
+        });
+        EXPECT_EQ(typed, "5") << f.id;
+        EXPECT_EQ(std::to_string(WorldMap.*f.field), f.lowest) << f.id;
+    }
 }

@@ -6,6 +6,7 @@
 #include "editor/stage/stageadvancedpage_win.h"
 #include "editor/stage/stagebasicpage_win.h"
 #include "editor/stage/stagememoryestimate.h"
+#include "editor/stage/stagesettingsids.h"
 #include "tests/support/recorder.h"
 #include "tests/win/authorchoice_win.h"
 #include "tests/win/authorinput_win.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -205,7 +207,7 @@ TEST_F(StageSettingsWnd, OkStoresEveryPageMarksTheStageModifiedAndCloses)
     Type(basic, 1258, "300");
     Type(basic, 11223, "0.5");
     HWND advanced = Page(1);
-    PasteOverAsAuthor(advanced, 11222, "90");
+    Type(advanced, 11222, "90");
     HWND advanced2 = Page(2);
     Type(advanced2, 11232, "20");
     Choose(advanced2, 1314, 0);
@@ -220,6 +222,113 @@ TEST_F(StageSettingsWnd, OkStoresEveryPageMarksTheStageModifiedAndCloses)
     EXPECT_EQ(S().m_PlayerRange[PlayerWalkBlockH], 20);
     EXPECT_EQ(S().m_PlayerRangePos[PosWalkBlock], 0);
     EXPECT_EQ(StageEdit.m_StageModified, 1);
+}
+
+// Fields whose lowest value is more than one digit long.
+struct sLowField {
+    int page, id;
+    int32_t cStageSettings::*field;
+    int lowest;
+};
+const sLowField LowFields[] = {
+    {0, BasicScrollLimitEditIds[1], &cStageSettings::m_ScrollRight, ScreenCellsX - 1},
+    {0, BasicScrollLimitEditIds[3], &cStageSettings::m_ScrollBottom, ScreenCellsY - 1},
+    {1, 11222, &cStageSettings::m_FrameRate, 30},
+};
+
+TEST_F(StageSettingsWnd, NumbersWhoseFirstDigitsLieBelowTheLowestValueAreTypedAsTheyStand)
+{
+    S().m_ScrollLimitOn[SideRight] = S().m_ScrollLimitOn[SideBottom] = 1;
+    const char* const typed[] = {"100", "100", "45"};
+    Open();
+    std::vector<std::string> shown;
+    for (size_t i = 0; i < std::size(LowFields); ++i) {
+        HWND page = Page(LowFields[i].page);
+        Type(page, LowFields[i].id, typed[i]);
+        shown.push_back(Text(page, LowFields[i].id));
+    }
+    Press(PSBTN_OK);
+    Closed();
+    EXPECT_EQ(shown, (std::vector<std::string>{"100", "100", "45"}));
+    EXPECT_EQ(S().m_ScrollRight, 100);
+    EXPECT_EQ(S().m_ScrollBottom, 100);
+    EXPECT_EQ(S().m_FrameRate, 45);
+}
+
+// A digit below the lowest value stays while the author types; a page change
+// and Enter (the sheet's OK, the focus still in the field) store the lowest
+// value, never the digit.
+TEST_F(StageSettingsWnd, ADigitBelowTheLowestValueIsStoredAsTheLowestValue)
+{
+    S().m_ScrollLimitOn[SideRight] = S().m_ScrollLimitOn[SideBottom] = 1;
+    S().m_ScrollRight = S().m_ScrollBottom = 200;
+    S().m_FrameRate = 60;
+    Open();
+    std::vector<std::string> shown;
+    std::string hidden;
+    for (const sLowField& f : LowFields) {
+        HWND page = Page(f.page);
+        Type(page, f.id, "5");
+        shown.push_back(Text(page, f.id));
+        if (f.id == BasicScrollLimitEditIds[1])
+            hidden = Text(page, BasicHiddenTextIds[1]);
+    }
+    PressKey(VK_RETURN, kNoMods, [this] { PumpMessages(&manager); });
+    Closed();
+    EXPECT_EQ(sheet, nullptr);
+    EXPECT_EQ(shown, (std::vector<std::string>{"5", "5", "5"}));
+    // The page counts the limit it would store, 19 on a stage 20 wide.
+    EXPECT_EQ(hidden, "隠れる幅 0(bl)");
+    for (const sLowField& f : LowFields)
+        EXPECT_EQ(S().*f.field, f.lowest) << f.id;
+}
+
+// The layer colour (16 to 207) through its dialog: typed digits stand as
+// typed, "5" reads 16 once Tab moves on, and Enter at once stores 16.
+TEST_F(StageSettingsWnd, TheLayerColourTakesNumbersTypedDigitByDigit)
+{
+    S().m_BgList.clear();
+    S().m_BgList.push_back(Layer(1, 1, 100, ""));
+    Open();
+    HWND basic = Page(0);
+    const struct {
+        const char* typed;
+        bool enter;
+        const char* shown;
+        const char* left;
+        const char* row;
+    } cases[] = {
+        {"50", false, "50", "50", "1 ○ 色番号50"},
+        {"5", false, "5", "16", "1 ○ 色番号16"},
+        {"180", false, "180", "180", "1 ○ 色番号180"},
+        {"5", true, "5", "", "1 ○ 色番号16"},
+        {"180", true, "180", "", "1 ○ 色番号180"},
+    };
+    for (const auto& c : cases) {
+        std::string shown, left;
+        WhenBackgroundOpens([&](HWND d) {
+            Type(d, BgColourNoId, c.typed);
+            shown = Text(d, BgColourNoId);
+            if (c.enter) {
+                CloseWithKey(d, VK_RETURN);
+                return;
+            }
+            PressKey(VK_TAB);
+            left = Text(d, BgColourNoId);
+            Click(d, BgOkId);
+        });
+        ClickListRow(GetDlgItem(basic, BasicBgListId), 0, [this] { PumpMessages(&manager); });
+        Click(basic, BasicBgEditId);
+        PumpMessages(&manager);
+        DisarmModalActions();
+        EXPECT_EQ(shown, c.shown) << c.typed;
+        EXPECT_EQ(left, c.left) << c.typed;
+        EXPECT_EQ(Rows(basic, BasicBgListId), (std::vector<std::string>{c.row, AppendRow})) << c.typed;
+    }
+    EXPECT_EQ(g_Opened, static_cast<int>(std::size(cases)));
+    Press(PSBTN_APPLYNOW);
+    ASSERT_EQ(S().m_BgList.Count(), 1);
+    EXPECT_EQ(S().m_BgList[0].m_ColourNo, 180);
 }
 
 TEST_F(StageSettingsWnd, APageNeverShownStoresNothing)
@@ -367,7 +476,7 @@ TEST_F(StageSettingsWnd, AnAcceptedLayerReachesTheStageOnlyOnApply)
     HWND basic = Page(0);
     WhenBackgroundOpens([](HWND d) {
         ClickItem(d, 1250);
-        PasteOverAsAuthor(d, 1251, "20");
+        Type(d, 1251, "20");
         Click(d, 1000);
     });
     Click(basic, 1219);
