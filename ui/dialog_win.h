@@ -9,6 +9,8 @@
 #include "ui/hook_win.h"
 #include "ui/window_win.h"
 
+#include <functional>
+
 class cPropWnd;
 
 // Show flags of a run: the other managed windows are hidden (2) and/or
@@ -43,6 +45,10 @@ public:
     void Create(int flags, int show);
     void Close(int result);
     void OnDestroy();
+    // What the run takes from its opener besides the managed windows (the
+    // world map hides itself and its palettes behind its settings): called
+    // with 0 when the run starts and with 1 before its window goes.
+    std::function<void(int)> m_OpenerAway;
     // Closes a modeless dialog and unlists it; the first thing a dialog
     // class's destructor does.
     void Destroy();
@@ -81,6 +87,10 @@ public:
     int32_t m_Modeless = 0;
     int32_t m_Flags = 0;
     int32_t m_Result = 0;
+    // The others are hidden or disabled by this run, and the window that was
+    // active when it began.
+    bool m_OthersAway = false;
+    HWND m_hReturnTo = nullptr;
     cHook m_Hook;
     cWindow* m_lpParentWnd = nullptr;
     cPropWnd* m_lpPropWnd = nullptr;
@@ -100,6 +110,8 @@ private:
 
     void Setup(uint16_t resId, cWindow* parent, int kind, cWindowManager* manager);
     void HideAndDisableOthers();
+    void GiveOthersBack();
+    void ReturnActivation();
     void PlaceBars();
     void ScrollOwnBar(cCtrlScroll& bar, WPARAM wParam);
     static INT_PTR Dispatch(cDialog* self, HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);

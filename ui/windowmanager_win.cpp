@@ -99,15 +99,17 @@ int cWindowManager::PreTranslate(MSG* msg)
 
 void cWindowManager::ShowAll(int flag)
 {
+    // Shown back without taking the activation one after the other: the
+    // window that hid them hands it back to the one the author came from.
     for (int i = 0; i < WindowCount(); ++i) {
         cWindow* w = WindowAt(i);
         if (w && w->m_hWnd)
-            ShowWindow(w->m_hWnd, flag ? SW_SHOW : SW_HIDE);
+            ShowWindow(w->m_hWnd, flag ? SW_SHOWNA : SW_HIDE);
     }
     for (int i = 0; i < SheetCount(); ++i) {
         cPropWnd* s = SheetAt(i);
         if (s && s->m_hSheet)
-            ShowWindow(s->m_hSheet, flag ? SW_SHOW : SW_HIDE);
+            ShowWindow(s->m_hSheet, flag ? SW_SHOWNA : SW_HIDE);
     }
 }
 

@@ -384,13 +384,19 @@ int cWorldMapWnd::RunEventDialog(cWorldMapEvent& event, int created)
 
 void cWorldMapWnd::RunSettings()
 {
-    Hide();
-    EnableAll(0);
     DeleteAndNull(m_lpSettingDlg);
     m_lpSettingDlg = new (std::nothrow) cWorldMapSettingDlg(WorldMapSettingDialog, this, WindowKindDialog, m_lpWndMgr);
     if (!m_lpSettingDlg) {
         OutOfMemory();
-    } else if (m_lpSettingDlg->DoModal(0)) {
+        return;
+    }
+    // The map and its palettes step aside while the settings run, and are
+    // back before the dialog goes, so the map takes the activation again.
+    m_lpSettingDlg->m_OpenerAway = [this](int flag) {
+        EnableAll(flag);
+        ShowAll(flag);
+    };
+    if (m_lpSettingDlg->DoModal(0)) {
         WorldMap.Normalize();
         WorldMapEdit.m_EventAtCursor = nullptr;
         SendMessageA(m_hWnd, WM_SIZE, 0, 0);
@@ -401,8 +407,6 @@ void cWorldMapWnd::RunSettings()
         MarkModified();
     }
     DeleteAndNull(m_lpSettingDlg);
-    Show();
-    EnableAll(1);
 }
 
 void cWorldMapWnd::OnPopupCommand(uint16_t id)

@@ -1,4 +1,5 @@
 #include "tests/win/authorinput_win.h"
+#include "tests/win/modaldriver_win.h"
 #include "tests/win/uitest_win.h"
 
 #include "tests/support/recorder.h"
@@ -6,6 +7,8 @@
 #include "ui/topwindow_win.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -84,6 +87,103 @@ TEST(Dialog, WithFlagsTwoAndFourAModelessDialogRestoresTheOthersWhenTheUserClose
     PressKey(VK_F4, kAlt, [&] { PumpMessages(&manager); });
     EXPECT_TRUE(IsWindowVisible(other.m_hWnd));
     EXPECT_FALSE(Disabled(other.m_hWnd));
+}
+
+namespace {
+
+// Counts the windows Windows activates while they are disabled or hidden:
+// a window the author cannot use, which takes the keys all the same.
+class cDeadActivationWatch {
+public:
+    cDeadActivationWatch()
+    {
+        Count() = 0;
+        m_Hook = SetWindowsHookExA(WH_CBT, Proc, nullptr, GetCurrentThreadId());
+    }
+    ~cDeadActivationWatch()
+    {
+        if (m_Hook)
+            UnhookWindowsHookEx(m_Hook);
+    }
+    cDeadActivationWatch(const cDeadActivationWatch&) = delete;
+    cDeadActivationWatch& operator=(const cDeadActivationWatch&) = delete;
+    int Seen() const { return Count(); }
+
+private:
+    static int& Count()
+    {
+        static int count = 0;
+        return count;
+    }
+    static LRESULT CALLBACK Proc(int code, WPARAM wParam, LPARAM lParam)
+    {
+        const HWND window = reinterpret_cast<HWND>(wParam);
+        if (code == HCBT_ACTIVATE && (Disabled(window) || !IsWindowVisible(window)))
+            ++Count();
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    HHOOK m_Hook = nullptr;
+};
+
+}
+
+// A dialog that disabled or hid the other windows gives them back before its
+// window goes: no window is activated while it cannot be used, and the
+// window the author worked in is active again and takes the next key
+// without a click (a letter typed into its first field).
+TEST(Dialog, TheWindowActiveBeforeADialogThatHeldTheOthersTakesTheKeysAfterIt)
+{
+    struct sCase {
+        const char* name;
+        bool modal;
+        int flags;
+        bool closedByProgram;
+    } const cases[] = {
+        {"modal, Alt+F4", true, DialogDisableOthers, false},
+        {"modeless, Alt+F4", false, DialogDisableOthers, false},
+        {"modeless, hiding the others too, Alt+F4", false, DialogHideOthers | DialogDisableOthers, false},
+        {"modeless, closed by the program", false, DialogDisableOthers, true},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        cWindowManager manager;
+        auto pump = [&manager] { PumpMessages(&manager); };
+        cTestDialog opener(IDD_TEST, nullptr, WindowKindDialog, &manager);
+        opener.Create(0, 1);
+        BringToFront(opener.m_hWnd);
+        LetInputArrive(pump);
+        ASSERT_EQ(GetActiveWindow(), opener.m_hWnd);
+
+        cTestDialog d(IDD_TEST, &opener, WindowKindDialog, &manager);
+        // Watched from the close on (hiding the opener hands its activation
+        // away before the dialog exists to take it).
+        std::optional<cDeadActivationWatch> watch;
+        if (c.modal) {
+            WhenOpen("Framework test", [&watch](HWND dlg) {
+                watch.emplace();
+                CloseWithKey(dlg, VK_F4, kAlt);
+            });
+            d.DoModal(c.flags);
+            DisarmModalActions();
+        } else {
+            d.Create(c.flags, 1);
+            ASSERT_TRUE(d.m_hWnd);
+            LetInputArrive(pump);
+            watch.emplace();
+            if (c.closedByProgram)
+                d.Close(0);
+            else
+                PressKey(VK_F4, kAlt, pump);
+        }
+        EXPECT_EQ(d.m_hWnd, nullptr);
+        ASSERT_TRUE(watch);
+        EXPECT_EQ(watch->Seen(), 0);
+        EXPECT_EQ(GetActiveWindow(), opener.m_hWnd);
+        PressKey('A', kNoMods, pump);
+        char typed[8] = {};
+        GetDlgItemTextA(opener.m_hWnd, IDC_TEXT1, typed, sizeof typed);
+        EXPECT_STREQ(typed, "a");
+    }
 }
 
 TEST(Dialog, BothScrollBarsLieFlushBelowAndRightOfTheCanvasAndComeFirst)

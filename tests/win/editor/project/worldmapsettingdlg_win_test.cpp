@@ -241,3 +241,39 @@ TEST_F(WorldMapSettingTest, ADigitBelowTheLowestValueConfirmedWithEnterStoresThe
         EXPECT_EQ(std::to_string(WorldMap.*f.field), f.lowest) << f.id;
     }
 }
+
+// However the author leaves the settings, the world-map window has the keys
+// again without a click: Ctrl+Z takes back the chip painted before (which
+// OK's resize has dropped from the history) and Ctrl+S writes the map.
+TEST_F(WorldMapSettingTest, AfterTheSettingsCloseTheWorldMapTakesTheKeys)
+{
+    struct sWay {
+        const char* name;
+        void (*leave)(HWND dlg);
+        int chipAfterUndo;
+    } const ways[] = {
+        {"OK", [](HWND dlg) { ClickItem(dlg, 1000); }, 7},
+        {"ｷｬﾝｾﾙ", [](HWND dlg) { ClickItem(dlg, 1001); }, 0},
+        {"Escape", [](HWND dlg) { CloseWithKey(dlg, VK_ESCAPE); }, 0},
+        {"close box", [](HWND dlg) {
+             QueueCaptionButton(dlg, HTCLOSE);
+             ExpectClosedSoon(dlg);
+         }, 0},
+    };
+    for (const sWay& way : ways) {
+        SCOPED_TRACE(way.name);
+        WorldMapEdit.SelectChip(7);
+        Mouse(WM_LBUTTONDOWN, 1, 1, MK_LBUTTON);
+        ASSERT_EQ(WorldMap.ChipIndexAt(1, 1), 7);
+        RunSettings(way.leave);
+        EXPECT_EQ(GetActiveWindow(), wnd->m_hWnd);
+
+        PressKey('Z', kCtrl, [] { Pump(); });
+        EXPECT_EQ(WorldMap.ChipIndexAt(1, 1), way.chipAfterUndo);
+        PressKey('S', kCtrl, [] { Pump(); });
+        EXPECT_EQ(OnDisk().ChipIndexAt(1, 1), way.chipAfterUndo);
+        EXPECT_EQ(StageEdit.m_WorldMapModified, 0);
+        // The next case paints over a cell that holds no chip.
+        WorldMap.SetChipAt(1, 1, 0);
+    }
+}

@@ -15,6 +15,7 @@
 #include "editor/stage/charagroupwnd_win.h"
 #include "editor/stage/mainwnd_win.h"
 #include "editor/stage/mainwndrules.h"
+#include "editor/stage/mapgeometry.h"
 #include "editor/stage/palettewnd_win.h"
 #include "editor/stage/stagesettingswnd_win.h"
 #include "tests/support/recorder.h"
@@ -29,6 +30,8 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 #include <vector>
@@ -673,5 +676,132 @@ TEST_F(MainWndTest, AltAndAMenuLetterDropTheMenuAndRunNothingUntilTheAuthorPicks
         EXPECT_TRUE(c.ran());
         BringToFront(MainWnd->m_hWnd);
         LetInputArrive();
+    }
+}
+
+namespace {
+
+// Every window that Windows activates while it lives.
+class cActivationWatch {
+public:
+    cActivationWatch()
+    {
+        Seen().clear();
+        m_Hook = SetWindowsHookExA(WH_CBT, Proc, nullptr, GetCurrentThreadId());
+    }
+    ~cActivationWatch()
+    {
+        if (m_Hook)
+            UnhookWindowsHookEx(m_Hook);
+    }
+    cActivationWatch(const cActivationWatch&) = delete;
+    cActivationWatch& operator=(const cActivationWatch&) = delete;
+    bool Saw(HWND window) const { return std::find(Seen().begin(), Seen().end(), window) != Seen().end(); }
+
+private:
+    static std::vector<HWND>& Seen()
+    {
+        static std::vector<HWND> seen;
+        return seen;
+    }
+    static LRESULT CALLBACK Proc(int code, WPARAM wParam, LPARAM lParam)
+    {
+        if (code == HCBT_ACTIVATE)
+            Seen().push_back(reinterpret_cast<HWND>(wParam));
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    HHOOK m_Hook = nullptr;
+};
+
+}
+
+// A window or dialog that hid or disabled the editor gives it back before it
+// goes: the hidden application window is never activated on the way (its
+// keys would ask whether to end the program), the main window is active
+// again and its Ctrl+Z takes back the block the author placed before, with
+// no click in between.
+TEST_F(MainWndTest, AfterAWindowThatHeldTheEditorClosesTheMainWindowTakesTheKeys)
+{
+    MakeStage(20, 15, 1, 1);
+    Stage.m_UndoCount = 3;
+    StageEdit.AllocUndo(3, Stage.m_nPitch, Stage.m_nHeight);
+    WorldMap.SetDefaults();
+    ASSERT_TRUE(WorldMap.SaveFile(ProjectPath(PathWorldMap)));
+    OpenWindows();
+
+    // The author's click on a point of a window's canvas.
+    auto clickAt = [](HWND window, HWND canvas, POINT at) {
+        POINT screen = at;
+        ClientToScreen(canvas, &screen);
+        ASSERT_EQ(GetAncestor(WindowFromPoint(screen), GA_ROOT), window) << "the canvas is covered";
+        QueueMouseMove(canvas, at);
+        LetInputArrive();
+        QueueMouseButton(MOUSEEVENTF_LEFTDOWN);
+        LetInputArrive();
+        QueueMouseButton(MOUSEEVENTF_LEFTUP);
+        LetInputArrive();
+    };
+    auto block = [] { return Stage.m_BlockLayer[Stage.CellIndex(2, 2)].graphicNo; };
+    // The world map opened, and changed by a chip painted into it.
+    auto openWorldMap = [clickAt](bool paint) {
+        Command(CmdWorldMap);
+        cWorldMapWnd* map = MainWnd->m_lpWorldMapWnd;
+        ASSERT_TRUE(map && IsWindowVisible(map->m_hWnd));
+        if (!paint)
+            return;
+        WorldMapEdit.SelectChip(7);
+        const sCanvas& c = map->Canvas();
+        clickAt(map->m_hWnd, map->m_hWnd, POINT{c.x + 32 + 12, c.y + 32 + 12});
+        ASSERT_EQ(WorldMap.ChipIndexAt(1, 1), 7);
+    };
+    // Its save question answered with a click on the button.
+    auto answer = [](int button) { WhenOpen("保存確認", [button](HWND box) { ClickItem(box, button); }); };
+    auto map = [] { return MainWnd->m_lpWorldMapWnd->m_hWnd; };
+    // A modal dialog of a command, left with Escape.
+    auto escape = [](const char* caption, unsigned command) {
+        WhenOpen(caption, [](HWND dlg) { CloseWithKey(dlg, VK_ESCAPE); });
+        Command(command);
+    };
+    struct sWay {
+        const char* name;
+        std::function<void()> open;
+        std::function<void()> close;
+    } const ways[] = {
+        {"world map, Alt+F4, unchanged", [&] { openWorldMap(false); }, [] { PressKey(VK_F4, kAlt); }},
+        {"world map, close box, 保存確認 はい", [&] { openWorldMap(true); },
+         [&] {
+             answer(IDYES);
+             ClickCaptionButton(map(), HTCLOSE);
+         }},
+        {"world map, 終了, 保存確認 いいえ", [&] { openWorldMap(true); },
+         [&] {
+             answer(IDNO);
+             ChooseMenuCommand(map(), 40055);
+         }},
+        {"ステージの新規作成, Escape", [] {}, [&] { escape("ステージの新規作成", CmdNewStage); }},
+        {"ステージオプション, Escape", [] {}, [&] { escape("ステージオプション", CmdStageOption); }},
+        {"ビットマップ変換ツール, Escape", [] {}, [&] { escape("ビットマップ変換ツール", CmdBitmapConv); }},
+    };
+    const HWND canvas = Canvas();
+    for (const sWay& way : ways) {
+        SCOPED_TRACE(way.name);
+        StageEdit.m_HeldBlocks[0].graphicNo = 5;
+        clickAt(MainWnd->m_hWnd, canvas,
+                POINT{(2 - MainWnd->OriginX()) * MapCellPixels + MapCellPixels / 2,
+                      (2 - MainWnd->OriginY()) * MapCellPixels + MapCellPixels / 2});
+        ASSERT_EQ(block(), 5);
+        way.open();
+        {
+            const cActivationWatch watch;
+            way.close();
+            Pump();
+            DisarmModalActions();
+            EXPECT_FALSE(watch.Saw(AppHwnd)) << "not even for a moment";
+        }
+        EXPECT_FALSE(MainWnd->m_lpWorldMapWnd && IsWindow(map()));
+        EXPECT_EQ(EditorMode, 0);
+        EXPECT_EQ(GetActiveWindow(), MainWnd->m_hWnd);
+        PressKey('Z', kCtrl);
+        EXPECT_EQ(block(), 1);
     }
 }

@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -613,4 +614,53 @@ TEST_F(StageDocWinTest, ClosingAModifiedStageAsksFirst)
     cStage saved;
     ASSERT_TRUE(saved.LoadFile("data\\stg4\\a.stg4_693"));
     EXPECT_EQ(saved.m_BlockLayer[saved.CellIndex(0, 19)].graphicNo, 0);
+}
+
+// The wait window of a save disables the editor while it is up and gives it
+// back before it goes: the main window takes the author's next keys without
+// a click, so Ctrl+Z takes the placed block back and Ctrl+S writes the stage
+// as it was before.
+TEST_F(StageDocWinTest, AfterASaveTheMainWindowTakesTheKeysWithoutAClick)
+{
+    MakeStage(".\\data\\stg4\\a.stg4_693");
+    SaveStageFile("data\\stg4\\a.stg4_693");
+    OpenWindows();
+    SetForegroundWindow(MainWnd->m_hWnd);
+    PumpInput();
+    // The file as the editor writes the stage before the edit.
+    StageEdit.m_StageModified = 1;
+    CtrlKey('S');
+    const Bytes unedited = FileBytes("data\\stg4\\a.stg4_693");
+
+    struct sWay {
+        const char* name;
+        const char* file;
+        std::function<void()> save;
+    } const ways[] = {
+        {"上書き保存 (Ctrl+S)", "data\\stg4\\a.stg4_693", [] { CtrlKey('S'); }},
+        {"新規保存", "data\\stg4\\b.stg4_693",
+         [this] {
+             ChooseInDialog(SaveDialogTitle, Full("data\\stg4\\b.stg4_693"));
+             ChooseMenuCommand(MainWnd->m_hWnd, CmdSaveStageAs);
+         }},
+    };
+    StageEdit.m_HeldBlocks[0].graphicNo = 5;
+    for (const sWay& way : ways) {
+        SCOPED_TRACE(way.name);
+        MouseTo(6, 17);
+        SendMouse(MOUSEEVENTF_LEFTDOWN);
+        SendMouse(MOUSEEVENTF_LEFTUP);
+        ASSERT_EQ(BlockAt(6, 17), 5);
+        way.save();
+        cStage saved;
+        ASSERT_TRUE(saved.LoadFile(way.file));
+        EXPECT_EQ(saved.m_BlockLayer[saved.CellIndex(6, 17)].graphicNo, 5);
+        EXPECT_EQ(GetActiveWindow(), MainWnd->m_hWnd);
+
+        CtrlKey('Z');
+        EXPECT_EQ(BlockAt(6, 17), 0);
+        CtrlKey('S');
+        EXPECT_EQ(FileBytes(way.file), unedited);
+    }
+    EXPECT_EQ(Boxes(), "");
 }
