@@ -10,7 +10,7 @@
 //   a load frees stays with the process for the next one;
 // - the first load of a session at 512 x 512: the heap gives its free pages
 //   back to the system before each load, so the load takes fresh pages, and
-//   the floor reads and writes into memory fresh from the system as well;
+//   the floor's write goes into memory fresh from the system as well;
 // - the editor's own open (LoadStageThreaded: the recovery check, the read
 //   on the worker thread, the move over the stage open before) against the
 //   direct load of the same file, each started once a stage has been freed
