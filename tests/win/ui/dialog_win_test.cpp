@@ -1,3 +1,4 @@
+#include "tests/win/activationwatch_win.h"
 #include "tests/win/authorinput_win.h"
 #include "tests/win/modaldriver_win.h"
 #include "tests/win/uitest_win.h"
@@ -89,44 +90,6 @@ TEST(Dialog, WithFlagsTwoAndFourAModelessDialogRestoresTheOthersWhenTheUserClose
     EXPECT_FALSE(Disabled(other.m_hWnd));
 }
 
-namespace {
-
-// Counts the windows Windows activates while they are disabled or hidden:
-// a window the author cannot use, which takes the keys all the same.
-class cDeadActivationWatch {
-public:
-    cDeadActivationWatch()
-    {
-        Count() = 0;
-        m_Hook = SetWindowsHookExA(WH_CBT, Proc, nullptr, GetCurrentThreadId());
-    }
-    ~cDeadActivationWatch()
-    {
-        if (m_Hook)
-            UnhookWindowsHookEx(m_Hook);
-    }
-    cDeadActivationWatch(const cDeadActivationWatch&) = delete;
-    cDeadActivationWatch& operator=(const cDeadActivationWatch&) = delete;
-    int Seen() const { return Count(); }
-
-private:
-    static int& Count()
-    {
-        static int count = 0;
-        return count;
-    }
-    static LRESULT CALLBACK Proc(int code, WPARAM wParam, LPARAM lParam)
-    {
-        const HWND window = reinterpret_cast<HWND>(wParam);
-        if (code == HCBT_ACTIVATE && (Disabled(window) || !IsWindowVisible(window)))
-            ++Count();
-        return CallNextHookEx(nullptr, code, wParam, lParam);
-    }
-    HHOOK m_Hook = nullptr;
-};
-
-}
-
 // A dialog that disabled or hid the other windows gives them back before its
 // window goes: no window is activated while it cannot be used, and the
 // window the author worked in is active again and takes the next key
@@ -157,7 +120,7 @@ TEST(Dialog, TheWindowActiveBeforeADialogThatHeldTheOthersTakesTheKeysAfterIt)
         cTestDialog d(IDD_TEST, &opener, WindowKindDialog, &manager);
         // Watched from the close on (hiding the opener hands its activation
         // away before the dialog exists to take it).
-        std::optional<cDeadActivationWatch> watch;
+        std::optional<cActivationWatch> watch;
         if (c.modal) {
             WhenOpen("Framework test", [&watch](HWND dlg) {
                 watch.emplace();
@@ -177,7 +140,7 @@ TEST(Dialog, TheWindowActiveBeforeADialogThatHeldTheOthersTakesTheKeysAfterIt)
         }
         EXPECT_EQ(d.m_hWnd, nullptr);
         ASSERT_TRUE(watch);
-        EXPECT_EQ(watch->Seen(), 0);
+        EXPECT_EQ(watch->UnusableSeen(), 0);
         EXPECT_EQ(GetActiveWindow(), opener.m_hWnd);
         PressKey('A', kNoMods, pump);
         char typed[8] = {};

@@ -15,6 +15,7 @@
 #include "editor/stage/mainwndrules.h"
 #include "tests/support/recorder.h"
 #include "tests/win/authorchoice_win.h"
+#include "tests/win/activationwatch_win.h"
 #include "tests/win/authorinput_win.h"
 #include "tests/win/editor/project/projectsheetfixture_win.h"
 #include "tests/win/filedialoganswer_win.h"
@@ -127,37 +128,6 @@ protected:
 
 const int CharaCommonPlaced = cPrjOption::Slot(SituationCommonPlaced, EntryChara);
 
-// Every window that Windows activates while it lives.
-class cActivationWatch {
-public:
-    cActivationWatch()
-    {
-        Seen().clear();
-        m_Hook = SetWindowsHookExA(WH_CBT, Proc, nullptr, GetCurrentThreadId());
-    }
-    ~cActivationWatch()
-    {
-        if (m_Hook)
-            UnhookWindowsHookEx(m_Hook);
-    }
-    cActivationWatch(const cActivationWatch&) = delete;
-    cActivationWatch& operator=(const cActivationWatch&) = delete;
-    bool Saw(HWND window) const { return std::find(Seen().begin(), Seen().end(), window) != Seen().end(); }
-
-private:
-    static std::vector<HWND>& Seen()
-    {
-        static std::vector<HWND> seen;
-        return seen;
-    }
-    static LRESULT CALLBACK Proc(int code, WPARAM wParam, LPARAM lParam)
-    {
-        if (code == HCBT_ACTIVATE)
-            Seen().push_back(reinterpret_cast<HWND>(wParam));
-        return CallNextHookEx(nullptr, code, wParam, lParam);
-    }
-    HHOOK m_Hook = nullptr;
-};
 
 }
 
