@@ -8,85 +8,6 @@
 
 #include <new>
 
-namespace {
-
-constexpr int SheetApplyId = 0x3021;   // the sheet's 適用
-const char* const ApplyPrevProcProperty = "SHEET_APPLY_PROC";
-const char* const ApplyFocusFromProperty = "SHEET_APPLY_FOCUS_FROM";
-const char* const ApplyFocusLostProperty = "SHEET_APPLY_FOCUS_LOST";
-
-// Where the focus goes when 適用 gives it up: the control that held it
-// before 適用 took it, while the author can still reach it, else the first
-// tab stop of the page shown.
-HWND FocusAfterApply(HWND apply, HWND sheet)
-{
-    HWND from = static_cast<HWND>(GetPropA(apply, ApplyFocusFromProperty));
-    if (from && from != apply && IsWindow(from) && IsChild(sheet, from) && IsWindowVisible(from) &&
-        IsWindowEnabled(from))
-        return from;
-    HWND page = reinterpret_cast<HWND>(SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
-    return page ? GetNextDlgTabItem(page, nullptr, FALSE) : nullptr;
-}
-
-// 適用 takes the focus when it is pressed (by a click or Alt+A), and the sheet
-// greys it once the pages have applied. A window that is disabled gives the
-// focus to no window at all, so Enter would no longer press OK and Tab would
-// move nowhere; the focus goes back into the sheet instead.
-LRESULT CALLBACK ApplyButtonProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    const WNDPROC prev = reinterpret_cast<WNDPROC>(GetPropA(hWnd, ApplyPrevProcProperty));
-    switch (msg) {
-    case WM_SETFOCUS:
-        SetPropA(hWnd, ApplyFocusFromProperty, reinterpret_cast<HANDLE>(wParam));
-        break;
-    case WM_KILLFOCUS:
-        // Lost to no window while already disabled: the disabling took it.
-        if (!wParam && !IsWindowEnabled(hWnd))
-            SetPropA(hWnd, ApplyFocusLostProperty, reinterpret_cast<HANDLE>(1));
-        break;
-    case WM_ENABLE:
-        if (!wParam && (GetPropA(hWnd, ApplyFocusLostProperty) || GetFocus() == hWnd)) {
-            RemovePropA(hWnd, ApplyFocusLostProperty);
-            const LRESULT result = CallWindowProcA(prev, hWnd, msg, wParam, lParam);
-            const HWND sheet = GetParent(hWnd);
-            const HWND target = sheet ? FocusAfterApply(hWnd, sheet) : nullptr;
-            if (target) {
-                // Through the dialog manager, so that OK is the default button again.
-                SendMessageA(sheet, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(target), TRUE);
-                // The pages light 適用 at every command, the focus notice of
-                // the field included; nothing has changed since the apply.
-                const HWND page = reinterpret_cast<HWND>(SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
-                if (page)
-                    SendMessageA(sheet, PSM_UNCHANGED, reinterpret_cast<WPARAM>(page), 0);
-            }
-            return result;
-        }
-        RemovePropA(hWnd, ApplyFocusLostProperty);
-        break;
-    case WM_NCDESTROY:
-        SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(prev));
-        RemovePropA(hWnd, ApplyPrevProcProperty);
-        RemovePropA(hWnd, ApplyFocusFromProperty);
-        RemovePropA(hWnd, ApplyFocusLostProperty);
-        break;
-    default:
-        break;
-    }
-    return CallWindowProcA(prev, hWnd, msg, wParam, lParam);
-}
-
-void WatchApplyButton(HWND sheet)
-{
-    HWND apply = GetDlgItem(sheet, SheetApplyId);
-    if (!apply || GetPropA(apply, ApplyPrevProcProperty))
-        return;
-    SetPropA(apply, ApplyPrevProcProperty,
-             reinterpret_cast<HANDLE>(GetWindowLongPtrA(apply, GWLP_WNDPROC)));
-    SetWindowLongPtrA(apply, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ApplyButtonProc));
-}
-
-}
-
 cPropWnd::cPropWnd(int modeless, cWindow* owner, cWindowManager* manager)
     : m_Modeless(modeless), m_hOwner(owner ? owner->m_hWnd : nullptr), m_lpOwner(owner), m_lpWndMgr(manager)
 {
@@ -160,7 +81,6 @@ int cPropWnd::Create()
     }
     for (cDialog* page : m_Pages)
         page->m_hSheet = m_hSheet;
-    WatchApplyButton(m_hSheet);
     Place();
     return 1;
 }
