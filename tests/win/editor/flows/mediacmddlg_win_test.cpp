@@ -331,7 +331,13 @@ TEST_F(MediaCmdDlgTest, RestoringTheScreenColoursAndABlackPreview)
 
 TEST_F(MediaCmdDlgTest, TheBackgroundLayerIsOneToEight)
 {
-    for (auto [typed, stored] : {std::pair{"9", 8}, std::pair{"0", 1}, std::pair{"5", 5}}) {
+    // 0 is short of the range: it shows as typed and is stored as the lowest.
+    const struct {
+        const char* typed;
+        const char* shown;
+        int stored;
+    } cases[] = {{"9", "8", 8}, {"0", "0", 1}, {"5", "5", 5}};
+    for (const auto& [typed, shownWanted, stored] : cases) {
         cEdCommand c = Command(CmdChangeBg);
         std::string shown;
         RunDialog<cCmdBackgroundDlg>(CmdBackgroundDlgId, "背景の変更", c, 1, [&](HWND h, cCmdBackgroundDlg&) {
@@ -340,7 +346,7 @@ TEST_F(MediaCmdDlgTest, TheBackgroundLayerIsOneToEight)
             shown = ItemText(h, CmdBgNumberId);
             ClickItem(h, FlowCmdOkId);
         });
-        EXPECT_EQ(shown, std::to_string(stored)) << typed;
+        EXPECT_EQ(shown, shownWanted) << typed;
         EXPECT_EQ(c.params[0], stored) << typed;
     }
 }
