@@ -3,6 +3,7 @@
 #include "ui/dialog_win.h"
 #include "ui/messagebox.h"
 #include "ui/placement.h"
+#include "ui/sheetapplyfocus_win.h"
 
 #include <commctrl.h>
 
@@ -81,6 +82,7 @@ int cPropWnd::Create()
     }
     for (cDialog* page : m_Pages)
         page->m_hSheet = m_hSheet;
+    WatchSheetApplyFocus(m_hSheet);
     Place();
     return 1;
 }

@@ -17,11 +17,15 @@ TEST_F(SystemApplyTest, AClickIntoAFieldLightsApply)
     ASSERT_NO_FATAL_FAILURE(OpenWindows());
     const HWND sheet = OpenSheet(CmdSystem);
     ASSERT_TRUE(sheet);
+    const HWND field = FirstField(sheet);
+    ASSERT_TRUE(field);
+    // The focus on the control after the field, where it comes back after 適用.
+    Click(field, Pumper());
+    PressKey(VK_TAB, kNoMods, Pumper());
+    ASSERT_NE(GetFocus(), field);
     PressSheetButton(sheet, PSBTN_APPLYNOW);
     ASSERT_FALSE(SheetApplyEnabled(sheet)) << "applied";
     // The field takes the focus and tells its page so; nothing changes.
-    const HWND field = FirstField(sheet);
-    ASSERT_TRUE(field);
     char before[64] = {};
     GetWindowTextA(field, before, sizeof before);
     Click(field, Pumper());

@@ -187,6 +187,31 @@ TEST_F(SystemWndTest, OkAfterOnlyTabSixStoresTabsOneAndSixAndClosesTheWindow)
     EXPECT_TRUE(Recorder().messages.empty());
 }
 
+TEST_F(SystemWndTest, AfterApplyByItsKeyTheFocusIsBackInTheTitleAndEnterPressesOk)
+{
+    Open();
+    cSysPage* general = Tab(SysTabGeneral);
+    BringToFront(Sheet());
+    LetInputArrive(Pump);
+    Type(general, GenTitleId, "Sky");
+    const HWND title = Item(general, GenTitleId);
+    ASSERT_EQ(GetFocus(), title);
+    PressKey('A', kAlt, Pump);
+    EXPECT_FALSE(ApplyEnabled()) << "applied";
+    EXPECT_EQ(Saved().m_sGameTitle, "Sky");
+    EXPECT_EQ(GetFocus(), title);
+    // Tab moves on from there and back.
+    PressKey(VK_TAB, kNoMods, Pump);
+    EXPECT_TRUE(GetFocus() && GetFocus() != title && IsChild(Sheet(), GetFocus()));
+    PressKey(VK_TAB, kShift, Pump);
+    EXPECT_EQ(GetFocus(), title);
+    PressKey(VK_RETURN, kNoMods, Pump);
+    Settle();
+    EXPECT_EQ(Window(), nullptr) << "Enter did not press OK";
+    EXPECT_TRUE(MainShownAndEnabled());
+    EXPECT_EQ(Saved().m_sGameTitle, "Sky");
+}
+
 TEST_F(SystemWndTest, AFileThatCannotBeWrittenIsReportedOnceAndKeepsTheSheetOpen)
 {
     Open();

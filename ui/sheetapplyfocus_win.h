@@ -1,0 +1,14 @@
+#pragma once
+// The sheet's 適用 takes the focus when it is pressed (a click or Alt+A), and
+// the sheet greys it once the pages have applied. A disabled window gives the
+// focus to no window at all, so Enter would no longer press OK and Tab would
+// move nowhere. A watched sheet hands the focus back to the control that held
+// it before 適用 took it.
+#include <windows.h>
+
+// Watches the 適用 button of the sheet; once per sheet.
+void WatchSheetApplyFocus(HWND sheet);
+
+// True while the sheet moves the focus back after 適用 on its own: the
+// page's focus notice is no change of the author's then.
+bool SheetReturningFocus(HWND sheet);
