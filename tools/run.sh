@@ -2,23 +2,35 @@
 # Builds the editor and opens it on a generated sample project. With a display
 # the editor opens there; without one it runs under Xvfb and, once start-up
 # has ended, a screenshot is saved to build/screenshot.png.
+#
+# Every run writes the sample project anew: build/sample and what was saved
+# there are removed first. `tools/run.sh --again` starts the editor once more
+# on the build and the sample project as they are: nothing is installed,
+# built or written anew.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
-tools/setup.sh
-
-# Only what is run: the editor, its Ogg player library, the probe of its
-# start-up and the sample writer.
-cmake --preset windows >/dev/null
-cmake --build --preset windows --target TorvaneEditor Vox startup_probe
-cmake --preset native >/dev/null
-cmake --build --preset native --target make_sample_project
-
 project=$root/build/sample
-rm -rf "$project"
-build/native/tools/make_sample_project "$project"
-# The Ogg player library goes beside the program, where the editor loads it from.
-cp build/windows/TorvaneEditor.exe build/windows/Vox.dll "$project/"
+if [ "${1:-}" = --again ]; then
+  if [ ! -f "$project/TorvaneEditor.exe" ] || [ ! -f build/windows/tools/startup_probe.exe ]; then
+    echo "run.sh: no finished build and sample project yet; run tools/run.sh first" >&2
+    exit 1
+  fi
+else
+  tools/setup.sh
+
+  # Only what is run: the editor, its Ogg player library, the probe of its
+  # start-up and the sample writer.
+  cmake --preset windows >/dev/null
+  cmake --build --preset windows --target TorvaneEditor Vox startup_probe
+  cmake --preset native >/dev/null
+  cmake --build --preset native --target make_sample_project
+
+  rm -rf "$project"
+  build/native/tools/make_sample_project "$project"
+  # The Ogg player library goes beside the program, where the editor loads it from.
+  cp build/windows/TorvaneEditor.exe build/windows/Vox.dll "$project/"
+fi
 
 . tools/wineprefix.sh
 wine_env "$root/build/windows/wineprefix"
