@@ -451,26 +451,17 @@ void cMainWnd::RefreshAfterStageSettings()
     RedrawPaletteWindows();
     UndoTail();
     EditorMode = 0;
-    ShowLayerWindows();
-    if (m_lpWndMgr)
-        m_lpWndMgr->EnableAll(1);
 }
 
 void cMainWnd::RefreshAfterWorldMap()
 {
     EditorMode = 0;
-    ShowLayerWindows();
-    if (m_lpWndMgr)
-        m_lpWndMgr->EnableAll(1);
 }
 
 void cMainWnd::RefreshAfterDatabase()
 {
     CommonPalette.Normalize();
     ProgramStage().Normalize();
-    ShowLayerWindows();
-    if (m_lpWndMgr)
-        m_lpWndMgr->EnableAll(1);
     RedrawPaletteWindows();
 }
 
@@ -482,9 +473,6 @@ void cMainWnd::RefreshAfterSettings()
 void cMainWnd::RefreshAfterPrjOption()
 {
     ProgramStage().Normalize();
-    ShowLayerWindows();
-    if (m_lpWndMgr)
-        m_lpWndMgr->EnableAll(1);
     RedrawPaletteWindows();
 }
 
@@ -551,8 +539,6 @@ void cMainWnd::OnEntryClosed(int layer)
             StageEdit.SetLayer(StageEdit.m_PrevLayer);
     };
     returnToLayer();
-    if (m_lpWndMgr)
-        m_lpWndMgr->EnableAll(1);
     const int opener = StageEdit.m_EditSource;
     if (opener != EditSourceDefaultEntry) {
         ShowLayerWindows();
@@ -560,13 +546,13 @@ void cMainWnd::OnEntryClosed(int layer)
     }
     switch (opener) {
     case EditSourceMapCell:
-        if (m_hWnd)
+        if (CanTakeActivation(m_hWnd))
             SetActiveWindow(m_hWnd);
         break;
     case EditSourceStagePalette:
     case EditSourceCommonPalette: {
         const int stagePalette = opener == EditSourceStagePalette;
-        if (cPaletteWnd* p = PaletteWindow(stagePalette, layer); p && p->m_hWnd)
+        if (cPaletteWnd* p = PaletteWindow(stagePalette, layer); p && CanTakeActivation(p->m_hWnd))
             SetActiveWindow(p->m_hWnd);
         TakePaletteEntry(layer, stagePalette, StageEdit.m_ChosenIndex);
         break;
