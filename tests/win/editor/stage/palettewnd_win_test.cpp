@@ -362,14 +362,14 @@ TEST_F(PaletteWndTest, TheDataCountDialogResizesTheList)
     OpenWindows();
     bool othersDisabled = false;
     WhenOpen("データ数", [&othersDisabled](HWND dlg) {
-        othersDisabled = !IsWindowEnabled(MainWnd->m_hWnd) && !IsWindowEnabled(StageWnd());
+        othersDisabled = !IsWindowEnabled(MainWnd->m_hWnd) && !IsWindowEnabled(StageWnd()->m_hWnd);
         TypeOverAsAuthor(dlg, 1003, "30");
         ClickItem(dlg, 1000);
     });
     Command(StageWnd(), PltCmdSetCount);
     Pump();
     EXPECT_TRUE(othersDisabled) << "the other windows wait while the dialog runs";
-    EXPECT_TRUE(IsWindowEnabled(StageWnd()));
+    EXPECT_TRUE(IsWindowEnabled(StageWnd()->m_hWnd));
     EXPECT_EQ(Stage.m_StgBlockList.Count(), 31);
     EXPECT_EQ(StageEdit.m_StageModified, 1);
     int low = -1, high = -1;
