@@ -21,7 +21,7 @@ public:
     ~cEntryWnd() override;
 
     // Builds the pages and the sheet; 1 on success.
-    int Create();
+    int Create(int othersFlags = 0);
 
     // The first page's duty on 適用 and キャンセル.
     void RememberCurPage();

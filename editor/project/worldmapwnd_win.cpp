@@ -131,11 +131,13 @@ void cWorldMapWnd::CreateBars()
 
 void cWorldMapWnd::ShowAll(int flag)
 {
-    cWindow::Show(flag);
-    if (m_lpChipPalette)
-        m_lpChipPalette->Show(flag);
-    if (m_lpEventPalette)
-        m_lpEventPalette->Show(flag);
+    // Shown back without taking the activation one after the other, as the
+    // window manager shows its windows: whoever hid them hands it back.
+    const int show = flag ? SW_SHOWNA : SW_HIDE;
+    for (cWindow* w : {static_cast<cWindow*>(this), static_cast<cWindow*>(m_lpChipPalette),
+                       static_cast<cWindow*>(m_lpEventPalette)})
+        if (w && w->m_hWnd)
+            ShowWindow(w->m_hWnd, show);
 }
 
 void cWorldMapWnd::EnableAll(int flag)
@@ -392,11 +394,16 @@ void cWorldMapWnd::RunSettings()
     }
     // The map and its palettes step aside while the settings run, and are
     // back before the dialog goes, so the map takes the activation again.
-    m_lpSettingDlg->m_OpenerAway = [this](int flag) {
-        EnableAll(flag);
-        ShowAll(flag);
-    };
-    if (m_lpSettingDlg->DoModal(0)) {
+    m_lpSettingDlg->SetOpenerSteps(
+        [this] {
+            EnableAll(0);
+            Hide();
+        },
+        [this] {
+            EnableAll(1);
+            Show();
+        });
+    if (m_lpSettingDlg->DoModal(DialogKeepOthers)) {
         WorldMap.Normalize();
         WorldMapEdit.m_EventAtCursor = nullptr;
         SendMessageA(m_hWnd, WM_SIZE, 0, 0);

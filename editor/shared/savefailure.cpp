@@ -5,7 +5,14 @@
 #include "base/strutil.h"
 
 const char* const SaveFailureText = "%s の保存に失敗しました！";
+
+namespace {
+
+// The line added when a temporary file that an earlier save left behind,
+// and that could not be removed, stopped the save.
 const char* const SaveObstacleText = "前回の保存が残した一時ファイル %s を削除できません！";
+
+}
 
 std::string SaveFailureMessage(const char* format, const std::string& path)
 {

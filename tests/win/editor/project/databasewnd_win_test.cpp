@@ -473,6 +473,34 @@ TEST_F(DatabaseWndTest, DataCountAsksForTheShownEntriesAndSetsThem)
     Settle();
 }
 
+// Both ends of データ数 are taken, and one past either end gives that end:
+// 1 to 999 entries.
+TEST_F(DatabaseWndTest, DataCountTakesBothEndsAndNothingPastThem)
+{
+    struct sCase {
+        const char* typed;
+        int rows;
+    } const cases[] = {{"999", 999}, {"1", 1}, {"1000", 999}, {"0", 1}};
+    Open();
+    cDbPage* page = Tab(DbTabSound);
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        WhenOpen("データ数", [&c](HWND dlg) {
+            TypeOverAsAuthor(dlg, InputEditId, c.typed);
+            ClickItem(dlg, InputOkId);
+        });
+        Click(page, DbCountId);
+        DisarmModalActions();
+        EXPECT_EQ(SendMessageA(Item(page, page->ListId()), LB_GETCOUNT, 0, 0), c.rows + 1) << "and the closing row";
+    }
+    Press(PSBTN_APPLYNOW);
+    cDatabase saved;
+    ASSERT_EQ(saved.LoadAll(nullptr), 1);
+    EXPECT_EQ(saved.m_Sounds.Count(), 2);
+    Press(PSBTN_CANCEL);
+    Settle();
+}
+
 TEST_F(DatabaseWndTest, ARightClickOnARowMakesItCurrentAndOpensTheListMenu)
 {
     Database.m_Sounds.Resize(4);

@@ -367,6 +367,55 @@ TEST_F(PrjOptionWndTest, AClosedDataWindowGoesAtOnceAndTheOptionsTakeTheKeysAgai
     }
 }
 
+// Once a data window of a default entry has gone, the focus is on the button
+// of the options that opened it, as after any dialog: a Space opens the same
+// window again.
+TEST_F(PrjOptionWndTest, AfterADataWindowClosesTheFocusIsOnItsButton)
+{
+    struct sKind {
+        const char* title;
+        int button;
+    } const kinds[] = {
+        {"ブロックデータ", PrjOptBlockButtonId},
+        {"キャラデータ", PrjOptCharaButtonId},
+        {"アイテムデータ", PrjOptItemButtonId},
+    };
+    struct sWay {
+        const char* name;
+        void (*close)(HWND data);
+    } const ways[] = {
+        {"ｷｬﾝｾﾙ", [](HWND data) { ClickSheetButton(data, PSBTN_CANCEL, Pump); }},
+        {"OK", [](HWND data) { ClickSheetButton(data, PSBTN_OK, Pump); }},
+        {"close box", [](HWND data) { ClickCaptionButton(data, HTCLOSE, Pump); }},
+    };
+    Open();
+    const HWND general = Page(GeneralTab);
+    // The data window open on the options' page, or null.
+    const auto shown = [](const char* title) { return FindWindowA(nullptr, title); };
+    for (const sKind& kind : kinds) {
+        for (const sWay& way : ways) {
+            SCOPED_TRACE(std::string(kind.title) + ", " + way.name);
+            ClickItemAsAuthor(general, kind.button, Pump);
+            const HWND data = shown(kind.title);
+            ASSERT_TRUE(data);
+            way.close(data);
+            Settle();
+            ASSERT_FALSE(IsWindow(data));
+            EXPECT_EQ(GetActiveWindow(), Sheet());
+            EXPECT_EQ(GetFocus(), GetDlgItem(general, kind.button));
+
+            PressKey(VK_SPACE, kNoMods, Pump);
+            ASSERT_TRUE(Window()) << "the Space closed the options";
+            const HWND again = shown(kind.title);
+            ASSERT_TRUE(again) << "the Space opened no data window";
+            ClickSheetButton(again, PSBTN_CANCEL, Pump);
+            Settle();
+            ASSERT_FALSE(IsWindow(again));
+        }
+    }
+    EXPECT_TRUE(Recorder().messages.empty());
+}
+
 TEST_F(PrjOptionWndTest, AFileThatCannotBeWrittenKeepsTheSheetOpenAfterOk)
 {
     Open();
