@@ -1,6 +1,8 @@
 // The toolbar and tooltip operations of cWindow.
 #include "ui/window_win.h"
 
+#include <vector>
+
 namespace {
 
 // Images of a bitmap strip are 16 x 15 pixels, side by side.
@@ -34,6 +36,7 @@ bool cWindow::AddToolbar(int id)
                                  m_hWnd, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), m_hInst, nullptr);
     if (!m_hToolbar)
         return false;
+    m_hToolTips = nullptr;   // a new toolbar's buttons get a tooltip window of their own
     SendMessageA(m_hToolbar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
     return true;
 }
@@ -55,6 +58,25 @@ void cWindow::MakeToolButtons(const sToolbarEntry* entries, sToolButton* buttons
         buttons[i].button.fsStyle = entries[i].style;
         buttons[i].tip = entries[i].tip;
     }
+}
+
+void cWindow::AddToolButtons(std::span<const sToolbarEntry> entries)
+{
+    std::vector<sToolButton> buttons(entries.size());
+    MakeToolButtons(entries.data(), buttons.data(), static_cast<int>(entries.size()));
+    AddToolButtons(buttons.data(), static_cast<int>(buttons.size()));
+}
+
+void cWindow::AddToolBitmap(std::span<const sToolbarEntry> entries, const char* fileName)
+{
+    std::vector<sToolButton> buttons(entries.size());
+    MakeToolButtons(entries.data(), buttons.data(), static_cast<int>(entries.size()));
+    AddToolBitmap(buttons.data(), static_cast<int>(buttons.size()), fileName);
+}
+
+void cWindow::AddToolSeparator()
+{
+    AddToolButtons({&ToolSeparator, 1});
 }
 
 void cWindow::AddToolButtons(sToolButton* buttons, int count)
@@ -91,15 +113,20 @@ void cWindow::AddToolBitmap(sToolButton* buttons, int count, const char* fileNam
 
 void cWindow::AddToolTip(sToolButton* button, int index)
 {
-    if (!m_hToolbar)
-        return;
-    HWND tip = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
-                               CW_USEDEFAULT, CW_USEDEFAULT, m_hWnd, nullptr, m_hInst, nullptr);
-    if (!tip)
-        return;
-    m_Tooltips.push_back(tip);
+    if (!m_hToolbar || !button->tip || !*button->tip)
+        return;   // a separator has nothing to tell
+    // One tooltip window serves the whole toolbar, one tool per button: a
+    // window of its own for each button would take the toolbar's mouse
+    // from the one before, so that only the last button ever told its text.
+    if (!m_hToolTips || !IsWindow(m_hToolTips)) {
+        m_hToolTips = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                                      CW_USEDEFAULT, CW_USEDEFAULT, m_hWnd, nullptr, m_hInst, nullptr);
+        if (!m_hToolTips)
+            return;
+    }
     if (index == -1)
         index = static_cast<int>(SendMessageA(m_hToolbar, TB_BUTTONCOUNT, 0, 0)) - 1;
+    // The rectangle is the button's as it is added.
     RECT rc = {};
     SendMessageA(m_hToolbar, TB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&rc));
     TOOLINFOA ti = {};
@@ -107,9 +134,10 @@ void cWindow::AddToolTip(sToolButton* button, int index)
     ti.cbSize = TTTOOLINFOA_V2_SIZE;
     ti.uFlags = TTF_SUBCLASS;
     ti.hwnd = m_hToolbar;
-    ti.uId = reinterpret_cast<UINT_PTR>(button->tip);
+    // The button's place names its tool: two buttons may share a text.
+    ti.uId = static_cast<UINT_PTR>(index);
     ti.rect = rc;
     ti.hinst = m_hInst;
     ti.lpszText = const_cast<char*>(button->tip);
-    SendMessageA(tip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&ti));
+    SendMessageA(m_hToolTips, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&ti));
 }

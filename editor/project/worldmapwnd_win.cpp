@@ -70,10 +70,10 @@ sPlace WorldMapPlace(cWindow* parent)
 
 const sToolbarEntry StandardButtons[] = {
     {STD_FILESAVE, CmdSave, TBSTYLE_BUTTON, "上書き保存"},
-    {0, 0, TBSTYLE_SEP, ""},
+    ToolSeparator,
     {STD_UNDO, CmdUndo, TBSTYLE_BUTTON, "元に戻す"},
     {STD_REDOW, CmdRedo, TBSTYLE_BUTTON, "やり直し"},
-    {0, 0, TBSTYLE_SEP, ""},
+    ToolSeparator,
 };
 const sToolbarEntry LayerButtons[] = {
     {0, CmdChipButton, TBSTYLE_CHECKGROUP, "マップチップパレット"},

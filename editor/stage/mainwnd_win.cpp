@@ -47,17 +47,16 @@ const sToolbarEntry StandardButtons[] = {
     {STD_FILENEW, CmdNewStage, TBSTYLE_BUTTON, "新規作成"},
     {STD_FILEOPEN, CmdOpenStage, TBSTYLE_BUTTON, "開く"},
     {STD_FILESAVE, CmdSaveStage, TBSTYLE_BUTTON, "上書き保存"},
-    {0, 0, TBSTYLE_SEP, ""},
+    ToolSeparator,
     {STD_UNDO, CmdUndo, TBSTYLE_BUTTON, "元に戻す"},
     {STD_REDOW, CmdRedo, TBSTYLE_BUTTON, "やり直し"},
-    {0, 0, TBSTYLE_SEP, ""},
+    ToolSeparator,
 };
 const sToolbarEntry LayerButtonEntries[] = {
     {0, CmdBlockButton, TBSTYLE_CHECKGROUP, "ブロックパレット"},
     {1, CmdCharaButton, TBSTYLE_CHECKGROUP, "キャラパレット"},
     {2, CmdItemButton, TBSTYLE_CHECKGROUP, "アイテムパレット"},
 };
-const sToolbarEntry SeparatorEntry[] = {{0, 0, TBSTYLE_SEP, ""}};
 const sToolbarEntry TestPlayButtons[] = {
     {0, CmdTestPlayButton, TBSTYLE_BUTTON, "テストプレイ"},
     {1, CmdGameTestPlayButton, TBSTYLE_BUTTON, "ゲーム全体のテストプレイ"},
@@ -148,7 +147,7 @@ void cMainWnd::AddToolbarButtons()
     AddToolButtons(StandardButtons);
     // A strip that cannot be loaded adds none of its buttons.
     AddToolBitmap(LayerButtonEntries, LayerStrip);
-    AddToolButtons(SeparatorEntry);
+    AddToolSeparator();
     AddToolBitmap(TestPlayButtons, TestPlayStrip);
 }
 
