@@ -17,7 +17,7 @@ const char* const SaveObstacleText = "前回の保存が残した一時ファイ
 std::string SaveFailureMessage(const char* format, const std::string& path)
 {
     std::string text = Format(format, path.c_str());
-    const std::string obstacle = TakeSaveObstacle();
+    const std::string obstacle = SaveObstacle(path.c_str());
     if (!obstacle.empty())
         text += "\n" + Format(SaveObstacleText, obstacle.c_str());
     return text;

@@ -1,0 +1,96 @@
+// The stage editor's save over real files under Wine, where a leftover
+// temporary name of the stage is a symbolic link of the host.
+#include "base/datastream.h"
+#include "base/savereplacing.h"
+#include "data/palette.h"
+#include "data/prjoption.h"
+#include "data/stage.h"
+#include "editor/shared/stageedit.h"
+#include "editor/stage/projectstagefiles.h"
+#include "editor/stage/stagedocument.h"
+#include "tests/support/recorder.h"
+#include "tests/win/wintest_util.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Answers nothing: the overwrite reaches no dialog.
+class cSilentUi : public iStageDocUi {
+public:
+    void Warn(const char*, const char*) override {}
+    eSaveAnswer Ask(const char*, const char*) override { return eSaveAnswer::Cancel; }
+    bool ChooseFile(const sFileChoice&, std::string&) override { return false; }
+    void ShowProgress(const char*, const char*) override {}
+    void CloseProgress() override {}
+    void UpdateTitle() override {}
+};
+
+// A platform that takes a link for the file it leads to and removes it by
+// name, as the editor did: under Wine that removes the stage file itself.
+class cBlindToLinks : public cForwardingPlatform {
+public:
+    cBlindToLinks() : cForwardingPlatform(Recorder()) {}
+    eNameKind NameKind(const char* path) override
+    {
+        const eNameKind kind = Real().NameKind(path);
+        return kind == eNameKind::Link ? eNameKind::File : kind;
+    }
+};
+
+std::vector<uint8_t> FileBytes(const char* path)
+{
+    std::vector<uint8_t> bytes;
+    EXPECT_TRUE(ReadWholeFile(path, bytes)) << path;
+    return bytes;
+}
+
+}
+
+// Ctrl+S with the stage's temporary name a link to the stage file: the save
+// fails and names the link, and the stage file stays whole; its backup,
+// taken before the write, is dropped only beside a whole stage file. Where
+// the write took the stage file along (a platform blind to the link), the
+// backup in data\work\ stays as the last good copy.
+TEST(StageLinksWin, AFailedOverwriteKeepsTheBackupUnlessTheStageIsWhole)
+{
+    const std::string root = TestDir();
+    CreateDirectoryA((root + "data").c_str(), nullptr);
+    CreateDirectoryA((root + "data\\stg4").c_str(), nullptr);
+    CreateDirectoryA((root + "data\\work").c_str(), nullptr);
+    cCurrentDirScope cd(root);
+    Recorder().fakeFreeMemory = 16ull << 30;
+    const char* const path = ".\\data\\stg4\\Sample.stg4_693";
+    const char* const backup = "data\\work\\Sample.stg4_693";
+    const std::string temp = TempFilePath(path);
+
+    cStage stage;
+    stage.SetSize(30, 15, 0, 0);
+    cPalette common;
+    cStageEdit edit;
+    cPrjOption options;
+    cProjectStageFiles files(stage, common);
+    cSilentUi ui;
+    edit.m_StageOpen = 1;
+    edit.m_StagePath = path;
+    ASSERT_TRUE(files.WriteStage(path));
+    const std::vector<uint8_t> old = FileBytes(path);
+    ASSERT_TRUE(MakeHostSymlink(root + "data\\stg4\\Sample.stg4_693", root + "data\\stg4\\~Sample_stg4_693.tv4tmp"));
+
+    stage.SetSize(40, 15, 0, 0);
+    edit.m_StageModified = 1;
+    EXPECT_EQ(cStageDocument(edit, stage, options, files, ui).SaveStage(1), 0);
+    EXPECT_EQ(FileBytes(path), old);
+    EXPECT_EQ(GetFileAttributesA(backup), INVALID_FILE_ATTRIBUTES);
+    ASSERT_EQ(Recorder().messages.size(), 1u);
+    EXPECT_NE(Recorder().messages[0].find(temp), std::string::npos) << Recorder().messages[0];
+
+    cBlindToLinks blind;
+    SetPlatform(&blind);
+    EXPECT_EQ(cStageDocument(edit, stage, options, files, ui).SaveStage(1), 0);
+    SetPlatform(&Recorder());
+    EXPECT_EQ(GetFileAttributesA(path), INVALID_FILE_ATTRIBUTES) << "the stage went with the link";
+    EXPECT_EQ(FileBytes(backup), old);
+    EXPECT_EQ(edit.m_StageModified, 1);
+    RemoveHostLink(root + "data\\stg4\\~Sample_stg4_693.tv4tmp");
+}
