@@ -15,6 +15,7 @@
 #include "editor/stage/newstagedlg_win.h"
 #include "editor/stage/palettewnd_win.h"
 #include "ui/messagebox.h"
+#include "ui/toolbarseparator_win.h"
 
 #include <algorithm>
 #include <new>
@@ -136,7 +137,7 @@ void cMainWnd::AddToolbarButtons()
     AddToolButtons(StandardButtons);
     // A strip that cannot be loaded adds none of its buttons.
     AddToolBitmap(LayerButtonEntries, LayerStrip);
-    AddToolSeparator();
+    AddToolButtons(SeparatorEntry);
     AddToolBitmap(TestPlayButtons, TestPlayStrip);
 }
 
