@@ -12,7 +12,6 @@
 #include <commctrl.h>
 
 #include <cstdint>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -46,9 +45,6 @@ struct sToolbarEntry {
     BYTE style;
     const char* tip;
 };
-
-// The gap between two groups of buttons.
-inline constexpr sToolbarEntry ToolSeparator = {0, 0, TBSTYLE_SEP, ""};
 
 class cWindow {
 public:
@@ -114,11 +110,20 @@ public:
     void AddToolButtons(sToolButton* buttons, int count);
     void AddToolBitmap(sToolButton* buttons, int count, const char* fileName);
     // The buttons of a table: of the standard images, or of a strip file.
-    void AddToolButtons(std::span<const sToolbarEntry> entries);
-    void AddToolBitmap(std::span<const sToolbarEntry> entries, const char* fileName);
-    void AddToolSeparator();
-    // The tooltip of a toolbar button (index -1: the last one added), its
-    // rectangle the button's as it is now; a button without text gets none.
+    template <size_t N>
+    void AddToolButtons(const sToolbarEntry (&entries)[N])
+    {
+        sToolButton buttons[N];
+        MakeToolButtons(entries, buttons, static_cast<int>(N));
+        AddToolButtons(buttons, static_cast<int>(N));
+    }
+    template <size_t N>
+    void AddToolBitmap(const sToolbarEntry (&entries)[N], const char* fileName)
+    {
+        sToolButton buttons[N];
+        MakeToolButtons(entries, buttons, static_cast<int>(N));
+        AddToolBitmap(buttons, static_cast<int>(N), fileName);
+    }
     void AddToolTip(sToolButton* button, int index);
     int AddAccelerator(HWND focus, uint16_t tableId);
     int IsActive();
@@ -150,7 +155,7 @@ public:
     HWND m_hStatus = nullptr;
     HMENU m_hMenu = nullptr;
     std::vector<sAccelEntry> m_Accels;
-    HWND m_hToolTips = nullptr;         // the toolbar's tooltips: one tool per button with a text
+    std::vector<HWND> m_Tooltips;
     int32_t m_Initialised = 0;
     int32_t m_InCommand = 0;
     std::string m_TraceName;

@@ -1,13 +1,26 @@
 // The toolbar and tooltip operations of cWindow.
 #include "ui/window_win.h"
 
-#include <vector>
-
 namespace {
 
 // Images of a bitmap strip are 16 x 15 pixels, side by side.
 constexpr int StripImageWidth = 16;
 constexpr int StripImageHeight = 15;
+
+// The tooltip window that serves the toolbar: the last one made, while its
+// tools lie on that toolbar; null when none does yet.
+HWND TooltipsOf(const std::vector<HWND>& tooltips, HWND toolbar)
+{
+    if (tooltips.empty() || !IsWindow(tooltips.back()))
+        return nullptr;
+    char text[256] = {};
+    TOOLINFOA ti = {};
+    ti.cbSize = TTTOOLINFOA_V2_SIZE;
+    ti.lpszText = text;
+    if (!SendMessageA(tooltips.back(), TTM_ENUMTOOLSA, 0, reinterpret_cast<LPARAM>(&ti)) || ti.hwnd != toolbar)
+        return nullptr;
+    return tooltips.back();
+}
 
 }
 
@@ -36,7 +49,6 @@ bool cWindow::AddToolbar(int id)
                                  m_hWnd, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), m_hInst, nullptr);
     if (!m_hToolbar)
         return false;
-    m_hToolTips = nullptr;   // a new toolbar's buttons get a tooltip window of their own
     SendMessageA(m_hToolbar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
     return true;
 }
@@ -58,25 +70,6 @@ void cWindow::MakeToolButtons(const sToolbarEntry* entries, sToolButton* buttons
         buttons[i].button.fsStyle = entries[i].style;
         buttons[i].tip = entries[i].tip;
     }
-}
-
-void cWindow::AddToolButtons(std::span<const sToolbarEntry> entries)
-{
-    std::vector<sToolButton> buttons(entries.size());
-    MakeToolButtons(entries.data(), buttons.data(), static_cast<int>(entries.size()));
-    AddToolButtons(buttons.data(), static_cast<int>(buttons.size()));
-}
-
-void cWindow::AddToolBitmap(std::span<const sToolbarEntry> entries, const char* fileName)
-{
-    std::vector<sToolButton> buttons(entries.size());
-    MakeToolButtons(entries.data(), buttons.data(), static_cast<int>(entries.size()));
-    AddToolBitmap(buttons.data(), static_cast<int>(buttons.size()), fileName);
-}
-
-void cWindow::AddToolSeparator()
-{
-    AddToolButtons({&ToolSeparator, 1});
 }
 
 void cWindow::AddToolButtons(sToolButton* buttons, int count)
@@ -118,11 +111,13 @@ void cWindow::AddToolTip(sToolButton* button, int index)
     // One tooltip window serves the whole toolbar, one tool per button: a
     // window of its own for each button would take the toolbar's mouse
     // from the one before, so that only the last button ever told its text.
-    if (!m_hToolTips || !IsWindow(m_hToolTips)) {
-        m_hToolTips = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
-                                      CW_USEDEFAULT, CW_USEDEFAULT, m_hWnd, nullptr, m_hInst, nullptr);
-        if (!m_hToolTips)
+    HWND tooltips = TooltipsOf(m_Tooltips, m_hToolbar);
+    if (!tooltips) {
+        tooltips = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                                   CW_USEDEFAULT, CW_USEDEFAULT, m_hWnd, nullptr, m_hInst, nullptr);
+        if (!tooltips)
             return;
+        m_Tooltips.push_back(tooltips);
     }
     if (index == -1)
         index = static_cast<int>(SendMessageA(m_hToolbar, TB_BUTTONCOUNT, 0, 0)) - 1;
@@ -139,5 +134,5 @@ void cWindow::AddToolTip(sToolButton* button, int index)
     ti.rect = rc;
     ti.hinst = m_hInst;
     ti.lpszText = const_cast<char*>(button->tip);
-    SendMessageA(m_hToolTips, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&ti));
+    SendMessageA(tooltips, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&ti));
 }

@@ -15,6 +15,7 @@
 #include "ui/ctrlregistry.h"
 #include "ui/messagebox.h"
 #include "ui/msgbox_win.h"
+#include "ui/toolbarseparator_win.h"
 
 #include <algorithm>
 #include <iterator>

@@ -19,6 +19,7 @@
 #include "editor/stage/palettewnd_win.h"
 #include "editor/stage/stagesettingswnd_win.h"
 #include "ui/messagebox.h"
+#include "ui/toolbarseparator_win.h"
 
 #include <algorithm>
 #include <new>
@@ -147,7 +148,7 @@ void cMainWnd::AddToolbarButtons()
     AddToolButtons(StandardButtons);
     // A strip that cannot be loaded adds none of its buttons.
     AddToolBitmap(LayerButtonEntries, LayerStrip);
-    AddToolSeparator();
+    AddToolButtons(SeparatorEntry);
     AddToolBitmap(TestPlayButtons, TestPlayStrip);
 }
 

@@ -16,10 +16,10 @@
 #include "editor/stage/palettegeometry.h"
 #include "ui/ctrlregistry.h"
 #include "ui/propwnd_win.h"
+#include "ui/toolbarseparator_win.h"
 
 #include <algorithm>
 #include <span>
-#include <vector>
 
 namespace {
 
@@ -36,12 +36,17 @@ const char* const PaletteEditStrip = "e_bmp\\ToolBar_PltEdit.bmp";
 
 // The buttons of a strip: a check group, each button with the strip's image
 // at its place.
-std::vector<sToolbarEntry> CheckGroup(std::span<const sPaletteButton> buttons)
+template <size_t N>
+struct sCheckGroup {
+    sToolbarEntry entries[N];
+};
+template <size_t N>
+sCheckGroup<N> CheckGroup(const sPaletteButton (&buttons)[N])
 {
-    std::vector<sToolbarEntry> entries;
-    for (size_t i = 0; i < buttons.size(); ++i)
-        entries.push_back({static_cast<int>(i), buttons[i].command, TBSTYLE_CHECKGROUP, buttons[i].tip});
-    return entries;
+    sCheckGroup<N> group = {};
+    for (size_t i = 0; i < N; ++i)
+        group.entries[i] = {static_cast<int>(i), buttons[i].command, TBSTYLE_CHECKGROUP, buttons[i].tip};
+    return group;
 }
 
 constexpr COLORREF FrameColour = RGB(255, 255, 255);
@@ -218,9 +223,9 @@ void cPaletteWnd::CreateBars()
         return;
     // A strip that cannot be loaded adds none of its buttons; the separator
     // is always there.
-    AddToolBitmap(CheckGroup(PaletteToolButtons), PenStrip);
-    AddToolSeparator();
-    AddToolBitmap(CheckGroup(PaletteRightClickButtons), PaletteEditStrip);
+    AddToolBitmap(CheckGroup(PaletteToolButtons).entries, PenStrip);
+    AddToolButtons(SeparatorEntry);
+    AddToolBitmap(CheckGroup(PaletteRightClickButtons).entries, PaletteEditStrip);
 }
 
 // ---- Size ----

@@ -81,8 +81,9 @@ TEST(Toolbar, AStripGivesButtonsWithTooltipsAndShiftsEveryImageIndex)
     EXPECT_EQ(t.Buttons(), 3);
     // One tooltip window for the bar, one tool at each button with a text,
     // named by the button's place and lying on it.
-    ASSERT_NE(t.window.m_hToolTips, nullptr);
-    EXPECT_EQ(SendMessageA(t.window.m_hToolTips, TTM_GETTOOLCOUNT, 0, 0), 2);
+    ASSERT_EQ(t.window.m_Tooltips.size(), 1u);
+    const HWND tips = t.window.m_Tooltips[0];
+    EXPECT_EQ(SendMessageA(tips, TTM_GETTOOLCOUNT, 0, 0), 2);
     for (int index : {0, 2}) {
         TOOLINFOA ti = {};
         char text[80] = {};
@@ -90,8 +91,8 @@ TEST(Toolbar, AStripGivesButtonsWithTooltipsAndShiftsEveryImageIndex)
         ti.hwnd = t.window.m_hToolbar;
         ti.uId = static_cast<UINT_PTR>(index);
         ti.lpszText = text;
-        ASSERT_TRUE(SendMessageA(t.window.m_hToolTips, TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&ti))) << index;
-        SendMessageA(t.window.m_hToolTips, TTM_GETTEXTA, 0, reinterpret_cast<LPARAM>(&ti));
+        ASSERT_TRUE(SendMessageA(tips, TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&ti))) << index;
+        SendMessageA(tips, TTM_GETTEXTA, 0, reinterpret_cast<LPARAM>(&ti));
         EXPECT_STREQ(text, buttons[index].tip);
         RECT button = {};
         SendMessageA(t.window.m_hToolbar, TB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&button));
@@ -107,7 +108,7 @@ TEST(Toolbar, AMissingStripAddsNothingAndSaysNothing)
     sToolButton buttons[] = { Button(0, 100, TBSTYLE_BUTTON, "one") };
     t.window.AddToolBitmap(buttons, 1, (TestDir() + "ToolBar_None.bmp").c_str());
     EXPECT_EQ(t.Buttons(), 0);
-    EXPECT_EQ(t.window.m_hToolTips, nullptr);
+    EXPECT_TRUE(t.window.m_Tooltips.empty());
     EXPECT_TRUE(Recorder().messages.empty());
     EXPECT_EQ(buttons[0].button.iBitmap, 0);
 }
@@ -120,7 +121,8 @@ TEST(Toolbar, StandardImagesLeaveSeparatorsAlone)
     t.window.AddToolButtons(buttons, 3);
     EXPECT_EQ(t.Buttons(), 3);
     EXPECT_EQ(buttons[1].button.iBitmap, 7);
-    EXPECT_EQ(SendMessageA(t.window.m_hToolTips, TTM_GETTOOLCOUNT, 0, 0), 2);
+    ASSERT_EQ(t.window.m_Tooltips.size(), 1u);
+    EXPECT_EQ(SendMessageA(t.window.m_Tooltips[0], TTM_GETTOOLCOUNT, 0, 0), 2);
 }
 
 TEST(PopupMenu, ARightClickReleasedWhileTheLeftButtonIsHeldOpensNoMenu)
@@ -178,7 +180,8 @@ TEST(Toolbar, TheBarsOfAWindowComeWithTheirIdsTextAndTableButtons)
             EXPECT_TRUE(SendMessageA(w.m_hToolbar, TB_ISBUTTONENABLED, commands[i], 0)) << i;
         }
     }
-    EXPECT_EQ(SendMessageA(w.m_hToolTips, TTM_GETTOOLCOUNT, 0, 0), 2);
+    ASSERT_EQ(w.m_Tooltips.size(), 1u);
+    EXPECT_EQ(SendMessageA(w.m_Tooltips[0], TTM_GETTOOLCOUNT, 0, 0), 2);
     DestroyWindow(hWnd);
 }
 

@@ -200,6 +200,8 @@ TEST_F(TestPlayWinTest, AGameEndingWhileABoxIsOpenLeavesTheAuthorAtTheBox)
     } cases[] = {{"the box active", false}, {"another window active", true}};
     for (const sCase& c : cases) {
         SCOPED_TRACE(c.what);
+        Recorder().messages.clear();
+        Recorder().showMessages = false;
         MakeSavedStage();
         OpenWindows();
         PressF5();
@@ -224,7 +226,7 @@ TEST_F(TestPlayWinTest, AGameEndingWhileABoxIsOpenLeavesTheAuthorAtTheBox)
             }
             PostMessageA(game, WM_CLOSE, 0, 0);
             EXPECT_TRUE(AwaitEnd());
-            EXPECT_EQ(GetActiveWindow(), box) << "the main window took the activation over its box";
+            EXPECT_EQ(GetActiveWindow(), box) << "the author is not at the box";
             if (other)
                 DestroyWindow(other);
             CloseWithKey(box, VK_RETURN);

@@ -14,6 +14,7 @@
 #include "tests/win/authorinput_win.h"
 #include "tests/win/programtest_win.h"
 #include "tests/win/uitest_win.h"
+#include "tests/win/wintest_util.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
