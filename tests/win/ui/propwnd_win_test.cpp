@@ -3,6 +3,7 @@
 
 #include "tests/support/recorder.h"
 #include "ui/propwnd_win.h"
+#include "ui/sheetapplyfocus_win.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -58,7 +59,7 @@ TEST(PropWnd, ATwoPageSheetSwitchesPagesAndTakesChangeNotices)
     EXPECT_EQ(sheet->Page(1)->m_Initialised, 1);
     EXPECT_TRUE(manager.HoldsWindow(sheet->Page(1)));   // pages register as modeless windows
 
-    HWND apply = GetDlgItem(sheet->m_hSheet, 0x3021);
+    HWND apply = GetDlgItem(sheet->m_hSheet, SheetApplyId);
     ASSERT_NE(apply, nullptr);
     EXPECT_FALSE(IsWindowEnabled(apply));
     sheet->Page(1)->NotifySheetChanged();

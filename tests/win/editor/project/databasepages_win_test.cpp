@@ -21,7 +21,7 @@
 #include "tests/support/recorder.h"
 #include "tests/win/authorchoice_win.h"
 #include "tests/win/authorinput_win.h"
-#include "tests/win/editor/project/databasefixture_win.h"
+#include "tests/win/editor/project/sheetwindowfixture_win.h"
 #include "tests/win/modaldriver_win.h"
 #include "tests/win/programtest_win.h"
 #include "tests/win/uitest_win.h"
@@ -51,14 +51,6 @@ protected:
         if (MainWnd)
             PostMessageA(MainWnd->m_hWnd, WM_NULL, 0, 0);
         Pump();
-    }
-    static void Click(cDbPage* page, int id) { ::Click(Item(page, id), Pump); }
-    static void Type(HWND dialog, int id, const char* text) { TypeOverAsAuthor(dialog, id, text, [] { Pump(); }); }
-    static std::string Text(HWND dialog, int id)
-    {
-        char buf[300] = {};
-        GetDlgItemTextA(dialog, id, buf, sizeof buf);
-        return buf;
     }
     static Strs Rows(HWND dialog, int id)
     {

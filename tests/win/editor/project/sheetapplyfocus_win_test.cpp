@@ -1,25 +1,48 @@
 // 適用 pressed with its key greys itself while it holds the focus: the focus
 // goes back to the field the author worked in, so that Enter presses OK, in
-// every modeless sheet of the editor.
+// every modeless sheet of the editor: the four the main window opens and the
+// block, character and item entry windows of the stage palettes. Where that
+// field can no longer be reached, the focus goes to the page's first tab stop.
+#include "tests/win/editor/entries/entrysheetfixture_win.h"
 #include "tests/win/editor/project/projectsheetfixture_win.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 namespace {
 
-class SheetApplyFocusTest : public ProjectSheetFixture {};
+class SheetApplyFocusTest : public ProjectSheetFixture {
+protected:
+    void SetUp() override
+    {
+        ProjectSheetFixture::SetUp();
+        m_Entries.emplace();
+    }
+    void TearDown() override
+    {
+        ProjectSheetFixture::TearDown();
+        m_Entries.reset();
+    }
 
-}
-
-TEST_F(SheetApplyFocusTest, EnterPressesOkAfterApplyByItsKey)
-{
-    ASSERT_NO_FATAL_FAILURE(OpenWindows());
-    for (const sSheet& s : Sheets) {
-        SCOPED_TRACE(s.name);
-        const HWND sheet = OpenSheet(s.command);
-        ASSERT_TRUE(sheet);
-        const HWND field = FirstField(sheet);
-        ASSERT_TRUE(field) << "nothing to click on the first page";
+    struct sModeless {
+        const char* name;
+        std::function<HWND()> open;   // the sheet, at the front, or null
+    };
+    static std::vector<sModeless> Modeless()
+    {
+        std::vector<sModeless> all;
+        for (const sSheet& s : Sheets)
+            all.push_back({s.name, [command = s.command] { return OpenSheet(command); }});
+        const char* const entries[] = {"block entry", "character entry", "item entry"};
+        for (int layer = 0; layer < 3; ++layer)
+            all.push_back({entries[layer], [layer] { return cNamedStageEntries::Open(layer, Pumper()); }});
+        return all;
+    }
+    // The author clicks the field and, in an edit, types a digit: 適用 lights.
+    static void WorkIn(HWND sheet, HWND field)
+    {
         Click(field, Pumper());
         char cls[32] = {};
         GetClassNameA(field, cls, sizeof cls);
@@ -27,9 +50,10 @@ TEST_F(SheetApplyFocusTest, EnterPressesOkAfterApplyByItsKey)
             PressKey('1', kNoMods, Pumper());
         ASSERT_EQ(GetFocus(), field);
         ASSERT_TRUE(SheetApplyEnabled(sheet));
-        PressKey('A', kAlt, Pumper());
-        EXPECT_FALSE(SheetApplyEnabled(sheet)) << "applied";
-        EXPECT_EQ(GetFocus(), field);
+    }
+    // Enter presses OK: the sheet closes.
+    void EnterCloses(HWND sheet)
+    {
         PressKey(VK_RETURN, kNoMods, Pumper());
         Settle();
         EXPECT_FALSE(IsWindow(sheet)) << "Enter did not press OK";
@@ -37,5 +61,56 @@ TEST_F(SheetApplyFocusTest, EnterPressesOkAfterApplyByItsKey)
             PressSheetButton(sheet, PSBTN_CANCEL);
             Settle();
         }
+    }
+
+    std::optional<cNamedStageEntries> m_Entries;
+};
+
+}
+
+TEST_F(SheetApplyFocusTest, EnterPressesOkAfterApplyByItsKey)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenWindows());
+    for (const sModeless& s : Modeless()) {
+        SCOPED_TRACE(s.name);
+        const HWND sheet = s.open();
+        ASSERT_TRUE(sheet);
+        const HWND field = FirstField(sheet);
+        ASSERT_TRUE(field) << "nothing to click on the first page";
+        ASSERT_NO_FATAL_FAILURE(WorkIn(sheet, field));
+        PressKey('A', kAlt, Pumper());
+        EXPECT_FALSE(SheetApplyEnabled(sheet)) << "applied";
+        EXPECT_EQ(GetFocus(), field);
+        EnterCloses(sheet);
+    }
+}
+
+// The field the author worked in greys while it holds the focus (as a page
+// greys a field another choice leaves without use), so the focus is nowhere
+// when 適用 takes it: 適用 greyed hands it to the page's first tab stop.
+TEST_F(SheetApplyFocusTest, WithTheFieldGreyedApplyGivesTheFocusToThePagesFirstTabStop)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenWindows());
+    for (const sModeless& s : Modeless()) {
+        SCOPED_TRACE(s.name);
+        const HWND sheet = s.open();
+        ASSERT_TRUE(sheet);
+        const HWND field = FirstField(sheet);
+        ASSERT_TRUE(field) << "nothing to click on the first page";
+        ASSERT_NO_FATAL_FAILURE(WorkIn(sheet, field));
+        // No author's hand greys the field the focus is in on these pages;
+        // the program's greying stands in for the choice that would.
+        EnableWindow(field, FALSE);
+        Pump();
+        const HWND first = GetNextDlgTabItem(Page(sheet), nullptr, FALSE);
+        ASSERT_TRUE(first);
+        ASSERT_NE(first, field);
+        PressKey('A', kAlt, Pumper());
+        EXPECT_FALSE(SheetApplyEnabled(sheet)) << "applied";
+        EXPECT_EQ(GetFocus(), first);
+        EnableWindow(field, TRUE);
+        PressSheetButton(sheet, PSBTN_CANCEL);
+        Settle();
+        EXPECT_FALSE(IsWindow(sheet));
     }
 }
