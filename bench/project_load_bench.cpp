@@ -13,7 +13,7 @@
 //   back to the system before each load, and the floor is the plain read
 //   and a write of as many bytes as the loaded project holds into memory
 //   fresh from the system, made in the timed part.
-// The ratios are printed as counters: the means over the run.
+// The ratios are printed as counters: the sums over the run divided.
 #include "app/projectload.h"
 #include "app/programstage.h"
 #include "base/datastream.h"

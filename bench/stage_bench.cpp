@@ -21,8 +21,8 @@
 // - an undo snapshot of the three layers with the copy-on-write of the next
 //   edit of a cell in each and the snapshot's release, against copying as
 //   many pointers as the layers have cells into a buffer made once.
-// Each ratio is measured in the same run and printed as a counter: the mean
-// over the run.
+// Each ratio is measured in the same run and printed as a counter: the sums
+// over the run divided.
 #include "base/datarecord.h"
 #include "bench/benchsupport.h"
 #include "data/stage.h"

@@ -53,6 +53,8 @@ TEST(PropWnd, ATwoPageSheetSwitchesPagesAndTakesChangeNotices)
     EXPECT_NE(sheet->Page(0)->m_hWnd, nullptr);
     EXPECT_EQ(GetWindowLongA(sheet->m_hSheet, GWL_EXSTYLE) & WS_EX_CONTEXTHELP, 0);
 
+    // The program's own page switch (an entry window opens on the page it
+    // remembers) is the call under test here, not an author's hand on a tab.
     sheet->SetCurPage(1);
     EXPECT_EQ(sheet->GetCurPage(), 1);
     ASSERT_NE(sheet->Page(1)->m_hWnd, nullptr);
