@@ -202,10 +202,7 @@ TEST(PixelPlane, RowOperationsOfEveryDepthMatchAByteByByteReference)
             for (int32_t y = 0; y < height; ++y)
                 MirrorRowCells(byRows.plane, y, cw);
             MirrorCells(whole.plane, cw, 0);
-            if (cw > 0)
-                EXPECT_EQ(byRows.bytes, to.bytes);
-            else
-                EXPECT_EQ(byRows.bytes, from.bytes);
+            EXPECT_EQ(byRows.bytes, cw > 0 ? to.bytes : from.bytes);
             EXPECT_EQ(whole.bytes, byRows.bytes);
 
             // Cells of the width and of two rows turned by 180 degrees.
