@@ -238,8 +238,9 @@ TEST(PixelPlane, RowOperationsOfEveryDepthMatchAByteByByteReference)
                         else if (n >= 3)
                             m = keyed ? 0xFF : 0;
                         ASSERT_EQ(mask.plane.At(x, y)[i], m) << x << "," << y;
-                        if (n != 2)
+                        if (n != 2) {
                             ASSERT_EQ(maskWhole.plane.At(x, y)[i], m) << x << "," << y;
+                        }
                         ASSERT_EQ(blackened.plane.At(x, y)[i], keyed ? 0 : p[i]) << x << "," << y;
                     }
                 }
