@@ -13,7 +13,7 @@ namespace {
 constexpr int Cells = cCellLayer<cEdBlock>::ChunkCells;
 
 // A block layer of the given chunks, every cell a record of its own.
-void FillOwn(cCellLayer<cEdBlock>& layer, int chunks)
+[[maybe_unused]] void FillOwn(cCellLayer<cEdBlock>& layer, int chunks)
 {
     layer.Reset(chunks * Cells);
     for (int i = 0; i < chunks * Cells; ++i)

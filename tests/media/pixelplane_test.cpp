@@ -202,10 +202,7 @@ TEST(PixelPlane, RowOperationsOfEveryDepthMatchAByteByByteReference)
             for (int32_t y = 0; y < height; ++y)
                 MirrorRowCells(byRows.plane, y, cw);
             MirrorCells(whole.plane, cw, 0);
-            if (cw > 0)
-                EXPECT_EQ(byRows.bytes, to.bytes);
-            else
-                EXPECT_EQ(byRows.bytes, from.bytes);
+            EXPECT_EQ(byRows.bytes, cw > 0 ? to.bytes : from.bytes);
             EXPECT_EQ(whole.bytes, byRows.bytes);
 
             // Cells of the width and of two rows turned by 180 degrees.
@@ -241,8 +238,9 @@ TEST(PixelPlane, RowOperationsOfEveryDepthMatchAByteByByteReference)
                         else if (n >= 3)
                             m = keyed ? 0xFF : 0;
                         ASSERT_EQ(mask.plane.At(x, y)[i], m) << x << "," << y;
-                        if (n != 2)
+                        if (n != 2) {
                             ASSERT_EQ(maskWhole.plane.At(x, y)[i], m) << x << "," << y;
+                        }
                         ASSERT_EQ(blackened.plane.At(x, y)[i], keyed ? 0 : p[i]) << x << "," << y;
                     }
                 }
