@@ -3,6 +3,7 @@
 #include "base/copyreplacing.h"
 #include "base/platform.h"
 #include "tests/support/recorder.h"
+#include "tests/win/hostlink_win.h"
 #include "tests/win/wintest_util.h"
 
 #include <gtest/gtest.h>

@@ -9,6 +9,7 @@
 #include "editor/stage/projectstagefiles.h"
 #include "editor/stage/stagedocument.h"
 #include "tests/support/recorder.h"
+#include "tests/win/hostlink_win.h"
 #include "tests/win/wintest_util.h"
 
 #include <gtest/gtest.h>
@@ -26,18 +27,6 @@ public:
     void UpdateTitle() override {}
 };
 
-// A platform that takes a link for the file it leads to and removes it by
-// name, as the editor did: under Wine that removes the stage file itself.
-class cBlindToLinks : public cForwardingPlatform {
-public:
-    cBlindToLinks() : cForwardingPlatform(Recorder()) {}
-    eNameKind NameKind(const char* path) override
-    {
-        const eNameKind kind = Real().NameKind(path);
-        return kind == eNameKind::Link ? eNameKind::File : kind;
-    }
-};
-
 std::vector<uint8_t> FileBytes(const char* path)
 {
     std::vector<uint8_t> bytes;
@@ -49,10 +38,9 @@ std::vector<uint8_t> FileBytes(const char* path)
 
 // Ctrl+S with the stage's temporary name a link to the stage file: the save
 // fails and names the link, and the stage file stays whole; its backup,
-// taken before the write, is dropped only beside a whole stage file. Where
-// the write took the stage file along (a platform blind to the link), the
-// backup in data\work\ stays as the last good copy.
-TEST(StageLinksWin, AFailedOverwriteKeepsTheBackupUnlessTheStageIsWhole)
+// taken before the write, is dropped beside the whole stage file (a failed
+// write that cost the stage file keeps it: see the stage document's tests).
+TEST(StageLinksWin, AnOverwriteMeetingALinkFailsNamesItAndKeepsTheStage)
 {
     const std::string root = TestDir();
     CreateDirectoryA((root + "data").c_str(), nullptr);
@@ -85,12 +73,6 @@ TEST(StageLinksWin, AFailedOverwriteKeepsTheBackupUnlessTheStageIsWhole)
     ASSERT_EQ(Recorder().messages.size(), 1u);
     EXPECT_NE(Recorder().messages[0].find(temp), std::string::npos) << Recorder().messages[0];
 
-    cBlindToLinks blind;
-    SetPlatform(&blind);
-    EXPECT_EQ(cStageDocument(edit, stage, options, files, ui).SaveStage(1), 0);
-    SetPlatform(&Recorder());
-    EXPECT_EQ(GetFileAttributesA(path), INVALID_FILE_ATTRIBUTES) << "the stage went with the link";
-    EXPECT_EQ(FileBytes(backup), old);
     EXPECT_EQ(edit.m_StageModified, 1);
-    RemoveHostLink(root + "data\\stg4\\~Sample_stg4_693.tv4tmp");
+    EXPECT_TRUE(RemoveHostLink(root + "data\\stg4\\~Sample_stg4_693.tv4tmp"));
 }
