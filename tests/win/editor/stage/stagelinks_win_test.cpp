@@ -9,23 +9,13 @@
 #include "editor/stage/projectstagefiles.h"
 #include "editor/stage/stagedocument.h"
 #include "tests/support/recorder.h"
+#include "tests/support/silentdocui.h"
 #include "tests/win/hostlink_win.h"
 #include "tests/win/wintest_util.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// Answers nothing: the overwrite reaches no dialog.
-class cSilentUi : public iStageDocUi {
-public:
-    void Warn(const char*, const char*) override {}
-    eSaveAnswer Ask(const char*, const char*) override { return eSaveAnswer::Cancel; }
-    bool ChooseFile(const sFileChoice&, std::string&) override { return false; }
-    void ShowProgress(const char*, const char*) override {}
-    void CloseProgress() override {}
-    void UpdateTitle() override {}
-};
 
 std::vector<uint8_t> FileBytes(const char* path)
 {
@@ -58,7 +48,7 @@ TEST(StageLinksWin, AnOverwriteMeetingALinkFailsNamesItAndKeepsTheStage)
     cStageEdit edit;
     cPrjOption options;
     cProjectStageFiles files(stage, common);
-    cSilentUi ui;
+    cSilentDocUi ui;
     edit.m_StageOpen = 1;
     edit.m_StagePath = path;
     ASSERT_TRUE(files.WriteStage(path));
