@@ -117,7 +117,15 @@ void cAppWindow::EndTestPlay()
     if (MainWnd && MainWnd->m_hWnd) {
         MainWnd->UpdateUndoButtons();
         MainWnd->UpdateUndoMenu();
-        SetActiveWindow(MainWnd->m_hWnd);
+        // The author comes back to the editor: to the main window, or, while
+        // a box or a dialog holds it disabled, to that window; a disabled
+        // window made active would take the keys and clicks from its box.
+        HWND main = MainWnd->m_hWnd;
+        if (IsWindowEnabled(main))
+            SetActiveWindow(main);
+        else if (HWND holder = GetLastActivePopup(main);
+                 holder && holder != main && IsWindowEnabled(holder) && IsWindowVisible(holder))
+            SetActiveWindow(holder);
     }
     TestPlayRunning = 0;
 }

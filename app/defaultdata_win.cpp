@@ -1,6 +1,7 @@
 #include "app/defaultdata_win.h"
 
 #include "base/platform.h"
+#include "base/savereplacing.h"
 #include "data/projectfolder.h"
 
 #include <shellapi.h>
@@ -70,10 +71,29 @@ bool TreeCopied(const std::string& from, const std::string& to)
     return ok;
 }
 
+// The folder the default data is copied into before it becomes "data".
+std::string DefaultDataTempFolder()
+{
+    return TempFilePath(WithoutTrailingBackslash(ProjectPath(PathDataDir)).c_str());
+}
+
+// A copy that a kill stopped half-way.
+void RemoveDefaultDataLeftover(HWND owner)
+{
+    // Only a folder of its own: never through a link to another one.
+    const std::string temp = DefaultDataTempFolder();
+    if (Platform().NameKind(temp.c_str()) != eNameKind::Folder)
+        return;
+    std::string cwd;
+    if (Platform().GetCurrentDir(cwd))
+        ShellOperation(owner, FO_DELETE, cwd + "\\" + temp, std::string());
+}
+
 }
 
 int CreateDefaultData(HWND owner)
 {
+    RemoveDefaultDataLeftover(owner);
     switch (CheckDefaultData()) {
     case eDefaultData::Present:
         return 1;
@@ -89,14 +109,20 @@ int CreateDefaultData(HWND owner)
     if (!p.GetCurrentDir(cwd))
         return 0;
     // Both without their trailing backslash: the folder "default" itself is
-    // copied under the name "data" (with a backslash the target would be a
-    // folder to copy into, giving data\default).
-    std::string source = cwd + "\\" + WithoutTrailingBackslash(ProjectPath(PathDefaultDir));
-    std::string target = cwd + "\\" + WithoutTrailingBackslash(ProjectPath(PathDataDir));
-    if (ShellOperation(owner, FO_COPY, source, target) && p.DirExists(ProjectPath(PathDataDir)) &&
-        TreeCopied(source, target))
+    // copied under the new name (with a backslash the target would be a
+    // folder to copy into). The copy is built under a temporary name beside
+    // "data" and takes that name only once it is complete: a copy stopped
+    // half-way, even by a kill, never looks like a project with data.
+    const std::string source = cwd + "\\" + WithoutTrailingBackslash(ProjectPath(PathDefaultDir));
+    const std::string temp = cwd + "\\" + DefaultDataTempFolder();
+    const std::string target = cwd + "\\" + WithoutTrailingBackslash(ProjectPath(PathDataDir));
+    // A leftover that could not go (a link of that name) is never copied
+    // into or deleted through.
+    if (p.NameKind(temp.c_str()) != eNameKind::Missing)
+        return 0;
+    if (ShellOperation(owner, FO_COPY, source, temp) && p.NameKind(temp.c_str()) == eNameKind::Folder &&
+        TreeCopied(source, temp) && MoveFileA(temp.c_str(), target.c_str()))
         return 1;
-    // A copy that stopped half-way must not look like a project with data.
-    ShellOperation(owner, FO_DELETE, target, std::string());
+    ShellOperation(owner, FO_DELETE, temp, std::string());
     return 0;
 }

@@ -4,6 +4,9 @@
 
 // 1 when "data\" exists afterwards. Asks first (the question goes through the
 // platform's yes/no box, owned by the active window: none at start-up); a
-// declined or failed copy returns 0 and leaves no "data\" behind. owner owns
-// the shell's copy.
+// declined or failed copy returns 0 and leaves no "data\" behind. The copy is
+// made under a temporary name beside "data\" (TempFilePath of "data") and
+// renamed once complete, so that a kill leaves no partial "data\"; what such
+// a kill left is removed first, at every start. owner owns the shell's
+// operations.
 int CreateDefaultData(HWND owner);

@@ -20,7 +20,7 @@ bool CopyFileReplacing(const char* from, const char* to)
         while ((n = fread(block.data(), 1, block.size(), in)) > 0)
             out.Write(block.data(), n);
         return !ferror(in);
-    });
+    }).saved;
     fclose(in);
     return ok;
 }

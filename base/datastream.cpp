@@ -343,9 +343,9 @@ bool ReadWholeFile(const char* path, std::vector<uint8_t>& bytes)
 bool WriteWholeFile(const char* path, const void* data, size_t size)
 {
     return SaveReplacing(path, [&](cOutStream& out) {
-        out.Write(data, size);
-        return true;
-    });
+               out.Write(data, size);
+               return true;
+           }).saved;
 }
 
 cInStream* OpenDataFileRead(const char* path)
@@ -384,7 +384,7 @@ void CloseDataFile(cInStream* stream)
 bool SaveDataFile(const char* path, const std::function<bool(cOutStream&)>& write)
 {
     return SaveReplacing(path, [&](cOutStream& out) {
-        out.WriteInt32(CurrentDataVersion);
-        return write(out);
-    });
+               out.WriteInt32(CurrentDataVersion);
+               return write(out);
+           }).saved;
 }

@@ -8,6 +8,15 @@
 #include <string>
 #include <vector>
 
+// What a name in a folder is, told without following it.
+enum class eNameKind {
+    Missing,     // no entry of that name (a link that leads nowhere may show so)
+    File,        // a file with this one name
+    SecondName,  // a name of a file that has others too (a hard link)
+    Link,        // a symbolic link or another reparse point: it leads elsewhere
+    Folder
+};
+
 // How a run on the worker thread ended.
 enum class eWorkerRun {
     Finished,    // the work ran to its end
@@ -41,6 +50,17 @@ public:
     // it, and so does anything but a regular file. True when the file is
     // there and no longer read-only. Callers name only files of their own.
     virtual bool ClearReadOnly(const char* path) { return false; }
+    // What the name itself is. A link counts as one even where the file
+    // system follows it everywhere else (Wine takes a symbolic link for the
+    // file it leads to, and removing it by name removes that file).
+    virtual eNameKind NameKind(const char* path)
+    {
+        return DirExists(path) ? eNameKind::Folder : FileExists(path) ? eNameKind::File : eNameKind::Missing;
+    }
+    // Removes a link of NameKind Link itself, never what it leads to. False,
+    // and nothing removed, where the platform cannot tell the one from the
+    // other or the name is no such link.
+    virtual bool RemoveLink(const char* path) { return false; }
     virtual bool CopyFileTo(const char* from, const char* to) = 0;
     virtual bool GetCurrentDir(std::string& out) = 0;   // no trailing backslash
     // Names of the entries of a folder matching "*.ext" (ext may be "*"), in

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <pthread.h>
 #include <unistd.h>
@@ -76,6 +77,22 @@ public:
             return false;
         return (st.st_mode & S_IWUSR) || chmod(host.c_str(), (st.st_mode & 07777) | S_IWUSR) == 0;
     }
+    eNameKind NameKind(const char* path) override
+    {
+        struct stat st;
+        if (lstat(HostPath(path).c_str(), &st) != 0)
+            return eNameKind::Missing;
+        if (S_ISLNK(st.st_mode))
+            return eNameKind::Link;
+        if (S_ISDIR(st.st_mode))
+            return eNameKind::Folder;
+        return st.st_nlink > 1 ? eNameKind::SecondName : eNameKind::File;
+    }
+    // unlink never follows a link.
+    bool RemoveLink(const char* path) override
+    {
+        return NameKind(path) == eNameKind::Link && unlink(HostPath(path).c_str()) == 0;
+    }
     bool CopyFileTo(const char* from, const char* to) override
     {
         FILE* in = OpenFile(from, "rb");
@@ -111,7 +128,8 @@ public:
         while (dirent* e = readdir(d)) {
             if (e->d_name[0] == '.' && (e->d_name[1] == 0 || (e->d_name[1] == '.' && e->d_name[2] == 0)))
                 continue;
-            if (fnmatch(pattern.c_str(), e->d_name, 0) == 0)
+            // "*.*" takes every name on Windows, one without a dot too.
+            if (strcmp(ext, "*") == 0 || fnmatch(pattern.c_str(), e->d_name, 0) == 0)
                 names.push_back(e->d_name);
         }
         closedir(d);

@@ -2,6 +2,7 @@
 #include "base/platform.h"
 #include "base/apphandles_win.h"
 #include "base/msgboxseam_win.h"
+#include "base/sjis.h"
 #include "base/sysinfo_win.h"
 #include "base/thread_win.h"
 
@@ -12,6 +13,47 @@
 #include <shellapi.h>
 
 namespace {
+
+// The path the file system gives an open file or folder, all links followed,
+// without a trailing backslash; empty when it gives none.
+std::string FinalPath(HANDLE file)
+{
+    char buf[MAX_PATH * 2];
+    const DWORD n = GetFinalPathNameByHandleA(file, buf, sizeof buf, FILE_NAME_NORMALIZED);
+    if (n == 0 || n >= sizeof buf)
+        return std::string();
+    std::string path(buf, n);
+    if (!path.empty() && path.back() == '\\')
+        path.pop_back();
+    return path;
+}
+
+std::string FinalPathOf(const std::string& path, DWORD flags)
+{
+    const HANDLE file = CreateFileA(path.c_str(), FILE_READ_ATTRIBUTES,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                    flags | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return std::string();
+    std::string final = FinalPath(file);
+    CloseHandle(file);
+    return final;
+}
+
+// Where the name of a path starts: after its last backslash or slash, never
+// after the trail byte of a double-byte character.
+size_t NameStart(const char* path)
+{
+    size_t start = 0;
+    for (size_t i = 0; path[i]; ++i) {
+        const unsigned char c = static_cast<unsigned char>(path[i]);
+        if (IsSjisLead(c) && path[i + 1])
+            ++i;
+        else if (c == '\\' || c == '/')
+            start = i + 1;
+    }
+    return start;
+}
 
 class cWin32Platform : public iPlatform {
 public:
@@ -76,6 +118,55 @@ public:
         CloseHandle(file);
         const DWORD cleared = attributes & ~FILE_ATTRIBUTE_READONLY;
         return oneName && SetFileAttributesA(path, cleared ? cleared : FILE_ATTRIBUTE_NORMAL) != 0;
+    }
+    eNameKind NameKind(const char* path) override
+    {
+        const DWORD attributes = GetFileAttributesA(path);
+        if (attributes == INVALID_FILE_ATTRIBUTES)
+            return eNameKind::Missing;
+        if (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
+            return eNameKind::Link;
+        // Wine shows a symbolic link of the host as the file or folder it
+        // leads to, attributes and all; only the path of what it opens gives
+        // it away. The name is a link when that path is not its folder's path
+        // and the name. What cannot be looked at counts as a link: it is
+        // never removed through.
+        const HANDLE file = CreateFileA(path, FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS,
+                                        nullptr);
+        if (file == INVALID_HANDLE_VALUE)
+            return eNameKind::Link;
+        BY_HANDLE_FILE_INFORMATION info = {};
+        const bool known = GetFileInformationByHandle(file, &info) != 0;
+        const std::string final = FinalPath(file);
+        CloseHandle(file);
+        const size_t start = NameStart(path);
+        const std::string folder = start ? std::string(path, start) : std::string(".");
+        const std::string folderFinal = FinalPathOf(folder, 0);
+        if (!known || final.empty() || folderFinal.empty() ||
+            lstrcmpiA(final.c_str(), (folderFinal + "\\" + (path + start)).c_str()) != 0)
+            return eNameKind::Link;
+        if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+            return eNameKind::Folder;
+        return info.nNumberOfLinks > 1 ? eNameKind::SecondName : eNameKind::File;
+    }
+    bool RemoveLink(const char* path) override
+    {
+        // Only a handle on the reparse point itself is deleted: where the
+        // file system opens what the link leads to instead (Wine, for a link
+        // of the host), the handle is not one and nothing is removed.
+        const HANDLE link = CreateFileA(path, DELETE | FILE_READ_ATTRIBUTES,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                        FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        if (link == INVALID_HANDLE_VALUE)
+            return false;
+        FILE_ATTRIBUTE_TAG_INFO tag = {};
+        FILE_DISPOSITION_INFO dispose = {TRUE};
+        const bool removed = GetFileInformationByHandleEx(link, FileAttributeTagInfo, &tag, sizeof tag) &&
+                             (tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
+                             SetFileInformationByHandle(link, FileDispositionInfo, &dispose, sizeof dispose);
+        CloseHandle(link);
+        return removed;
     }
     bool CopyFileTo(const char* from, const char* to) override { return CopyFileA(from, to, FALSE) != 0; }
     bool GetCurrentDir(std::string& out) override

@@ -72,9 +72,6 @@ bool IsExactTempName(const std::string& path)
     return true;
 }
 
-// Set by a save that a leftover temporary file stopped.
-std::string g_SaveObstacle;
-
 }
 
 bool IsTempFilePath(const std::string& path)
@@ -85,38 +82,54 @@ bool IsTempFilePath(const std::string& path)
 bool RemoveLeftoverTempFile(const std::string& path)
 {
     iPlatform& platform = Platform();
-    if (platform.RemoveFile(path.c_str()) || !platform.FileExists(path.c_str()))
+    switch (platform.NameKind(path.c_str())) {
+    case eNameKind::Missing:
         return true;
-    // A folder of that name is nothing a save left.
-    return IsExactTempName(path) && !platform.DirExists(path.c_str()) && platform.ClearReadOnly(path.c_str()) &&
-           platform.RemoveFile(path.c_str());
+    case eNameKind::Folder:
+        // A folder of that name is nothing a save left.
+        return false;
+    case eNameKind::Link:
+        // Removed by name it could take what it leads to along (it does
+        // under Wine): only the link itself may go.
+        return platform.RemoveLink(path.c_str());
+    case eNameKind::SecondName:
+        // Removing the name leaves the file to its other names; its
+        // attribute is theirs too and stays.
+        return platform.RemoveFile(path.c_str());
+    case eNameKind::File:
+        break;
+    }
+    return platform.RemoveFile(path.c_str()) ||
+           (IsExactTempName(path) && platform.ClearReadOnly(path.c_str()) && platform.RemoveFile(path.c_str()));
 }
 
-std::string TakeSaveObstacle()
-{
-    std::string obstacle;
-    obstacle.swap(g_SaveObstacle);
-    return obstacle;
-}
-
-bool SaveReplacing(const char* path, const std::function<bool(cOutStream&)>& write)
+std::string SaveObstacle(const char* path)
 {
     if (!path || !*path)
-        return false;
+        return std::string();
+    const std::string temp = TempFilePath(path);
+    return Platform().NameKind(temp.c_str()) == eNameKind::Missing ? std::string() : temp;
+}
+
+sSaveResult SaveReplacing(const char* path, const std::function<bool(cOutStream&)>& write)
+{
+    sSaveResult result;
+    if (!path || !*path)
+        return result;
     iPlatform& platform = Platform();
     const std::string temp = TempFilePath(path);
-    g_SaveObstacle.clear();
     // A name left over from a killed save or backup may be a second name of
     // another file, the target's even (a backup links the stage under such a
-    // name): written through, it would empty that file. The old name goes,
-    // and the temporary file is a new one or the save fails.
+    // name), or a link to one: written through, it would empty that file.
+    // The old name goes, and the temporary file is a new one or the save
+    // fails.
     if (!RemoveLeftoverTempFile(temp)) {
-        g_SaveObstacle = temp;
-        return false;
+        result.obstacle = temp;
+        return result;
     }
     FILE* f = platform.CreateNewFile(temp.c_str());
     if (!f)
-        return false;
+        return result;
     bool ok;
     {
         cOutStream out(f);
@@ -126,24 +139,68 @@ bool SaveReplacing(const char* path, const std::function<bool(cOutStream&)>& wri
     // Some file systems put a rename on the disk before the data it names.
     ok = ok && platform.FlushFile(f);
     ok = (fclose(f) == 0) && ok;
-    if (ok && platform.MoveFileOver(temp.c_str(), path))
-        return true;
+    if (ok && platform.MoveFileOver(temp.c_str(), path)) {
+        result.saved = true;
+        return result;
+    }
     platform.RemoveFile(temp.c_str());
-    return false;
+    return result;
 }
 
-int RemoveTempFiles(const char* folder)
+namespace {
+
+// Deep enough for any folder an author makes; a loop of links could
+// otherwise go on for ever where a link shows as a folder.
+constexpr int MaxSubFolderDepth = 16;
+
+std::string InFolder(const char* folder, const std::string& name)
+{
+    return std::string(folder) + (NameStart(folder) == strlen(folder) ? "" : "\\") + name;
+}
+
+// A folder, and no link to one. The cheap look first: most names are files.
+bool IsOwnFolder(const std::string& path)
+{
+    return Platform().DirExists(path.c_str()) && Platform().NameKind(path.c_str()) == eNameKind::Folder;
+}
+
+// exactOnly: only this build's pattern, never the earlier builds' looser one.
+// depth: how many levels of sub-folders to go down as well (0: none).
+int RemoveTempFilesIn(const char* folder, bool exactOnly, int depth)
 {
     std::vector<std::string> names;
     if (!folder || !Platform().ListFiles(folder, "*", names))
         return 0;
     int removed = 0;
     for (const std::string& name : names) {
-        if (!IsTempFilePath(name))
-            continue;
-        const std::string path = std::string(folder) + (NameStart(folder) == strlen(folder) ? "" : "\\") + name;
-        if (RemoveLeftoverTempFile(path))
-            ++removed;
+        const std::string path = InFolder(folder, name);
+        if (exactOnly ? IsExactTempName(name) : IsTempFilePath(name)) {
+            if (RemoveLeftoverTempFile(path))
+                ++removed;
+        } else if (depth > 0 && IsOwnFolder(path)) {
+            removed += RemoveTempFilesIn(path.c_str(), true, depth - 1);
+        }
+    }
+    return removed;
+}
+
+}
+
+int RemoveTempFiles(const char* folder)
+{
+    return RemoveTempFilesIn(folder, false, 0);
+}
+
+int RemoveTempFilesBelow(const char* folder)
+{
+    std::vector<std::string> names;
+    if (!folder || !Platform().ListFiles(folder, "*", names))
+        return 0;
+    int removed = 0;
+    for (const std::string& name : names) {
+        const std::string path = InFolder(folder, name);
+        if (IsOwnFolder(path))
+            removed += RemoveTempFilesIn(path.c_str(), true, MaxSubFolderDepth);
     }
     return removed;
 }

@@ -25,18 +25,26 @@ std::string TempFilePath(const char* path);
 // (the target's name followed by "~tmp").
 bool IsTempFilePath(const std::string& path);
 
+// What a save came to: whether the target was replaced, and the leftover
+// temporary file that stopped it, when one did.
+struct sSaveResult {
+    bool saved = false;
+    std::string obstacle;
+    explicit operator bool() const { return saved; }
+};
+
 // write puts the file's bytes into a stream onto the temporary file and
-// returns false to abandon the save. False when write did, or when a file
+// returns false to abandon the save. Not saved when write did, or when a file
 // step failed: the target is then untouched and the temporary file removed.
 // A temporary file left by an earlier save that was killed is removed, never
-// written into; when it cannot be removed the save fails, and
-// TakeSaveObstacle names it.
-bool SaveReplacing(const char* path, const std::function<bool(cOutStream&)>& write);
+// written into; when it cannot be removed the save fails and names it.
+sSaveResult SaveReplacing(const char* path, const std::function<bool(cOutStream&)>& write);
 
-// The leftover temporary file that could not be removed and so stopped the
-// last save, or empty when that save succeeded or failed for another reason.
-// Taking it clears it, so that one failure names it once.
-std::string TakeSaveObstacle();
+// The leftover temporary file that stops every save of path, asked after a
+// save of path failed: its temporary name, when something is still there
+// under it (a failed save removes its own temporary file), else empty. For
+// reports far from the save, which only learn that it failed.
+std::string SaveObstacle(const char* path);
 
 // Removes a temporary file that a killed save left. One of the exact
 // pattern above that is read-only (copied from read-only media) first loses
@@ -47,3 +55,8 @@ bool RemoveLeftoverTempFile(const std::string& path);
 // its own behind); nothing else is touched, no sub-folder either. The number
 // removed.
 int RemoveTempFiles(const char* folder);
+// The same in the sub-folders of a folder, at every depth, for the saves
+// that write beside a file wherever the author keeps it; only names of this
+// build's exact pattern go there, and no link to a folder is followed. The
+// folder itself is left to RemoveTempFiles.
+int RemoveTempFilesBelow(const char* folder);

@@ -5,8 +5,8 @@
 //   read of the same file into a buffer made once;
 // - the encoding of a buffer against copying the bytes it was filled with
 //   into a buffer made once.
-// The ratios are printed as counters: the means over the run. The song's
-// file is written into the current folder.
+// The ratios are printed as counters: the sums over the run divided. The
+// song's file is written into the current folder.
 #include "bench/benchsupport.h"
 #include "media/midiencode.h"
 #include "media/midifile.h"

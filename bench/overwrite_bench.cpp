@@ -33,6 +33,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -60,18 +61,45 @@ public:
     uint64_t FreePhysMemory() override { return 1ull << 40; }
     bool LinkFile(const char* from, const char* to) override { return links && Real().LinkFile(from, to); }
     bool FlushFile(FILE* f) override { return flush ? Real().FlushFile(f) : fflush(f) == 0; }
-    // The seconds the replaces took so far.
+    // With folderFlushApart, a replace is the native platform's steps taken
+    // one by one, the flush of the folder timed by itself: the rename, then
+    // the folder opened, flushed and closed.
+    bool folderFlushApart = false;
+    // The seconds the replaces took so far, and of them the folders' flushes
+    // timed apart.
     double replaceSeconds = 0;
+    double folderFlushSeconds = 0;
     bool MoveFileOver(const char* from, const char* to) override
     {
         const auto t0 = std::chrono::steady_clock::now();
-        const bool moved =
-            folderFlush ? Real().MoveFileOver(from, to) : rename(HostPath(from).c_str(), HostPath(to).c_str()) == 0;
+        bool moved;
+        if (folderFlushApart) {
+            moved = rename(HostPath(from).c_str(), HostPath(to).c_str()) == 0;
+            if (moved) {
+                const auto flush = std::chrono::steady_clock::now();
+                FlushFolderOf(HostPath(to));
+                folderFlushSeconds += Seconds(flush);
+            }
+        } else {
+            moved = folderFlush ? Real().MoveFileOver(from, to)
+                                : rename(HostPath(from).c_str(), HostPath(to).c_str()) == 0;
+        }
         replaceSeconds += Seconds(t0);
         return moved;
     }
 
 private:
+    // What the native platform's replace does after the rename.
+    static void FlushFolderOf(const std::string& path)
+    {
+        const size_t slash = path.rfind('/');
+        const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+        const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+        if (dir >= 0) {
+            fsync(dir);
+            close(dir);
+        }
+    }
     // The benchmark's paths are plain ASCII.
     static std::string HostPath(const char* path)
     {
@@ -233,8 +261,9 @@ void BM_OverwriteStage(benchmark::State& state)
 // and with the native platform's flush of the folder after it; the plain
 // write without a flush beside the one with it. Every timed write starts
 // from a full sync, so that none finds the dirty pages of the one before.
-// What the folder's flush adds is timed in the replace alone, against the
-// rename of the save without it: the writes around it vary far more.
+// The folder's flush is timed by itself, apart from the rename before it:
+// the rename frees the old file, which takes far longer and varies more
+// than the flush.
 template <class Write>
 double TimedFromSync(Write&& write)
 {
@@ -248,7 +277,7 @@ void BM_FlushCost(benchmark::State& state)
 {
     sFixture f;
     const auto save = [&] { WriteWholeFile(StagePath, f.bytes.data(), f.bytes.size()); };
-    double flushed = 0, unflushed = 0, folder = 0, plainFlushed = 0, plain = 0, renames = 0, folderReplaces = 0;
+    double flushed = 0, unflushed = 0, folder = 0, plainFlushed = 0, plain = 0, renames = 0, folderFlushes = 0;
     for (auto _ : state) {
         double replaced = g_Platform.replaceSeconds;
         flushed += TimedFromSync(save);
@@ -256,11 +285,11 @@ void BM_FlushCost(benchmark::State& state)
         g_Platform.flush = false;
         unflushed += TimedFromSync(save);
         g_Platform.flush = true;
-        g_Platform.folderFlush = true;
-        replaced = g_Platform.replaceSeconds;
+        g_Platform.folderFlushApart = true;
+        const double flushedFolders = g_Platform.folderFlushSeconds;
         folder += TimedFromSync(save);
-        folderReplaces += g_Platform.replaceSeconds - replaced;
-        g_Platform.folderFlush = false;
+        folderFlushes += g_Platform.folderFlushSeconds - flushedFolders;
+        g_Platform.folderFlushApart = false;
         plainFlushed += TimedFromSync([&] { PlainWrite(f.bytes, true); });
         plain += TimedFromSync([&] { PlainWrite(f.bytes, false); });
     }
@@ -270,7 +299,7 @@ void BM_FlushCost(benchmark::State& state)
     state.counters["flush_ms"] = (flushed - unflushed) * 1000 / n;
     state.counters["ratio_to_unflushed_save"] = flushed / unflushed;
     state.counters["save_with_folder_flush_ms"] = folder * 1000 / n;
-    state.counters["folder_flush_ms"] = (folderReplaces - renames) * 1000 / n;
+    state.counters["folder_flush_ms"] = folderFlushes * 1000 / n;
     state.counters["rename_ms"] = renames * 1000 / n;
     state.counters["plain_flush_ms"] = plainFlushed * 1000 / n;
     state.counters["plain_without_flush_ms"] = plain * 1000 / n;

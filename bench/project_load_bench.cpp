@@ -13,7 +13,7 @@
 //   back to the system before each load, and the floor is the plain read
 //   and a write of as many bytes as the loaded project holds into memory
 //   fresh from the system, made in the timed part.
-// The ratios are printed as counters: the means over the run.
+// The ratios are printed as counters: the sums over the run divided.
 #include "app/projectload.h"
 #include "app/programstage.h"
 #include "base/datastream.h"
@@ -189,9 +189,9 @@ struct cLoadRig {
     cLoadRig() { MakeTileSheetTable(table); }
 };
 
-bool LoadDataFiles()
+// The data files into a rig made fresh for them.
+bool LoadDataFiles(cLoadRig& rig)
 {
-    cLoadRig rig;
     return rig.names.LoadFile(ProjectPath(PathGValInfo)) == 1 && rig.database.LoadAll(nullptr) == 1 &&
            rig.system.LoadFile(ProjectPath(PathSystem)) == 1 &&
            rig.palette.LoadFile(ProjectPath(PathCommonPalette)) == 1 &&
@@ -199,20 +199,22 @@ bool LoadDataFiles()
            rig.worldMap.LoadFile(ProjectPath(PathWorldMap)) == 1;
 }
 
+// The rig is made before the clock starts and freed after it stops, as in
+// BM_LoadProject: only the loads are timed.
 void BM_LoadDataFiles(benchmark::State& state)
 {
     cPlainRead plain(DataFiles());
-    double records = 0, read = 0;
+    cTimedRuns loads;
+    double read = 0;
     for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        if (!LoadDataFiles()) {
+        auto rig = std::make_unique<cLoadRig>();
+        if (!loads.Run([&] { return LoadDataFiles(*rig); })) {
             state.SkipWithError("a data file did not load");
             return;
         }
-        records += Seconds(t0);
         read += plain.Run();
     }
-    state.counters["ratio_to_plain_read"] = records / read;
+    RatioCounters(state, "ratio_to_plain_read", {"load_ms", loads.wall}, {"plain_ms", read});
 }
 
 // The whole load into a rig made fresh for it.

@@ -125,6 +125,8 @@ void BM_LoadRecords(benchmark::State& state)
 
 }
 
-BENCHMARK(BM_SaveRecords)->MinTime(MinSeconds)->Unit(benchmark::kMillisecond);
+// The save waits on the disk more than it computes: its MinTime counts the
+// time that passes, not the processor's.
+BENCHMARK(BM_SaveRecords)->MinTime(MinSeconds)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadRecords)->MinTime(MinSeconds)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

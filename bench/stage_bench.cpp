@@ -19,10 +19,10 @@
 //   new) that a save and a load of the 512 x 512 stage add;
 // - the bytes a loaded stage occupies per cell, empty and dense;
 // - an undo snapshot of the three layers with the copy-on-write of the next
-//   edit of a cell in each, against copying as many pointers as the layers
-//   have cells into a buffer made once.
-// Each ratio is measured in the same run and printed as a counter: the mean
-// over the run.
+//   edit of a cell in each and the snapshot's release, against copying as
+//   many pointers as the layers have cells into a buffer made once.
+// Each ratio is measured in the same run and printed as a counter: the sums
+// over the run divided.
 #include "base/datarecord.h"
 #include "bench/benchsupport.h"
 #include "data/stage.h"
@@ -46,18 +46,19 @@
 
 // Every allocation of the process is counted, so that the memory a stage
 // takes, and the most a save adds to it, are measured rather than estimated.
-// The benchmarks run on one thread: the counts need no locked instructions,
-// which would slow every allocation of the code being timed.
+// Several threads allocate and free (the worker thread of the threaded load
+// and the thread that frees the stage an open replaced): every count is an
+// atomic read-modify-write.
 namespace {
 std::atomic<int64_t> g_LiveBytes{0};
 std::atomic<int64_t> g_PeakBytes{0};
 
 void Count(int64_t bytes)
 {
-    const int64_t live = g_LiveBytes.load(std::memory_order_relaxed) + bytes;
-    g_LiveBytes.store(live, std::memory_order_relaxed);
-    if (live > g_PeakBytes.load(std::memory_order_relaxed))
-        g_PeakBytes.store(live, std::memory_order_relaxed);
+    const int64_t live = g_LiveBytes.fetch_add(bytes, std::memory_order_relaxed) + bytes;
+    int64_t peak = g_PeakBytes.load(std::memory_order_relaxed);
+    while (live > peak && !g_PeakBytes.compare_exchange_weak(peak, live, std::memory_order_relaxed)) {
+    }
 }
 }
 
@@ -89,6 +90,8 @@ constexpr int32_t Side = 512;
 constexpr double MinSeconds = 3.0;
 const char* BenchFile = "stage_bench.stg4_693";
 const char* PlainFile = "stage_bench_plain.bin";
+// False when the run leaves the heap at the C library's defaults (main).
+bool g_KeptHeap = true;
 
 // Every cell of all three layers occupied, with varied entries: graphics,
 // names, inherit flags, a flow with a command for some characters, a
@@ -237,7 +240,7 @@ size_t WriteStageFiles(benchmark::State& state, int32_t side)
 // file into memory already touched, and against the floor of a load: that
 // read and a write of as many bytes as the loaded stage holds, into memory
 // already touched too. The memory a load frees stays with the process for
-// the next.
+// the next, unless the run is started with --c_library_heap (kept_heap 0).
 void BM_StageLoad(benchmark::State& state)
 {
     const int32_t side = static_cast<int32_t>(state.range(0));
@@ -266,6 +269,7 @@ void BM_StageLoad(benchmark::State& state)
     state.counters["page_faults"] = loads.faults / n;
     state.counters["stage_mb"] = static_cast<double>(records.size()) / 1e6;
     state.counters["ns_per_cell"] = loads.wall * 1e9 / n / (3.0 * side * side);
+    state.counters["kept_heap"] = g_KeptHeap ? 1 : 0;
 }
 
 // The first load of a session: before each load the heap gives its free
@@ -429,9 +433,9 @@ void BM_StageBytesPerCell(benchmark::State& state)
         static_cast<double>(sizeof(cEdBlock) + sizeof(cEdChara) + sizeof(cEdItem));
 }
 
-// An undo snapshot of the three layers and the copy-on-write of the edit
-// that follows it (a cell of each layer), against copying the pointers of
-// three layers into a buffer made once.
+// An undo snapshot of the three layers, the copy-on-write of the edit that
+// follows it (a cell of each layer) and the snapshot's release, against
+// copying the pointers of three layers into a buffer made once.
 void BM_UndoSnapshot(benchmark::State& state)
 {
     cStage s;
@@ -441,15 +445,19 @@ void BM_UndoSnapshot(benchmark::State& state)
     int32_t cell = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
-        cCellLayer<cEdBlock> blocks = s.m_BlockLayer;
-        cCellLayer<cEdChara> charas = s.m_CharaLayer;
-        cCellLayer<cEdItem> items = s.m_ItemLayer;
-        s.m_BlockLayer.Edit(cell).graphicNo = 2;
-        s.m_CharaLayer.Edit(cell).graphicNo = 2;
-        s.m_ItemLayer.Edit(cell).graphicNo = 2;
-        benchmark::DoNotOptimize(&blocks);
-        benchmark::DoNotOptimize(&charas);
-        benchmark::DoNotOptimize(&items);
+        {
+            cCellLayer<cEdBlock> blocks = s.m_BlockLayer;
+            cCellLayer<cEdChara> charas = s.m_CharaLayer;
+            cCellLayer<cEdItem> items = s.m_ItemLayer;
+            s.m_BlockLayer.Edit(cell).graphicNo = 2;
+            s.m_CharaLayer.Edit(cell).graphicNo = 2;
+            s.m_ItemLayer.Edit(cell).graphicNo = 2;
+            benchmark::DoNotOptimize(&blocks);
+            benchmark::DoNotOptimize(&charas);
+            benchmark::DoNotOptimize(&items);
+            // The snapshot goes within the clock: its release lets go of
+            // every chunk it shared and of the chunks the edits copied.
+        }
         snapshot += Seconds(t0);
         cell = (cell + 1031) % (Side * Side);
         t0 = std::chrono::steady_clock::now();
@@ -476,13 +484,32 @@ BENCHMARK(BM_StagePeakResident)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StageBytesPerCell)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UndoSnapshot)->MinTime(MinSeconds)->Unit(benchmark::kMicrosecond);
 
+// The switch that leaves the heap at the C library's defaults: freed memory
+// goes back to the system and large blocks are mapped apart, so that a load
+// after the first pays part of the first load's page faults again.
+const char* const LibraryHeapSwitch = "--c_library_heap";
+
 int main(int argc, char** argv)
 {
+    bool libraryHeap = false;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (strcmp(argv[i], LibraryHeapSwitch) == 0)
+            libraryHeap = true;
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+    g_KeptHeap = !libraryHeap;
+    if (g_KeptHeap)
+        KeepFreedMemory();
     // One heap for every thread, as the program's on Windows: the worker
     // thread of the threaded load takes no heap of its own.
-    KeepFreedMemory();
     mallopt(M_ARENA_MAX, 1);
     benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -5,53 +5,27 @@
 //   (the aim: undo and redo within 2x a push when no palette changed);
 // - an undo and a redo when every cell inherits from a stage-palette entry
 //   and one entry of each list changed before each of them, as an entry
-//   window changes it (the aim: within 10x the push of the first case, run
-//   before it). The cells are drawn as the drawing tools draw them, every
+//   window changes it (the aim: within 10x the push of the first case,
+//   timed in the same benchmark in turn with them). The cells are drawn as the drawing tools draw them, every
 //   row with one of seven entries whose record its cells share; a second
 //   case gives every cell a record of its own, as a stage that was edited
 //   cell by cell has them. Their own push, which drops the oldest snapshot
 //   with the chunks re-inheritance made for it, is reported too;
 // - the bytes nine snapshots keep alive after one-cell edits and after edits
-//   that replace whole layers, beside the estimate the undo buffers are
-//   allocated by.
+//   that replace whole layers, as the heap counts what it holds (mallinfo2:
+//   every block with its header and rounding), beside the estimate the
+//   undo buffers are allocated by (the aim: not below what the heap holds).
 #include "data/stage.h"
 #include "editor/shared/stageedit.h"
 #include "tests/support/forwardingplatform.h"
 
-#include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <malloc.h>
 #include <new>
 #include <vector>
-
-// Every allocation of the process is counted, so that the memory the
-// snapshots keep is measured rather than estimated.
-namespace {
-std::atomic<int64_t> g_LiveBytes{0};
-}
-
-void* operator new(size_t size)
-{
-    void* p = malloc(size + 16);
-    if (!p)
-        throw std::bad_alloc();
-    memcpy(p, &size, sizeof size);
-    g_LiveBytes += static_cast<int64_t>(size);
-    return static_cast<char*>(p) + 16;
-}
-void operator delete(void* p) noexcept
-{
-    if (!p)
-        return;
-    char* base = static_cast<char*>(p) - 16;
-    size_t size;
-    memcpy(&size, base, sizeof size);
-    g_LiveBytes -= static_cast<int64_t>(size);
-    free(base);
-}
-void operator delete(void* p, size_t) noexcept { operator delete(p); }
 
 namespace {
 
@@ -60,6 +34,15 @@ constexpr int32_t Snapshots = 9;
 constexpr int32_t Entries = 7;
 // Long enough for steady means on a busy machine.
 constexpr double MinSeconds = 3.0;
+
+// What the heap holds in blocks in use, by its own count: the blocks with
+// their headers and rounding, the blocks mapped apart included. The
+// benchmarks allocate on one thread, so the main heap holds it all.
+int64_t HeapHeld()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<int64_t>(heap.uordblks + heap.hblkhd);
+}
 
 // The machine's free memory must not lower the undo count of the run.
 class cPlentyOfMemory : public cForwardingPlatform {
@@ -160,10 +143,6 @@ void Fill(cStage& s, eCells cells)
     s.ReinheritLayers(LayerMaskAll);
 }
 
-// The mean push of BM_UndoPushUndoRedo in seconds, which the undo and redo
-// of inheriting cells are held against (0 while it has not run).
-double g_PlainPushSeconds = 0;
-
 double Seconds(std::chrono::steady_clock::time_point t0)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
@@ -245,17 +224,32 @@ void BM_UndoPushUndoRedo(benchmark::State& state)
     state.counters["redo_us"] = redo * 1e6 / n;
     state.counters["pointer_copy_us"] = copy * 1e6 / n;
     state.counters["push_to_copy"] = push / copy;
-    g_PlainPushSeconds = push / n;
     state.counters["undo_to_push"] = undo / push;
     state.counters["redo_to_push"] = redo / push;
 }
 
+// The push of a stage of records of their own, as BM_UndoPushUndoRedo times
+// it (after an undo and a redo, which are not timed), in seconds.
+double PlainPush(cUndoRig& rig)
+{
+    rig.edit.Undo();
+    rig.edit.Redo();
+    const auto t0 = std::chrono::steady_clock::now();
+    rig.edit.PushUndo(LayerMaskAll);
+    return Seconds(t0);
+}
+
 // Arg 0: cells drawn with shared records; 1: every cell its own record.
+// The push of BM_UndoPushUndoRedo that the aim holds the undo and redo
+// against is timed here too, in turn with them, on a stage of its own.
 void BM_UndoInheritingCells(benchmark::State& state)
 {
     cUndoRig rig(state.range(0) ? eCells::OwnInherit : eCells::Drawn);
+    cUndoRig plainRig(eCells::Own);
+    if (rig.edit.m_UndoCount != Snapshots || plainRig.edit.m_UndoCount != Snapshots)
+        state.SkipWithError("the undo buffer is not full");
     cPointerCopy plain(&rig);
-    double push = 0, undo = 0, redo = 0, copy = 0;
+    double push = 0, undo = 0, redo = 0, copy = 0, plainPush = 0;
     int n = 0;
     for (auto _ : state) {
         rig.ChangeEntry(++n);
@@ -270,6 +264,7 @@ void BM_UndoInheritingCells(benchmark::State& state)
         rig.edit.PushUndo(LayerMaskAll);
         push += Seconds(t0);
         copy += plain.Run();
+        plainPush += PlainPush(plainRig);
     }
     const std::string followed = rig.host.stage.m_BlockLayer[rig.host.stage.CellIndex(0, 0)].name;
     if (followed != (n % 2 ? "odd" : "even"))
@@ -281,11 +276,9 @@ void BM_UndoInheritingCells(benchmark::State& state)
     state.counters["undo_to_push"] = undo / push;
     state.counters["redo_to_push"] = redo / push;
     state.counters["undo_to_copy"] = undo / copy;
-    if (g_PlainPushSeconds > 0) {
-        state.counters["plain_push_us"] = g_PlainPushSeconds * 1e6;
-        state.counters["undo_to_plain_push"] = undo / iterations / g_PlainPushSeconds;
-        state.counters["redo_to_plain_push"] = redo / iterations / g_PlainPushSeconds;
-    }
+    state.counters["plain_push_us"] = plainPush * 1e6 / iterations;
+    state.counters["undo_to_plain_push"] = undo / plainPush;
+    state.counters["redo_to_plain_push"] = redo / plainPush;
 }
 
 // Arg 0: one cell changed between snapshots; 1: every layer replaced.
@@ -297,13 +290,13 @@ void BM_NineSnapshotsMemory(benchmark::State& state)
         cPlentyOfMemory platform;
         SetPlatform(&platform);
         {
-            const int64_t empty = g_LiveBytes.load();
+            const int64_t empty = HeapHeld();
             cBenchHost host;
             Fill(host.stage, eCells::Own);
-            stageBytes = static_cast<double>(g_LiveBytes.load() - empty);
+            stageBytes = static_cast<double>(HeapHeld() - empty);
             cStageEdit edit(&host);
             host.stage.m_UndoCount = Snapshots;
-            const int64_t before = g_LiveBytes.load();
+            const int64_t before = HeapHeld();
             edit.AllocUndo(Snapshots, host.stage.m_nPitch, host.stage.m_nHeight);
             estimate = static_cast<double>(Snapshots * cStageEdit::UndoStepBytes(host.stage));
             for (int i = 0; i < Snapshots; ++i) {
@@ -316,7 +309,7 @@ void BM_NineSnapshotsMemory(benchmark::State& state)
                     host.stage.m_BlockLayer.Set(i, std::move(b));
                 }
             }
-            held = static_cast<double>(g_LiveBytes.load() - before);
+            held = static_cast<double>(HeapHeld() - before);
         }
         SetPlatform(nullptr);
     }

@@ -17,6 +17,7 @@
 // The counts are atomic: a stage is read on the worker thread while the
 // layers of the stage editor's undo buffers share records with it.
 #include "base/containers.h"
+#include "base/heapblock.h"
 
 #include <algorithm>
 #include <atomic>
@@ -635,22 +636,43 @@ public:
         Release(result);
     }
 
+    // The chunks of the layer that nothing else holds (the shared empty
+    // chunk not counted): a measure of what letting go of the layer frees.
+    int SoleChunks() const
+    {
+        int sole = 0;
+        for (const Chunk* c : m_Chunks)
+            if (c != EmptyChunk() && c->refs.load(std::memory_order_relaxed) == 1)
+                ++sole;
+        return sole;
+    }
+
     // Bytes of the chunk tables (records not counted), for the memory estimate.
     size_t ChunkTableBytes() const { return m_Chunks.capacity() * sizeof(Chunk*); }
-    // Bytes of the chunk table a layer of count cells has.
+    // The estimates below count what the heap holds for each block
+    // (HeapBlockBytes), not only the bytes asked of it.
+    // The heap's bytes of the chunk table a layer of count cells has.
     static uint64_t ChunkTableBytes(int count)
     {
-        return count > 0 ? static_cast<uint64_t>((count + ChunkCells - 1) >> ChunkShift) * sizeof(Chunk*) : 0;
+        return count > 0 ? HeapBlockBytes(static_cast<uint64_t>((count + ChunkCells - 1) >> ChunkShift) *
+                                          sizeof(Chunk*))
+                         : 0;
     }
-    // Bytes of one chunk, and of the node of one record besides what the
-    // record holds on the heap.
-    static constexpr uint64_t ChunkBytes() { return sizeof(Chunk); }
-    static constexpr uint64_t NodeBytes() { return sizeof(Node); }
+    // The heap's bytes of one chunk, and of the node of one record besides
+    // what the record holds on the heap: a block of its own, or for a node
+    // a reader made its share of the slab's block, rounded up.
+    static constexpr uint64_t ChunkBytes() { return HeapBlockBytes(sizeof(Chunk)); }
+    static constexpr uint64_t NodeBytes() { return HeapBlockBytes(sizeof(Node)); }
+    static constexpr uint64_t SlabNodeBytes()
+    {
+        return (HeapBlockBytes(Slab::Bytes()) + Slab::Capacity - 1) / Slab::Capacity;
+    }
 
-    // Bytes of the chunks and records the layer holds, the shared empty
-    // chunk and record not counted: each chunk once, each run of cells that
-    // hold one record once (a record held at places apart counts at each),
-    // a record being NodeBytes() and heapBytes(record).
+    // The heap's bytes of the chunks and records the layer holds, the
+    // shared empty chunk and record not counted: each chunk once, each run
+    // of cells that hold one record once (a record held at places apart
+    // counts at each), a record being NodeBytes() (SlabNodeBytes() when a
+    // reader made it) and heapBytes(record).
     template <class HeapBytes>
     uint64_t HeldBytes(HeapBytes&& heapBytes) const
     {
@@ -660,10 +682,10 @@ public:
             if (c == previous || c == EmptyChunk())
                 continue;
             previous = c;
-            bytes += sizeof(Chunk);
+            bytes += ChunkBytes();
             ForEachRun(c, [&](const Node* n, int) {
                 if (n != EmptyNode())
-                    bytes += sizeof(Node) + heapBytes(n->value);
+                    bytes += (n->slot ? SlabNodeBytes() : NodeBytes()) + heapBytes(n->value);
             });
         }
         return bytes;
@@ -686,7 +708,7 @@ private:
         std::atomic<int32_t> live;
         explicit Slab(int32_t count) : live(count) {}
         static constexpr int Capacity = ChunkCells;
-        static size_t Bytes() { return sizeof(Slab) + Capacity * sizeof(Node); }
+        static constexpr size_t Bytes() { return sizeof(Slab) + Capacity * sizeof(Node); }
         Node* At(int i) { return reinterpret_cast<Node*>(reinterpret_cast<char*>(this + 1) + i * sizeof(Node)); }
         static Slab* Of(Node* n)
         {

@@ -1,9 +1,11 @@
 #include "data/entrybytes.h"
 
+#include "base/heapblock.h"
 #include "data/edblock.h"
 #include "data/edchara.h"
 #include "data/editem.h"
 
+#include <boost/smart_ptr/detail/sp_counted_impl.hpp>
 #include <string>
 
 namespace {
@@ -11,13 +13,21 @@ namespace {
 uint64_t StringBytes(const std::string& s)
 {
     // The inline room of a string is part of its object.
-    return s.capacity() > std::string().capacity() ? s.capacity() + 1 : 0;
+    return s.capacity() > std::string().capacity() ? HeapBlockBytes(s.capacity() + 1) : 0;
 }
 
 template <class T>
 uint64_t ListBytes(const cVector<T>& list)
 {
-    return static_cast<uint64_t>(list.capacity()) * sizeof(T);
+    return HeapBlockBytes(static_cast<uint64_t>(list.capacity()) * sizeof(T));
+}
+
+// A record a command shares by pointer: its own block and the block of the
+// pointer's count.
+template <class T>
+uint64_t SharedBytes()
+{
+    return HeapBlockBytes(sizeof(T)) + HeapBlockBytes(sizeof(boost::detail::sp_counted_impl_p<T>));
 }
 
 uint64_t FlowBytes(const cEdFlow& flow);
@@ -26,9 +36,9 @@ uint64_t CommandBytes(const cEdCommand& command)
 {
     uint64_t bytes = StringBytes(command.text) + ListBytes(command.params) + ListBytes(command.subFlows);
     if (command.move)
-        bytes += sizeof(cEdMove);
+        bytes += SharedBytes<cEdMove>();
     if (command.shot)
-        bytes += sizeof(cEdShot);
+        bytes += SharedBytes<cEdShot>();
     for (const cEdFlow& flow : command.subFlows)
         bytes += FlowBytes(flow);
     return bytes;
@@ -47,7 +57,8 @@ uint64_t FlowBytes(const cEdFlow& flow)
 
 uint64_t FrameBytes(const cEdEntry& entry)
 {
-    const uint64_t flags = entry.m_bbInherit.Count() > cInheritFlags::InlineCapacity ? entry.m_bbInherit.size() : 0;
+    const uint64_t flags =
+        entry.m_bbInherit.Count() > cInheritFlags::InlineCapacity ? HeapBlockBytes(entry.m_bbInherit.size()) : 0;
     return StringBytes(entry.name) + ListBytes(entry.conditions) + flags;
 }
 

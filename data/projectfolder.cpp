@@ -142,10 +142,21 @@ std::vector<std::string> SaveFolders()
     return folders;
 }
 
+namespace {
+
+// Save folders whose sub-folders are saved into as well: the bitmap
+// conversion that writes over its input does so beside the picture,
+// wherever in "bmp" it is.
+const char* const SaveFoldersWithSubFolders[] = {"bmp"};
+
+}
+
 void RemoveStaleTempFiles()
 {
     for (const std::string& folder : SaveFolders())
         RemoveTempFiles(folder.c_str());
+    for (const char* folder : SaveFoldersWithSubFolders)
+        RemoveTempFilesBelow(folder);
 }
 
 const char* FileKindExt(eFileKind kind)

@@ -77,8 +77,9 @@ void CreateProjectFolders();
 // rows that it writes, then the default folders of the files it writes
 // where the author chooses, each once.
 std::vector<std::string> SaveFolders();
-// Removes from them the temporary files that saves killed half-way left
-// behind (and only those; see savereplacing.h).
+// Removes from them, and from the sub-folders of "bmp" (where the bitmap
+// conversion writes beside its input), the temporary files that saves killed
+// half-way left behind (and only those; see savereplacing.h).
 void RemoveStaleTempFiles();
 
 // File kinds, the extensions of the project's data files.

@@ -1,5 +1,6 @@
 #include "data/stagerecovery.h"
 
+#include "base/copyreplacing.h"
 #include "base/messagebox.h"
 #include "base/pathutil.h"
 #include "base/platform.h"
@@ -55,6 +56,11 @@ void ReportBadCopy(const char* path, const std::string& backup)
 
 }
 
+bool StageFileIsWhole(const char* path)
+{
+    return path && *path && CheckEndMarker(path) == eMarker::Present;
+}
+
 eWorkerLoad ReadsAsStage(const char* path)
 {
     cStage stage;
@@ -92,20 +98,28 @@ eStageRecovery RecoverStageFile(const char* path, const StageFileCheck& check)
         return eStageRecovery::BadCopy;
     }
 
-    // The damaged file goes aside first, so that nothing is lost should the
-    // copy fail to come in.
-    if ((Platform().FileExists(aside.c_str()) && !Platform().RemoveFile(aside.c_str())) ||
-        !Platform().MoveFileTo(target, aside.c_str())) {
+    // A stage file is there at every instant, whenever the program is
+    // stopped: the damaged file is copied aside first (a second name where
+    // the file system allows), then the copy replaces it in one step.
+    iPlatform& platform = Platform();
+    if ((platform.FileExists(aside.c_str()) && !platform.RemoveFile(aside.c_str())) ||
+        !(platform.LinkFile(target, aside.c_str()) || platform.CopyFileTo(target, aside.c_str()))) {
+        platform.RemoveFile(aside.c_str());
         ShowErrorBox(DeleteFailedText);
         return eStageRecovery::Failed;
     }
-    if (!Platform().MoveFileTo(backup.c_str(), target)) {
-        Platform().MoveFileTo(aside.c_str(), target);
+    // A stage on another drive than the work folder takes a copy of the
+    // backup, which replaces it as every save does.
+    const bool moved = platform.MoveFileOver(backup.c_str(), target);
+    if (!moved && !CopyFileReplacing(backup.c_str(), target)) {
+        platform.RemoveFile(aside.c_str());
         std::string text;
         FormatString(text, RestoreFailedText, path);
         ShowErrorBox(text);
         return eStageRecovery::Failed;
     }
+    if (!moved)
+        platform.RemoveFile(backup.c_str());
 
     std::string text;
     FormatString(text, RecoveredText, path);

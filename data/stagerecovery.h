@@ -28,6 +28,10 @@ enum class eStageRecovery {
 // Name of the damaged file once it is kept aside, next to the copy.
 extern const char* const DamagedStageSuffix;   // ".damaged"
 
+// True when a stage file is there and complete: of a checked version and
+// ending with its end marker.
+bool StageFileIsWhole(const char* path);
+
 // Reads a file as a stage, to see whether it is one, and lets the stage go:
 // Loaded or Failed, or Quit when the program is closing meanwhile.
 using StageFileCheck = std::function<eWorkerLoad(const char* path)>;
@@ -39,8 +43,9 @@ eWorkerLoad ReadsAsStage(const char* path);
 // place when the file lacks its end marker. The copy must have its own end
 // marker and read as a stage (check) before it replaces anything: a damaged
 // file may well read, and a damaged copy in its place would lose it. The
-// damaged file is moved to data\work\ under its name plus DamagedStageSuffix,
-// never deleted before the copy is in place; when the copy cannot be moved
-// in, the damaged file goes back. The author is told of a recovery, of a
-// copy that cannot serve and of a failed step.
+// damaged file is kept in data\work\ under its name plus DamagedStageSuffix,
+// and the copy replaces it in one step, so that a stage file is there at
+// every instant; when the copy cannot come in, the damaged file stays where
+// it was. The author is told of a recovery, of a copy that cannot serve and
+// of a failed step.
 eStageRecovery RecoverStageFile(const char* path, const StageFileCheck& check = ReadsAsStage);

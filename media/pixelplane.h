@@ -2,7 +2,8 @@
 // Top-down pixel memory of a surface (row 0 is the top row, rows padded to
 // 4 bytes) and the per-pixel work done on it once per load: white fill,
 // mirroring of cells, the transparency mask and the blackening of the
-// transparent colour.
+// transparent colour. The work runs over whole rows with loops made for
+// each pixel size.
 #include <cstddef>
 #include <cstdint>
 
@@ -52,6 +53,8 @@ void MirrorRowCells(const PixelPlane& plane, int32_t y, int32_t cellWidth);
 // of the width mirrored left-right on the way; the rest of the row, padding
 // included, copied as it is.
 void CopyRowMirrored(const PixelPlane& to, const PixelPlane& from, int32_t y, int32_t cellWidth);
+// The same for every row the two planes have.
+void CopyPlaneMirrored(const PixelPlane& to, const PixelPlane& from, int32_t cellWidth);
 void BuildMaskRow(const PixelPlane& image, const PixelPlane& mask, int32_t y, uint8_t keyIndex, uint8_t maskIndex,
     uint32_t keyColour);
 void BlackenKeyColourRow(const PixelPlane& image, int32_t y, uint32_t keyColour);

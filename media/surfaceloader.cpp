@@ -5,6 +5,7 @@
 #include "base/platform.h"
 #include "base/strutil.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -157,23 +158,19 @@ bool CopySurfaceMirrored(iSurfaceStore& store, const PixelPlane& image, const Pi
     if (to.IsEmpty() || to.width != image.width || to.height != image.height || to.bitCount != image.bitCount ||
         to.pitch != image.pitch || (withMask && (toMask.IsEmpty() || toMask.pitch != mask.pitch)))
         return false;
-    const size_t rowBytes = static_cast<size_t>(image.pitch);
-    const bool byRows = desc.mirrorHeight <= 0;
-    for (int32_t y = 0; y < image.height; ++y) {
-        if (byRows) {
-            CopyRowMirrored(to, image, y, desc.mirrorWidth);
-            if (withMask)
-                CopyRowMirrored(toMask, mask, y, desc.mirrorWidth);
-            continue;
-        }
-        memcpy(to.Row(y), image.Row(y), rowBytes);
+    if (desc.mirrorHeight <= 0) {
+        // Left-right only: each row mirrored on its way.
+        CopyPlaneMirrored(to, image, desc.mirrorWidth);
         if (withMask)
-            memcpy(toMask.Row(y), mask.Row(y), rowBytes);
+            CopyPlaneMirrored(toMask, mask, desc.mirrorWidth);
+        return true;
     }
-    if (!byRows) {
-        MirrorCells(to, desc.mirrorWidth, desc.mirrorHeight);
-        if (withMask)
-            MirrorCells(toMask, desc.mirrorWidth, desc.mirrorHeight);
+    memcpy(to.bits, image.bits, static_cast<size_t>(image.pitch) * static_cast<size_t>(image.height));
+    MirrorCells(to, desc.mirrorWidth, desc.mirrorHeight);
+    if (withMask) {
+        const int32_t rows = std::min(mask.height, toMask.height);
+        memcpy(toMask.bits, mask.bits, static_cast<size_t>(mask.pitch) * static_cast<size_t>(rows));
+        MirrorCells(toMask, desc.mirrorWidth, desc.mirrorHeight);
     }
     return true;
 }

@@ -62,18 +62,33 @@ if(NOT ROOT)
 endif()
 
 # The project path a quoted include line names, or "" for a line that names
-# no header of ours. A header beside the including file takes its folder.
-function(included_path line including out)
-  string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*$" "\\1" path "${line}")
-  if(NOT path MATCHES "/")
-    get_filename_component(folder "${including}" DIRECTORY)
-    set(path "${folder}/${path}")
+# no header of ours. The path is resolved as the compiler finds it, so that
+# no ".." walks round a floor: against the including file's folder where that
+# folder holds it (and always for a bare name or a path that starts with "."
+# or "..": the planted trees name headers they do not hold), else against the
+# project root. A path that leaves the tree or starts in no project folder is
+# not ours. shown is the path as a fault line names it, with the written path
+# beside it where they differ.
+function(included_path line including out shown)
+  string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*$" "\\1" written "${line}")
+  get_filename_component(folder "${including}" DIRECTORY)
+  cmake_path(SET beside NORMALIZE "${folder}/${written}")
+  cmake_path(SET rooted NORMALIZE "${written}")
+  if(EXISTS "${ROOT}/${beside}" OR NOT written MATCHES "/" OR written MATCHES "^\\.")
+    set(path "${beside}")
+  else()
+    set(path "${rooted}")
   endif()
   string(REGEX MATCH "^[^/]+" top "${path}")
   if(NOT top IN_LIST PROJECT_FOLDERS)
     set(path "")
   endif()
   set(${out} "${path}" PARENT_SCOPE)
+  if(written STREQUAL path OR NOT written MATCHES "/")
+    set(${shown} "${path}" PARENT_SCOPE)
+  else()
+    set(${shown} "${path} (written ${written})" PARENT_SCOPE)
+  endif()
 endfunction()
 
 # Whether floor may include path. An entry ending in .h allows that one
@@ -115,13 +130,13 @@ foreach(floor base media data ui tools/sample vox ${EDITOR_FLOORS} app)
       if(NOT line MATCHES "\"[^\"]*/")
         continue()   # a header beside the file
       endif()
-      included_path("${line}" ${file} path)
+      included_path("${line}" ${file} path shown)
       if(NOT path)
         continue()   # not one of ours
       endif()
       floor_allows(${floor} ${path} allowed)
       if(NOT allowed)
-        refusal(${file} ${path} ${floor} ${path} fault)
+        refusal(${file} "${shown}" ${floor} ${path} fault)
         string(APPEND faults "${fault}")
         continue()
       endif()
@@ -140,11 +155,11 @@ foreach(floor base media data ui tools/sample vox ${EDITOR_FLOORS} app)
         endif()
         file(STRINGS ${ROOT}/${header} inner_lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
         foreach(inner_line ${inner_lines})
-          included_path("${inner_line}" ${header} inner)
+          included_path("${inner_line}" ${header} inner inner_shown)
           if(NOT inner)
             continue()
           endif()
-          set(chain "${chain_${header}}, which includes ${inner}")
+          set(chain "${chain_${header}}, which includes ${inner_shown}")
           floor_allows(${floor} ${inner} allowed)
           if(NOT allowed)
             refusal(${file} "${chain}" ${floor} ${inner} fault)

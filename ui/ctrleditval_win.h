@@ -105,6 +105,15 @@ public:
         if (m_Spin.m_hWnd)
             m_Spin.SetRange(minimum, maximum);
     }
+    // Another field or a kind moved the range: the field takes it and shows
+    // its value within it, as its own change would, so digits the author is
+    // still typing short of the new range stay until the focus leaves.
+    void ChangeRange(T minimum, T maximum)
+    {
+        SetRange(minimum, maximum);
+        if (m_hWnd)
+            OnChange();
+    }
 
     void SetValue(T value)
     {

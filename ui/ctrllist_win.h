@@ -87,31 +87,32 @@ public:
     // centre flag, extra...) and run modally; a non-zero result means the
     // record changed. The place control is the caller's, else this list when
     // the place flag is set (the dialog opens centred over the list box), else
-    // none. Hide mode 1 hides, 2 disables the other managed windows meanwhile.
-    // The holder points at the dialog while it runs.
+    // none. The dialog runs with the others flags (cDialog::DoModal: none,
+    // DialogHideOthers, DialogDisableOthers). The holder points at the dialog
+    // while it runs.
 
     template <class TDialog, class... TExtra>
-    int RunRowDialog(TDialog*& holder, uint16_t dialogId, cWindowManager* manager, int hideMode, int placeFlag,
+    int RunRowDialog(TDialog*& holder, uint16_t dialogId, cWindowManager* manager, int othersFlags, int placeFlag,
                      cCtrl* placeCtrl, TExtra&&... extra)
     {
-        return Core::RunRowEditor(manager, hideMode,
-                                  Editor(holder, dialogId, manager, placeFlag, placeCtrl, std::forward<TExtra>(extra)...));
+        return Core::RunRowEditor(
+            Editor(holder, dialogId, manager, othersFlags, placeFlag, placeCtrl, std::forward<TExtra>(extra)...));
     }
 
     template <class TDialog, class... TExtra>
-    int OpenRowDialog(TDialog*& holder, uint16_t dialogId, cWindowManager* manager, int hideMode, int placeFlag,
+    int OpenRowDialog(TDialog*& holder, uint16_t dialogId, cWindowManager* manager, int othersFlags, int placeFlag,
                       cCtrl* placeCtrl, TExtra&&... extra)
     {
-        return Core::OpenRowEditor(manager, hideMode,
-                                   Editor(holder, dialogId, manager, placeFlag, placeCtrl, std::forward<TExtra>(extra)...));
+        return Core::OpenRowEditor(
+            Editor(holder, dialogId, manager, othersFlags, placeFlag, placeCtrl, std::forward<TExtra>(extra)...));
     }
 
     template <class TDialog, class... TExtra>
-    int InsertRowDialog(TDialog*& holder, uint16_t dialogId, cWindowManager* manager, int hideMode, int placeFlag,
+    int InsertRowDialog(TDialog*& holder, uint16_t dialogId, cWindowManager* manager, int othersFlags, int placeFlag,
                         cCtrl* placeCtrl, TExtra&&... extra)
     {
-        return Core::InsertRowEditor(manager, hideMode,
-                                     Editor(holder, dialogId, manager, placeFlag, placeCtrl, std::forward<TExtra>(extra)...));
+        return Core::InsertRowEditor(
+            Editor(holder, dialogId, manager, othersFlags, placeFlag, placeCtrl, std::forward<TExtra>(extra)...));
     }
 
     // What a row editor given the pass-list flag receives: this list, or none.
@@ -122,18 +123,18 @@ protected:
 
 private:
     template <class TDialog, class... TExtra>
-    auto Editor(TDialog*& holder, uint16_t dialogId, cWindowManager* manager, int placeFlag, cCtrl* placeCtrl,
-                TExtra&&... extra)
+    auto Editor(TDialog*& holder, uint16_t dialogId, cWindowManager* manager, int othersFlags, int placeFlag,
+                cCtrl* placeCtrl, TExtra&&... extra)
     {
         cCtrl* place = placeCtrl ? placeCtrl : (placeFlag ? static_cast<cCtrl*>(this) : nullptr);
-        return [this, &holder, dialogId, manager, placeFlag, place, &extra...]() -> int {
+        return [this, &holder, dialogId, manager, othersFlags, placeFlag, place, &extra...]() -> int {
             holder = new (std::nothrow)
                 TDialog(dialogId, m_lpOwner, WindowKindDialog, manager, place, placeFlag, std::forward<TExtra>(extra)...);
             if (!holder) {
                 OutOfMemory();
                 return 0;
             }
-            const int result = holder->DoModal(0);
+            const int result = holder->DoModal(othersFlags);
             delete holder;
             holder = nullptr;
             return result;

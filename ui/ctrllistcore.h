@@ -72,26 +72,6 @@ struct CtrlListParam {
     }
 };
 
-// The last editing command the list ran (the kinds below), refused or not;
-// a cut counts only when its copy and its delete both ran. It is only
-// recorded: LastOperation() reads it, and neither the list nor any page
-// acts on it.
-enum eListOperation {
-    ListOpCut = 0,
-    ListOpCopy = 1,
-    ListOpPaste = 2,
-    ListOpAppend = 3,
-    ListOpInsert = 4,
-    ListOpClear = 5,
-    ListOpDelete = 6,
-    ListOpRowDialog = 7,
-};
-
-// Hide modes of a row editor: what happens to the other managed windows while it runs.
-constexpr int RowEditorKeepOthers = 0;
-constexpr int RowEditorHideOthers = 1;
-constexpr int RowEditorDisableOthers = 2;
-
 // Resets a record to its defaults; plain values become their zero value.
 template <class T>
 void ResetListRecord(T& record)
@@ -454,7 +434,6 @@ public:
     // Adds a default record at the end.
     int Append()
     {
-        m_LastOp = ListOpAppend;
         if (Full())
             return Refuse();
         m_Work->push_back(T{});
@@ -480,7 +459,6 @@ public:
     // append row); the new record becomes current.
     int InsertNew()
     {
-        m_LastOp = ListOpInsert;
         m_CurRow = GetCurSel();
         if (m_CurRow == -1)
             m_CurRow = 0;
@@ -504,7 +482,6 @@ public:
     // Resets the current (or every flagged) record to its defaults.
     int Clear()
     {
-        m_LastOp = ListOpClear;
         if (!m_Multi) {
             m_CurRow = GetCurSel();
             if (IsDataRow(m_CurRow)) {
@@ -566,7 +543,6 @@ public:
     // row alone; never below the minimum count.
     int Delete(int row, int onlyCurrent)
     {
-        m_LastOp = ListOpDelete;
         if (!m_Multi) {
             m_CurRow = row == -1 ? GetCurSel() : row;
             if (IsDataRow(m_CurRow)) {
@@ -648,7 +624,6 @@ public:
     // Copies the current (or every flagged) record to the list's clipboard.
     int CopySel()
     {
-        m_LastOp = ListOpCopy;
         if (!m_Multi) {
             m_CurRow = GetCurSel();
             if (!IsDataRow(m_CurRow))
@@ -678,7 +653,6 @@ public:
             return 0;
         if (!Delete(-1, 0))
             return 0;
-        m_LastOp = ListOpCut;
         return 1;
     }
 
@@ -686,7 +660,6 @@ public:
     // when the list would pass its maximum count.
     int Paste()
     {
-        m_LastOp = ListOpPaste;
         m_CurRow = GetCurSel();
         if (m_CurRow == -1)
             return Refuse();
@@ -754,44 +727,39 @@ public:
     // ---- row editors ----
     // editor() creates the row editor dialog of the current record, runs it
     // modally and deletes it; it answers the dialog's result, 0 when the
-    // dialog could not be created. others has ShowAll(int) and EnableAll(int)
-    // (the window manager) and may be null.
+    // dialog could not be created. What the dialog takes from the other
+    // windows while it runs is its own run's (cDialog::DoModal).
 
-    template <class Others, class Editor>
-    int RunRowEditor(Others* others, int hideMode, Editor&& editor)
+    template <class Editor>
+    int RunRowEditor(Editor&& editor)
     {
         if (GetCurData() == -1)
             return 0;
-        SwitchOthers(others, hideMode, 0);
         const int result = editor();
         if (result)
             Refill();
         // The dialog ran inside a command that froze the box: thaw it whatever the result.
         EndUpdate();
-        SwitchOthers(others, hideMode, 1);
         return result;
     }
 
-    template <class Others, class Editor>
-    int OpenRowEditor(Others* others, int hideMode, Editor&& editor)
+    template <class Editor>
+    int OpenRowEditor(Editor&& editor)
     {
-        m_LastOp = ListOpRowDialog;
-        return RunRowEditor(others, hideMode, std::forward<Editor>(editor));
+        return RunRowEditor(std::forward<Editor>(editor));
     }
 
     // Inserts a default record and opens the row editor on it. Cancelled: the
     // record goes again, result 0. Accepted: the row after it (the one that
     // was current) becomes current again, so a run of inserts keeps its
     // order; result 1. A refused insert answers 0.
-    template <class Others, class Editor>
-    int InsertRowEditor(Others* others, int hideMode, Editor&& editor)
+    template <class Editor>
+    int InsertRowEditor(Editor&& editor)
     {
         if (!InsertNew())
             return 0;
-        m_LastOp = ListOpInsert;
-        if (RunRowEditor(others, hideMode, std::forward<Editor>(editor)) == 0) {
+        if (RunRowEditor(std::forward<Editor>(editor)) == 0) {
             Delete(m_CurRow, 1);
-            m_LastOp = ListOpInsert;
             return 0;
         }
         SelectNext(1);
@@ -810,7 +778,6 @@ public:
     int AnchorRow() const { return m_AnchorRow; }
     int TopRow() const { return m_TopRow; }
     const cVector<int>& SelFlags() const { return m_Flags; }
-    int LastOperation() const { return m_LastOp; }
     bool IsMulti() const { return m_Multi; }
     bool AllowsNone() const { return m_AllowNone; }
     int FirstIndex() const { return m_FirstIndex; }
@@ -876,17 +843,6 @@ private:
         return 0;
     }
 
-    template <class Others>
-    static void SwitchOthers(Others* others, int hideMode, int on)
-    {
-        if (!others)
-            return;
-        if (hideMode == RowEditorHideOthers)
-            others->ShowAll(on);
-        else if (hideMode == RowEditorDisableOthers)
-            others->EnableAll(on);
-    }
-
     iListBox* m_Box = nullptr;
     int m_CurRow = -1;
     int m_AnchorRow = -1;
@@ -909,7 +865,6 @@ private:
     std::string m_AppendText;
     sListIds m_AccelIds;
     sListIds m_PopupIds;
-    int m_LastOp = ListOpCopy;
     ListRowTextFn<T> m_RowText = nullptr;
     ListRowTextCtxFn<T> m_RowTextCtx = nullptr;
     const void* m_RowContext = nullptr;

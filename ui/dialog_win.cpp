@@ -166,52 +166,6 @@ INT_PTR CALLBACK cDialog::PageProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lP
     return Dispatch(self, hWnd, msg, wParam, lParam);
 }
 
-void cDialog::HideAndDisableOthers()
-{
-    const bool managed = m_lpWndMgr && (m_Flags & (DialogHideOthers | DialogDisableOthers));
-    if (!managed && !m_OpenerAway)
-        return;
-    m_hReturnTo = GetActiveWindow();
-    m_OthersAway = true;
-    if (m_OpenerAway)
-        m_OpenerAway(0);
-    if (!m_lpWndMgr)
-        return;
-    if (m_Flags & DialogHideOthers)
-        m_lpWndMgr->ShowAll(0);
-    if (m_Flags & DialogDisableOthers)
-        m_lpWndMgr->EnableAll(0);
-}
-
-// Windows hands the activation of a window that goes to another only when
-// that one is shown and enabled by then; otherwise to none, or to any it
-// finds, and the author's keys go nowhere. So what a run took away comes
-// back before its window is destroyed, once.
-void cDialog::GiveOthersBack()
-{
-    if (!m_OthersAway)
-        return;
-    m_OthersAway = false;
-    // Enabled before shown: showing a window activates it, and a disabled
-    // one would take the activation it cannot use.
-    if (m_lpWndMgr) {
-        if (m_Flags & DialogDisableOthers)
-            m_lpWndMgr->EnableAll(1);
-        if (m_Flags & DialogHideOthers)
-            m_lpWndMgr->ShowAll(1);
-    }
-    if (m_OpenerAway)
-        m_OpenerAway(1);
-}
-
-void cDialog::ReturnActivation()
-{
-    const HWND back = m_hReturnTo;
-    m_hReturnTo = nullptr;
-    if (back && IsWindow(back) && IsWindowVisible(back) && IsWindowEnabled(back) && GetActiveWindow() != back)
-        SetActiveWindow(back);
-}
-
 int cDialog::DoModal(int flags)
 {
     if (m_hWnd)
@@ -219,12 +173,12 @@ int cDialog::DoModal(int flags)
     Close(0);
     m_Modeless = 0;
     m_Flags = flags;
-    HideAndDisableOthers();
+    m_Others.Take(m_lpWndMgr, flags);
     INT_PTR result = DialogBoxParamA(m_hInst, MAKEINTRESOURCEA(m_ResId), m_hParent, m_lpProc,
                                      reinterpret_cast<LPARAM>(this));
     m_hWnd = nullptr;
     OnDestroy();
-    ReturnActivation();
+    m_Others.ReturnActivation();
     if (result == -1) {
         // Never read as a confirmation by the caller.
         WriteReport("DialogBoxParam failed (dialog %u)", static_cast<unsigned>(m_ResId));
@@ -242,12 +196,11 @@ void cDialog::Create(int flags, int show)
         return;
     m_Modeless = 1;
     m_Flags = flags;
-    HideAndDisableOthers();
+    m_Others.Take(m_lpWndMgr, flags);
     m_hWnd = CreateDialogParamA(m_hInst, MAKEINTRESOURCEA(m_ResId), m_hParent, m_lpProc,
                                 reinterpret_cast<LPARAM>(this));
     if (!m_hWnd) {
-        GiveOthersBack();
-        m_hReturnTo = nullptr;
+        m_Others.GiveBack();
         DebugMessage("システムリソース不足です！");
         MessageBeep(MB_OK);
         Platform().RequestClose();
@@ -261,11 +214,15 @@ void cDialog::Close(int result)
     m_Ctrls.clear();
     if (!m_hWnd)
         return;
-    GiveOthersBack();
+    // Windows hands the activation of a window that goes to another only
+    // when that one is shown and enabled by then; otherwise to none, or to
+    // any it finds, and the author's keys go nowhere. So what the run took
+    // comes back before its window is destroyed.
+    m_Others.GiveBack();
     if (m_Modeless) {
         DestroyWindow(m_hWnd);
         m_hWnd = nullptr;
-        ReturnActivation();
+        m_Others.ReturnActivation();
     } else {
         EndDialog(m_hWnd, result);
     }
@@ -274,7 +231,7 @@ void cDialog::Close(int result)
 void cDialog::OnDestroy()
 {
     // A window destroyed without Close (its owner went first).
-    GiveOthersBack();
+    m_Others.GiveBack();
 }
 
 void cDialog::Destroy()

@@ -7,16 +7,12 @@
 #include "ui/ctrlbitmap_win.h"
 #include "ui/ctrlscroll_win.h"
 #include "ui/hook_win.h"
+#include "ui/othersaway_win.h"
 #include "ui/window_win.h"
 
 #include <functional>
 
 class cPropWnd;
-
-// Show flags of a run: the other managed windows are hidden (2) and/or
-// disabled (4) while the dialog exists.
-constexpr int DialogHideOthers = 2;
-constexpr int DialogDisableOthers = 4;
 
 // The control ids of a dialog's own scroll bars (1008 and 1009 from start-up).
 void SetDialogScrollBarIds(uint16_t horizontal, uint16_t vertical);
@@ -39,16 +35,22 @@ public:
     virtual void OnInitDialog(WPARAM wParam, LPARAM lParam);
 
     // Runs the dialog modally; its result, or 0 when it already has a window
-    // or cannot be created.
+    // or cannot be created. The flags take the other managed windows away
+    // while it runs (DialogHideOthers, DialogDisableOthers); they are back
+    // before its window goes, and the window that was active when it began
+    // is active again after.
     int DoModal(int flags);
     // Creates it modelessly, shown (show 1) or hidden.
     void Create(int flags, int show);
     void Close(int result);
     void OnDestroy();
     // What the run takes from its opener besides the managed windows (the
-    // world map hides itself and its palettes behind its settings): called
-    // with 0 when the run starts and with 1 before its window goes.
-    std::function<void(int)> m_OpenerAway;
+    // world map hides itself and its palettes behind its settings): the step
+    // aside when the run starts, the step back before its window goes.
+    void SetOpenerSteps(std::function<void()> stepAside, std::function<void()> comeBack)
+    {
+        m_Others.SetOpenerSteps(std::move(stepAside), std::move(comeBack));
+    }
     // Closes a modeless dialog and unlists it; the first thing a dialog
     // class's destructor does.
     void Destroy();
@@ -87,10 +89,6 @@ public:
     int32_t m_Modeless = 0;
     int32_t m_Flags = 0;
     int32_t m_Result = 0;
-    // The others are hidden or disabled by this run, and the window that was
-    // active when it began.
-    bool m_OthersAway = false;
-    HWND m_hReturnTo = nullptr;
     cHook m_Hook;
     cWindow* m_lpParentWnd = nullptr;
     cPropWnd* m_lpPropWnd = nullptr;
@@ -108,10 +106,11 @@ private:
     friend class cFrozenListsThaw;
     void ThawFrozenLists();
 
+    // What this run took from the other windows, and the window that was
+    // active when it began.
+    cOthersAway m_Others;
+
     void Setup(uint16_t resId, cWindow* parent, int kind, cWindowManager* manager);
-    void HideAndDisableOthers();
-    void GiveOthersBack();
-    void ReturnActivation();
     void PlaceBars();
     void ScrollOwnBar(cCtrlScroll& bar, WPARAM wParam);
     static INT_PTR Dispatch(cDialog* self, HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);

@@ -43,7 +43,6 @@ public:
     int Decimals() const { return m_Decimals; }
     bool IsEmpty() const { return m_Empty; }
     const std::string& PendingText() const { return m_Pending; }
-    void ClearPending() { m_Pending.clear(); }
 
     T ClampToRange(T value) const
     {

@@ -42,12 +42,12 @@ void cInputDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     }
 }
 
-int RunOwnedInputDlg(cInputDlg* made)
+int RunOwnedInputDlg(cInputDlg* made, int othersFlags)
 {
     std::unique_ptr<cInputDlg> dialog(made);
     if (!dialog) {
         OutOfMemory();
         return 0;
     }
-    return dialog->DoModal(0);
+    return dialog->DoModal(othersFlags);
 }

@@ -22,6 +22,6 @@ protected:
     virtual void RegisterEdit() = 0;
 };
 
-// Runs a freshly made input dialog modally and deletes it; 0 when it could
-// not be made.
-int RunOwnedInputDlg(cInputDlg* made);
+// Runs a freshly made input dialog modally (DoModal with the flags) and
+// deletes it; 0 when it could not be made.
+int RunOwnedInputDlg(cInputDlg* made, int othersFlags = 0);

@@ -32,7 +32,7 @@ int CALLBACK cPropWnd::PropSheetCallback(HWND hWnd, UINT msg, LPARAM)
     return 0;
 }
 
-int cPropWnd::Create()
+int cPropWnd::Create(int othersFlags)
 {
     m_Modeless = 1;
     for (cDialog* page : m_Pages) {
@@ -72,9 +72,11 @@ int cPropWnd::Create()
     psh.nStartPage = 0;
     psh.phpage = m_hPages.get();
     psh.pfnCallback = PropSheetCallback;
+    m_Others.Take(m_lpWndMgr, othersFlags);
     m_hSheet = reinterpret_cast<HWND>(PropertySheetA(&psh));
     if (!m_hSheet || m_hSheet == reinterpret_cast<HWND>(-1)) {
         m_hSheet = nullptr;
+        m_Others.GiveBack();
         ErrorBox("ウインドウの生成に失敗！");
         if (m_hOwner)
             PostMessageA(m_hOwner, WM_CLOSE, 0, 0);
@@ -101,10 +103,16 @@ void cPropWnd::Place()
 
 void cPropWnd::DestroySheet()
 {
-    if (m_Modeless && m_hSheet) {
-        DestroyWindow(m_hSheet);
-        m_hSheet = nullptr;
-    }
+    if (!m_Modeless || !m_hSheet)
+        return;
+    // Windows hands the activation of a window that goes to its owner only
+    // when the owner is shown and enabled by then, and otherwise to any
+    // window it finds or to none: the others come back first.
+    const HWND owner = GetWindow(m_hSheet, GW_OWNER);
+    m_Others.GiveBack();
+    DestroyWindow(m_hSheet);
+    m_hSheet = nullptr;
+    m_Others.ReturnActivation(owner);
 }
 
 void cPropWnd::SetCurPage(int index)

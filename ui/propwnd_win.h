@@ -5,11 +5,13 @@
 // points to it; once the user closes the sheet the manager deletes the
 // object and clears that member.
 #include "base/containers.h"
+#include "ui/othersaway_win.h"
 #include "ui/windowmanager_win.h"
 
 #include <windows.h>
 #include <prsht.h>
 
+#include <functional>
 #include <memory>
 
 class cDialog;
@@ -31,10 +33,20 @@ public:
             m_lpWndMgr->AddPropWnd(self, ownerMember);
     }
 
-    // Creates the page records and the modeless sheet; 1 on success.
-    int Create();
+    // Creates the page records and the modeless sheet; 1 on success. The
+    // flags take the other managed windows away while the sheet exists, as
+    // a dialog's run does (DialogHideOthers, DialogDisableOthers).
+    int Create(int othersFlags = 0);
+    // The opener's own steps aside and back around the sheet.
+    void SetOpenerSteps(std::function<void()> stepAside, std::function<void()> comeBack)
+    {
+        m_Others.SetOpenerSteps(std::move(stepAside), std::move(comeBack));
+    }
     // Moves the new sheet to where sheets open (ui/placement.h).
     void Place();
+    // The sheet goes: what it took from the others comes back first, and
+    // once it has gone the window that was active when it opened is active
+    // again (else, when no window an author can reach is, its owner).
     void DestroySheet();
     void SetCurPage(int index);
     int GetCurPage() const;
@@ -54,4 +66,7 @@ public:
     cVector<cDialog*> m_Pages;   // in tab order; the derived class owns the pages
     std::unique_ptr<HPROPSHEETPAGE[]> m_hPages;
     HWND m_hSheet = nullptr;
+
+private:
+    cOthersAway m_Others;
 };

@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr int SheetApplyId = 0x3021;   // the sheet's 適用
 const char* const PrevProcProperty = "SHEET_APPLY_PROC";
 const char* const FocusFromProperty = "SHEET_APPLY_FOCUS_FROM";
 const char* const FocusLostProperty = "SHEET_APPLY_FOCUS_LOST";

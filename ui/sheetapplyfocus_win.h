@@ -6,6 +6,9 @@
 // it before 適用 took it.
 #include <windows.h>
 
+// The id of a property sheet's 適用 button.
+constexpr int SheetApplyId = 0x3021;
+
 // Watches the 適用 button of the sheet; once per sheet.
 void WatchSheetApplyFocus(HWND sheet);
 

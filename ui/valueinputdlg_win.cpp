@@ -33,7 +33,8 @@ int RunValueInputDlg(cWindow* owner, cWindowManager* manager, int32_t* value, in
 }
 
 int RunValueInputDlgAt(cWindow* owner, cWindowManager* manager, int32_t* value, int32_t minimum, int32_t maximum,
-                       const char* caption, int x, int y)
+                       const char* caption, int x, int y, int othersFlags)
 {
-    return RunOwnedInputDlg(new (std::nothrow) cValueInputDlg(owner, manager, value, minimum, maximum, caption, x, y));
+    return RunOwnedInputDlg(new (std::nothrow) cValueInputDlg(owner, manager, value, minimum, maximum, caption, x, y),
+                            othersFlags);
 }

@@ -31,7 +31,8 @@ private:
 
 // Run the dialog modally: 1 when the author confirmed (value then holds the
 // new number), 0 when cancelled, closed, or the dialog could not be made.
+// The flags take the other managed windows away while it runs (DoModal).
 int RunValueInputDlg(cWindow* owner, cWindowManager* manager, int32_t* value, int32_t minimum, int32_t maximum,
                      const char* caption, cCtrl* centreOn, int centre);
 int RunValueInputDlgAt(cWindow* owner, cWindowManager* manager, int32_t* value, int32_t minimum, int32_t maximum,
-                       const char* caption, int x, int y);
+                       const char* caption, int x, int y, int othersFlags = 0);

@@ -12,25 +12,6 @@ HWND CurrentPage(HWND sheet)
     return sheet ? reinterpret_cast<HWND>(SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0)) : nullptr;
 }
 
-// The window that opened a sheet is disabled while the sheet is open, and
-// its closing enables it again only once the sheet is gone. Windows hands
-// the activation of a window that goes to its owner only when the owner is
-// enabled by then, and otherwise to any window it finds: the hidden
-// application window, which would take the author's next key. So the owner
-// is enabled first, when it is one of ours.
-void EnableOwner(cWindowManager& manager, HWND sheet)
-{
-    const HWND owner = sheet ? GetWindow(sheet, GW_OWNER) : nullptr;
-    if (!owner)
-        return;
-    for (int i = 0; i < manager.WindowCount(); ++i)
-        if (cWindow* w = manager.WindowAt(i); w && w->m_hWnd == owner)
-            w->RemoveStyle(WS_DISABLED);
-    for (int i = 0; i < manager.SheetCount(); ++i)
-        if (cPropWnd* s = manager.SheetAt(i); s && s->m_hSheet == owner)
-            s->RemoveStyle(WS_DISABLED);
-}
-
 }
 
 int cWindowManager::PreTranslate(MSG* msg)
@@ -60,24 +41,12 @@ int cWindowManager::PreTranslate(MSG* msg)
     }
 
     // 2. A sheet the user closed answers with no current page: destroy it and
-    //    delete its object; this message is not dispatched.
-    HWND opener = nullptr;
-    bool released = ReleaseFirstClosed([](cPropWnd* s) { return s->m_hSheet && !CurrentPage(s->m_hSheet); },
-                                       [this, &opener](cPropWnd* s) {
-                                           if (GetActiveWindow() == s->m_hSheet)
-                                               opener = GetWindow(s->m_hSheet, GW_OWNER);
-                                           EnableOwner(*this, s->m_hSheet);
-                                           s->DestroySheet();
-                                       });
-    if (released) {
-        // An opener that its closing showed again only now (the main editor
-        // window behind a project editor) could not take the activation
-        // from Windows: it gets it here.
-        if (opener && IsWindow(opener) && IsWindowVisible(opener) && IsWindowEnabled(opener) &&
-            GetActiveWindow() != opener)
-            SetActiveWindow(opener);
+    //    delete its object; this message is not dispatched. Its going gives
+    //    the others back and the activation to the window it came from
+    //    (cPropWnd::DestroySheet).
+    if (ReleaseFirstClosed([](cPropWnd* s) { return s->m_hSheet && !CurrentPage(s->m_hSheet); },
+                           [](cPropWnd* s) { s->DestroySheet(); }))
         return 1;
-    }
 
     // 3. Dialog navigation of each window, 4. of each sheet. A page's keys
     //    are its sheet's: the page would take Ctrl+Tab for a plain Tab, and

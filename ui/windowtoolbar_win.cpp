@@ -7,6 +7,21 @@ namespace {
 constexpr int StripImageWidth = 16;
 constexpr int StripImageHeight = 15;
 
+// The tooltip window that serves the toolbar: the last one made, while its
+// tools lie on that toolbar; null when none does yet.
+HWND TooltipsOf(const std::vector<HWND>& tooltips, HWND toolbar)
+{
+    if (tooltips.empty() || !IsWindow(tooltips.back()))
+        return nullptr;
+    char text[256] = {};
+    TOOLINFOA ti = {};
+    ti.cbSize = TTTOOLINFOA_V2_SIZE;
+    ti.lpszText = text;
+    if (!SendMessageA(tooltips.back(), TTM_ENUMTOOLSA, 0, reinterpret_cast<LPARAM>(&ti)) || ti.hwnd != toolbar)
+        return nullptr;
+    return tooltips.back();
+}
+
 }
 
 void cWindow::AddStatusBar(int id, const char* text)
@@ -91,15 +106,22 @@ void cWindow::AddToolBitmap(sToolButton* buttons, int count, const char* fileNam
 
 void cWindow::AddToolTip(sToolButton* button, int index)
 {
-    if (!m_hToolbar)
-        return;
-    HWND tip = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
-                               CW_USEDEFAULT, CW_USEDEFAULT, m_hWnd, nullptr, m_hInst, nullptr);
-    if (!tip)
-        return;
-    m_Tooltips.push_back(tip);
+    if (!m_hToolbar || !button->tip || !*button->tip)
+        return;   // a separator has nothing to tell
+    // One tooltip window serves the whole toolbar, one tool per button: a
+    // window of its own for each button would take the toolbar's mouse
+    // from the one before, so that only the last button ever told its text.
+    HWND tooltips = TooltipsOf(m_Tooltips, m_hToolbar);
+    if (!tooltips) {
+        tooltips = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                                   CW_USEDEFAULT, CW_USEDEFAULT, m_hWnd, nullptr, m_hInst, nullptr);
+        if (!tooltips)
+            return;
+        m_Tooltips.push_back(tooltips);
+    }
     if (index == -1)
         index = static_cast<int>(SendMessageA(m_hToolbar, TB_BUTTONCOUNT, 0, 0)) - 1;
+    // The rectangle is the button's as it is added.
     RECT rc = {};
     SendMessageA(m_hToolbar, TB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&rc));
     TOOLINFOA ti = {};
@@ -107,9 +129,10 @@ void cWindow::AddToolTip(sToolButton* button, int index)
     ti.cbSize = TTTOOLINFOA_V2_SIZE;
     ti.uFlags = TTF_SUBCLASS;
     ti.hwnd = m_hToolbar;
-    ti.uId = reinterpret_cast<UINT_PTR>(button->tip);
+    // The button's place names its tool: two buttons may share a text.
+    ti.uId = static_cast<UINT_PTR>(index);
     ti.rect = rc;
     ti.hinst = m_hInst;
     ti.lpszText = const_cast<char*>(button->tip);
-    SendMessageA(tip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&ti));
+    SendMessageA(tooltips, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&ti));
 }

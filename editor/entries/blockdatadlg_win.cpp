@@ -135,11 +135,12 @@ void cBlockDataDlg::OnAction()
         return;
     cCtrlEditVal<int32_t>& x = m_ActionX[0].m_Ctrl;
     x.Enable(pick.enableX ? 1 : 0);
-    x.SetRange(pick.low, pick.high);
-    if (pick.setDefault)
+    if (pick.setDefault) {
+        x.SetRange(pick.low, pick.high);
         x.SetValue(pick.value);
-    else
-        x.ShowValue(x.GetValue(), 1);
+    } else {
+        x.ChangeRange(pick.low, pick.high);
+    }
 }
 
 void cBlockDataDlg::OnItemPalette()

@@ -498,7 +498,7 @@ void cCharaFlowPage::InsertCondition()
     param.isNew = 1;
     param.distanceAllowed = 1;
     param.context = &Context();
-    if (m_CondList.OpenRowDialog(m_lpChooser, CondChooserDlgId, m_lpWndMgr, RowEditorKeepOthers, 1, nullptr, param))
+    if (m_CondList.OpenRowDialog(m_lpChooser, CondChooserDlgId, m_lpWndMgr, DialogKeepOthers, 1, nullptr, param))
         m_CondList.SelectNext(1);
     else
         m_CondList.Delete(m_CondList.CurRow(), 1);
@@ -514,7 +514,7 @@ void cCharaFlowPage::EditCondition()
     param.target = &m_Edit.conditions[data];
     param.distanceAllowed = 1;
     param.context = &Context();
-    if (m_CondList.OpenRowDialog(m_lpChooser, CondChooserDlgId, m_lpWndMgr, RowEditorKeepOthers, 1, nullptr, param))
+    if (m_CondList.OpenRowDialog(m_lpChooser, CondChooserDlgId, m_lpWndMgr, DialogKeepOthers, 1, nullptr, param))
         StoreFlow();
 }
 
@@ -526,7 +526,7 @@ void cCharaFlowPage::InsertKeyCond()
     if (data < 0 || !m_Edit.keyConditions.IsIndex(data))
         return;
     cEdKeyCond* target = &m_Edit.keyConditions[data];
-    if (m_KeyList.OpenRowDialog(m_lpKeyDlg, KeyCondDlgId, m_lpWndMgr, RowEditorKeepOthers, 1, nullptr, target))
+    if (m_KeyList.OpenRowDialog(m_lpKeyDlg, KeyCondDlgId, m_lpWndMgr, DialogKeepOthers, 1, nullptr, target))
         m_KeyList.SelectNext(1);
     else
         m_KeyList.Delete(m_KeyList.CurRow(), 1);
@@ -539,7 +539,7 @@ void cCharaFlowPage::EditKeyCond()
     if (data < 0 || !m_Edit.keyConditions.IsIndex(data))
         return;
     cEdKeyCond* target = &m_Edit.keyConditions[data];
-    if (m_KeyList.OpenRowDialog(m_lpKeyDlg, KeyCondDlgId, m_lpWndMgr, RowEditorKeepOthers, 1, nullptr, target))
+    if (m_KeyList.OpenRowDialog(m_lpKeyDlg, KeyCondDlgId, m_lpWndMgr, DialogKeepOthers, 1, nullptr, target))
         StoreFlow();
 }
 

@@ -105,7 +105,7 @@ void cEntryCondList::Edit(cDialog* page)
     CondEditParam param;
     param.target = &(*m_lpConditions)[data];
     param.context = m_lpContext;
-    m_List.OpenRowDialog(m_lpChooser, CondChooserDlgId, page->m_lpWndMgr, RowEditorKeepOthers, 1, nullptr, param);
+    m_List.OpenRowDialog(m_lpChooser, CondChooserDlgId, page->m_lpWndMgr, DialogKeepOthers, 1, nullptr, param);
 }
 
 void cEntryCondList::Insert(cDialog* page)
@@ -119,7 +119,7 @@ void cEntryCondList::Insert(cDialog* page)
     param.target = &(*m_lpConditions)[data];
     param.isNew = 1;
     param.context = m_lpContext;
-    if (m_List.OpenRowDialog(m_lpChooser, CondChooserDlgId, page->m_lpWndMgr, RowEditorKeepOthers, 1, nullptr, param))
+    if (m_List.OpenRowDialog(m_lpChooser, CondChooserDlgId, page->m_lpWndMgr, DialogKeepOthers, 1, nullptr, param))
         m_List.SelectNext(1);
     else
         m_List.Delete(m_List.CurRow(), 1);

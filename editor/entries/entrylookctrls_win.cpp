@@ -21,23 +21,21 @@ void ApplyGraphicKind(int kind, const sLookFrameRanges& ranges, cCtrlEditVal<int
 {
     if (kind == GraphicKindChara) {
         frame.Enable(1);
-        frame.SetRange(ranges.charaLow, ranges.charaHigh);
-        number.SetRange(1, SheetCells);
+        frame.ChangeRange(ranges.charaLow, ranges.charaHigh);
+        number.ChangeRange(1, SheetCells);
         picker.Enable(1);
     } else if (kind == GraphicKindSpecial) {
         frame.Enable(1);
-        frame.SetRange(ranges.specialLow, ranges.specialHigh);
+        frame.ChangeRange(ranges.specialLow, ranges.specialHigh);
         // With fewer than two special bitmaps the range keeps its one number.
         const int last = std::max(1, Database.m_CharaExcs.Count() - 1);
-        number.SetRange(1, static_cast<int16_t>(std::min<int>(last, WidestGraphicNo)));
+        number.ChangeRange(1, static_cast<int16_t>(std::min<int>(last, WidestGraphicNo)));
         picker.Enable(0);
     } else {
         frame.Enable(0);
-        number.SetRange(1, SheetCells);
+        number.ChangeRange(1, SheetCells);
         picker.Enable(1);
     }
-    number.ShowValue(number.GetValue(), 1);
-    frame.ShowValue(frame.GetValue(), 1);
 }
 
 void ApplyMarkMode(int mode, cCtrl& number, cCtrl& picker)

@@ -24,11 +24,11 @@ void cEntryWnd::Teardown()
         (host->*m_Closed)();
 }
 
-int cEntryWnd::Create()
+int cEntryWnd::Create(int othersFlags)
 {
     if (!MakePages())
         return 0;
-    if (!cPropWnd::Create())
+    if (!cPropWnd::Create(othersFlags))
         return 0;
     m_Created = true;
     SetWindowTextA(m_hSheet, m_Title);

@@ -5,8 +5,8 @@
 // page and then on the page the user last left a window of its kind on
 // (kept while the program runs). When the author closed it (the window
 // manager then deletes it), the main editor window takes over; a window its
-// holder deletes while it is open (a new window taking its place) hands
-// nothing back.
+// holder deletes while it is open (a new window taking its place) gives the
+// other windows back (cPropWnd) but leaves the main window's follow-up out.
 #include "editor/shared/editorhost.h"
 #include "ui/propwnd_win.h"
 
@@ -21,7 +21,7 @@ public:
     ~cEntryWnd() override;
 
     // Builds the pages and the sheet; 1 on success.
-    int Create();
+    int Create(int othersFlags = 0);
 
     // The first page's duty on 適用 and キャンセル.
     void RememberCurPage();

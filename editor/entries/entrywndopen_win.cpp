@@ -26,8 +26,6 @@ void OpenDefaultEntry(eEntryKind kind, cWindow* owner, cWindowManager* manager, 
                       cCharaDataWnd*& charaWnd, cItemDataWnd*& itemWnd)
 {
     StageEdit.m_EditSource = EditSourceDefaultEntry;
-    if (manager)
-        manager->EnableAll(0);
     const cEntryEditContext context = ProgramEntryContext(kind);
     switch (kind) {
     case EntryBlock:

@@ -1,12 +1,13 @@
 #pragma once
 // Opening an entry window: the context of the program's documents for the
 // record the editing state names, and the replacement of the window an
-// owner member holds. Every opener disables the managed windows first; the
-// main editor window enables them again when the entry window closes.
+// owner member holds. The window disables the other managed windows while
+// it exists and enables them again before it goes (cPropWnd).
 #include "data/datacontext.h"
 #include "editor/shared/entryeditcontext.h"
 #include "ui/ctrlregistry.h"
 #include "ui/messagebox.h"
+#include "ui/othersaway_win.h"
 
 #include <new>
 
@@ -34,7 +35,7 @@ void ReplaceEntryWindow(Wnd*& holder, const cEntryEditContext& context, cWindow*
     }
     holder = made;
     made->Register(made, &holder);
-    made->Create();
+    made->Create(DialogDisableOthers);
 }
 
 // The project options' buttons "ブロック", "キャラ" and "アイテム": the

@@ -55,10 +55,9 @@ void cKeyCondDlg::UpdateState()
 {
     cCtrlEditVal<int16_t>& from = m_Times[0].m_Ctrl;
     cCtrlEditVal<int16_t>& to = m_Times[1].m_Ctrl;
-    to.SetRange(from.GetValue(), LongestPress);
     // A start raised past the end brings the end up to it at once, but an
     // end the author is typing keeps its digits until the focus leaves it.
-    to.OnChange();
+    to.ChangeRange(from.GetValue(), LongestPress);
     const int bounded = m_Checks[1].m_Ctrl.GetCheck() == BST_CHECKED ? 0 : 1;
     from.Enable(bounded);
     to.Enable(bounded);

@@ -224,8 +224,7 @@ void cCmdCtrlSet::SetEditValue(uint16_t id, int value)
 void cCmdCtrlSet::SetEditRange(uint16_t id, int low, int high)
 {
     if (auto* c = Lookup(m_Edit16, id)) {
-        c->SetRange(static_cast<int16_t>(low), static_cast<int16_t>(high));
-        c->OnChange();
+        c->ChangeRange(static_cast<int16_t>(low), static_cast<int16_t>(high));
     } else {
         ReportMissingCtrlId(id);
     }

@@ -13,11 +13,9 @@ namespace {
 
 constexpr int PreviewSide = 32;
 
-// The edit's change handler shows the value held to the new range.
 void Narrow(cCtrlEditVal<int32_t>& edit, int minimum, int maximum)
 {
-    edit.SetRange(minimum, maximum);
-    edit.OnChange();
+    edit.ChangeRange(minimum, maximum);
 }
 
 }

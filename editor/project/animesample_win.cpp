@@ -15,10 +15,9 @@ constexpr int PreviewSide = 32;
 template <class T>
 void NarrowTo(cCtrlEditVal<T>& edit, int minimum, int maximum)
 {
-    edit.SetRange(static_cast<T>(minimum), static_cast<T>(maximum));
     // Runs on every command of the page: a field being typed into keeps the
     // author's digits.
-    edit.OnChange();
+    edit.ChangeRange(static_cast<T>(minimum), static_cast<T>(maximum));
 }
 
 }

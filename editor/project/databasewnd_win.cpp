@@ -58,7 +58,7 @@ cDatabaseWnd::~cDatabaseWnd()
     m_Pages.clear();
 }
 
-int cDatabaseWnd::Create()
+int cDatabaseWnd::Create(int othersFlags)
 {
     for (int tab = 0; tab < DbTabCount; ++tab) {
         m_lpDbPages[tab] = PageMakers[tab](m_lpOwner, m_lpWndMgr);
@@ -70,7 +70,7 @@ int cDatabaseWnd::Create()
     m_lpDbPages[DbTabAnimeSet]->SetSheetOwner(this);
     for (cDbPage* page : m_lpDbPages)
         m_Pages.push_back(page);
-    if (!cPropWnd::Create())
+    if (!cPropWnd::Create(othersFlags))
         return 0;
     SetWindowTextA(m_hSheet, "データベース");
     return 1;

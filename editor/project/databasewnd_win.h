@@ -19,7 +19,7 @@ public:
     ~cDatabaseWnd() override;
 
     // Builds the ten pages and the sheet, opening on tab 0; 1 on success.
-    int Create();
+    int Create(int othersFlags = 0);
 
     // The sheet's apply, answered by tab 0: every page stores its list in tab
     // order, then the files are written. False when a file could not be

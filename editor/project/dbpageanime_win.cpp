@@ -66,17 +66,15 @@ void cDbPageAnime::EditPattern()
 {
     if (!StoredEntry())
         return;
-    m_lpWndMgr->EnableAll(0);
     m_lpPatternDlg = new (std::nothrow) cAnimePatternDlg(AnimePatternDlgId, this, WindowKindDialog, m_lpWndMgr,
                                                          &m_EditButton, 1, &m_Edit, sPatternOrigin{});
     if (m_lpPatternDlg) {
-        m_lpPatternDlg->DoModal(0);
+        m_lpPatternDlg->DoModal(DialogDisableOthers);
         delete m_lpPatternDlg;
         m_lpPatternDlg = nullptr;
     } else {
         OutOfMemory();
     }
-    m_lpWndMgr->EnableAll(1);
 }
 
 void cDbPageAnime::OnCommand(WPARAM wParam, LPARAM lParam)

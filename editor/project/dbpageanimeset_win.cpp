@@ -100,7 +100,7 @@ void cDbPageAnimeSet::EditAnime()
     sPatternOrigin origin;
     origin.fromSet = true;
     origin.previewShift = AnimeSetRowShift(d, m_Shifts[0].m_Ctrl.GetValue());
-    if (m_Animes.OpenRowDialog(m_lpPatternDlg, AnimePatternDlgId, m_lpWndMgr, RowEditorKeepOthers, 1, nullptr,
+    if (m_Animes.OpenRowDialog(m_lpPatternDlg, AnimePatternDlgId, m_lpWndMgr, DialogKeepOthers, 1, nullptr,
                                &anime, origin))
         ListStoreEdit();
 }

@@ -35,13 +35,13 @@ void cDbPageEffect::RegisterPageCtrls()
 
 int cDbPageEffect::EditFrame()
 {
-    return m_Frames.OpenRowDialog(m_lpFrameDlg, EffectFrameDlgId, m_lpWndMgr, RowEditorKeepOthers, 1, nullptr,
+    return m_Frames.OpenRowDialog(m_lpFrameDlg, EffectFrameDlgId, m_lpWndMgr, DialogKeepOthers, 1, nullptr,
                                   m_Frames.PassedList(1));
 }
 
 int cDbPageEffect::InsertFrame()
 {
-    return m_Frames.InsertRowDialog(m_lpFrameDlg, EffectFrameDlgId, m_lpWndMgr, RowEditorKeepOthers, 1, nullptr,
+    return m_Frames.InsertRowDialog(m_lpFrameDlg, EffectFrameDlgId, m_lpWndMgr, DialogKeepOthers, 1, nullptr,
                                     m_Frames.PassedList(1));
 }
 

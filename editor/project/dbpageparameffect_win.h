@@ -91,10 +91,8 @@ protected:
             cCtrlEditVal<int32_t>& edit = m_Params[i].m_Ctrl;
             m_Labels[i].m_Ctrl.SetText(p.label);
             edit.Enable(p.enabled ? 1 : 0);
-            if (s.applyRanges) {
-                edit.SetRange(p.minimum, p.maximum);
-                edit.ShowValue(edit.GetValue(), 0);
-            }
+            if (s.applyRanges)
+                edit.ChangeRange(p.minimum, p.maximum);
             if (s.reset)
                 edit.SetValue(p.value);
         }

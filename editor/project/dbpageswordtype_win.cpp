@@ -36,13 +36,13 @@ void cDbPageSwordType::RegisterPageCtrls()
 
 int cDbPageSwordType::EditPosition()
 {
-    return m_Positions.OpenRowDialog(m_lpPosDlg, SwordPosDlgId, m_lpWndMgr, RowEditorKeepOthers, 1, nullptr,
+    return m_Positions.OpenRowDialog(m_lpPosDlg, SwordPosDlgId, m_lpWndMgr, DialogKeepOthers, 1, nullptr,
                                      m_Positions.PassedList(1));
 }
 
 int cDbPageSwordType::InsertPosition()
 {
-    return m_Positions.InsertRowDialog(m_lpPosDlg, SwordPosDlgId, m_lpWndMgr, RowEditorKeepOthers, 1, nullptr,
+    return m_Positions.InsertRowDialog(m_lpPosDlg, SwordPosDlgId, m_lpWndMgr, DialogKeepOthers, 1, nullptr,
                                        m_Positions.PassedList(1));
 }
 

@@ -26,7 +26,7 @@ cPrjOptionWnd::~cPrjOptionWnd()
     m_Pages.clear();
 }
 
-int cPrjOptionWnd::Create()
+int cPrjOptionWnd::Create(int othersFlags)
 {
     m_lpGeneralPage = new (std::nothrow) cPrjOptGeneralPage(this, m_lpOwner, m_lpWndMgr);
     m_lpInheritPage = new (std::nothrow) cPrjOptInheritPage(m_lpOwner, m_lpWndMgr);
@@ -36,7 +36,7 @@ int cPrjOptionWnd::Create()
     }
     m_Pages.push_back(m_lpGeneralPage);
     m_Pages.push_back(m_lpInheritPage);
-    if (!cPropWnd::Create())
+    if (!cPropWnd::Create(othersFlags))
         return 0;
     SetWindowTextA(m_hSheet, "プロジェクトオプション");
     return 1;

@@ -20,7 +20,7 @@ public:
     ~cPrjOptionWnd() override;
 
     // Builds both pages and the sheet; 1 on success.
-    int Create();
+    int Create(int othersFlags = 0);
 
     // The sheet's apply, answered by the general page alone: the general
     // page, then the inheritance page store their controls (a page never

@@ -46,7 +46,7 @@ cSystemWnd::~cSystemWnd()
     m_Pages.clear();
 }
 
-int cSystemWnd::Create()
+int cSystemWnd::Create(int othersFlags)
 {
     // The pages bind the elements of the fixed lists; a short list would
     // leave a control without its field.
@@ -61,7 +61,7 @@ int cSystemWnd::Create()
     }
     for (cSysPage* page : m_lpPages)
         m_Pages.push_back(page);
-    if (!cPropWnd::Create())
+    if (!cPropWnd::Create(othersFlags))
         return 0;
     SetWindowTextA(m_hSheet, "システムの設定");
     return 1;

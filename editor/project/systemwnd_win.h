@@ -19,7 +19,7 @@ public:
     ~cSystemWnd() override;
 
     // Builds the six pages and the sheet, opening on tab 1; 1 on success.
-    int Create();
+    int Create(int othersFlags = 0);
 
     // The sheet's apply, answered by tab 1: every page stores its fields in
     // tab order, then the file is written. False when it could not be

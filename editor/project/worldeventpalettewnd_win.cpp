@@ -175,7 +175,7 @@ int cWorldEventPaletteWnd::RunTemplateDialog(int inserted)
     if (m_lpMapWnd)
         source.pushUndo = [map = m_lpMapWnd] { map->PushUndo(); };
     cWorldEventDlg*& holder = m_lpMapWnd ? m_lpMapWnd->m_lpEventDlg : m_lpOwnDlg;
-    return m_List.OpenRowDialog(holder, WorldEventDialog, m_lpWndMgr, RowEditorDisableOthers, 0, nullptr, source);
+    return m_List.OpenRowDialog(holder, WorldEventDialog, m_lpWndMgr, DialogDisableOthers, 0, nullptr, source);
 }
 
 void cWorldEventPaletteWnd::ChangeCount()

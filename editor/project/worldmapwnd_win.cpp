@@ -15,6 +15,7 @@
 #include "ui/ctrlregistry.h"
 #include "ui/messagebox.h"
 #include "ui/msgbox_win.h"
+#include "ui/toolbarseparator_win.h"
 
 #include <algorithm>
 #include <iterator>
@@ -70,10 +71,10 @@ sPlace WorldMapPlace(cWindow* parent)
 
 const sToolbarEntry StandardButtons[] = {
     {STD_FILESAVE, CmdSave, TBSTYLE_BUTTON, "上書き保存"},
-    {0, 0, TBSTYLE_SEP, ""},
+    ToolSeparator,
     {STD_UNDO, CmdUndo, TBSTYLE_BUTTON, "元に戻す"},
     {STD_REDOW, CmdRedo, TBSTYLE_BUTTON, "やり直し"},
-    {0, 0, TBSTYLE_SEP, ""},
+    ToolSeparator,
 };
 const sToolbarEntry LayerButtons[] = {
     {0, CmdChipButton, TBSTYLE_CHECKGROUP, "マップチップパレット"},
@@ -131,11 +132,13 @@ void cWorldMapWnd::CreateBars()
 
 void cWorldMapWnd::ShowAll(int flag)
 {
-    cWindow::Show(flag);
-    if (m_lpChipPalette)
-        m_lpChipPalette->Show(flag);
-    if (m_lpEventPalette)
-        m_lpEventPalette->Show(flag);
+    // Shown back without taking the activation one after the other, as the
+    // window manager shows its windows: whoever hid them hands it back.
+    const int show = flag ? SW_SHOWNA : SW_HIDE;
+    for (cWindow* w : {static_cast<cWindow*>(this), static_cast<cWindow*>(m_lpChipPalette),
+                       static_cast<cWindow*>(m_lpEventPalette)})
+        if (w && w->m_hWnd)
+            ShowWindow(w->m_hWnd, show);
 }
 
 void cWorldMapWnd::EnableAll(int flag)
@@ -392,11 +395,16 @@ void cWorldMapWnd::RunSettings()
     }
     // The map and its palettes step aside while the settings run, and are
     // back before the dialog goes, so the map takes the activation again.
-    m_lpSettingDlg->m_OpenerAway = [this](int flag) {
-        EnableAll(flag);
-        ShowAll(flag);
-    };
-    if (m_lpSettingDlg->DoModal(0)) {
+    m_lpSettingDlg->SetOpenerSteps(
+        [this] {
+            EnableAll(0);
+            Hide();
+        },
+        [this] {
+            EnableAll(1);
+            Show();
+        });
+    if (m_lpSettingDlg->DoModal(DialogKeepOthers)) {
         WorldMap.Normalize();
         WorldMapEdit.m_EventAtCursor = nullptr;
         SendMessageA(m_hWnd, WM_SIZE, 0, 0);

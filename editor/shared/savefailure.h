@@ -4,12 +4,10 @@
 #include <string>
 
 extern const char* const SaveFailureText;    // "%s の保存に失敗しました！"
-// The line added when a temporary file that an earlier save left behind,
-// and that could not be removed, stopped the save.
-extern const char* const SaveObstacleText;   // "前回の保存が残した一時ファイル %s を削除できません！"
 
 // The text of a failed save: format (with one %s) filled with the path, and
-// the line naming the leftover temporary file when that stopped the save.
+// the line naming the leftover temporary file when that stopped the save
+// ("前回の保存が残した一時ファイル %s を削除できません！").
 std::string SaveFailureMessage(const char* format, const std::string& path);
 
 // An error box naming the file.

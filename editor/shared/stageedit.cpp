@@ -1,6 +1,7 @@
 #include "editor/shared/stageedit.h"
 
 #include "app/programstage.h"
+#include "base/heapblock.h"
 #include "base/platform.h"
 #include "data/calcpitch.h"
 #include "data/stage.h"
@@ -174,10 +175,13 @@ uint64_t cStageEdit::UndoStepBytes(const cStage& stage)
 {
     const int32_t cells = stage.m_BlockLayer.Count();
     // A slot of each buffer is a layer object of each kind, a mask and a
-    // stamp in the buffers' own arrays.
+    // stamp in the buffers' own arrays; the heap's header and rounding of
+    // each of the ten arrays are counted in every step.
+    const uint64_t arrays = 10 * (HeapBlockBytes(1) - 1);
     const uint64_t slot = 2 * (sizeof(cCellLayer<cEdBlock>) + sizeof(cCellLayer<cEdChara>) +
                                sizeof(cCellLayer<cEdItem>) + sizeof(decltype(m_UndoMasks)::value_type) +
-                               sizeof(decltype(m_UndoStamps)::value_type));
+                               sizeof(decltype(m_UndoStamps)::value_type)) +
+                          arrays;
     // Each of its layers holds a table of chunk pointers.
     const uint64_t tables = 2 * (cCellLayer<cEdBlock>::ChunkTableBytes(cells) +
                                  cCellLayer<cEdChara>::ChunkTableBytes(stage.m_CharaLayer.Count()) +
@@ -191,6 +195,8 @@ uint64_t cStageEdit::UndoStepBytes(const cStage& stage)
 
 void cStageEdit::ResetUndo()
 {
+    // Freed means freed: a release still running on its thread ends first.
+    m_Release.Wait();
     Release(m_UndoBlocks);
     Release(m_UndoCharas);
     Release(m_UndoItems);
@@ -300,19 +306,6 @@ void SwapSlots(Buffers& b, int32_t i, int32_t j)
     std::swap(b.stamps[i], b.stamps[j]);
 }
 
-// Lets go of the layers of a slot outside the mask, so that a slot keeps no
-// records but its snapshot's.
-template <class Buffers>
-void ClearSlot(Buffers& b, int32_t i, int32_t keepMask)
-{
-    if (!(keepMask & LayerMaskBlock) && !b.blocks[i].Empty())
-        b.blocks[i].Clear();
-    if (!(keepMask & LayerMaskChara) && !b.charas[i].Empty())
-        b.charas[i].Clear();
-    if (!(keepMask & LayerMaskItem) && !b.items[i].Empty())
-        b.items[i].Clear();
-}
-
 // The layers of the mask move between two sets; the source's layers are
 // left empty.
 void MoveLayers(int32_t layerMask, cCellLayer<cEdBlock>& fromBlocks, cCellLayer<cEdChara>& fromCharas,
@@ -329,30 +322,38 @@ void MoveLayers(int32_t layerMask, cCellLayer<cEdBlock>& fromBlocks, cCellLayer<
 
 }
 
-void cStageEdit::MakeRoom(Buffers target, int32_t slots, int32_t layerMask)
+void cStageEdit::LetGo(Buffers b, int32_t i)
+{
+    m_Release.Take(b.blocks[i], b.charas[i], b.items[i]);
+}
+
+void cStageEdit::MakeRoom(Buffers target, int32_t slots)
 {
     const int32_t count = std::clamp(target.count, 0, slots);
     // From a full buffer the oldest snapshot ends in slot 0, where the new
-    // one replaces it.
+    // one replaces it: its layers go to the release, which frees a dense
+    // one on a thread of its own rather than in the edit.
     for (int32_t n = std::min(count, slots - 1) - 1; n >= 0; --n)
         SwapSlots(target, n, n + 1);
-    ClearSlot(target, 0, layerMask);
+    LetGo(target, 0);
 }
 
 void cStageEdit::PushSnapshot(int32_t layerMask)
 {
     PushSnapshot(layerMask, UndoBuffers(), Slots());
+    m_Release.Finish();
 }
 
 void cStageEdit::PushUndo(int32_t layerMask)
 {
-    PushSnapshot(layerMask);
+    PushSnapshot(layerMask, UndoBuffers(), Slots());
     // The redo history goes, and with it the records only it kept alive.
     Buffers redo = RedoBuffers();
     const int32_t held = std::min({m_RedoBlocks.Count(), m_RedoCharas.Count(), m_RedoItems.Count()});
     for (int32_t i = 0; i < held; ++i)
-        ClearSlot(redo, i, 0);
+        LetGo(redo, i);
     m_RedoCount = 0;
+    m_Release.Finish();
 }
 
 void cStageEdit::PushSnapshot(int32_t layerMask, Buffers target, int32_t slots)
@@ -360,7 +361,7 @@ void cStageEdit::PushSnapshot(int32_t layerMask, Buffers target, int32_t slots)
     if (slots <= 0 || Host().TestPlayRunning())
         return;
     const int32_t count = std::clamp(target.count, 0, slots);
-    MakeRoom(target, slots, layerMask);
+    MakeRoom(target, slots);
     target.masks[0] = layerMask;
     target.stamps[0] = cPaletteChanges::Now();
     cStage& stage = Stage();
@@ -372,11 +373,13 @@ void cStageEdit::PushSnapshot(int32_t layerMask, Buffers target, int32_t slots)
 void cStageEdit::Undo()
 {
     Restore(UndoBuffers(), RedoBuffers());
+    m_Release.Finish();
 }
 
 void cStageEdit::Redo()
 {
     Restore(RedoBuffers(), UndoBuffers());
+    m_Release.Finish();
 }
 
 void cStageEdit::Restore(Buffers from, Buffers to)
@@ -396,7 +399,7 @@ void cStageEdit::Restore(Buffers from, Buffers to)
     // The stage's layers become the newest snapshot of the other buffer and
     // the snapshot's layers the stage's: moved, not copied.
     const int32_t toCount = std::clamp(to.count, 0, slots);
-    MakeRoom(to, slots, mask);
+    MakeRoom(to, slots);
     to.masks[0] = mask;
     to.stamps[0] = cPaletteChanges::Now();
     MoveLayers(mask, stage.m_BlockLayer, stage.m_CharaLayer, stage.m_ItemLayer, to.blocks[0], to.charas[0],

@@ -23,6 +23,7 @@
 #include "data/edflow.h"
 #include "data/edkeycond.h"
 #include "data/editem.h"
+#include "data/layerrelease.h"
 #include "editor/shared/stageedithost.h"
 
 #include <boost/shared_ptr.hpp>
@@ -108,9 +109,14 @@ public:
     void AllocUndo(int32_t count, int32_t rowPitch, int32_t height);
     // The current layers of the mask become the newest undo snapshot; the
     // oldest is dropped from a full buffer. Nothing while undo is off.
+    // Snapshots an edit drops that are the last holders of many records are
+    // freed on a thread of their own (cLayerRelease); ResetUndo, and so
+    // AllocUndo, wait for it.
     void PushSnapshot(int32_t layerMask);
     // An edit's undo step: the snapshot, and the redo history is dropped.
     void PushUndo(int32_t layerMask);
+    // The releases of dropped snapshots run on a thread so far.
+    int32_t ThreadReleases() const { return m_Release.ThreadReleases(); }
     // The newest undo (redo) snapshot goes back into the stage, the layers
     // it replaces becoming the newest redo (undo) snapshot.
     void Undo();
@@ -228,11 +234,17 @@ private:
     int32_t Slots() const;
     void ApplyLayer(int32_t layer);
     // Moves every snapshot of the buffer down a slot (the oldest of a full
-    // buffer ends in slot 0) and empties slot 0 for the layers of the mask to
-    // come; the count does not change.
-    void MakeRoom(Buffers target, int32_t slots, int32_t layerMask);
+    // buffer ends in slot 0) and empties slot 0 for the snapshot to come
+    // (what it held goes to the release); the count does not change.
+    void MakeRoom(Buffers target, int32_t slots);
     void PushSnapshot(int32_t layerMask, Buffers target, int32_t slots);
     void Restore(Buffers from, Buffers to);
 
+    // Moves the layers of slot i of the buffer to the release; the slot is
+    // left empty. The edit calls m_Release.Finish once it is done.
+    void LetGo(Buffers b, int32_t i);
+
     iStageEditHost* m_lpHost;
+    // The snapshots an edit drops, freed on a thread of their own when large.
+    cLayerRelease m_Release;
 };

@@ -7,6 +7,9 @@
 #include "app/programstage.h"
 #include "data/projectfolder.h"
 #include "data/setinherit.h"
+#include "editor/project/databasewnd_win.h"
+#include "editor/project/prjoptionwnd_win.h"
+#include "editor/project/systemwnd_win.h"
 #include "editor/project/worldmapwnd_win.h"
 #include "editor/stage/bitmapconvdlg_win.h"
 #include "editor/stage/charagroupwnd_win.h"
@@ -14,7 +17,9 @@
 #include "editor/stage/mapgeometry.h"
 #include "editor/stage/newstagedlg_win.h"
 #include "editor/stage/palettewnd_win.h"
+#include "editor/stage/stagesettingswnd_win.h"
 #include "ui/messagebox.h"
+#include "ui/toolbarseparator_win.h"
 
 #include <algorithm>
 #include <new>
@@ -43,17 +48,16 @@ const sToolbarEntry StandardButtons[] = {
     {STD_FILENEW, CmdNewStage, TBSTYLE_BUTTON, "新規作成"},
     {STD_FILEOPEN, CmdOpenStage, TBSTYLE_BUTTON, "開く"},
     {STD_FILESAVE, CmdSaveStage, TBSTYLE_BUTTON, "上書き保存"},
-    {0, 0, TBSTYLE_SEP, ""},
+    ToolSeparator,
     {STD_UNDO, CmdUndo, TBSTYLE_BUTTON, "元に戻す"},
     {STD_REDOW, CmdRedo, TBSTYLE_BUTTON, "やり直し"},
-    {0, 0, TBSTYLE_SEP, ""},
+    ToolSeparator,
 };
 const sToolbarEntry LayerButtonEntries[] = {
     {0, CmdBlockButton, TBSTYLE_CHECKGROUP, "ブロックパレット"},
     {1, CmdCharaButton, TBSTYLE_CHECKGROUP, "キャラパレット"},
     {2, CmdItemButton, TBSTYLE_CHECKGROUP, "アイテムパレット"},
 };
-const sToolbarEntry SeparatorEntry[] = {{0, 0, TBSTYLE_SEP, ""}};
 const sToolbarEntry TestPlayButtons[] = {
     {0, CmdTestPlayButton, TBSTYLE_BUTTON, "テストプレイ"},
     {1, CmdGameTestPlayButton, TBSTYLE_BUTTON, "ゲーム全体のテストプレイ"},
@@ -81,6 +85,13 @@ cMainWnd::cMainWnd(uint16_t resId, cWindow* parent, int kind, cWindowManager* ma
 
 cMainWnd::~cMainWnd()
 {
+    // A sheet or the world map still open outlives this window's steps back.
+    for (cPropWnd* sheet : {static_cast<cPropWnd*>(m_lpStageSettingsWnd), static_cast<cPropWnd*>(m_lpDatabaseWnd),
+                            static_cast<cPropWnd*>(m_lpSystemWnd), static_cast<cPropWnd*>(m_lpPrjOptionWnd)})
+        if (sheet)
+            sheet->SetOpenerSteps(nullptr, nullptr);
+    if (m_lpWorldMapWnd)
+        m_lpWorldMapWnd->SetOpenerSteps(nullptr, nullptr);
     delete m_lpNewStageDlg;
     m_lpNewStageDlg = nullptr;
     delete m_lpCharaGroup;
@@ -451,26 +462,17 @@ void cMainWnd::RefreshAfterStageSettings()
     RedrawPaletteWindows();
     UndoTail();
     EditorMode = 0;
-    ShowLayerWindows();
-    if (m_lpWndMgr)
-        m_lpWndMgr->EnableAll(1);
 }
 
 void cMainWnd::RefreshAfterWorldMap()
 {
     EditorMode = 0;
-    ShowLayerWindows();
-    if (m_lpWndMgr)
-        m_lpWndMgr->EnableAll(1);
 }
 
 void cMainWnd::RefreshAfterDatabase()
 {
     CommonPalette.Normalize();
     ProgramStage().Normalize();
-    ShowLayerWindows();
-    if (m_lpWndMgr)
-        m_lpWndMgr->EnableAll(1);
     RedrawPaletteWindows();
 }
 
@@ -482,9 +484,6 @@ void cMainWnd::RefreshAfterSettings()
 void cMainWnd::RefreshAfterPrjOption()
 {
     ProgramStage().Normalize();
-    ShowLayerWindows();
-    if (m_lpWndMgr)
-        m_lpWndMgr->EnableAll(1);
     RedrawPaletteWindows();
 }
 
@@ -551,8 +550,6 @@ void cMainWnd::OnEntryClosed(int layer)
             StageEdit.SetLayer(StageEdit.m_PrevLayer);
     };
     returnToLayer();
-    if (m_lpWndMgr)
-        m_lpWndMgr->EnableAll(1);
     const int opener = StageEdit.m_EditSource;
     if (opener != EditSourceDefaultEntry) {
         ShowLayerWindows();
@@ -560,13 +557,13 @@ void cMainWnd::OnEntryClosed(int layer)
     }
     switch (opener) {
     case EditSourceMapCell:
-        if (m_hWnd)
+        if (CanTakeActivation(m_hWnd))
             SetActiveWindow(m_hWnd);
         break;
     case EditSourceStagePalette:
     case EditSourceCommonPalette: {
         const int stagePalette = opener == EditSourceStagePalette;
-        if (cPaletteWnd* p = PaletteWindow(stagePalette, layer); p && p->m_hWnd)
+        if (cPaletteWnd* p = PaletteWindow(stagePalette, layer); p && CanTakeActivation(p->m_hWnd))
             SetActiveWindow(p->m_hWnd);
         TakePaletteEntry(layer, stagePalette, StageEdit.m_ChosenIndex);
         break;

@@ -21,6 +21,7 @@ class cCharaGroupWnd;
 class cDatabaseWnd;
 class cNewStageDlg;
 class cPaletteWnd;
+class cPropWnd;
 class cPrjOptionWnd;
 class cStage;
 class cStageOptionDlg;
@@ -180,7 +181,12 @@ private:
     void OpenSystem();
     void OpenPrjOption();
     void OpenBitmapConv();
-    void HideAndDisableManaged();
+    // A project sheet or the world map over the editor: the editor's windows
+    // step aside (hidden) while it exists and come back (the layer's windows
+    // shown) before it goes; the others are disabled meanwhile.
+    void StepAsideFor(cPropWnd& sheet);
+    void StepAsideFor(cDialog& window);
+    void HideManaged();
     void UndoTail();
     void OnEntryClosed(int layer);
     void ShowLayer(int layer);

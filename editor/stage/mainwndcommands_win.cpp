@@ -195,12 +195,20 @@ void cMainWnd::ToggleView(unsigned command)
             w->Show(toggle.show ? 1 : 0);
 }
 
-void cMainWnd::HideAndDisableManaged()
+void cMainWnd::StepAsideFor(cPropWnd& sheet)
 {
-    if (!m_lpWndMgr)
-        return;
-    m_lpWndMgr->ShowAll(0);
-    m_lpWndMgr->EnableAll(0);
+    sheet.SetOpenerSteps([this] { HideManaged(); }, [this] { ShowLayerWindows(); });
+}
+
+void cMainWnd::StepAsideFor(cDialog& window)
+{
+    window.SetOpenerSteps([this] { HideManaged(); }, [this] { ShowLayerWindows(); });
+}
+
+void cMainWnd::HideManaged()
+{
+    if (m_lpWndMgr)
+        m_lpWndMgr->ShowAll(0);
 }
 
 // A sheet still open is deleted before the windows hide: its closing hands
@@ -209,52 +217,52 @@ void cMainWnd::OpenStageSettings()
 {
     delete m_lpStageSettingsWnd;
     m_lpStageSettingsWnd = nullptr;
-    HideAndDisableManaged();
     m_lpStageSettingsWnd = new (std::nothrow) cStageSettingsWnd(1, this, m_lpWndMgr);
     if (!m_lpStageSettingsWnd) {
         OutOfMemory();
         return;
     }
-    m_lpStageSettingsWnd->Create();
+    StepAsideFor(*m_lpStageSettingsWnd);
+    m_lpStageSettingsWnd->Create(DialogDisableOthers);
 }
 
 void cMainWnd::OpenDatabase()
 {
     delete m_lpDatabaseWnd;
     m_lpDatabaseWnd = nullptr;
-    HideAndDisableManaged();
     m_lpDatabaseWnd = new (std::nothrow) cDatabaseWnd(&m_lpDatabaseWnd, this, m_lpWndMgr);
     if (!m_lpDatabaseWnd) {
         OutOfMemory();
         return;
     }
-    m_lpDatabaseWnd->Create();
+    StepAsideFor(*m_lpDatabaseWnd);
+    m_lpDatabaseWnd->Create(DialogDisableOthers);
 }
 
 void cMainWnd::OpenSystem()
 {
     delete m_lpSystemWnd;
     m_lpSystemWnd = nullptr;
-    HideAndDisableManaged();
     m_lpSystemWnd = new (std::nothrow) cSystemWnd(&m_lpSystemWnd, this, m_lpWndMgr);
     if (!m_lpSystemWnd) {
         OutOfMemory();
         return;
     }
-    m_lpSystemWnd->Create();
+    StepAsideFor(*m_lpSystemWnd);
+    m_lpSystemWnd->Create(DialogDisableOthers);
 }
 
 void cMainWnd::OpenPrjOption()
 {
     delete m_lpPrjOptionWnd;
     m_lpPrjOptionWnd = nullptr;
-    HideAndDisableManaged();
     m_lpPrjOptionWnd = new (std::nothrow) cPrjOptionWnd(&m_lpPrjOptionWnd, this, m_lpWndMgr);
     if (!m_lpPrjOptionWnd) {
         OutOfMemory();
         return;
     }
-    m_lpPrjOptionWnd->Create();
+    StepAsideFor(*m_lpPrjOptionWnd);
+    m_lpPrjOptionWnd->Create(DialogDisableOthers);
 }
 
 void cMainWnd::OpenWorldMap()
@@ -266,7 +274,8 @@ void cMainWnd::OpenWorldMap()
         OutOfMemory();
         return;
     }
-    m_lpWorldMapWnd->Create(DialogHideOthers | DialogDisableOthers, 1);
+    StepAsideFor(*m_lpWorldMapWnd);
+    m_lpWorldMapWnd->Create(DialogDisableOthers, 1);
     if (m_lpWorldMapWnd->m_hWnd)
         SetFocus(m_lpWorldMapWnd->m_hWnd);
     EditorMode = 1;

@@ -40,7 +40,5 @@ void cMainWndToolHost::OpenEntryWindow(int32_t layer)
     // Without its holder the window could never be deleted after it closed.
     if (!holder)
         return;
-    if (cWindowManager* manager = m_Wnd.m_lpWndMgr)
-        manager->EnableAll(0);
     holder->NewEntryWindow(&m_Wnd);
 }

@@ -2,9 +2,17 @@
 
 #include "editor/stage/mainwndrules.h"
 
-const uint16_t PaletteToolCommands[5] = {PltCmdToolPen, PltCmdToolLine, PltCmdToolRect, PltCmdToolFill,
-                                         PltCmdToolEdit};
-const uint16_t PaletteRightClickCommands[2] = {PltCmdRightEdit, PltCmdRightMenu};
+const sPaletteButton PaletteToolButtons[5] = {
+    {PltCmdToolPen, "普通"},
+    {PltCmdToolLine, "直線"},
+    {PltCmdToolRect, "矩形"},
+    {PltCmdToolFill, "塗り潰し"},
+    {PltCmdToolEdit, "パラメーターの編集"},
+};
+const sPaletteButton PaletteRightClickButtons[2] = {
+    {PltCmdRightEdit, "右クリックでパレットデータの編集"},
+    {PltCmdRightMenu, "右クリックでメニュー"},
+};
 
 namespace {
 
@@ -17,6 +25,15 @@ int PositionOf(const uint16_t (&ids)[N], uint16_t id)
 {
     for (size_t i = 0; i < N; ++i)
         if (ids[i] == id)
+            return static_cast<int>(i);
+    return -1;
+}
+
+template <size_t N>
+int PositionOf(const sPaletteButton (&buttons)[N], uint16_t id)
+{
+    for (size_t i = 0; i < N; ++i)
+        if (buttons[i].command == id)
             return static_cast<int>(i);
     return -1;
 }
@@ -44,12 +61,12 @@ const sPopupItemState PopupStates[PopupRows][PopupItems] = {
 
 int PaletteToolOf(uint16_t id)
 {
-    return PositionOf(PaletteToolCommands, id);
+    return PositionOf(PaletteToolButtons, id);
 }
 
 int PaletteRightClickModeOf(uint16_t id)
 {
-    return PositionOf(PaletteRightClickCommands, id);
+    return PositionOf(PaletteRightClickButtons, id);
 }
 
 bool PaletteForwardsToMain(uint16_t id)

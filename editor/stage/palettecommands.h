@@ -27,10 +27,15 @@ enum ePaletteCommandId : uint16_t {
     PltCmdAppendNew = 40152,
 };
 
+// A toolbar button of a palette window: its command and its tooltip.
+struct sPaletteButton {
+    uint16_t command;
+    const char* tip;
+};
 // The tool buttons in toolbar order (tool 0 to 4) and the two right-click
-// buttons (mode 0 and 1).
-extern const uint16_t PaletteToolCommands[5];
-extern const uint16_t PaletteRightClickCommands[2];
+// buttons (mode 0 and 1); each group's images follow this order in its strip.
+extern const sPaletteButton PaletteToolButtons[5];
+extern const sPaletteButton PaletteRightClickButtons[2];
 
 // The tool (0..4) or right-click mode (0, 1) of a button; -1 for any other id.
 int PaletteToolOf(uint16_t id);

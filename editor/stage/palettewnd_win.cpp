@@ -16,9 +16,10 @@
 #include "editor/stage/palettegeometry.h"
 #include "ui/ctrlregistry.h"
 #include "ui/propwnd_win.h"
+#include "ui/toolbarseparator_win.h"
 
 #include <algorithm>
-#include <iterator>
+#include <span>
 
 namespace {
 
@@ -32,22 +33,21 @@ constexpr DWORD PaletteWndStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKF
 
 const char* const PenStrip = "e_bmp\\ToolBar_Pen.bmp";
 const char* const PaletteEditStrip = "e_bmp\\ToolBar_PltEdit.bmp";
-// The buttons of each strip, in the order of their commands in
-// palettecommands.h; the separator between the strips is always there.
-const sToolbarEntry ToolButtons[] = {
-    {0, PltCmdToolPen, TBSTYLE_CHECKGROUP, "普通"},
-    {1, PltCmdToolLine, TBSTYLE_CHECKGROUP, "直線"},
-    {2, PltCmdToolRect, TBSTYLE_CHECKGROUP, "矩形"},
-    {3, PltCmdToolFill, TBSTYLE_CHECKGROUP, "塗り潰し"},
-    {4, PltCmdToolEdit, TBSTYLE_CHECKGROUP, "パラメーターの編集"},
+
+// The buttons of a strip: a check group, each button with the strip's image
+// at its place.
+template <size_t N>
+struct sCheckGroup {
+    sToolbarEntry entries[N];
 };
-static_assert(std::size(ToolButtons) == std::size(PaletteToolCommands));
-const sToolbarEntry RightClickButtons[] = {
-    {0, PltCmdRightEdit, TBSTYLE_CHECKGROUP, "右クリックでパレットデータの編集"},
-    {1, PltCmdRightMenu, TBSTYLE_CHECKGROUP, "右クリックでメニュー"},
-};
-static_assert(std::size(RightClickButtons) == std::size(PaletteRightClickCommands));
-const sToolbarEntry SeparatorEntry[] = {{0, 0, TBSTYLE_SEP, ""}};
+template <size_t N>
+sCheckGroup<N> CheckGroup(const sPaletteButton (&buttons)[N])
+{
+    sCheckGroup<N> group = {};
+    for (size_t i = 0; i < N; ++i)
+        group.entries[i] = {static_cast<int>(i), buttons[i].command, TBSTYLE_CHECKGROUP, buttons[i].tip};
+    return group;
+}
 
 constexpr COLORREF FrameColour = RGB(255, 255, 255);
 
@@ -96,14 +96,13 @@ void DrawEntries(cSurface& s, const cVector<Entry>* list, int topRow)
 }
 
 // Every button of the group enabled, the one at position checked.
-template <size_t N>
-void CheckButton(HWND toolbar, const uint16_t (&commands)[N], int position)
+void CheckButton(HWND toolbar, std::span<const sPaletteButton> buttons, int position)
 {
     if (!toolbar)
         return;
-    for (size_t i = 0; i < N; ++i) {
+    for (size_t i = 0; i < buttons.size(); ++i) {
         const LPARAM state = TBSTATE_ENABLED | (static_cast<int>(i) == position ? TBSTATE_CHECKED : 0);
-        SendMessageA(toolbar, TB_SETSTATE, commands[i], state);
+        SendMessageA(toolbar, TB_SETSTATE, buttons[i].command, state);
     }
 }
 
@@ -203,8 +202,8 @@ void cPaletteWnd::OnInitDialog(WPARAM wParam, LPARAM lParam)
     cDialog::OnInitDialog(wParam, lParam);
     SetWindowTextA(m_hWnd, Title());
     CreateBars();
-    CheckButton(m_hToolbar, PaletteToolCommands, StageEdit.m_Tool);
-    CheckButton(m_hToolbar, PaletteRightClickCommands, StageEdit.m_RightClickMode);
+    CheckButton(m_hToolbar, PaletteToolButtons, StageEdit.m_Tool);
+    CheckButton(m_hToolbar, PaletteRightClickButtons, StageEdit.m_RightClickMode);
     UpdateSize();
     AddCanvas();
     const sCanvas& c = Canvas();
@@ -224,9 +223,9 @@ void cPaletteWnd::CreateBars()
         return;
     // A strip that cannot be loaded adds none of its buttons; the separator
     // is always there.
-    AddToolBitmap(ToolButtons, PenStrip);
+    AddToolBitmap(CheckGroup(PaletteToolButtons).entries, PenStrip);
     AddToolButtons(SeparatorEntry);
-    AddToolBitmap(RightClickButtons, PaletteEditStrip);
+    AddToolBitmap(CheckGroup(PaletteRightClickButtons).entries, PaletteEditStrip);
 }
 
 // ---- Size ----
@@ -275,13 +274,13 @@ void cPaletteWnd::SavePlace(HWND hWnd)
 void cPaletteWnd::SetToolButtons(int tool)
 {
     if (cPaletteWnd* other = Counterpart())
-        CheckButton(other->m_hToolbar, PaletteToolCommands, tool);
+        CheckButton(other->m_hToolbar, PaletteToolButtons, tool);
 }
 
 void cPaletteWnd::SetRightClickButtons(int mode)
 {
     if (cPaletteWnd* other = Counterpart())
-        CheckButton(other->m_hToolbar, PaletteRightClickCommands, mode);
+        CheckButton(other->m_hToolbar, PaletteRightClickButtons, mode);
 }
 
 // ---- Painting ----

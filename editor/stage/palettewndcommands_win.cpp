@@ -101,12 +101,8 @@ void cPaletteWnd::ChangeCount()
 {
     cPaletteOps ops = Ops();
     int32_t value = ops.CountValue();
-    if (m_lpWndMgr)
-        m_lpWndMgr->EnableAll(0);
-    const int confirmed =
-        RunValueInputDlgAt(this, m_lpWndMgr, &value, PaletteCountMin, PaletteCountMax, "データ数", m_WinX, m_WinY);
-    if (m_lpWndMgr)
-        m_lpWndMgr->EnableAll(1);
+    const int confirmed = RunValueInputDlgAt(this, m_lpWndMgr, &value, PaletteCountMin, PaletteCountMax, "データ数",
+                                             m_WinX, m_WinY, DialogDisableOthers);
     if (!confirmed)
         return;
     ops.SetCount(value);
@@ -131,9 +127,6 @@ void cPaletteWnd::OpenEntryWindow(int index)
 {
     if (!Ops().PrepareEntryEdit(index))
         return;
-    // The main editor window enables them again when the data window closes.
-    if (m_lpWndMgr)
-        m_lpWndMgr->EnableAll(0);
     NewEntryWindow(this);
 }
 

@@ -7,6 +7,7 @@
 #include "data/projectfolder.h"
 #include "data/stage.h"
 #include "data/stageload.h"
+#include "data/stagerecovery.h"
 
 bool cProjectStageFiles::Exists(const std::string& path)
 {
@@ -26,6 +27,11 @@ bool cProjectStageFiles::Move(const std::string& from, const std::string& to)
 bool cProjectStageFiles::Remove(const std::string& path)
 {
     return Platform().RemoveFile(path.c_str());
+}
+
+bool cProjectStageFiles::IsWholeStage(const std::string& path)
+{
+    return StageFileIsWhole(path.c_str());
 }
 
 bool cProjectStageFiles::MakeRelative(std::string& path)

@@ -15,6 +15,7 @@ public:
     bool Copy(const std::string& from, const std::string& to) override;
     bool Move(const std::string& from, const std::string& to) override;
     bool Remove(const std::string& path) override;
+    bool IsWholeStage(const std::string& path) override;
     bool MakeRelative(std::string& path) override;
     bool WriteStage(const std::string& path) override;
     bool WriteStagePalette(const std::string& path) override;

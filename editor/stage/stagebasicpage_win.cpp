@@ -146,12 +146,12 @@ void cStageBasicPage::OnCommand(WPARAM wParam, LPARAM lParam)
         break;
     case BasicBgInsertId:
         if (code == BN_CLICKED)
-            m_BgList.InsertRowDialog(m_lpBgDlg, BackgroundDlgId, m_lpWndMgr, RowEditorKeepOthers, 1, nullptr,
+            m_BgList.InsertRowDialog(m_lpBgDlg, BackgroundDlgId, m_lpWndMgr, DialogKeepOthers, 1, nullptr,
                                      m_BgList.PassedList(1));
         break;
     case BasicBgEditId:
         if (code == BN_CLICKED)
-            m_BgList.OpenRowDialog(m_lpBgDlg, BackgroundDlgId, m_lpWndMgr, RowEditorKeepOthers, 1, nullptr,
+            m_BgList.OpenRowDialog(m_lpBgDlg, BackgroundDlgId, m_lpWndMgr, DialogKeepOthers, 1, nullptr,
                                    m_BgList.PassedList(1));
         break;
     case BasicBgDeleteId:
@@ -160,7 +160,7 @@ void cStageBasicPage::OnCommand(WPARAM wParam, LPARAM lParam)
         break;
     case BasicBgListId:
         if (code == LBN_DBLCLK)
-            m_BgList.OpenRowDialog(m_lpBgDlg, BackgroundDlgId, m_lpWndMgr, RowEditorKeepOthers, 1, nullptr,
+            m_BgList.OpenRowDialog(m_lpBgDlg, BackgroundDlgId, m_lpWndMgr, DialogKeepOthers, 1, nullptr,
                                    m_BgList.PassedList(1));
         else if (code == LBN_SELCHANGE)
             m_BgList.ReadSelection();

@@ -184,9 +184,12 @@ int cStageDocument::OverwriteStage()
     const std::string backup = ProjectPath(PathWorkDir) + FileName(path);
     const bool backedUp = m_Files.Copy(path, backup);
     if (!m_Files.WriteStage(path)) {
-        // The stage file is as it was; a backup beside an intact file would
-        // only let a later recovery put these older bytes in its place.
-        if (backedUp && !m_Files.Remove(backup))
+        // A failed write leaves the stage file as it was, as a rule; a
+        // backup beside an intact file would only let a later recovery put
+        // these older bytes in its place. But when the file is gone or torn
+        // (a leftover name that led to it took it along), the backup is the
+        // last good copy and stays.
+        if (backedUp && m_Files.IsWholeStage(path) && !m_Files.Remove(backup))
             DebugMessage("%s", BackupDeleteFailedText);
         m_Ui.CloseProgress();
         ReportStageWriteFailure(path);

@@ -16,6 +16,8 @@ public:
     // A move, copying across drives, that does not replace an existing target.
     virtual bool Move(const std::string& from, const std::string& to) = 0;
     virtual bool Remove(const std::string& path) = 0;
+    // True when a stage file is there and complete (its end marker last).
+    virtual bool IsWholeStage(const std::string& path) = 0;
     // The path relative to the project folder; false, with the path left as
     // it was, when there is none (another drive).
     virtual bool MakeRelative(std::string& path) = 0;

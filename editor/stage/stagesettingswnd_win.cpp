@@ -31,7 +31,7 @@ cStageSettingsWnd::~cStageSettingsWnd()
     m_lpAdvanced2Page = nullptr;
 }
 
-int cStageSettingsWnd::Create()
+int cStageSettingsWnd::Create(int othersFlags)
 {
     m_lpBasicPage = new (std::nothrow) cStageBasicPage(this, m_lpOwner, m_lpWndMgr);
     m_lpAdvancedPage = new (std::nothrow) cStageAdvancedPage(m_lpOwner, m_lpWndMgr);
@@ -43,7 +43,7 @@ int cStageSettingsWnd::Create()
     m_Pages.push_back(m_lpBasicPage);
     m_Pages.push_back(m_lpAdvancedPage);
     m_Pages.push_back(m_lpAdvanced2Page);
-    if (!cPropWnd::Create())
+    if (!cPropWnd::Create(othersFlags))
         return 0;
     SetWindowTextA(m_hSheet, "ステージの設定");
     return 1;

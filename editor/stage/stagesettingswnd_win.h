@@ -22,7 +22,7 @@ public:
     ~cStageSettingsWnd() override;
 
     // Builds the pages and the sheet; 1 on success.
-    int Create();
+    int Create(int othersFlags = 0);
     // Stores every page into the stage: the three pages in order, then all
     // three once more. A page whose dialog was never created stores nothing.
     void ApplyAll();

@@ -285,33 +285,50 @@ TEST(SaveReplacingNames, RemovingTemporaryFilesTakesOnlyThose)
 
 // A leftover temporary file copied from read-only media keeps the read-only
 // attribute, which DeleteFileA refuses: it loses the attribute, and the save
-// goes on. What cannot be removed even so stops the save, and the failure
-// names it once.
+// goes on. What cannot be removed even so stops the save, which names it in
+// its result; a report far from the save finds it by the file's path.
 TEST_F(SaveReplacingTest, AReadOnlyLeftoverIsRemovedAndOneThatStaysIsNamed)
 {
+    const auto fresh = Bytes(300, 7);
+    auto save = [&](const std::vector<uint8_t>& bytes) {
+        return SaveReplacing(path.c_str(), [&](cOutStream& out) {
+            out.Write(bytes.data(), bytes.size());
+            return true;
+        });
+    };
     ASSERT_TRUE(WriteWholeFile(temp.c_str(), "half", 4));
     Recorder().readOnlyNames.insert(temp);
-    const auto fresh = Bytes(300, 7);
-    ASSERT_TRUE(WriteWholeFile(path.c_str(), fresh.data(), fresh.size()));
+    sSaveResult result = save(fresh);
+    EXPECT_TRUE(result.saved);
+    EXPECT_EQ(result.obstacle, "");
     EXPECT_EQ(FileBytes(path), fresh);
     EXPECT_FALSE(Platform().FileExists(temp.c_str()));
     EXPECT_EQ(Recorder().readOnlyCleared, std::vector<std::string>{temp});
-    EXPECT_EQ(TakeSaveObstacle(), "");
+    EXPECT_EQ(SaveObstacle(path.c_str()), "");
 
     // A folder under the temporary name: no removal or attribute takes it away.
     ASSERT_TRUE(Platform().CreateDir(temp.c_str()));
-    EXPECT_FALSE(WriteWholeFile(path.c_str(), old.data(), old.size()));
+    result = save(old);
+    EXPECT_FALSE(result.saved);
+    EXPECT_EQ(result.obstacle, temp);
+    EXPECT_EQ(SaveObstacle(path.c_str()), temp);
     EXPECT_EQ(FileBytes(path), fresh);
-    EXPECT_EQ(TakeSaveObstacle(), temp);
-    EXPECT_EQ(TakeSaveObstacle(), "");
 
-    // A later save that fails for another reason names none, not the one
-    // an earlier failure left untaken.
-    EXPECT_FALSE(WriteWholeFile(path.c_str(), old.data(), old.size()));
-    ASSERT_TRUE(std::filesystem::remove(temp));
+    // A later save that fails for another reason names none, and no save of
+    // another file names this one's leftover.
+    const std::string other = TestDir() + "other.dat";
     Recorder().failReplace = true;
-    EXPECT_FALSE(WriteWholeFile(path.c_str(), old.data(), old.size()));
-    EXPECT_EQ(TakeSaveObstacle(), "");
+    result = SaveReplacing(other.c_str(), [](cOutStream&) { return true; });
+    EXPECT_FALSE(result.saved);
+    EXPECT_EQ(result.obstacle, "");
+    EXPECT_EQ(SaveObstacle(other.c_str()), "");
+    result = SaveReplacing("", [](cOutStream&) { return true; });
+    EXPECT_EQ(result.obstacle, "") << "a save that stops at once";
+    ASSERT_TRUE(std::filesystem::remove(temp));
+    result = save(old);
+    EXPECT_FALSE(result.saved);
+    EXPECT_EQ(result.obstacle, "");
+    EXPECT_EQ(SaveObstacle(path.c_str()), "");
     EXPECT_EQ(FileBytes(path), fresh);
 }
 
@@ -347,5 +364,76 @@ TEST_F(SaveReplacingTest, AReadOnlyFileIsNotReplaced)
     EXPECT_FALSE(WriteWholeFile(path.c_str(), fresh.data(), fresh.size()));
     ExpectOldFileAndNoTemp();
     chmod(path.c_str(), 0644);
+}
+
+namespace {
+
+// Where a symbolic link's name is removed as Wine removes it, taking the
+// file it leads to; the link itself goes only where the platform can
+// (canRemoveLinks).
+class cLinksFollowed : public cForwardingPlatform {
+public:
+    cLinksFollowed() : cForwardingPlatform(Recorder()) {}
+    bool canRemoveLinks = true;
+    bool RemoveFile(const char* path) override
+    {
+        const std::filesystem::path name(path);
+        if (std::filesystem::is_symlink(name))
+            return std::filesystem::remove(std::filesystem::read_symlink(name));
+        return Real().RemoveFile(path);
+    }
+    bool RemoveLink(const char* path) override { return canRemoveLinks && Real().RemoveLink(path); }
+};
+
+}
+
+// A leftover temporary name that is a symbolic link (from a checkout or a
+// sync tool) is never removed through: the link itself goes where the
+// platform can remove it alone; else it stays, the save fails and names it,
+// and the start-up clean-up passes it by. The file it leads to, the target
+// or another, is never touched.
+TEST_F(SaveReplacingTest, ALeftoverSymbolicLinkNeverCostsTheFileItLeadsTo)
+{
+    const std::string folder = TestDir().substr(0, TestDir().size() - 1);
+    const std::string other = TestDir() + "other.dat";
+    const auto mine = Bytes(40, 5), fresh = Bytes(500, 3);
+    const struct {
+        const char* what;
+        bool toTarget;
+        bool canRemoveLinks;
+    } cases[] = {
+        {"to the target, removable", true, true},
+        {"to the target, not removable", true, false},
+        {"to another file, removable", false, true},
+        {"to another file, not removable", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(WriteWholeFile(path.c_str(), old.data(), old.size()));
+        ASSERT_TRUE(WriteWholeFile(other.c_str(), mine.data(), mine.size()));
+        const std::string& linked = c.toTarget ? path : other;
+        cLinksFollowed platform;
+        platform.canRemoveLinks = c.canRemoveLinks;
+        SetPlatform(&platform);
+
+        // At the start.
+        ASSERT_EQ(::symlink(linked.c_str(), temp.c_str()), 0);
+        EXPECT_EQ(RemoveTempFiles(folder.c_str()), c.canRemoveLinks ? 1 : 0);
+        EXPECT_EQ(std::filesystem::is_symlink(temp), !c.canRemoveLinks);
+        EXPECT_EQ(FileBytes(path), old);
+        EXPECT_EQ(FileBytes(other), mine);
+
+        // Before a save.
+        if (c.canRemoveLinks) {
+            ASSERT_EQ(::symlink(linked.c_str(), temp.c_str()), 0);
+        }
+        EXPECT_EQ(WriteWholeFile(path.c_str(), fresh.data(), fresh.size()), c.canRemoveLinks);
+        EXPECT_EQ(SaveObstacle(path.c_str()), c.canRemoveLinks ? "" : temp);
+        EXPECT_EQ(FileBytes(path), c.canRemoveLinks ? fresh : old);
+        EXPECT_EQ(FileBytes(other), mine);
+        EXPECT_EQ(std::filesystem::is_symlink(temp), !c.canRemoveLinks);
+        SetPlatform(&Recorder());
+        std::filesystem::remove(temp);
+    }
 }
 #endif

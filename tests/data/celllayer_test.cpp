@@ -288,6 +288,24 @@ TEST(CellLayer, ARunOverWholeChunksSharesOneFilledChunkAndLeavesCopiesAlone)
     EXPECT_TRUE(live.IsSharedEmpty(600));
 }
 
+TEST(CellLayer, RecordsOfAReaderShareTheHeapBlockOfTheirSlab)
+{
+    // A record of its own is a block of the heap with its header; a reader's
+    // records share one block of ChunkCells of them.
+    cLayer own(cLayer::ChunkCells), read(cLayer::ChunkCells);
+    {
+        cLayer::cNodePool pool;
+        for (int i = 0; i < cLayer::ChunkCells; ++i) {
+            own.Edit(i).graphic = 1 + i;
+            read.Edit(i, pool).graphic = 1 + i;
+        }
+    }
+    const auto none = [](const cTestCell&) { return 0; };
+    EXPECT_EQ(own.HeldBytes(none), cLayer::ChunkBytes() + cLayer::ChunkCells * cLayer::NodeBytes());
+    EXPECT_EQ(read.HeldBytes(none), cLayer::ChunkBytes() + cLayer::ChunkCells * cLayer::SlabNodeBytes());
+    EXPECT_LT(cLayer::SlabNodeBytes(), cLayer::NodeBytes());
+}
+
 TEST(CellLayer, RecordsOfAReaderLiveAsLongAsTheirCellsWhateverOrderTheyGoIn)
 {
     // More records than one allocation of the pool holds, some kept by a

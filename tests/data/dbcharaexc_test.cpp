@@ -33,10 +33,19 @@ TEST(DbCharaExc, IsWrittenInTheFileLayout)
     cDbCharaExc e;
     e.m_Name = "巨人";
     e.m_File = "bmp\\chara_sp\\a.bmp";
-    e.m_NameFromFile = 1;
+    // Each number its own value, so that two read or written in each
+    // other's place show.
+    e.m_NameFromFile = 0;
     e.m_Giant = 1;
     e.m_GiantSize = 10;  // the window's "×100"
-    EXPECT_EQ(SaveBytes(e), CharaExc(DataVersion, 1, 1, 10));
+    EXPECT_EQ(SaveBytes(e), CharaExc(DataVersion, 0, 1, 10));
+    cDbCharaExc back;
+    ASSERT_TRUE(LoadBytes(back, CharaExc(DataVersion, 0, 1, 10), DataVersion));
+    EXPECT_EQ(back.m_NameFromFile, 0);
+    EXPECT_EQ(back.m_Giant, 1);
+    EXPECT_EQ(back.m_GiantSize, 10);
+    EXPECT_EQ(back.m_Name, "巨人");
+    EXPECT_EQ(back.m_File, "bmp\\chara_sp\\a.bmp");
     const std::vector<uint8_t> empty = Hex("03000000 00000000 00000000 02000000 02000000 01000000 01000000");
     cDbCharaExc fresh;
     EXPECT_EQ(SaveBytes(fresh), empty);

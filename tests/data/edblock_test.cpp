@@ -2,6 +2,7 @@
 
 #include "tests/support/entryencoder.h"
 #include "tests/support/fakecontext.h"
+#include "tests/support/fieldtable.h"
 #include "tests/support/recordio.h"
 #include "tests/support/recorder.h"
 
@@ -9,13 +10,26 @@
 
 namespace {
 
+// Every field of a block with a value of its own, within its range (a flag
+// counts as on when nonzero), in file order.
+const cFieldTable<cEdBlock>& BlockTable()
+{
+    static const cFieldTable<cEdBlock> t = {
+        FIELD_ROW(cEdBlock, srcKind, 2), FIELD_ROW(cEdBlock, srcIndex, 4), FIELD_ROW(cEdBlock, condJudge, 1),
+        FIELD_ROW(cEdBlock, condLatch, 9), FIELD_ROW(cEdBlock, graphicNo, 12), FIELD_ROW(cEdBlock, graphicSheet, 4),
+        FIELD_ROW(cEdBlock, graphicFrame, 7), FIELD_ROW(cEdBlock, inFront, 8), FIELD_ROW(cEdBlock, transparent, 0),
+        FIELD_ROW(cEdBlock, markMode, 2), FIELD_ROW(cEdBlock, markNo, 119), FIELD_ROW(cEdBlock, blockType, 1),
+        FIELD_ROW(cEdBlock, noEffectFaction, 6), FIELD_ROW(cEdBlock, action, 3),
+        FIELD_ROW(cEdBlock, actionValue, -999), FIELD_ROW(cEdBlock, itemKind, 2), FIELD_ROW(cEdBlock, itemIndex, 3),
+        FIELD_ROW(cEdBlock, summonLock, 10),
+    };
+    return t;
+}
+
 cEntryFixture PopulatedBlock()
 {
     cEntryFixture f;
-    f.fields = {{"srcKind", 1}, {"srcIndex", 3}, {"condJudge", 1}, {"condLatch", 1}, {"graphicNo", 12},
-                {"graphicSheet", 2}, {"graphicFrame", 4}, {"inFront", 1}, {"transparent", 1}, {"markMode", 2},
-                {"markNo", 119}, {"blockType", 2}, {"noEffectFaction", 7}, {"action", 3}, {"actionValue", -999},
-                {"itemKind", 2}, {"itemIndex", 4}, {"summonLock", 1}};
+    f.fields = TableValues(BlockTable());
     f.name = "岩ブロック";
     f.cellX = 511;
     f.cellY = 7;
@@ -53,12 +67,11 @@ TEST(EdBlock, PopulatedBlockRoundTripsByteForByte)
     cDataContextScope scope(fake.context);
     const std::vector<uint8_t> bytes = EncodeBlock(693, PopulatedBlock());
     cEdBlock b;
+    ASSERT_TRUE(TableCovers(BlockTable(), LayoutKeys(BlockFields(), 693)));
     ASSERT_TRUE(LoadAt(b, bytes, 693));
+    EXPECT_TRUE(HoldsTable(b, BlockTable()));
     EXPECT_EQ(b.name, "岩ブロック");
     EXPECT_EQ(b.cellX, 511);
-    EXPECT_EQ(b.actionValue, -999);
-    EXPECT_EQ(b.noEffectFaction, 7);
-    EXPECT_EQ(b.itemIndex, 4);
     ASSERT_EQ(b.conditions.Count(), 2);
     EXPECT_EQ(b.conditions[0].varNo, 5);
     EXPECT_EQ(SaveBytes(b), bytes);
@@ -69,6 +82,14 @@ TEST(EdBlock, PopulatedBlockRoundTripsByteForByte)
     cEdBlock assigned;
     assigned = b;
     EXPECT_EQ(SaveBytes(assigned), bytes);
+
+    // Written from the members, each field lands in its own place.
+    cEdBlock fresh;
+    SetTable(fresh, BlockTable());
+    cEntryFixture written;
+    written.fields = TableValues(BlockTable());
+    written.flags.assign(11, 0);
+    EXPECT_EQ(SaveBytes(fresh), EncodeBlock(693, written));
 }
 
 TEST(EdBlock, EmptyBlockIsWrittenPassableAndUnlocked)

@@ -3,6 +3,7 @@
 
 #include "tests/support/entryencoder.h"
 #include "tests/support/fakecontext.h"
+#include "tests/support/fieldtable.h"
 #include "tests/support/recordio.h"
 #include "tests/support/recorder.h"
 
@@ -26,23 +27,36 @@ std::vector<uint8_t> MemoFlow(const std::string& memo)
     return EncodeFlow(693, f);
 }
 
+// Every field of a character with a value of its own, within its range (a
+// flag counts as on when nonzero), in file order.
+const cFieldTable<cEdChara>& CharaTable()
+{
+    using C = cEdChara;
+    static const cFieldTable<C> t = {
+        FIELD_ROW(C, srcKind, 2), FIELD_ROW(C, srcIndex, 6), FIELD_ROW(C, condJudge, 1), FIELD_ROW(C, condLatch, 7),
+        FIELD_ROW(C, facingRight, 1), FIELD_ROW(C, cloneCount, 32), FIELD_ROW(C, offsetX, -640),
+        FIELD_ROW(C, cloneStepX, 5), FIELD_ROW(C, offsetY, 640), FIELD_ROW(C, cloneStepY, -5),
+        FIELD_ROW(C, mirrorX, 1), FIELD_ROW(C, mirrorY, 0), FIELD_ROW(C, graphicNo, 999), FIELD_ROW(C, graphicSheet, 2),
+        FIELD_ROW(C, graphicOffset, -999), FIELD_ROW(C, animeSet, 8), FIELD_ROW(C, zOrder, 7),
+        FIELD_ROW(C, transparent, 0), FIELD_ROW(C, startEffect, 3), FIELD_ROW(C, startEffectPlay, 2),
+        FIELD_ROW(C, startEffectLoop, 1), FIELD_ROW(C, deathEffect, 4), FIELD_ROW(C, deathEffectPlay, 1),
+        FIELD_ROW(C, markMode, 2), FIELD_ROW(C, markNo, 119), FIELD_ROW(C, control, 1), FIELD_ROW(C, playerNo, 0),
+        FIELD_ROW(C, faction, 5), FIELD_ROW(C, charaId, 99), FIELD_ROW(C, flying, 3), FIELD_ROW(C, fixedDirection, 0),
+        FIELD_ROW(C, invincible, 2), FIELD_ROW(C, invincibleEffect, 9), FIELD_ROW(C, asBlock, 1),
+        FIELD_ROW(C, giant, 10), FIELD_ROW(C, autoScrollSync, 1), FIELD_ROW(C, sight, 4),
+        FIELD_ROW(C, sightRange, 40), FIELD_ROW(C, hp, 999999), FIELD_ROW(C, sp, 123), FIELD_ROW(C, stopEase, 200),
+        FIELD_ROW(C, bodyHitRange, 3), FIELD_ROW(C, bodyPower, -999999), FIELD_ROW(C, bodyImpact, -20),
+        FIELD_ROW(C, bodyEffect, 6), FIELD_ROW(C, defence, 777), FIELD_ROW(C, impactResist, 20),
+        FIELD_ROW(C, score, -5), FIELD_ROW(C, holdsItem, 0), FIELD_ROW(C, hasGroup, 1), FIELD_ROW(C, groupNo, 59),
+        FIELD_ROW(C, actRange, 3), FIELD_ROW(C, actJudge, 2),
+    };
+    return t;
+}
+
 cEntryFixture PopulatedChara()
 {
     cEntryFixture f;
-    f.fields = DefaultCharaFields();
-    cFieldValues more = {{"srcKind", 2}, {"srcIndex", 1}, {"facingRight", 1}, {"cloneCount", 32},
-                         {"offsetX", -640}, {"cloneStepX", 5}, {"offsetY", 640}, {"cloneStepY", -5},
-                         {"mirrorX", 1}, {"mirrorY", 1}, {"graphicNo", 999}, {"graphicOffset", -999},
-                         {"animeSet", 2}, {"transparent", 1}, {"startEffect", 3}, {"startEffectPlay", 2},
-                         {"deathEffect", 4}, {"deathEffectPlay", 1}, {"markMode", 1}, {"markNo", 119},
-                         {"control", 0}, {"charaId", 99}, {"flying", 3}, {"invincible", 2},
-                         {"invincibleEffect", 9}, {"asBlock", 1}, {"giant", 10}, {"autoScrollSync", 1},
-                         {"sight", 4}, {"sightRange", 40}, {"hp", 999999}, {"sp", 123}, {"stopEase", 200},
-                         {"bodyHitRange", 3}, {"bodyPower", -999999}, {"bodyImpact", -20}, {"bodyEffect", 5},
-                         {"defence", 777}, {"impactResist", 20}, {"score", -5}, {"holdsItem", 0},
-                         {"hasGroup", 1}, {"groupNo", 59}, {"actRange", 3}, {"actJudge", 2}};
-    for (const auto& kv : more)
-        f.fields[kv.first] = kv.second;
+    f.fields = TableValues(CharaTable());
     f.name = "ボス";
     f.cellX = 2;
     f.cellY = 3;
@@ -89,17 +103,24 @@ TEST(EdChara, PopulatedCharacterRoundTripsByteForByte)
     cDataContextScope scope(fake.context);
     const std::vector<uint8_t> bytes = EncodeChara(693, PopulatedChara());
     cEdChara c;
+    ASSERT_TRUE(TableCovers(CharaTable(), LayoutKeys(CharaFields(), 693)));
     ASSERT_TRUE(LoadAt(c, bytes, 693));
+    EXPECT_TRUE(HoldsTable(c, CharaTable()));
     EXPECT_EQ(c.heldItem, 17);
-    EXPECT_EQ(c.defence, 777);
-    EXPECT_EQ(c.groupNo, 59);
-    EXPECT_EQ(c.invincibleEffect, 9);
     ASSERT_EQ(c.flows.Count(), 2);
     EXPECT_EQ(c.flows[1].memo, "メモ");
     EXPECT_EQ(SaveBytes(c), bytes);
     cEdChara copy = c;
     EXPECT_TRUE(CharasEqual(copy, c));
     EXPECT_EQ(SaveBytes(copy), bytes);
+
+    // Written from the members, each field lands in its own place.
+    cEdChara fresh;
+    SetTable(fresh, CharaTable());
+    cEntryFixture written;
+    written.fields = TableValues(CharaTable());
+    written.flags.assign(37, 0);
+    EXPECT_EQ(SaveBytes(fresh), EncodeChara(693, written));
 }
 
 // Every version threshold of the character, on both sides. The file holds

@@ -4,6 +4,7 @@
 
 #include "tests/support/fakecontext.h"
 #include "tests/support/fieldencoder.h"
+#include "tests/support/fieldtable.h"
 #include "tests/support/recordio.h"
 #include "tests/support/recorder.h"
 
@@ -40,6 +41,19 @@ cEdCommand Command(int group, int number, Params params = {})
     c.cmdNumber = static_cast<int8_t>(number);
     c.params.assign(params.begin(), params.end());
     return c;
+}
+
+// Every field of a command with a value of its own, within its range, in
+// file order: "BGMの再生" of the system group.
+const cFieldTable<cEdCommand>& CommandTable()
+{
+    using C = cEdCommand;
+    static const cFieldTable<C> t = {
+        FIELD_ROW(C, cmdGroup, 1), FIELD_ROW(C, cmdNumber, CmdPlayBgm - SystemCmdOffset), FIELD_ROW(C, time, 30),
+        FIELD_ROW(C, timeClone, -500), FIELD_ROW(C, parallel, 1), FIELD_ROW(C, sound, 2),
+        FIELD_ROW(C, muteOffScreen, 0), FIELD_ROW(C, anime, 4),
+    };
+    return t;
 }
 
 Params Range(int from, int count)
@@ -497,10 +511,10 @@ TEST(EdCommand, FullCommandRoundTripsByteForByte)
     cFlowFixture inner;
     inner.fields = {{"timing", 19}, {"keyTolerance", 3}};
     inner.commands = {EncodeCommand(693, Fixture(0, CmdWait, {}))};
-    cCommandFixture f = Fixture(1, SysCmdFlowChange, {1, 2});
-    f.fields["time"] = 30;
-    f.fields["sound"] = 2;
-    f.fields["anime"] = 1;
+    ASSERT_TRUE(TableCovers(CommandTable(), LayoutKeys(CommandFields(), 693)));
+    cCommandFixture f;
+    f.fields = TableValues(CommandTable());
+    f.params = {1, 2};
     f.text = "テキスト";
     f.move = EncodeMove(693, {{"speed", 12}, {"turnSpeedFactor", 0.5}});
     f.shot = EncodeShot(693, {{"enlarge", 2}, {"power", 100}});
@@ -508,12 +522,22 @@ TEST(EdCommand, FullCommandRoundTripsByteForByte)
     std::vector<uint8_t> bytes = EncodeCommand(693, f);
     cEdCommand c;
     ASSERT_TRUE(LoadAt(c, bytes, 693));
+    EXPECT_TRUE(HoldsTable(c, CommandTable()));
     EXPECT_EQ(c.text, "テキスト");
     ASSERT_TRUE(c.move && c.shot);
     EXPECT_EQ(c.move->turnSpeedFactor, 0.5);
     ASSERT_EQ(c.subFlows.Count(), 1);
     EXPECT_EQ(c.subFlows[0].commands.Count(), 1);
     EXPECT_EQ(SaveBytes(c), bytes);
+
+    // Written from the members, each field lands in its own place.
+    cEdCommand fresh;
+    SetTable(fresh, CommandTable());
+    fresh.params.assign({1, 2});
+    cCommandFixture written;
+    written.fields = TableValues(CommandTable());
+    written.params = {1, 2};
+    EXPECT_EQ(SaveBytes(fresh), EncodeCommand(693, written));
 }
 
 TEST(EdCommand, TruncatedOrHostileCommandFails)

@@ -3,12 +3,28 @@
 #include "data/nametable.h"
 
 #include "tests/support/fieldencoder.h"
+#include "tests/support/fieldtable.h"
 #include "tests/support/recordio.h"
 #include "tests/support/recorder.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// Every field of a condition with a value of its own, within its range, in
+// file order.
+const cFieldTable<cEdCond>& CondTable()
+{
+    using C = cEdCond;
+    static const cFieldTable<C> t = {
+        FIELD_ROW(C, kind, 4), FIELD_ROW(C, value, -5), FIELD_ROW(C, randMin, 100), FIELD_ROW(C, randMax, 200),
+        FIELD_ROW(C, subject, 2), FIELD_ROW(C, status, 9), FIELD_ROW(C, leftType, 1), FIELD_ROW(C, leftScope, 0),
+        FIELD_ROW(C, varNo, 300), FIELD_ROW(C, rightType, 3), FIELD_ROW(C, rightSubject, 1),
+        FIELD_ROW(C, rightStatus, 11), FIELD_ROW(C, rightScope, 0), FIELD_ROW(C, rightVarNo, -2),
+        FIELD_ROW(C, compare, 5), FIELD_ROW(C, percent, 1), FIELD_ROW(C, shape, 6),
+    };
+    return t;
+}
 
 cEdCond LoadCond(uint32_t version, const cFieldValues& v)
 {
@@ -29,33 +45,16 @@ TEST(EdCond, NewConditionIsAllZeroAndSaves28ValueBytes)
         EXPECT_EQ(bytes[i], 0) << i;
 }
 
-TEST(EdCond, SavesFieldsInFileOrder)
+TEST(EdCond, SavesAndLoadsFieldsInFileOrder)
 {
+    ASSERT_TRUE(TableCovers(CondTable(), LayoutKeys(CondFields(), 693)));
     cEdCond c;
-    c.kind = 4;
-    c.value = -5;
-    c.randMin = 1;
-    c.randMax = 2;
-    c.subject = 1;
-    c.status = 3;
-    c.leftType = 1;
-    c.leftScope = 1;
-    c.varNo = 300;
-    c.rightType = 2;
-    c.rightSubject = 2;
-    c.rightStatus = 4;
-    c.rightScope = 1;
-    c.rightVarNo = -2;
-    c.compare = 5;
-    c.percent = 1;
-    c.shape = 6;
-    cFieldValues v = {{"kind", 4}, {"value", -5}, {"randMin", 1}, {"randMax", 2}, {"subject", 1},
-                      {"status", 3}, {"leftType", 1}, {"leftScope", 1}, {"varNo", 300}, {"rightType", 2},
-                      {"rightSubject", 2}, {"rightStatus", 4}, {"rightScope", 1}, {"rightVarNo", -2},
-                      {"compare", 5}, {"percent", 1}, {"shape", 6}};
-    EXPECT_EQ(SaveBytes(c), EncodeCond(693, v));
+    SetTable(c, CondTable());
+    const std::vector<uint8_t> bytes = EncodeCond(693, TableValues(CondTable()));
+    EXPECT_EQ(SaveBytes(c), bytes);
     cEdCond back;
-    ASSERT_TRUE(LoadAt(back, EncodeCond(693, v), 693));
+    ASSERT_TRUE(LoadAt(back, bytes, 693));
+    EXPECT_TRUE(HoldsTable(back, CondTable()));
     EXPECT_TRUE(CondsEqual(c, back));
     c.shape = 5;
     EXPECT_TRUE(CondsDiffer(c, back));

@@ -3,6 +3,7 @@
 
 #include "tests/support/fakecontext.h"
 #include "tests/support/fieldencoder.h"
+#include "tests/support/fieldtable.h"
 #include "tests/support/recordio.h"
 #include "tests/support/recorder.h"
 
@@ -24,12 +25,23 @@ std::vector<uint8_t> WaitCommand()
     return EncodeCommand(693, c);
 }
 
+// Every field of a flow with a value of its own, within its range, in file order.
+const cFieldTable<cEdFlow>& FlowTable()
+{
+    using F = cEdFlow;
+    static const cFieldTable<F> t = {
+        FIELD_ROW(F, flowId, 26), FIELD_ROW(F, group, 25), FIELD_ROW(F, testPlayOnly, 1),
+        FIELD_ROW(F, condJudge, 0), FIELD_ROW(F, condLatch, 1), FIELD_ROW(F, timing, 19),
+        FIELD_ROW(F, keyTolerance, 15), FIELD_ROW(F, keyRepeat, 0),
+    };
+    return t;
+}
+
 // A flow with something in every list, written as the file format lays it out.
 cFlowFixture Populated()
 {
     cFlowFixture f;
-    f.fields = {{"flowId", 2}, {"group", 3}, {"testPlayOnly", 1}, {"condJudge", 1},
-                {"condLatch", 1}, {"timing", 7}, {"keyTolerance", 15}, {"keyRepeat", 1}};
+    f.fields = TableValues(FlowTable());
     f.memo = "メモ";
     f.conditions = {EncodeCond(693, {{"kind", 7}, {"value", 4}, {"shape", 6}}), EncodeCond(693, {{"kind", 1}})};
     std::vector<uint8_t> states(19, 0);
@@ -63,9 +75,10 @@ TEST(EdFlow, PopulatedFlowRoundTripsByteForByte)
 {
     std::vector<uint8_t> bytes = EncodeFlow(693, Populated());
     cEdFlow flow;
+    ASSERT_TRUE(TableCovers(FlowTable(), LayoutKeys(FlowFields(), 693)));
     ASSERT_TRUE(LoadAt(flow, bytes, 693));
+    EXPECT_TRUE(HoldsTable(flow, FlowTable()));
     EXPECT_EQ(flow.memo, "メモ");
-    EXPECT_EQ(flow.keyTolerance, 15);
     ASSERT_EQ(flow.conditions.Count(), 2);
     EXPECT_EQ(flow.conditions[0].shape, 6);
     ASSERT_EQ(flow.keyConditions.Count(), 1);
@@ -77,6 +90,13 @@ TEST(EdFlow, PopulatedFlowRoundTripsByteForByte)
     cEdFlow copy = flow;
     EXPECT_TRUE(cEdFlow::Equals(copy, flow));
     EXPECT_EQ(SaveBytes(copy), bytes);
+
+    // Written from the members, each field lands in its own place.
+    cEdFlow fresh;
+    SetTable(fresh, FlowTable());
+    cFlowFixture written;
+    written.fields = TableValues(FlowTable());
+    EXPECT_EQ(SaveBytes(fresh), EncodeFlow(693, written));
 }
 
 TEST(EdFlow, MemoIsStoredFromVersion676)

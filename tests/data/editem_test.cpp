@@ -3,6 +3,7 @@
 
 #include "tests/support/entryencoder.h"
 #include "tests/support/fakecontext.h"
+#include "tests/support/fieldtable.h"
 #include "tests/support/recordio.h"
 #include "tests/support/recorder.h"
 
@@ -15,13 +16,25 @@ cFieldValues DefaultItemFields()
     return {{"graphicSheet", 2}, {"showOverHead", 1}, {"giant", 1}, {"zOrder", 6}};
 }
 
+// Every field of an item with a value of its own, within its range (a flag
+// counts as on when nonzero), in file order.
+const cFieldTable<cEdItem>& ItemTable()
+{
+    using I = cEdItem;
+    static const cFieldTable<I> t = {
+        FIELD_ROW(I, srcKind, 2), FIELD_ROW(I, srcIndex, 5), FIELD_ROW(I, condJudge, 1), FIELD_ROW(I, condLatch, 3),
+        FIELD_ROW(I, offsetX, -640), FIELD_ROW(I, offsetY, 12), FIELD_ROW(I, graphicNo, 33),
+        FIELD_ROW(I, graphicSheet, 4), FIELD_ROW(I, graphicFrame, 9), FIELD_ROW(I, zOrder, 7),
+        FIELD_ROW(I, transparent, 0), FIELD_ROW(I, markMode, 2), FIELD_ROW(I, markNo, 100),
+        FIELD_ROW(I, showOverHead, 6), FIELD_ROW(I, takeType, 1), FIELD_ROW(I, giant, 10), FIELD_ROW(I, sound, 8),
+    };
+    return t;
+}
+
 cEntryFixture PopulatedItem()
 {
     cEntryFixture f;
-    f.fields = {{"srcKind", 1}, {"srcIndex", 2}, {"condJudge", 1}, {"offsetX", -640}, {"offsetY", 12},
-                {"graphicNo", 33}, {"graphicSheet", 4}, {"graphicFrame", 9}, {"zOrder", 7}, {"transparent", 1},
-                {"markMode", 1}, {"markNo", 100}, {"showOverHead", 0}, {"takeType", 2}, {"giant", 10},
-                {"sound", 8}};
+    f.fields = TableValues(ItemTable());
     f.name = "コイン";
     f.cellX = 10;
     f.cellY = 20;
@@ -68,14 +81,21 @@ TEST(EdItem, PopulatedItemRoundTripsByteForByte)
     cDataContextScope scope(fake.context);
     const std::vector<uint8_t> bytes = EncodeItem(693, PopulatedItem());
     cEdItem item;
+    ASSERT_TRUE(TableCovers(ItemTable(), LayoutKeys(ItemFields(), 693)));
     ASSERT_TRUE(LoadAt(item, bytes, 693));
-    EXPECT_EQ(item.takeType, 2);
-    EXPECT_EQ(item.showOverHead, 0);
-    EXPECT_EQ(item.sound, 8);
+    EXPECT_TRUE(HoldsTable(item, ItemTable()));
     ASSERT_EQ(item.commands.Count(), 1);
     EXPECT_EQ(SaveBytes(item), bytes);
     cEdItem copy = item;
     EXPECT_TRUE(ItemsEqual(copy, item));
+
+    // Written from the members, each field lands in its own place.
+    cEdItem fresh;
+    SetTable(fresh, ItemTable());
+    cEntryFixture written;
+    written.fields = TableValues(ItemTable());
+    written.flags.assign(13, 0);
+    EXPECT_EQ(SaveBytes(fresh), EncodeItem(693, written));
 }
 
 TEST(EdItem, GiantAndSoundAreRepaired)

@@ -3,6 +3,7 @@
 #include "data/nametable.h"
 
 #include "tests/support/fieldencoder.h"
+#include "tests/support/fieldtable.h"
 #include "tests/support/recordio.h"
 #include "tests/support/recorder.h"
 
@@ -19,19 +20,41 @@ TEST(EdKeyCond, NewKeyConditionHas19ClearKeysAndSaves38Bytes)
     EXPECT_EQ(bytes, EncodeKeyCond(693, {}, std::vector<uint8_t>(19, 0)));
 }
 
+namespace {
+
+// Every field of a key condition with a value of its own, within its range,
+// in file order.
+const cFieldTable<cEdKeyCond>& KeyCondTable()
+{
+    using K = cEdKeyCond;
+    static const cFieldTable<K> t = {
+        FIELD_ROW(K, frontBack, 1), FIELD_ROW(K, pressMin, 3), FIELD_ROW(K, pressMax, 999),
+        FIELD_ROW(K, pressUnbounded, 0), FIELD_ROW(K, judge, 2),
+    };
+    return t;
+}
+
+}
+
 TEST(EdKeyCond, FieldsAndStatesRoundTrip)
 {
+    ASSERT_TRUE(TableCovers(KeyCondTable(), LayoutKeys(KeyCondFields(), 693)));
     std::vector<uint8_t> states(19, 0);
     states[11] = 1;
     states[18] = 2;
-    std::vector<uint8_t> bytes = EncodeKeyCond(
-        693, {{"frontBack", 1}, {"pressMin", 3}, {"pressMax", 999}, {"pressUnbounded", 1}, {"judge", 2}}, states);
+    std::vector<uint8_t> bytes = EncodeKeyCond(693, TableValues(KeyCondTable()), states);
     cEdKeyCond k;
     ASSERT_TRUE(LoadAt(k, bytes, 693));
-    EXPECT_EQ(k.pressMax, 999);
-    EXPECT_EQ(k.judge, 2);
+    EXPECT_TRUE(HoldsTable(k, KeyCondTable()));
     EXPECT_EQ(k.keyStates[18], 2);
     EXPECT_EQ(SaveBytes(k), bytes);
+
+    // Written from the members, each field lands in its own place.
+    cEdKeyCond fresh;
+    SetTable(fresh, KeyCondTable());
+    fresh.keyStates[11] = 1;
+    fresh.keyStates[18] = 2;
+    EXPECT_EQ(SaveBytes(fresh), bytes);
 }
 
 TEST(EdKeyCond, KeepsAStoredStateListOfAnotherLength)

@@ -1,6 +1,7 @@
 #include "data/edmove.h"
 
 #include "tests/support/fieldencoder.h"
+#include "tests/support/fieldtable.h"
 #include "tests/support/recordio.h"
 #include "tests/support/recorder.h"
 
@@ -8,14 +9,29 @@
 
 namespace {
 
-// Every field with a value of its own, so a misplaced field shows.
+// Every field with a value of its own, in file order, so a misplaced field shows.
+const cFieldTable<cEdMove>& MoveTable()
+{
+    using M = cEdMove;
+    static const cFieldTable<M> t = {
+        FIELD_ROW(M, aimMode, 1), FIELD_ROW(M, direction, 2), FIELD_ROW(M, angle, 3), FIELD_ROW(M, angleClone, 4),
+        FIELD_ROW(M, mirrorRotation, 5), FIELD_ROW(M, useTargetX, 6), FIELD_ROW(M, useTargetY, 7),
+        FIELD_ROW(M, targetX, 8), FIELD_ROW(M, targetY, 9), FIELD_ROW(M, targetXDot, 10),
+        FIELD_ROW(M, targetYDot, 11), FIELD_ROW(M, coordBase, 12), FIELD_ROW(M, untilTarget, 13),
+        FIELD_ROW(M, noHorizontal, 14), FIELD_ROW(M, noVertical, 15), FIELD_ROW(M, mirrorX, 16),
+        FIELD_ROW(M, mirrorY, 17), FIELD_ROW(M, reverseOnTurn, 18), FIELD_ROW(M, antiJitter, 19),
+        FIELD_ROW(M, keepFacing, 20), FIELD_ROW(M, speedMode, 21), FIELD_ROW(M, speed, 22),
+        FIELD_ROW(M, speedClone, 23), FIELD_ROW(M, distance, 24), FIELD_ROW(M, distanceClone, 25),
+        FIELD_ROW(M, distanceUnit, 26), FIELD_ROW(M, radius, 27), FIELD_ROW(M, radiusClone, 28),
+        FIELD_ROW(M, inertia, 29), FIELD_ROW(M, maxSpeed, 30), FIELD_ROW(M, turnSpeedFactor, 2.5),
+        FIELD_ROW(M, noMoveAnime, 31),
+    };
+    return t;
+}
+
 cFieldValues Distinct()
 {
-    cFieldValues v;
-    int i = 1;
-    for (const auto& f : MoveFields())
-        v[f.name] = f.size == 8 ? 2.5 : i++;
-    return v;
+    return TableValues(MoveTable());
 }
 
 }
@@ -42,12 +58,15 @@ TEST(EdMove, CurrentLayoutRoundTrips)
 {
     std::vector<uint8_t> bytes = EncodeMove(693, Distinct());
     cEdMove m;
+    ASSERT_TRUE(TableCovers(MoveTable(), LayoutKeys(MoveFields(), 693)));
     ASSERT_TRUE(LoadAt(m, bytes, 693));
-    EXPECT_EQ(m.aimMode, 1);
-    EXPECT_EQ(m.mirrorRotation, 5);
-    EXPECT_EQ(m.noMoveAnime, 31);
-    EXPECT_EQ(m.turnSpeedFactor, 2.5);
+    EXPECT_TRUE(HoldsTable(m, MoveTable()));
     EXPECT_EQ(SaveBytes(m), bytes);
+
+    // Written from the members, each field lands in its own place.
+    cEdMove fresh;
+    SetTable(fresh, MoveTable());
+    EXPECT_EQ(SaveBytes(fresh), bytes);
 }
 
 TEST(EdMove, FieldCountsAndUpgradesByVersion)

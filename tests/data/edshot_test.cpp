@@ -5,6 +5,7 @@
 
 #include "tests/support/fakecontext.h"
 #include "tests/support/fieldencoder.h"
+#include "tests/support/fieldtable.h"
 #include "tests/support/recordio.h"
 #include "tests/support/recorder.h"
 
@@ -12,18 +13,40 @@
 
 namespace {
 
-// Every field a value of its own (kept inside int8), so a misplaced field shows.
+// Every field with a value of its own (kept inside int8; the enlargement
+// within its list), in file order, so a misplaced field shows.
+const cFieldTable<cEdShot>& ShotTable()
+{
+    using S = cEdShot;
+    static const cFieldTable<S> t = {
+        FIELD_ROW(S, count, 1), FIELD_ROW(S, formation, 2), FIELD_ROW_AS(S, "formParams.0", formParams[0], 3),
+        FIELD_ROW_AS(S, "formParams.1", formParams[1], 4), FIELD_ROW_AS(S, "formParams.2", formParams[2], 5),
+        FIELD_ROW(S, aimTarget, 6), FIELD_ROW(S, fireDirection, 7), FIELD_ROW(S, aimAtTarget, 8),
+        FIELD_ROW(S, angleOffset, 9), FIELD_ROW(S, angleOffsetClone, 10), FIELD_ROW(S, userMirrorRotation, 11),
+        FIELD_ROW(S, spreadAngle, 12), FIELD_ROW(S, posByAngle, 13), FIELD_ROW(S, cloneCount, 14),
+        FIELD_ROW(S, offsetX, 15), FIELD_ROW(S, offsetXClone, 16), FIELD_ROW(S, offsetY, 17),
+        FIELD_ROW(S, offsetYClone, 18), FIELD_ROW(S, mirrorOffsetX, 19), FIELD_ROW(S, mirrorOffsetY, 20),
+        FIELD_ROW(S, graphic, 21), FIELD_ROW(S, zOrder, 22), FIELD_ROW(S, transparent, 23),
+        FIELD_ROW(S, sameSide, 24), FIELD_ROW(S, side, 25), FIELD_ROW(S, spare1, 26), FIELD_ROW(S, enlarge, 3),
+        FIELD_ROW(S, spare2, 28), FIELD_ROW(S, trajectory, 29), FIELD_ROW_AS(S, "trajParams.0", trajParams[0], 30),
+        FIELD_ROW_AS(S, "trajParams.1", trajParams[1], 31), FIELD_ROW_AS(S, "trajParams.2", trajParams[2], 32),
+        FIELD_ROW(S, autoScrollSync, 33), FIELD_ROW(S, shotSpeed, 34), FIELD_ROW(S, shotSpeedClone, 35),
+        FIELD_ROW(S, useAccel, 36), FIELD_ROW(S, accel, 37), FIELD_ROW(S, accelClone, 38), FIELD_ROW(S, reach, 39),
+        FIELD_ROW(S, useReach, 40), FIELD_ROW(S, reachClone, 41), FIELD_ROW(S, noVanishAtEnd, 42),
+        FIELD_ROW(S, useLifetime, 43), FIELD_ROW(S, lifetime, 44), FIELD_ROW(S, lifetimeClone, 45),
+        FIELD_ROW(S, pierceBlock, 46), FIELD_ROW(S, pierceChara, 47), FIELD_ROW(S, pierceBlockChara, 48),
+        FIELD_ROW(S, vanishOnShot, 49), FIELD_ROW(S, vanishValue, 50), FIELD_ROW(S, power, 51),
+        FIELD_ROW(S, spare3, 52), FIELD_ROW(S, impact, 53), FIELD_ROW(S, effect, 2), FIELD_ROW(S, itemPalette, 55),
+        FIELD_ROW(S, itemIndex, 56), FIELD_ROW(S, blockSummonMode, 57), FIELD_ROW(S, failOnHero, 58),
+        FIELD_ROW(S, failOnEnemy, 59), FIELD_ROW(S, summonPalette, 60), FIELD_ROW(S, summonIndex, 61),
+        FIELD_ROW(S, summonSideMode, 62), FIELD_ROW(S, zeroScore, 63), FIELD_ROW(S, reverseFacing, 64),
+    };
+    return t;
+}
+
 cFieldValues Distinct()
 {
-    cFieldValues v;
-    int i = 1;
-    for (const auto& f : ShotFields()) {
-        for (int e = 0; e < f.count; ++e)
-            v[f.count == 1 ? std::string(f.name) : std::string(f.name) + "." + std::to_string(e)] = i++;
-    }
-    v["enlarge"] = 3;
-    v["effect"] = 2;
-    return v;
+    return TableValues(ShotTable());
 }
 
 cEdShot LoadShot(uint32_t version, const cFieldValues& v)
@@ -54,21 +77,17 @@ TEST(EdShot, CurrentLayoutRoundTripsEveryField)
     const cFieldValues v = Distinct();
     std::vector<uint8_t> bytes = EncodeShot(693, v);
     cEdShot s;
+    ASSERT_TRUE(TableCovers(ShotTable(), LayoutKeys(ShotFields(), 693)));
     ASSERT_TRUE(LoadAt(s, bytes, 693));
-    EXPECT_EQ(s.count, v.at("count"));
-    EXPECT_EQ(s.formParams[2], v.at("formParams.2"));
-    EXPECT_EQ(s.aimTarget, v.at("aimTarget"));
-    EXPECT_EQ(s.trajectory, v.at("trajectory"));
-    EXPECT_EQ(s.trajParams[0], v.at("trajParams.0"));
-    EXPECT_EQ(s.spare1, v.at("spare1"));
-    EXPECT_EQ(s.spare2, v.at("spare2"));
-    EXPECT_EQ(s.power, v.at("power"));
-    EXPECT_EQ(s.spare3, v.at("spare3"));
-    EXPECT_EQ(s.summonIndex, v.at("summonIndex"));
-    EXPECT_EQ(s.reverseFacing, v.at("reverseFacing"));
+    EXPECT_TRUE(HoldsTable(s, ShotTable()));
     EXPECT_EQ(SaveBytes(s), bytes);
     cEdShot copy = s;
     EXPECT_EQ(SaveBytes(copy), bytes);
+
+    // Written from the members, each field lands in its own place.
+    cEdShot fresh;
+    SetTable(fresh, ShotTable());
+    EXPECT_EQ(SaveBytes(fresh), bytes);
 }
 
 TEST(EdShot, FieldCountsByVersion)

@@ -1,6 +1,7 @@
 #include "data/prjoption.h"
 
 #include "tests/support/entryencoder.h"
+#include "tests/support/fieldtable.h"
 #include "tests/support/recordio.h"
 #include "tests/support/recorder.h"
 
@@ -83,6 +84,22 @@ std::set<int> CharaInsertions(uint32_t v)
     return {};
 }
 
+// The numbers of the options record, in file order: the source kinds by
+// situation and entry kind (each situation holding all three palette kinds,
+// which the record takes in every slot), then the two switches.
+const cFieldTable<cPrjOption>& PrjOptionTable()
+{
+    using O = cPrjOption;
+    static const cFieldTable<O> t = {
+        FIELD_ROW_AS(O, "srcKind0", defSrcKind[0], 0), FIELD_ROW_AS(O, "srcKind1", defSrcKind[1], 1),
+        FIELD_ROW_AS(O, "srcKind2", defSrcKind[2], 2), FIELD_ROW_AS(O, "srcKind3", defSrcKind[3], 1),
+        FIELD_ROW_AS(O, "srcKind4", defSrcKind[4], 2), FIELD_ROW_AS(O, "srcKind5", defSrcKind[5], 0),
+        FIELD_ROW_AS(O, "srcKind6", defSrcKind[6], 2), FIELD_ROW_AS(O, "srcKind7", defSrcKind[7], 0),
+        FIELD_ROW_AS(O, "srcKind8", defSrcKind[8], 1), FIELD_ROW(O, autoFindGame, 0), FIELD_ROW(O, oldStageFiles, 1),
+    };
+    return t;
+}
+
 // A platform that notes any question about the screen.
 class cNoScreenPlatform : public cRecordingPlatform {
 public:
@@ -126,11 +143,14 @@ TEST(PrjOption, BuiltInDefaults)
 
 TEST(PrjOption, CurrentFileRoundTripsByteForByte)
 {
+    ASSERT_TRUE(TableCovers(PrjOptionTable(), {"srcKind0", "srcKind1", "srcKind2", "srcKind3", "srcKind4", "srcKind5",
+                                               "srcKind6", "srcKind7", "srcKind8", "autoFindGame", "oldStageFiles"}));
     cPrjOptionFixture f;
-    f.srcKinds = {0, 1, 0, 1, 0, 1, 2, 0, 2};
-    f.autoFindGame = 0;
+    for (size_t slot = 0; slot < 9; ++slot)
+        f.srcKinds[slot] = static_cast<int32_t>(PrjOptionTable()[slot].value);
+    f.autoFindGame = static_cast<int32_t>(PrjOptionTable()[9].value);
     f.gamePath = "ゲーム.exe";
-    f.oldStageFiles = 1;
+    f.oldStageFiles = static_cast<int32_t>(PrjOptionTable()[10].value);
     f.block = DefaultEntryBlock(3, 0);
     f.chara = DefaultEntryChara(4, 0);
     f.item = DefaultEntryItem(5, 0);
@@ -145,7 +165,7 @@ TEST(PrjOption, CurrentFileRoundTripsByteForByte)
     cPrjOption o;
     ASSERT_EQ(o.LoadFile(path.c_str()), 1);
     EXPECT_EQ(o.gamePath, "ゲーム.exe");
-    EXPECT_EQ(o.defSrcKind[6], 2);
+    EXPECT_TRUE(HoldsTable(o, PrjOptionTable()));
     EXPECT_EQ(o.defChara.graphicNo, 4);
     EXPECT_EQ(o.DefInheritCheck[8].Count(), 11);
     const std::string out = TestDir() + "out.dat";

@@ -8,6 +8,10 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
 namespace {
 
 // Runs a test body inside the scratch folder as the project folder.
@@ -93,10 +97,10 @@ TEST(ProjectFolder, StartUpRemovesTheTemporaryFilesOfKilledSavesFromTheFoldersIt
         "data\\~CommonPalette_cplt4.tv4tmp", "data\\stg4\\~a_stg4_693.tv4tmp", "data\\stg4\\a.stg4_693~tmp",
         "data\\work\\~a_stg4_693.tv4tmp",   "data\\database\\~Anime_dat.tv4tmp", "e_data\\~EditConfig_dat.tv4tmp",
         "data\\plt4\\~a_plt4.tv4tmp",       "data\\stg4\\old_ver\\~a_stg4_500.tv4tmp", "bmp\\convert\\~a_bmp.tv4tmp",
-        "bmp\\~a_bmp.tv4tmp",
+        "bmp\\~a_bmp.tv4tmp",                 "bmp\\back\\~a_bmp.tv4tmp",
     };
     // The author's own files, and one in a folder the editor does not save into.
-    const std::vector<std::string> kept = {"data\\stg4\\a.stg4_693", "data\\~notes.txt", "bmp\\back\\~a_bmp.tv4tmp"};
+    const std::vector<std::string> kept = {"data\\stg4\\a.stg4_693", "data\\~notes.txt", "user_data\\~a_dat.tv4tmp"};
     // The leftovers last: the save of a kept file replaces a temporary file of its own.
     for (const std::vector<std::string>* list : {&kept, &leftovers})
         for (const std::string& path : *list)
@@ -109,12 +113,15 @@ TEST(ProjectFolder, StartUpRemovesTheTemporaryFilesOfKilledSavesFromTheFoldersIt
 }
 
 // A conversion that writes over its input, killed half-way, leaves its
-// temporary file beside the pictures of bmp\. Start-up removes the files of
-// the program's temporary names there, read-only ones too, and nothing else.
-TEST(ProjectFolder, StartUpRemovesOnlyTheTemporaryFilesOfTheBmpFolder)
+// temporary file beside the picture, in bmp\ or any folder below it. Start-up
+// removes the files of the program's temporary names there, read-only ones
+// too, and nothing else; below bmp\ only this build's exact pattern, never
+// the looser one of earlier builds, which an author's own name may match.
+TEST(ProjectFolder, StartUpRemovesOnlyTheTemporaryFilesOfTheBmpFolders)
 {
     cInProjectFolder here;
     CreateProjectFolders();
+    ASSERT_TRUE(Platform().CreateDir("bmp\\back\\sky"));
     const struct {
         const char* name;
         bool readOnly;
@@ -131,7 +138,13 @@ TEST(ProjectFolder, StartUpRemovesOnlyTheTemporaryFilesOfTheBmpFolder)
         {"~Block_bmp.tv4tmp.bmp", false, false},
         {"~Block_bmp.tv4tm", false, false},
         {"~notes.txt", true, false},
-        {"back\\~Back_bmp.tv4tmp", false, false},   // sub-folders are not searched
+        {"back\\~Back_bmp.tv4tmp", false, true},    // a conversion in a sub-folder
+        {"back\\~Sea_bmp.tv4tmp", true, true},
+        {"back\\sky\\~Sky_bmp.tv4tmp", false, true}, // and deeper
+        {"back\\Sea.bmp", false, false},
+        {"back\\Sea.bmp~tmp", false, false},        // an author's look-alike
+        {"back\\~Sea.bmp.tv4tmp", false, false},
+        {"back\\sky\\~Sky_bmp.tv4tmp.txt", false, false},
     };
     for (const auto& c : cases) {
         const std::string path = std::string("bmp\\") + c.name;
@@ -143,14 +156,34 @@ TEST(ProjectFolder, StartUpRemovesOnlyTheTemporaryFilesOfTheBmpFolder)
             Recorder().readOnlyNames.insert(path);
     }
     ASSERT_TRUE(Platform().CreateDir("bmp\\~Folder_bmp.tv4tmp"));
+    ASSERT_TRUE(Platform().CreateDir("bmp\\back\\~Folder_bmp.tv4tmp"));
     RemoveStaleTempFiles();
     for (const auto& c : cases) {
         const std::string path = std::string("bmp\\") + c.name;
         EXPECT_EQ(Platform().FileExists(path.c_str()), !c.removed) << path;
     }
     EXPECT_TRUE(Platform().DirExists("bmp\\~Folder_bmp.tv4tmp"));
-    EXPECT_EQ(Recorder().readOnlyCleared, std::vector<std::string>{"bmp\\~Back_bmp.tv4tmp"});
+    EXPECT_TRUE(Platform().DirExists("bmp\\back\\~Folder_bmp.tv4tmp"));
+    EXPECT_EQ(Recorder().readOnlyCleared,
+              (std::vector<std::string>{"bmp\\~Back_bmp.tv4tmp", "bmp\\back\\~Sea_bmp.tv4tmp"}));
 }
+
+#ifndef _WIN32
+// A link under bmp\ that leads to a folder is not followed: what lies there
+// belongs to whatever the link leads to.
+TEST(ProjectFolder, StartUpFollowsNoLinkBelowTheBmpFolder)
+{
+    cInProjectFolder here;
+    CreateProjectFolders();
+    ASSERT_TRUE(Platform().CreateDir("elsewhere"));
+    ASSERT_TRUE(WriteWholeFile("elsewhere\\~a_bmp.tv4tmp", "x", 1));
+    std::string cwd;
+    ASSERT_TRUE(Platform().GetCurrentDir(cwd));
+    ASSERT_EQ(::symlink((cwd + "/elsewhere").c_str(), "bmp/linked"), 0);
+    RemoveStaleTempFiles();
+    EXPECT_TRUE(Platform().FileExists("elsewhere\\~a_bmp.tv4tmp"));
+}
+#endif
 
 TEST(ProjectFolder, DefaultDataDecision)
 {

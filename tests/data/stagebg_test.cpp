@@ -1,5 +1,6 @@
 #include "data/stagebg.h"
 
+#include "tests/support/fieldtable.h"
 #include "tests/support/recordio.h"
 #include "tests/support/stageencoder.h"
 
@@ -16,24 +17,44 @@ TEST(StageBg, Defaults)
     EXPECT_EQ(bg.m_AutoScrollX + bg.m_AutoScrollY, 0);
 }
 
+namespace {
+
+// Every field of a background layer with a value of its own, within its
+// range, in file order.
+const cFieldTable<cStageBg>& BgTable()
+{
+    using B = cStageBg;
+    static const cFieldTable<B> t = {
+        FIELD_ROW_AS(B, "shown", m_ShownAtStart, 0), FIELD_ROW_AS(B, "colourOn", m_ColourOn, 1),
+        FIELD_ROW_AS(B, "colourNo", m_ColourNo, 200), FIELD_ROW_AS(B, "inFront", m_InFront, 0),
+        FIELD_ROW_AS(B, "speedX", m_SpeedX, -1.25), FIELD_ROW_AS(B, "speedY", m_SpeedY, 640),
+        FIELD_ROW_AS(B, "autoX", m_AutoScrollX, 1), FIELD_ROW_AS(B, "autoY", m_AutoScrollY, 0),
+        FIELD_ROW_AS(B, "reserved0", m_Reserved[0], 2.5), FIELD_ROW_AS(B, "reserved1", m_Reserved[1], -3),
+    };
+    return t;
+}
+
+}
+
 TEST(StageBg, CurrentLayoutRoundTrips)
 {
-    const cFieldValues v = {{"shown", 0}, {"colourOn", 1}, {"colourNo", 200}, {"inFront", 1}, {"speedX", -1.25},
-                            {"speedY", 640}, {"autoX", 1}, {"autoY", 1}, {"reserved0", 2.5}, {"reserved1", -3}};
+    ASSERT_TRUE(TableCovers(BgTable(), LayoutKeys(StageBgFields(), 693)));
     cFieldEncoder e;
-    e.Record(StageBgFields(), 693, v, {"bmp\\bg\\sky.bmp"});
+    e.Record(StageBgFields(), 693, TableValues(BgTable()), {"bmp\\bg\\sky.bmp"});
     cStageBg bg;
     ASSERT_TRUE(LoadAt(bg, e.bytes, 693));
-    EXPECT_EQ(bg.m_ShownAtStart, 0);
-    EXPECT_EQ(bg.m_ColourNo, 200);
-    EXPECT_DOUBLE_EQ(bg.m_SpeedX, -1.25);
-    EXPECT_DOUBLE_EQ(bg.m_Reserved[0], 2.5);
-    EXPECT_DOUBLE_EQ(bg.m_Reserved[1], -3);
+    EXPECT_TRUE(HoldsTable(bg, BgTable()));
     EXPECT_EQ(bg.m_Bitmap, "bmp\\bg\\sky.bmp");
     EXPECT_EQ(SaveBytes(bg), e.bytes);
     // 10 numbers in 56 bytes and one string.
     EXPECT_EQ(cFieldEncoder::FieldCount(StageBgFields(), 693), 10);
     EXPECT_EQ(e.bytes.size(), 4u + 56u + 4u + 4u + 15u);
+
+    // Written from the members, each field lands in its own place.
+    cStageBg fresh;
+    SetTable(fresh, BgTable());
+    fresh.m_Bitmap = "bmp\\bg\\sky.bmp";
+    EXPECT_EQ(SaveBytes(fresh), e.bytes);
 }
 
 TEST(StageBg, OlderVersionsKeepTheDefaultsOfWhatTheyLack)

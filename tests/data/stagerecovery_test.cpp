@@ -199,37 +199,64 @@ TEST_F(StageRecovery, TheCopyIsCheckedThroughTheCallersCheck)
 
 namespace {
 
-// Moves from or to one path fail.
+// The file steps from or to one path fail, and every step is watched for
+// whether the stage file is there after it (a kill may come at any step).
 class cFailingMoves : public cRecordingPlatform {
 public:
     cFailingMoves() : cRecordingPlatform(DefaultPlatform()) {}
     std::string failWith;
+    bool noLinks = false;             // a file system without hard links
+    std::string noReplaceFrom;        // a replace from here fails (another drive)
+    std::string watched;
+    int stepsWithoutStage = 0;
     bool MoveFileTo(const char* from, const char* to) override
     {
-        if (failWith == from || failWith == to)
-            return false;
-        return cRecordingPlatform::MoveFileTo(from, to);
+        return Watch(!Fails(from, to) && cRecordingPlatform::MoveFileTo(from, to));
+    }
+    bool MoveFileOver(const char* from, const char* to) override
+    {
+        return Watch(!Fails(from, to) && noReplaceFrom != from && cRecordingPlatform::MoveFileOver(from, to));
+    }
+    bool LinkFile(const char* from, const char* to) override
+    {
+        return Watch(!noLinks && !Fails(from, to) && cRecordingPlatform::LinkFile(from, to));
+    }
+    bool CopyFileTo(const char* from, const char* to) override
+    {
+        return Watch(!Fails(from, to) && cRecordingPlatform::CopyFileTo(from, to));
+    }
+    bool RemoveFile(const char* path) override { return Watch(cRecordingPlatform::RemoveFile(path)); }
+
+private:
+    bool Fails(const char* from, const char* to) const { return failWith == from || failWith == to; }
+    bool Watch(bool result)
+    {
+        if (!watched.empty() && !FileExists(watched.c_str()))
+            ++stepsWithoutStage;
+        return result;
     }
 };
 
 }
 
-TEST_F(StageRecovery, AFailedMoveIsReportedAndLosesNothing)
+TEST_F(StageRecovery, AFailedStepIsReportedAndLosesNothing)
 {
     const auto damaged = StageBytes(300, false, 1);
     const auto backup = StageFile(300, "backup");
     cFailingMoves platform;
     SetPlatform(&platform);
 
-    // The backup cannot be moved in: the damaged file comes back to its place.
+    // The backup cannot come in: the damaged file stays in its place.
     Put("data/stg4/d.stg4_693", damaged);
     Put("data/work/d.stg4_693", backup);
-    platform.failWith = "data\\work\\d.stg4_693";
+    platform.failReplace = true;
     EXPECT_EQ(RecoverStageFile(".\\data\\stg4\\d.stg4_693"), eStageRecovery::Failed);
     EXPECT_EQ(Get("data/stg4/d.stg4_693"), damaged);
     EXPECT_EQ(Get("data/work/d.stg4_693"), backup);
+    EXPECT_FALSE(fs::exists("data/work/d.stg4_693.damaged"));
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0], "エラー: 破損ファイル .\\data\\stg4\\d.stg4_693 の復旧に失敗しました！");
+    platform.failReplace = false;
 
     // The damaged file cannot be put aside: nothing moves.
     platform.messages.clear();
@@ -241,4 +268,40 @@ TEST_F(StageRecovery, AFailedMoveIsReportedAndLosesNothing)
     EXPECT_EQ(Get("data/work/e.stg4_693"), backup);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0], "エラー: 破損ファイルの削除に失敗しました！");
+}
+
+// Stopped after any of its steps, a recovery leaves a stage file in place:
+// the damaged one until the backup has replaced it in one step. With links
+// and without (a copy aside), and with the backup on another drive (a copy
+// that replaces).
+TEST_F(StageRecovery, AStageFileIsThereAfterEveryStep)
+{
+    const auto damaged = StageBytes(300, false, 1);
+    const auto backup = StageFile(300, "backup");
+    const struct {
+        const char* what;
+        bool noLinks;
+        const char* noReplaceFrom;
+    } cases[] = {
+        {"linked aside", false, ""},
+        {"copied aside", true, ""},
+        {"backup from another drive", false, "data\\work\\f.stg4_693"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        cFailingMoves platform;
+        SetPlatform(&platform);
+        Put("data/stg4/f.stg4_693", damaged);
+        Put("data/work/f.stg4_693", backup);
+        platform.watched = "data\\stg4\\f.stg4_693";
+        platform.noLinks = c.noLinks;
+        platform.noReplaceFrom = c.noReplaceFrom;
+        EXPECT_EQ(RecoverStageFile(".\\data\\stg4\\f.stg4_693"), eStageRecovery::Recovered);
+        EXPECT_EQ(platform.stepsWithoutStage, 0);
+        EXPECT_EQ(Get("data/stg4/f.stg4_693"), backup);
+        EXPECT_EQ(Get("data/work/f.stg4_693.damaged"), damaged);
+        EXPECT_FALSE(fs::exists("data/work/f.stg4_693"));
+        SetPlatform(&Recorder());
+        fs::remove("data/work/f.stg4_693.damaged");
+    }
 }

@@ -1,5 +1,6 @@
 #include "data/stagesettings.h"
 
+#include "tests/support/fieldtable.h"
 #include "tests/support/stageencoder.h"
 #include "tests/support/recorder.h"
 
@@ -15,15 +16,112 @@ bool LoadSettingsAt(cStageSettings& s, const std::vector<uint8_t>& bytes, int32_
     return s.LoadSettings(in) && in.Remaining() == 0;
 }
 
-// Values that differ from every default, so that a field read shows.
+// Every field with a value of its own that differs from its default, in
+// file order, so that a field read or written in another's place shows.
+const cFieldTable<cStageSettings>& StageTable()
+{
+    using S = cStageSettings;
+    static const cFieldTable<S> t = {
+        FIELD_ROW_AS(S, "width", m_nWidth, 100), FIELD_ROW_AS(S, "pitch", m_nPitch, 101),
+        FIELD_ROW_AS(S, "shift", m_nPitchShift, 102), FIELD_ROW_AS(S, "height", m_nHeight, 103),
+        FIELD_ROW_AS(S, "scrollLeftOn", m_ScrollLimitOn[SideLeft], 104),
+        FIELD_ROW_AS(S, "scrollRightOn", m_ScrollLimitOn[SideRight], 105),
+        FIELD_ROW_AS(S, "scrollTopOn", m_ScrollLimitOn[SideTop], 106),
+        FIELD_ROW_AS(S, "scrollBottomOn", m_ScrollLimitOn[SideBottom], 107),
+        FIELD_ROW_AS(S, "scrollLeft", m_ScrollLeft, 108), FIELD_ROW_AS(S, "scrollRight", m_ScrollRight, 109),
+        FIELD_ROW_AS(S, "scrollTop", m_ScrollTop, 110), FIELD_ROW_AS(S, "scrollBottom", m_ScrollBottom, 111),
+        FIELD_ROW_AS(S, "frameRate", m_FrameRate, 112), FIELD_ROW_AS(S, "timeLimitOn", m_TimeLimitOn, 113),
+        FIELD_ROW_AS(S, "timeLimit", m_TimeLimit, 114), FIELD_ROW_AS(S, "warningTime", m_WarningTime, 115),
+        FIELD_ROW_AS(S, "scrollModeX", m_ScrollModeX, 116), FIELD_ROW_AS(S, "scrollModeY", m_ScrollModeY, 117),
+        FIELD_ROW_AS(S, "autoSpeedX", m_AutoScrollSpeedX, 118),
+        FIELD_ROW_AS(S, "autoSpeedY", m_AutoScrollSpeedY, 119), FIELD_ROW_AS(S, "gravity", m_Gravity, 0.7),
+        FIELD_ROW_AS(S, "hitLevel", m_HitLevel, 121), FIELD_ROW_AS(S, "shotPrecision", m_ShotHitPrecision, 122),
+        FIELD_ROW_AS(S, "music", m_Music, 123), FIELD_ROW_AS(S, "musicLoop", m_MusicLoop, 124),
+        FIELD_ROW_AS(S, "keepMusic", m_KeepMusic, 125), FIELD_ROW_AS(S, "zOn", m_ZOn, 126),
+        FIELD_ROW_AS(S, "fromStock", m_StatusFromStock, 127), FIELD_ROW_AS(S, "toStock", m_StatusToStock, 128),
+        FIELD_ROW_AS(S, "statusWindow", m_StatusWindow, 129), FIELD_ROW_AS(S, "quickClear", m_QuickClear, 130),
+        FIELD_ROW_AS(S, "showStageX", m_ShowStageX, 131), FIELD_ROW_AS(S, "showReady", m_ShowReady, 132),
+        FIELD_ROW_AS(S, "showClear", m_ShowClear, 133), FIELD_ROW_AS(S, "showGameOver", m_ShowGameOver, 134),
+        FIELD_ROW_AS(S, "pWalkBlockW", m_PlayerRange[PlayerWalkBlockW], 135),
+        FIELD_ROW_AS(S, "pWalkBlockH", m_PlayerRange[PlayerWalkBlockH], 136),
+        FIELD_ROW_AS(S, "pFlyBlockW", m_PlayerRange[PlayerFlyBlockW], 137),
+        FIELD_ROW_AS(S, "pFlyBlockH", m_PlayerRange[PlayerFlyBlockH], 138),
+        FIELD_ROW_AS(S, "pWalkCharaW", m_PlayerRange[PlayerWalkCharaW], 139),
+        FIELD_ROW_AS(S, "pWalkCharaH", m_PlayerRange[PlayerWalkCharaH], 140),
+        FIELD_ROW_AS(S, "pFlyCharaW", m_PlayerRange[PlayerFlyCharaW], 141),
+        FIELD_ROW_AS(S, "pFlyCharaH", m_PlayerRange[PlayerFlyCharaH], 142),
+        FIELD_ROW_AS(S, "pShotW", m_PlayerRange[PlayerShotW], 143),
+        FIELD_ROW_AS(S, "pShotH", m_PlayerRange[PlayerShotH], 144),
+        FIELD_ROW_AS(S, "pItemW", m_PlayerRange[PlayerItemW], 145),
+        FIELD_ROW_AS(S, "pItemH", m_PlayerRange[PlayerItemH], 146),
+        FIELD_ROW_AS(S, "pPosWalkBlock", m_PlayerRangePos[PosWalkBlock], 147),
+        FIELD_ROW_AS(S, "pPosFlyBlock", m_PlayerRangePos[PosFlyBlock], 148),
+        FIELD_ROW_AS(S, "pPosWalkChara", m_PlayerRangePos[PosWalkChara], 149),
+        FIELD_ROW_AS(S, "pPosFlyChara", m_PlayerRangePos[PosFlyChara], 150),
+        FIELD_ROW_AS(S, "showBlock", m_RangeShow[ShowBlock], 151),
+        FIELD_ROW_AS(S, "showChara", m_RangeShow[ShowChara], 152),
+        FIELD_ROW_AS(S, "showShot", m_RangeShow[ShowShot], 153),
+        FIELD_ROW_AS(S, "showItem", m_RangeShow[ShowItem], 154),
+        FIELD_ROW_AS(S, "colourBlock", m_RangeColour[ShowBlock], 155),
+        FIELD_ROW_AS(S, "colourChara", m_RangeColour[ShowChara], 156),
+        FIELD_ROW_AS(S, "colourShot", m_RangeColour[ShowShot], 157),
+        FIELD_ROW_AS(S, "colourItem", m_RangeColour[ShowItem], 158),
+        FIELD_ROW_AS(S, "eWalkBlockW", m_EnemyRange[EnemyWalkBlockW], 159),
+        FIELD_ROW_AS(S, "eWalkBlockH", m_EnemyRange[EnemyWalkBlockH], 160),
+        FIELD_ROW_AS(S, "eFlyBlockW", m_EnemyRange[EnemyFlyBlockW], 161),
+        FIELD_ROW_AS(S, "eFlyBlockH", m_EnemyRange[EnemyFlyBlockH], 162),
+        FIELD_ROW_AS(S, "eWalkCharaW", m_EnemyRange[EnemyWalkCharaW], 163),
+        FIELD_ROW_AS(S, "eWalkCharaH", m_EnemyRange[EnemyWalkCharaH], 164),
+        FIELD_ROW_AS(S, "eFlyCharaW", m_EnemyRange[EnemyFlyCharaW], 165),
+        FIELD_ROW_AS(S, "eFlyCharaH", m_EnemyRange[EnemyFlyCharaH], 166),
+        FIELD_ROW_AS(S, "eShotW", m_EnemyRange[EnemyShotW], 167),
+        FIELD_ROW_AS(S, "eShotH", m_EnemyRange[EnemyShotH], 168),
+        FIELD_ROW_AS(S, "ePosWalkBlock", m_EnemyRangePos[PosWalkBlock], 169),
+        FIELD_ROW_AS(S, "ePosFlyBlock", m_EnemyRangePos[PosFlyBlock], 170),
+        FIELD_ROW_AS(S, "ePosWalkChara", m_EnemyRangePos[PosWalkChara], 171),
+        FIELD_ROW_AS(S, "ePosFlyChara", m_EnemyRangePos[PosFlyChara], 172),
+        FIELD_ROW_AS(S, "itemCharaW", m_OtherRange[ItemCharaW], 173),
+        FIELD_ROW_AS(S, "itemCharaH", m_OtherRange[ItemCharaH], 174),
+        FIELD_ROW_AS(S, "pShotCharaW", m_OtherRange[PlayerShotCharaW], 175),
+        FIELD_ROW_AS(S, "pShotCharaH", m_OtherRange[PlayerShotCharaH], 176),
+        FIELD_ROW_AS(S, "pShotShotW", m_OtherRange[PlayerShotShotW], 177),
+        FIELD_ROW_AS(S, "pShotShotH", m_OtherRange[PlayerShotShotH], 178),
+        FIELD_ROW_AS(S, "eShotCharaW", m_OtherRange[EnemyShotCharaW], 179),
+        FIELD_ROW_AS(S, "eShotCharaH", m_OtherRange[EnemyShotCharaH], 180),
+        FIELD_ROW_AS(S, "eShotShotW", m_OtherRange[EnemyShotShotW], 181),
+        FIELD_ROW_AS(S, "eShotShotH", m_OtherRange[EnemyShotShotH], 182),
+        FIELD_ROW_AS(S, "undoCount", m_UndoCount, 183), FIELD_ROW_AS(S, "widthPx", m_WidthPixels, 184),
+        FIELD_ROW_AS(S, "heightPx", m_HeightPixels, 185), FIELD_ROW_AS(S, "subSteps", m_SubSteps, 186),
+        FIELD_ROW_AS(S, "subStepsReal", m_SubStepsReal, 187),
+        FIELD_ROW_AS(S, "subStepsSquared", m_SubStepsSquared, 188),
+        FIELD_ROW_AS(S, "speedLimit", m_SpeedLimit, 189),
+        FIELD_ROW_AS(S, "gravityPerSub", m_GravityPerSubStep, 190),
+        FIELD_ROW_AS(S, "speedPerSub", m_SpeedPerSubStep, 191), FIELD_ROW_AS(S, "subSteps8", m_SubSteps8, 192),
+        FIELD_ROW_AS(S, "offScreen", m_OffScreenSafe, 193),
+        FIELD_ROW_AS(S, "pSameGuard", m_PlayerSameSourceGuard, 194),
+        FIELD_ROW_AS(S, "pDamageGuard", m_PlayerDamageGuard, 195),
+        FIELD_ROW_AS(S, "eSameGuard", m_EnemySameSourceGuard, 196),
+        FIELD_ROW_AS(S, "eDamageGuard", m_EnemyDamageGuard, 197),
+    };
+    return t;
+}
+
+// The same for a disappearance rule, within its ranges.
+const cFieldTable<cStageVanish>& VanishTable()
+{
+    using V = cStageVanish;
+    static const cFieldTable<V> t = {
+        FIELD_ROW_AS(V, "leftOn", m_On[SideLeft], 1), FIELD_ROW_AS(V, "rightOn", m_On[SideRight], 0),
+        FIELD_ROW_AS(V, "topOn", m_On[SideTop], 1), FIELD_ROW_AS(V, "bottomOn", m_On[SideBottom], 0),
+        FIELD_ROW_AS(V, "leftDist", m_Distance[SideLeft], 3), FIELD_ROW_AS(V, "rightDist", m_Distance[SideRight], 5),
+        FIELD_ROW_AS(V, "topDist", m_Distance[SideTop], 7), FIELD_ROW_AS(V, "bottomDist", m_Distance[SideBottom], 9),
+    };
+    return t;
+}
+
 cFieldValues Marked()
 {
-    cFieldValues v;
-    int n = 100;
-    for (const auto& f : StageFields())
-        v[f.name] = n++;
-    v["gravity"] = 0.7;
-    return v;
+    return TableValues(StageTable());
 }
 
 }
@@ -124,17 +222,31 @@ TEST(StageSettings, ScrollLimitsComeDownToTheSize)
 
 TEST(StageSettings, CurrentVersionWritesTheEncodedLayout)
 {
-    cFieldValues v = Marked();
+    ASSERT_TRUE(TableCovers(StageTable(), LayoutKeys(StageFields(), 693)));
+    ASSERT_TRUE(TableCovers(VanishTable(), LayoutKeys(StageVanishFields(), 693)));
+    const std::vector<cFieldValues> vanish(VanishKindCount, TableValues(VanishTable()));
+    const std::vector<uint8_t> bytes = EncodeStageSettings(693, Marked(), "ステージ1", {1, 0, 1, 0, 1}, vanish);
     cStageSettings s;
-    ASSERT_TRUE(LoadSettingsAt(s, EncodeStageSettings(693, v, "ステージ1", {1, 0, 1, 0, 1}), 693));
+    ASSERT_TRUE(LoadSettingsAt(s, bytes, 693));
     EXPECT_EQ(s.m_Name, "ステージ1");
-    EXPECT_EQ(s.m_nWidth, 100);
-    EXPECT_DOUBLE_EQ(s.m_Gravity, 0.7);
-    EXPECT_EQ(s.m_EnemyDamageGuard, static_cast<int32_t>(v["eDamageGuard"]));
+    EXPECT_TRUE(HoldsTable(s, StageTable()));
+    for (const cStageVanish& rule : s.m_Vanish)
+        EXPECT_TRUE(HoldsTable(rule, VanishTable()));
 
     cOutStream out;
     s.SaveSettings(out);
-    EXPECT_EQ(out.Bytes(), EncodeStageSettings(693, v, "ステージ1", {1, 0, 1, 0, 1}));
+    EXPECT_EQ(out.Bytes(), bytes);
+
+    // Written from the members, each field lands in its own place.
+    cStageSettings fresh;
+    SetTable(fresh, StageTable());
+    for (cStageVanish& rule : fresh.m_Vanish)
+        SetTable(rule, VanishTable());
+    fresh.m_Name = "ステージ1";
+    fresh.m_Ranking.assign({1, 0, 1, 0, 1});
+    cOutStream freshOut;
+    fresh.SaveSettings(freshOut);
+    EXPECT_EQ(freshOut.Bytes(), bytes);
     // 98 numbers in 416 bytes, then one string.
     int32_t count;
     memcpy(&count, out.Bytes().data(), 4);

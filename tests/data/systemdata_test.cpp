@@ -1,5 +1,6 @@
 #include "data/systemdata.h"
 
+#include "tests/support/fieldtable.h"
 #include "tests/support/recordencoder.h"
 #include "tests/support/recorder.h"
 
@@ -171,6 +172,26 @@ cSysFixture TableDefaults()
     return f;
 }
 
+// The fields of a status item, each with a value of its own within its
+// range, in file order.
+const cFieldTable<cSysStatusItem>& StatusTable()
+{
+    using S = cSysStatusItem;
+    static const cFieldTable<S> t = {
+        FIELD_ROW_AS(S, "shown", m_nShown, 1), FIELD_ROW_AS(S, "symbol", m_nSymbol, 0),
+        FIELD_ROW_AS(S, "digits", m_nMaxDigits, 6), FIELD_ROW_AS(S, "showNumber", m_nShowNumber, 1),
+        FIELD_ROW_AS(S, "threshold", m_nBarThreshold, 40), FIELD_ROW_AS(S, "unit", m_nThresholdUnit, 0),
+    };
+    return t;
+}
+
+cStatusFx StatusFromTable(const std::string& label)
+{
+    std::map<std::string, double> v = TableValues(StatusTable());
+    auto n = [&](const char* key) { return static_cast<int32_t>(v.at(key)); };
+    return {n("shown"), n("symbol"), n("digits"), n("showNumber"), n("threshold"), n("unit"), label};
+}
+
 // A full current file whose every number is distinct, so that a field read
 // into the wrong member shows.
 cSysFixture Distinct()
@@ -184,6 +205,7 @@ cSysFixture Distinct()
         f.stockTargets[k] = static_cast<uint8_t>(k + 1);
         f.stockReset[k] = static_cast<uint8_t>(k + 50);
     }
+    f.status[1] = StatusFromTable("スコア");
     f.status[2].threshold = 25;
     f.status[3].unit = 1;
     f.status[4].showNumber = 1;
@@ -314,6 +336,8 @@ TEST(SystemData, CurrentFileFillsEveryMemberAndSavesBackUnchanged)
     EXPECT_EQ(sys.m_sGameTitle, "ゲーム");
     EXPECT_EQ(Bytes(sys.m_StockTargets), f.stockTargets);
     EXPECT_EQ(Bytes(sys.m_StockReset), f.stockReset);
+    EXPECT_TRUE(TableCovers(StatusTable(), {"shown", "symbol", "digits", "showNumber", "threshold", "unit"}));
+    EXPECT_TRUE(HoldsTable(sys.m_StatusItems[1], StatusTable()));
     EXPECT_EQ(sys.m_StatusItems[2].m_nBarThreshold, 25);
     EXPECT_EQ(sys.m_StatusItems[3].m_nThresholdUnit, 1);
     EXPECT_EQ(sys.m_StatusItems[4].m_nShowNumber, 1);
@@ -325,7 +349,12 @@ TEST(SystemData, CurrentFileFillsEveryMemberAndSavesBackUnchanged)
     EXPECT_EQ(Bytes(sys.m_MenuMusicLoop), f.musicLoop);
     EXPECT_EQ(sys.m_WorldMenu[2].m_nEnabled, 0);
     EXPECT_EQ(sys.m_RankingKinds[0], "手動");
-    EXPECT_EQ(sys.m_IniDefaults[8].m_sText, f.ini[8].text);
+    for (size_t i : {0u, 8u}) {
+        EXPECT_EQ(sys.m_IniDefaults[i].m_nKind, f.ini[i].kind) << i;
+        EXPECT_EQ(sys.m_IniDefaults[i].m_nNumber, f.ini[i].number) << i;
+        EXPECT_EQ(sys.m_IniDefaults[i].m_sKey, f.ini[i].key) << i;
+        EXPECT_EQ(sys.m_IniDefaults[i].m_sText, f.ini[i].text) << i;
+    }
     EXPECT_EQ(SaveBody(sys), body);
 }
 

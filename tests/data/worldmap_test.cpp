@@ -1,9 +1,11 @@
 #include "data/worldmap.h"
 
 #include "base/log.h"
+#include "tests/support/fieldtable.h"
 #include "tests/support/recordencoder.h"
 #include "tests/support/recorder.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -403,4 +405,137 @@ TEST(WorldMap, FileRoundTrip)
     ASSERT_NE(loaded.EventAt(32, 15), nullptr);
     EXPECT_EQ(loaded.EventAt(32, 15)->m_Pages[0].m_nWorldNumber, 5);
     EXPECT_EQ(SaveBody(loaded), SaveBody(map));
+}
+
+namespace {
+
+// The records of the map file, each field with a value of its own within its
+// range, in file order.
+const cFieldTable<cWorldMap>& MapTable()
+{
+    using M = cWorldMap;
+    static const cFieldTable<M> t = {
+        FIELD_ROW_AS(M, "width", m_nWidth, 40), FIELD_ROW_AS(M, "height", m_nHeight, 12),
+        FIELD_ROW_AS(M, "pitch", m_nPitch, 64), FIELD_ROW_AS(M, "shift", m_nPitchShift, 6),
+        FIELD_ROW_AS(M, "startX", m_nStartX, 9), FIELD_ROW_AS(M, "startY", m_nStartY, 7),
+        FIELD_ROW_AS(M, "bgColour", m_nBgColour, 16), FIELD_ROW_AS(M, "bgImage", m_nBgImage, 1),
+    };
+    return t;
+}
+
+const cFieldTable<cWorldMapChip>& ChipTable()
+{
+    using C = cWorldMapChip;
+    static const cFieldTable<C> t = {
+        FIELD_ROW_AS(C, "first", m_nFirst, 1), FIELD_ROW_AS(C, "impassable", m_nImpassable, 0),
+        FIELD_ROW_AS(C, "graphic", m_nGraphic, 7),
+    };
+    return t;
+}
+
+const cFieldTable<cWorldMapEvent>& EventTable()
+{
+    using E = cWorldMapEvent;
+    static const cFieldTable<E> t = {FIELD_ROW_AS(E, "x", m_nX, 3), FIELD_ROW_AS(E, "y", m_nY, 5)};
+    return t;
+}
+
+const cFieldTable<cWorldMapEventPage>& PageTable()
+{
+    using P = cWorldMapEventPage;
+    static const cFieldTable<P> t = {
+        FIELD_ROW_AS(P, "type", m_nType, 1), FIELD_ROW_AS(P, "graphic", m_nGraphic, 12),
+        FIELD_ROW_AS(P, "worldNumber", m_nWorldNumber, 3), FIELD_ROW_AS(P, "passableUncleared", m_nPassableUncleared, 1),
+        FIELD_ROW_AS(P, "playableAfterClear", m_nPlayableAfterClear, 0), FIELD_ROW_AS(P, "gameClear", m_nGameClear, 2),
+        FIELD_ROW_AS(P, "appearAfterWorld", m_nAppearAfterWorld, 4), FIELD_ROW_AS(P, "condVariable", m_nCondVariable, 17),
+        FIELD_ROW_AS(P, "condValue", m_nCondValue, 250), FIELD_ROW_AS(P, "condCompare", m_nCondCompare, 5),
+        FIELD_ROW_AS(P, "minTotalScore", m_nMinTotalScore, 9000),
+    };
+    return t;
+}
+
+template <class R>
+std::vector<int32_t> TableNumbers(const cFieldTable<R>& table)
+{
+    std::vector<int32_t> nums;
+    for (const auto& row : table)
+        nums.push_back(static_cast<int32_t>(row.value));
+    return nums;
+}
+
+}
+
+TEST(WorldMap, EveryFieldOfEveryRecordFindsItsPlace)
+{
+    ASSERT_TRUE(TableCovers(MapTable(), {"width", "height", "pitch", "shift", "startX", "startY", "bgColour", "bgImage"}));
+    ASSERT_TRUE(TableCovers(ChipTable(), {"first", "impassable", "graphic"}));
+    ASSERT_TRUE(TableCovers(EventTable(), {"x", "y"}));
+    ASSERT_TRUE(TableCovers(PageTable(), {"type", "graphic", "worldNumber", "passableUncleared", "playableAfterClear",
+                                          "gameClear", "appearAfterWorld", "condVariable", "condValue",
+                                          "condCompare", "minTotalScore"}));
+    cMapFx m = NewMapFx();
+    const std::vector<int32_t> map = TableNumbers(MapTable());
+    m.width = map[0];
+    m.height = map[1];
+    m.pitch = map[2];
+    m.shift = map[3];
+    m.startX = map[4];
+    m.startY = map[5];
+    m.bgColour = map[6];
+    m.bgImage = map[7];
+    m.name = "東の大陸";
+    m.bgFile = "bmp\\WorldBack.bmp";
+    m.grid.assign(static_cast<size_t>(m.pitch * m.height), 0);
+    const std::vector<int32_t> chip = TableNumbers(ChipTable());
+    m.chips[3] = {chip[0], chip[1], chip[2], "山道", "岩山"};
+    cEventFx ev;
+    ev.x = TableNumbers(EventTable())[0];
+    ev.y = TableNumbers(EventTable())[1];
+    ev.name = "村";
+    cPageFx page;
+    const std::vector<int32_t> pageNums = TableNumbers(PageTable());
+    std::copy(pageNums.begin(), pageNums.end(), page.nums);
+    page.worldName = "W1";
+    page.stageFile = "data\\stg4\\a.stg4_693";
+    ev.pages = {page};
+    m.events = {ev};
+    const std::vector<uint8_t> bytes = EncodeMap(DataVersion, m);
+
+    cWorldMap loaded;
+    ASSERT_TRUE(LoadAt(loaded, DataVersion, bytes));
+    EXPECT_TRUE(HoldsTable(loaded, MapTable()));
+    EXPECT_EQ(loaded.m_sName, m.name);
+    EXPECT_EQ(loaded.m_sBgFile, m.bgFile);
+    EXPECT_TRUE(HoldsTable(loaded.m_Chips[3], ChipTable()));
+    EXPECT_EQ(loaded.m_Chips[3].m_sText, "山道");
+    EXPECT_EQ(loaded.m_Chips[3].m_sName, "岩山");
+    ASSERT_EQ(loaded.m_Events.Count(), 1);
+    EXPECT_TRUE(HoldsTable(loaded.m_Events[0], EventTable()));
+    EXPECT_EQ(loaded.m_Events[0].m_sName, "村");
+    ASSERT_EQ(loaded.m_Events[0].m_Pages.Count(), 1);
+    EXPECT_TRUE(HoldsTable(loaded.m_Events[0].m_Pages[0], PageTable()));
+    EXPECT_EQ(loaded.m_Events[0].m_Pages[0].m_sWorldName, "W1");
+    EXPECT_EQ(loaded.m_Events[0].m_Pages[0].m_sStageFile, page.stageFile);
+    EXPECT_EQ(SaveBody(loaded), bytes);
+
+    // Written from the members, each field lands in its own place.
+    cWorldMap fresh;
+    ASSERT_EQ(fresh.SetSize(m.width, m.height), 1);
+    SetTable(fresh, MapTable());
+    fresh.m_sName = m.name;
+    fresh.m_sBgFile = m.bgFile;
+    SetTable(fresh.m_Chips[3], ChipTable());
+    fresh.m_Chips[3].m_sText = "山道";
+    fresh.m_Chips[3].m_sName = "岩山";
+    cWorldMapEvent event;
+    SetTable(event, EventTable());
+    event.m_sName = "村";
+    event.m_Pages.clear();
+    cWorldMapEventPage freshPage;
+    SetTable(freshPage, PageTable());
+    freshPage.m_sWorldName = "W1";
+    freshPage.m_sStageFile = page.stageFile;
+    event.m_Pages.push_back(freshPage);
+    fresh.m_Events.push_back(event);
+    EXPECT_EQ(SaveBody(fresh), bytes);
 }

@@ -86,6 +86,20 @@ public:
     }
 };
 
+// The names of the numbers a layout holds at a version, in file order; an
+// array element is "name.i".
+inline std::vector<std::string> LayoutKeys(const std::vector<cFieldDef>& layout, uint32_t version)
+{
+    std::vector<std::string> keys;
+    for (const auto& f : layout) {
+        if (version < f.since || version > f.until)
+            continue;
+        for (int i = 0; i < f.count; ++i)
+            keys.push_back(f.count == 1 ? f.name : std::string(f.name) + "." + std::to_string(i));
+    }
+    return keys;
+}
+
 // ---- Field lists, in file order, with their version gates ----
 
 // Condition.

@@ -18,6 +18,8 @@ public:
     bool CreateDir(const char* path) override { return m_Real.CreateDir(path); }
     bool RemoveFile(const char* path) override { return m_Real.RemoveFile(path); }
     bool ClearReadOnly(const char* path) override { return m_Real.ClearReadOnly(path); }
+    eNameKind NameKind(const char* path) override { return m_Real.NameKind(path); }
+    bool RemoveLink(const char* path) override { return m_Real.RemoveLink(path); }
     bool CopyFileTo(const char* from, const char* to) override { return m_Real.CopyFileTo(from, to); }
     bool GetCurrentDir(std::string& out) override { return m_Real.GetCurrentDir(out); }
     bool ListFiles(const char* folder, const char* ext, std::vector<std::string>& names) override

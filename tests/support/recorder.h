@@ -18,6 +18,9 @@ public:
     int endCount = 0;
     int closeCount = 0;
     std::vector<std::string> messages;
+    // Set to show each message box for real as well (the platform's box,
+    // owned by the active window), where a test needs the box on screen.
+    bool showMessages = false;
     bool answerYes = false;
     // Set to pretend a current directory (Windows style) for path functions.
     std::string fakeCurrentDir;

@@ -57,6 +57,7 @@ void cRecordingPlatform::Reset()
     expectedErrors = 0;
     endCount = closeCount = 0;
     messages.clear();
+    showMessages = false;
     answerYes = false;
     fakeCurrentDir.clear();
     fakeTime = 0;
@@ -119,6 +120,8 @@ bool cRecordingPlatform::GetCurrentDir(std::string& out)
 void cRecordingPlatform::ShowMessage(const std::string& text, const std::string& caption)
 {
     messages.push_back(caption + ": " + text);
+    if (showMessages)
+        m_Real.ShowMessage(text, caption);
 }
 
 bool cRecordingPlatform::AskYesNo(const std::string& text, const std::string& caption)

@@ -18,13 +18,6 @@ sListShape SingleShape(int minCount)
     return s;
 }
 
-// The window manager as a row editor sees it.
-struct sOthers {
-    std::vector<std::string> calls;
-    void ShowAll(int on) { calls.push_back("show" + std::to_string(on)); }
-    void EnableAll(int on) { calls.push_back("enable" + std::to_string(on)); }
-};
-
 } // namespace
 
 TEST(CtrlListEdit, CutAndPasteMovesRowsOnlyInTheWorkingCopy)
@@ -38,7 +31,6 @@ TEST(CtrlListEdit, CutAndPasteMovesRowsOnlyInTheWorkingCopy)
     EXPECT_EQ(Names(rig.work), (Strs{"r0", "r3", "r4"}));
     EXPECT_EQ(Names(rig.list.Clipboard()), (Strs{"r1", "r2"}));
     EXPECT_EQ(rig.list.SelFlags(), (cVector<int>{0, 1, 0, 0}));
-    EXPECT_EQ(rig.list.LastOperation(), ListOpCut);
 
     rig.Click(0);
     EXPECT_EQ(rig.Key('V', true), 1);
@@ -336,10 +328,9 @@ TEST(CtrlListRowEditor, InsertedRowsKeepTheirOrderBeforeTheStartRow)
 {
     cListRig rig(MakeRecs({"a", "b"}));
     rig.Click(1);
-    sOthers others;
     int n = 0;
     for (const char* name : {"x", "y", "z"}) {
-        EXPECT_EQ(rig.list.InsertRowEditor(&others, RowEditorKeepOthers, [&] {
+        EXPECT_EQ(rig.list.InsertRowEditor([&] {
             rig.work[rig.list.GetCurData()].name = name;
             ++n;
             return 1;
@@ -353,7 +344,6 @@ TEST(CtrlListRowEditor, InsertedRowsKeepTheirOrderBeforeTheStartRow)
     EXPECT_EQ(rig.box.rows[3], "z");
     // The box highlights the current row alone, not the inserted one as well.
     EXPECT_EQ(rig.box.Selected(), std::vector<int>{4});
-    EXPECT_TRUE(others.calls.empty());
 }
 
 TEST(CtrlListRowEditor, CancelledInsertLeavesTheRecordsAsTheyWere)
@@ -362,12 +352,11 @@ TEST(CtrlListRowEditor, CancelledInsertLeavesTheRecordsAsTheyWere)
     rig.Click(1);
     rig.ShiftClick(2);
     rig.box.redraw = false;
-    EXPECT_EQ(rig.list.InsertRowEditor(static_cast<sOthers*>(nullptr), RowEditorKeepOthers, [] { return 0; }), 0);
+    EXPECT_EQ(rig.list.InsertRowEditor([] { return 0; }), 0);
     EXPECT_EQ(Names(rig.work), (Strs{"a", "b", "c", "d"}));
     // The row that was current (the caret row) is current again, and alone selected.
     EXPECT_EQ(rig.list.SelFlags(), (cVector<int>{0, 0, 1, 0, 0}));
     EXPECT_EQ(rig.edit.name, "c");
-    EXPECT_EQ(rig.list.LastOperation(), ListOpInsert);
     EXPECT_TRUE(rig.box.redraw);
 }
 
@@ -377,7 +366,7 @@ TEST(CtrlListRowEditor, RefusedInsertOpensNothingAndAnswersZero)
     s.maxCount = 2;
     cListRig rig(MakeRecs({"a", "b"}), s);
     bool opened = false;
-    EXPECT_EQ(rig.list.InsertRowEditor(static_cast<sOthers*>(nullptr), RowEditorKeepOthers, [&] {
+    EXPECT_EQ(rig.list.InsertRowEditor([&] {
         opened = true;
         return 1;
     }),
@@ -391,40 +380,19 @@ TEST(CtrlListRowEditor, NoDataRowOpensNothing)
     cListRig rig(MakeRecs({"a"}));
     rig.Click(1);
     bool opened = false;
-    EXPECT_EQ(rig.list.OpenRowEditor(static_cast<sOthers*>(nullptr), RowEditorKeepOthers, [&] {
+    EXPECT_EQ(rig.list.OpenRowEditor([&] {
         opened = true;
         return 1;
     }),
               0);
     EXPECT_FALSE(opened);
-    EXPECT_EQ(rig.list.LastOperation(), ListOpRowDialog);
-}
-
-TEST(CtrlListRowEditor, OtherWindowsAreHiddenOrDisabledWhileItRuns)
-{
-    struct sCase {
-        int mode;
-        Strs calls;
-    };
-    const sCase cases[] = {{RowEditorKeepOthers, {"run"}},
-                           {RowEditorHideOthers, {"show0", "run", "show1"}},
-                           {RowEditorDisableOthers, {"enable0", "run", "enable1"}}};
-    for (const sCase& c : cases) {
-        cListRig rig(MakeRecs({"a"}));
-        sOthers others;
-        rig.list.OpenRowEditor(&others, c.mode, [&] {
-            others.calls.push_back("run");
-            return 0;
-        });
-        EXPECT_EQ(others.calls, c.calls) << c.mode;
-    }
 }
 
 TEST(CtrlListRowEditor, AcceptedEditShowsTheNewText)
 {
     cListRig rig(MakeRecs({"a", "b"}));
     rig.Click(1);
-    EXPECT_EQ(rig.list.OpenRowEditor(static_cast<sOthers*>(nullptr), RowEditorKeepOthers, [&] {
+    EXPECT_EQ(rig.list.OpenRowEditor([&] {
         rig.work[1].name = "B";
         return 1;
     }),

@@ -1,6 +1,7 @@
 #include "tests/win/authorinput_win.h"
 
 #include "app/appobjects_win.h"
+#include "ui/sheetapplyfocus_win.h"
 
 #include <gtest/gtest.h>
 #include <commctrl.h>
@@ -523,7 +524,7 @@ bool QueueSheetButton(HWND sheet, int button)
     switch (button) {
     case PSBTN_OK: id = IDOK; break;
     case PSBTN_CANCEL: id = IDCANCEL; break;
-    case PSBTN_APPLYNOW: id = 0x3021; break;   // the sheet's 適用
+    case PSBTN_APPLYNOW: id = SheetApplyId; break;
     case PSBTN_HELP: id = IDHELP; break;
     default:
         ADD_FAILURE() << "no button " << button << " on a sheet";

@@ -14,6 +14,7 @@
 #include "tests/win/wintest_util.h"
 #include "tools/sample/samplebitmaps.h"
 #include "ui/mousestate.h"
+#include "ui/sheetapplyfocus_win.h"
 #include "ui/windowlayout.h"
 
 #include <commctrl.h>
@@ -185,5 +186,5 @@ void ProgramWinTest::PressSheetButton(HWND sheet, int button)
 bool ProgramWinTest::SheetApplyEnabled(HWND sheet)
 {
     // The sheet's 適用 button.
-    return IsWindowEnabled(GetDlgItem(sheet, 0x3021)) != 0;
+    return IsWindowEnabled(GetDlgItem(sheet, SheetApplyId)) != 0;
 }

@@ -22,9 +22,12 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 namespace {
 
 // What a slot of both undo buffers takes besides the layers' chunk tables:
-// the layer objects, the mask and the stamp.
+// the layer objects, the mask and the stamp, and the most the heap adds to
+// each of the buffers' ten arrays (a header of 16 bytes and a rounding up to
+// 16, counted in every step).
 constexpr uint64_t SlotBytes = 2 * (sizeof(cCellLayer<cEdBlock>) + sizeof(cCellLayer<cEdChara>) +
-                                    sizeof(cCellLayer<cEdItem>) + sizeof(int32_t) + sizeof(uint64_t));
+                                    sizeof(cCellLayer<cEdItem>) + sizeof(int32_t) + sizeof(uint64_t)) +
+                               10 * 31;
 
 class cTestHost : public iStageEditHost {
 public:
@@ -111,14 +114,16 @@ TEST(StageEditSize, SnapshotSizeIsTheFixedEstimateOverThePitch)
 TEST_F(StageEditTest, AnUndoStepCountsItsTablesAndAtLeastACopyOfEveryChunk)
 {
     // Chunks of 256 cells; a chunk is its count and 256 pointers (2056
-    // bytes); a slot of each buffer holds a table of chunk pointers per layer.
+    // bytes, which the heap holds in 2080: rounded up to 16, and a header of
+    // 16); a slot of each buffer holds a table of chunk pointers per layer
+    // (2 pointers: 32 bytes on the heap; 1024: 8208; 1: 32).
     struct sCase {
         int32_t width, height;
         uint64_t bytes;
     } cases[] = {
-        {20, 15, SlotBytes + 2 * 3 * 2 * 8 + 3 * 2 * 2056},          // pitch 32: 480 cells, 2 chunks a layer
-        {512, 512, SlotBytes + 2 * 3 * 1024 * 8 + 3 * 1024 * 2056},  // the largest stage
-        {1, 1, SlotBytes + 2 * 3 * 8 + 3 * 2056},
+        {20, 15, SlotBytes + 2 * 3 * 32 + 3 * 2 * 2080},          // pitch 32: 480 cells, 2 chunks a layer
+        {512, 512, SlotBytes + 2 * 3 * 8208 + 3 * 1024 * 2080},  // the largest stage
+        {1, 1, SlotBytes + 2 * 3 * 32 + 3 * 2080},
     };
     for (const sCase& c : cases) {
         SCOPED_TRACE(Format("%d x %d", c.width, c.height));
@@ -147,7 +152,63 @@ TEST_F(StageEditTest, AnUndoStepOfAFullStageCountsWhatItsLayersHold)
     const uint64_t held = 2 * chunk + 300 * cCellLayer<cEdBlock>::NodeBytes() + 2 * chunk +
                           15 * cCellLayer<cEdChara>::NodeBytes();
     EXPECT_EQ(S().LayerBytes(), held);
-    EXPECT_EQ(cStageEdit::UndoStepBytes(S()), SlotBytes + 2 * 3 * 2 * 8 + held);
+    EXPECT_EQ(cStageEdit::UndoStepBytes(S()), SlotBytes + 2 * 3 * 32 + held);
+}
+
+TEST_F(StageEditTest, AnUndoStepCountsTheHeapBlocksOfARecordAsTheHeapHoldsThem)
+{
+    // Names past a string's inline room (15 characters) are blocks of their
+    // own: 16 characters and the end asked as 17 bytes, held in 48; 40 as
+    // 41, held in 64.
+    cEdBlock b;
+    b.name = std::string(16, 'a');
+    S().m_BlockLayer.Set(0, b);
+    b.name = std::string(40, 'b');
+    S().m_BlockLayer.Set(1, b);
+    const uint64_t chunk = cCellLayer<cEdBlock>::ChunkBytes();
+    EXPECT_EQ(S().LayerBytes(), chunk + 2 * cCellLayer<cEdBlock>::NodeBytes() + 48 + 64);
+}
+
+TEST_F(StageEditTest, AnEditThatDropsTheLastHolderOfADenseLayerLeavesItToAThread)
+{
+    // 128 x 128: 64 chunks a layer, every cell a record of its own.
+    ASSERT_EQ(S().SetSize(128, 128, 0, 0), 1);
+    Alloc(2);
+    auto fillBlocks = [&](int16_t graphic) {
+        for (int32_t y = 0; y < 128; ++y)
+            for (int32_t x = 0; x < 128; ++x)
+                PutBlock(x, y, static_cast<int16_t>(graphic + x % 7));
+    };
+    fillBlocks(10);
+    PushUndo(LayerMaskBlock);
+    // One-cell edits: each dropped snapshot shares all but one chunk with
+    // the stage and the newer snapshots, and goes at once.
+    PutBlock(0, 0, 99);
+    PushUndo(LayerMaskBlock);
+    PutBlock(1, 0, 98);
+    PushUndo(LayerMaskBlock);
+    fillBlocks(20);
+    PushUndo(LayerMaskBlock);
+    EXPECT_EQ(edit.ThreadReleases(), 0);
+    // The layer replaced whole: the push drops the last holder of the
+    // one-cell edits' layer, 64 chunks of records, which goes on a thread.
+    fillBlocks(30);
+    PushUndo(LayerMaskBlock);
+    EXPECT_EQ(edit.ThreadReleases(), 1);
+    // Undo and redo go on as before.
+    PutBlock(0, 0, 77);
+    edit.Undo();
+    EXPECT_EQ(Block(0, 0), 30);
+    edit.Undo();
+    EXPECT_EQ(Block(0, 0), 20);
+    EXPECT_EQ(Block(1, 0), 21);
+    EXPECT_EQ(edit.UndoSteps(), 0);
+    edit.Redo();
+    edit.Redo();
+    EXPECT_EQ(Block(0, 0), 77);
+    EXPECT_EQ(edit.RedoSteps(), 0);
+    edit.ResetUndo();
+    EXPECT_EQ(edit.UndoSteps(), 0);
 }
 
 TEST_F(StageEditTest, UndoStepsHoldNoMoreThanTheEstimateWhenEveryEditReplacesEveryLayer)

@@ -9,6 +9,7 @@
 #include "editor/stage/stagedocument.h"
 #include "editor/shared/stageedit.h"
 #include "tests/support/recorder.h"
+#include "tests/support/silentdocui.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -16,17 +17,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// Answers nothing: these tests never reach a dialog.
-class cSilentUi : public iStageDocUi {
-public:
-    void Warn(const char*, const char*) override {}
-    eSaveAnswer Ask(const char*, const char*) override { return eSaveAnswer::Cancel; }
-    bool ChooseFile(const sFileChoice&, std::string&) override { return false; }
-    void ShowProgress(const char*, const char*) override {}
-    void CloseProgress() override {}
-    void UpdateTitle() override {}
-};
 
 class ProjectStageFilesTest : public testing::Test {
 protected:
@@ -63,7 +53,7 @@ protected:
     cStageEdit edit;
     cPrjOption options;
     cProjectStageFiles files{stage, common};
-    cSilentUi ui;
+    cSilentDocUi ui;
 
 private:
     fs::path m_Saved;

@@ -36,6 +36,9 @@ public:
     std::map<std::string, std::string> disk;
     Strs log;
     std::string failWrite;      // the path whose writes fail
+    // What a failed write leaves of its file: nullopt the file as it was,
+    // else the file gone ("") or these bytes (a torn file).
+    std::optional<std::string> failedWriteLeaves;
     bool failCommon = false;
     bool failRead = false;
     bool failPaletteRead = false;
@@ -78,6 +81,8 @@ public:
         log.push_back("remove " + path);
         return disk.erase(Key(path)) != 0;
     }
+    // Whole: anything but what a failed write tore.
+    bool IsWholeStage(const std::string& path) override { return Has(path) && At(path) != "torn"; }
     bool MakeRelative(std::string& path) override
     {
         if (otherDrive || path.compare(0, strlen(ProjectRoot), ProjectRoot) != 0)
@@ -88,8 +93,13 @@ public:
     bool WriteStage(const std::string& path) override
     {
         log.push_back("write " + path);
-        if (Key(path) == Key(failWrite))
+        if (Key(path) == Key(failWrite)) {
+            if (failedWriteLeaves && failedWriteLeaves->empty())
+                disk.erase(Key(path));
+            else if (failedWriteLeaves)
+                disk[Key(path)] = *failedWriteLeaves;
             return false;
+        }
         disk[Key(path)] = written;
         return true;
     }
@@ -235,6 +245,24 @@ TEST_F(StageDocumentTest, AFailedOverwriteKeepsTheFileDropsItsBackupAndNamesTheF
     EXPECT_EQ(ui.log, (Strs{Saving, "progress closed"}));
     EXPECT_EQ(Errors(), (Strs{"エラー: ステージファイル data\\stg4\\a.stg4_693 の保存に失敗しました！"}));
     EXPECT_EQ(edit.m_StageModified, 1);
+}
+
+// A failed write whose stage file went with it (a leftover temporary name
+// that led to the file) or was torn: the backup is the last good copy.
+TEST_F(StageDocumentTest, AFailedOverwriteThatCostTheFileKeepsTheBackup)
+{
+    for (const char* leaves : {"", "torn"}) {
+        SCOPED_TRACE(*leaves ? "torn" : "gone");
+        files.disk.clear();
+        files.log.clear();
+        Opened("data\\stg4\\a.stg4_693");
+        files.failWrite = "data\\stg4\\a.stg4_693";
+        files.failedWriteLeaves = leaves;
+        EXPECT_EQ(Doc().SaveStage(1), 0);
+        EXPECT_EQ(files.log, (Strs{"copy data\\stg4\\a.stg4_693 > data\\work\\a.stg4_693", "write data\\stg4\\a.stg4_693"}));
+        EXPECT_EQ(files.At("data\\work\\a.stg4_693"), "old");
+        EXPECT_EQ(edit.m_StageModified, 1);
+    }
 }
 
 TEST_F(StageDocumentTest, AFailedOverwriteWithoutABackupOfItsOwnLeavesTheWorkFolderAlone)

@@ -81,3 +81,96 @@ TEST(DefaultDataWin, FailedCopyLeavesNoDataFolder)
     EXPECT_EQ(GetFileAttributesA((root + "data").c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_NE(GetFileAttributesA((root + "default\\System.dat").c_str()), INVALID_FILE_ATTRIBUTES);
 }
+
+namespace {
+
+// Files of data\ that are there with their full size, out of count numbered
+// ones and the system file.
+int WholeFiles(const std::string& data, int count, size_t size)
+{
+    int whole = 0;
+    for (int i = 0; i <= count; ++i) {
+        const std::string name = i == count ? "System.dat" : "database\\" + std::to_string(i) + ".dat";
+        WIN32_FILE_ATTRIBUTE_DATA info;
+        if (GetFileAttributesExA((data + "\\" + name).c_str(), GetFileExInfoStandard, &info) &&
+            info.nFileSizeLow == (i == count ? 6u : size))
+            ++whole;
+    }
+    return whole;
+}
+
+}
+
+// A kill while the copy runs must leave no data\ that a later start takes
+// for complete: data\ is there only once every file is, whenever it is
+// looked at during the copy.
+TEST(DefaultDataWin, DataAppearsOnlyWhole)
+{
+    std::string root = TestDir();
+    MakeDefaultFolder(root);
+    const int count = 300;
+    const size_t size = 16384;
+    const std::string block(size, 'x');
+    for (int i = 0; i < count; ++i)
+        ASSERT_TRUE(WriteTextFile(root + "default\\database\\" + std::to_string(i) + ".dat", block));
+    cCurrentDirScope cd(root);
+    Recorder().answerYes = true;
+
+    struct sWatch {
+        std::string data;
+        int count;
+        size_t size;
+        volatile LONG done = 0;
+        int looks = 0, partial = 0;
+    } watch{root + "data", count, size};
+    HANDLE watcher = CreateThread(
+        nullptr, 0,
+        [](void* arg) -> DWORD {
+            sWatch& w = *static_cast<sWatch*>(arg);
+            while (!w.done) {
+                if (GetFileAttributesA(w.data.c_str()) != INVALID_FILE_ATTRIBUTES) {
+                    ++w.looks;
+                    if (WholeFiles(w.data, w.count, w.size) != w.count + 1)
+                        ++w.partial;
+                }
+            }
+            return 0;
+        },
+        &watch, 0, nullptr);
+    ASSERT_NE(watcher, nullptr);
+    EXPECT_EQ(CreateDefaultData(nullptr), 1);
+    InterlockedExchange(&watch.done, 1);
+    WaitForSingleObject(watcher, INFINITE);
+    CloseHandle(watcher);
+    EXPECT_EQ(watch.partial, 0) << "of " << watch.looks << " looks at data";
+    EXPECT_EQ(WholeFiles(root + "data", count, size), count + 1);
+}
+
+// What a copy stopped by a kill left under its temporary name goes at the
+// next start, whether or not data\ is there by then; it never becomes data\.
+TEST(DefaultDataWin, StartUpRemovesWhatAKilledCopyLeft)
+{
+    for (bool dataThere : {false, true}) {
+        SCOPED_TRACE(dataThere ? "data there" : "no data");
+        std::string root = TestDir() + (dataThere ? "1\\" : "0\\");
+        CreateDirectoryA(root.c_str(), nullptr);
+        MakeDefaultFolder(root);
+        if (dataThere)
+            CreateDirectoryA((root + "data").c_str(), nullptr);
+        CreateDirectoryA((root + "~data.tv4tmp").c_str(), nullptr);
+        CreateDirectoryA((root + "~data.tv4tmp\\database").c_str(), nullptr);
+        ASSERT_TRUE(WriteTextFile(root + "~data.tv4tmp\\database\\Anime.dat", "an"));
+        ASSERT_TRUE(WriteTextFile(root + "~data.tv4tmp\\Torn.dat", "torn"));
+        Recorder().Reset();
+        Recorder().answerYes = true;
+        cCurrentDirScope cd(root);
+        EXPECT_EQ(CreateDefaultData(nullptr), 1);
+        EXPECT_EQ(Recorder().messages.size(), dataThere ? 0u : 1u);
+        EXPECT_EQ(GetFileAttributesA((root + "~data.tv4tmp").c_str()), INVALID_FILE_ATTRIBUTES);
+        EXPECT_EQ(GetFileAttributesA((root + "data\\Torn.dat").c_str()), INVALID_FILE_ATTRIBUTES);
+        if (!dataThere) {
+            EXPECT_EQ(ReadFileText(root + "data\\System.dat"), "system");
+            EXPECT_EQ(ReadFileText(root + "data\\database\\Anime.dat"), "anime");
+        }
+    }
+}

@@ -447,14 +447,15 @@ TEST(EditorRun, StartUpRemovesWhatKilledSavesLeftAndNothingElse)
         "data\\plt4\\~Sample_plt4.tv4tmp", "data\\stg4\\old_ver\\~Sample_stg4_500.tv4tmp",
         // the name earlier builds gave
         "data\\stg4\\Sample.stg4_693~tmp", "data\\GValInfo.dat~tmp",
-        // a bitmap conversion over its input
-        "bmp\\~Block_bmp.tv4tmp", "bmp\\~Item_bmp.tv4tmp",
+        // a bitmap conversion over its input, in bmp\\ or a folder below it
+        "bmp\\~Block_bmp.tv4tmp", "bmp\\~Item_bmp.tv4tmp", "bmp\\back\\~Back_bmp.tv4tmp",
     };
     // Copied from read-only media.
     const char* const readOnly[] = {"data\\stg4\\~Sample_stg4_693.tv4tmp", "bmp\\~Item_bmp.tv4tmp"};
     MakeFolder(root + "bmp\\back");
+    // An author's look-alikes: below bmp\\ not even the earlier builds' name goes.
     const char* const kept[] = {"data\\~notes.txt", "data\\work\\Sample.stg4_693", "bmp\\~Block.bmp.tv4tmp",
-                                "bmp\\back\\~Back_bmp.tv4tmp"};
+                                "bmp\\back\\Back.bmp~tmp", "bmp\\back\\~Back.bmp.tv4tmp"};
     for (const char* path : leftovers)
         ASSERT_TRUE(WriteTextFile(root + path, "half a save")) << path;
     for (const char* path : readOnly)

@@ -3,6 +3,8 @@
 #include "base/copyreplacing.h"
 #include "base/platform.h"
 #include "tests/support/recorder.h"
+#include "tests/win/hostlink_win.h"
+#include "tests/win/wintest_util.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -165,10 +167,41 @@ TEST(SaveReplacingWin, AReadOnlyLeftoverLinkedToAnotherFileStaysAndIsNamed)
     LeaveReadOnly(other, "mine");
     ASSERT_TRUE(CreateHardLinkA(temp.c_str(), other.c_str(), nullptr));
     EXPECT_FALSE(WriteWholeFile(stage.c_str(), "new stage", 9));
-    EXPECT_EQ(TakeSaveObstacle(), temp);
+    EXPECT_EQ(SaveObstacle(stage.c_str()), temp);
     EXPECT_EQ(RemoveTempFiles(folder.c_str()), 0);
     EXPECT_EQ(ReadFileText(stage), "old");
     EXPECT_EQ(ReadFileText(temp), "mine");
     EXPECT_TRUE(IsReadOnly(other));
     SetFileAttributesA(other.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// A leftover temporary name that is a symbolic link of the host (a checkout
+// or a sync tool leaves one): Wine opens and deletes what it leads to, so
+// the name is never removed through. Wine cannot remove the link alone: it
+// stays, at the start and before a save, the save fails and names it, and
+// the file it leads to (the target itself, or another) is untouched.
+TEST(SaveReplacingWin, ALeftoverSymbolicLinkCostsNoFile)
+{
+    const std::string folder = TestDir().substr(0, TestDir().size() - 1);
+    const std::string stage = TestDir() + "Sample.stg4_693", temp = TempFilePath(stage.c_str());
+    const std::string other = TestDir() + "outside.dat";
+    for (const std::string& linked : {stage, other}) {
+        SCOPED_TRACE(linked);
+        ASSERT_TRUE(WriteWholeFile(stage.c_str(), "stage", 5));
+        ASSERT_TRUE(WriteWholeFile(other.c_str(), "mine", 4));
+        ASSERT_TRUE(MakeHostSymlink(linked, temp));
+        EXPECT_EQ(Platform().NameKind(temp.c_str()), eNameKind::Link);
+        EXPECT_EQ(Platform().NameKind(linked.c_str()), eNameKind::File);
+
+        EXPECT_EQ(RemoveTempFiles(folder.c_str()), 0);
+        EXPECT_EQ(ReadFileText(stage), "stage");
+        EXPECT_EQ(ReadFileText(other), "mine");
+
+        EXPECT_FALSE(WriteWholeFile(stage.c_str(), "new stage", 9));
+        EXPECT_EQ(SaveObstacle(stage.c_str()), temp);
+        EXPECT_EQ(ReadFileText(stage), "stage");
+        EXPECT_EQ(ReadFileText(other), "mine");
+        EXPECT_EQ(ReadFileText(temp), linked == stage ? "stage" : "mine") << "the link itself stays";
+        ASSERT_TRUE(RemoveHostLink(temp));
+    }
 }

@@ -246,7 +246,7 @@ TEST(CtrlListWin, InsertOpensTheRowEditorOverTheList)
         page.work[page.list.GetCurData()].name = "new";
         return 1;
     };
-    EXPECT_EQ(page.list.InsertRowDialog(holder, IDD_ROWEDIT, &page.manager, RowEditorDisableOthers, 1, nullptr,
+    EXPECT_EQ(page.list.InsertRowDialog(holder, IDD_ROWEDIT, &page.manager, DialogDisableOthers, 1, nullptr,
                                         page.list.PassedList(1), 1),
               1);
     EXPECT_EQ(cStubRowEditor::opened, 1);
@@ -268,7 +268,7 @@ TEST(CtrlListWin, InsertOpensTheRowEditorOverTheList)
 
     // Cancelled: the inserted row goes again.
     cStubRowEditor::answer = [] { return 0; };
-    EXPECT_EQ(page.list.InsertRowDialog(holder, IDD_ROWEDIT, &page.manager, RowEditorKeepOthers, 0, nullptr,
+    EXPECT_EQ(page.list.InsertRowDialog(holder, IDD_ROWEDIT, &page.manager, DialogKeepOthers, 0, nullptr,
                                         page.list.PassedList(0), 0),
               0);
     EXPECT_EQ(cStubRowEditor::seenList, nullptr);

@@ -3,6 +3,7 @@
 
 #include "tests/support/recorder.h"
 #include "ui/propwnd_win.h"
+#include "ui/sheetapplyfocus_win.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -52,13 +53,15 @@ TEST(PropWnd, ATwoPageSheetSwitchesPagesAndTakesChangeNotices)
     EXPECT_NE(sheet->Page(0)->m_hWnd, nullptr);
     EXPECT_EQ(GetWindowLongA(sheet->m_hSheet, GWL_EXSTYLE) & WS_EX_CONTEXTHELP, 0);
 
+    // The program's own page switch (an entry window opens on the page it
+    // remembers) is the call under test here, not an author's hand on a tab.
     sheet->SetCurPage(1);
     EXPECT_EQ(sheet->GetCurPage(), 1);
     ASSERT_NE(sheet->Page(1)->m_hWnd, nullptr);
     EXPECT_EQ(sheet->Page(1)->m_Initialised, 1);
     EXPECT_TRUE(manager.HoldsWindow(sheet->Page(1)));   // pages register as modeless windows
 
-    HWND apply = GetDlgItem(sheet->m_hSheet, 0x3021);
+    HWND apply = GetDlgItem(sheet->m_hSheet, SheetApplyId);
     ASSERT_NE(apply, nullptr);
     EXPECT_FALSE(IsWindowEnabled(apply));
     sheet->Page(1)->NotifySheetChanged();

@@ -79,17 +79,25 @@ TEST(Toolbar, AStripGivesButtonsWithTooltipsAndShiftsEveryImageIndex)
                               Button(1, 101, TBSTYLE_BUTTON, "two") };
     t.window.AddToolBitmap(buttons, 3, strip.c_str());
     EXPECT_EQ(t.Buttons(), 3);
-    ASSERT_EQ(t.window.m_Tooltips.size(), 3u);
-    for (HWND tip : t.window.m_Tooltips)
-        EXPECT_EQ(SendMessageA(tip, TTM_GETTOOLCOUNT, 0, 0), 1);
-    TOOLINFOA ti = {};
-    char text[80] = {};
-    ti.cbSize = TTTOOLINFOA_V2_SIZE;
-    ti.hwnd = t.window.m_hToolbar;
-    ti.uId = reinterpret_cast<UINT_PTR>(buttons[2].tip);
-    ti.lpszText = text;
-    SendMessageA(t.window.m_Tooltips[2], TTM_GETTEXTA, 0, reinterpret_cast<LPARAM>(&ti));
-    EXPECT_STREQ(text, "two");
+    // One tooltip window for the bar, one tool at each button with a text,
+    // named by the button's place and lying on it.
+    ASSERT_EQ(t.window.m_Tooltips.size(), 1u);
+    const HWND tips = t.window.m_Tooltips[0];
+    EXPECT_EQ(SendMessageA(tips, TTM_GETTOOLCOUNT, 0, 0), 2);
+    for (int index : {0, 2}) {
+        TOOLINFOA ti = {};
+        char text[80] = {};
+        ti.cbSize = TTTOOLINFOA_V2_SIZE;
+        ti.hwnd = t.window.m_hToolbar;
+        ti.uId = static_cast<UINT_PTR>(index);
+        ti.lpszText = text;
+        ASSERT_TRUE(SendMessageA(tips, TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&ti))) << index;
+        SendMessageA(tips, TTM_GETTEXTA, 0, reinterpret_cast<LPARAM>(&ti));
+        EXPECT_STREQ(text, buttons[index].tip);
+        RECT button = {};
+        SendMessageA(t.window.m_hToolbar, TB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&button));
+        EXPECT_TRUE(EqualRect(&ti.rect, &button)) << index;
+    }
     EXPECT_EQ(buttons[1].button.iBitmap, buttons[0].button.iBitmap);   // separators shift too with a strip
     EXPECT_EQ(buttons[2].button.iBitmap, buttons[0].button.iBitmap + 1);
 }
@@ -113,7 +121,8 @@ TEST(Toolbar, StandardImagesLeaveSeparatorsAlone)
     t.window.AddToolButtons(buttons, 3);
     EXPECT_EQ(t.Buttons(), 3);
     EXPECT_EQ(buttons[1].button.iBitmap, 7);
-    EXPECT_EQ(t.window.m_Tooltips.size(), 3u);
+    ASSERT_EQ(t.window.m_Tooltips.size(), 1u);
+    EXPECT_EQ(SendMessageA(t.window.m_Tooltips[0], TTM_GETTOOLCOUNT, 0, 0), 2);
 }
 
 TEST(PopupMenu, ARightClickReleasedWhileTheLeftButtonIsHeldOpensNoMenu)
@@ -171,7 +180,8 @@ TEST(Toolbar, TheBarsOfAWindowComeWithTheirIdsTextAndTableButtons)
             EXPECT_TRUE(SendMessageA(w.m_hToolbar, TB_ISBUTTONENABLED, commands[i], 0)) << i;
         }
     }
-    EXPECT_EQ(w.m_Tooltips.size(), 3u);
+    ASSERT_EQ(w.m_Tooltips.size(), 1u);
+    EXPECT_EQ(SendMessageA(w.m_Tooltips[0], TTM_GETTOOLCOUNT, 0, 0), 2);
     DestroyWindow(hWnd);
 }
 

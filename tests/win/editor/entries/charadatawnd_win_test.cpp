@@ -21,6 +21,7 @@
 #include "tests/win/programtest_win.h"
 #include "tests/win/uitest_win.h"
 #include "tests/win/wintest_util.h"
+#include "ui/sheetapplyfocus_win.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ TEST_F(CharaDataWndTest, OkCommitsEveryEntryReachedBySteppingAndCancelNone)
         GetWindowTextA(Item(w, EntryNoLabelId), label, sizeof label);
         EXPECT_STREQ(label, "No.3");
         // Only an edit enables 適用.
-        const HWND apply = GetDlgItem(w->m_hSheet, 0x3021);
+        const HWND apply = GetDlgItem(w->m_hSheet, SheetApplyId);
         EXPECT_FALSE(IsWindowEnabled(apply));
         // → → ←, renaming each entry shown: 3, 4, 5, then back to 4.
         Type(w, EntryNameId, "a");
@@ -163,8 +164,8 @@ TEST_F(CharaDataWndTest, CancelOnPage4ReopensTheNextWindowOnPage4)
     cCharaDataWnd* w = OpenEntry(1, 1);
     ASSERT_TRUE(w);
     EXPECT_EQ(w->GetCurPage(), 0);
-    PropSheet_SetCurSel(w->m_hSheet, nullptr, 3);
-    Pump();
+    ClickSheetTab(w->m_hSheet, 3, [] { Pump(); });
+    ASSERT_EQ(w->GetCurPage(), 3);
     Press(w, PSBTN_CANCEL);
     EXPECT_EQ(cCharaDataWnd::RememberedPage, 3);
     w = OpenEntry(0, 1);

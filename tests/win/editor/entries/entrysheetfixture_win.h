@@ -19,33 +19,52 @@
 
 #include <prsht.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 
-class EntrySheetFixture : public ProgramWinTest {
-protected:
-    void SetUp() override
+// The stage palettes of four named entries each, with the data context
+// pointing at them and every entry window to open on its first page; the
+// context comes back when it goes.
+class cNamedStageEntries {
+public:
+    cNamedStageEntries()
+        : m_SavedContext(ProgramDataContext())
     {
-        ProgramWinTest::SetUp();
-        m_SavedContext = ProgramDataContext();
         ProgramDataContext().commonPalette = &CommonPalette;
         ProgramDataContext().stagePalette = &Stage;
-        cBlockDataWnd::RememberedPage = 0;
-        cCharaDataWnd::RememberedPage = 0;
-        cItemDataWnd::RememberedPage = 0;
+        ForgetPages();
         Name(Stage.m_StgBlockList, "b");
         Name(Stage.m_StgCharaList, "c");
         Name(Stage.m_StgItemList, "i");
-        StageEdit.m_StageOpen = 1;
-        StageEdit.m_StagePath = "data\\stg4\\a.stg4_693";
     }
-    void TearDown() override
+    ~cNamedStageEntries()
     {
-        ProgramWinTest::TearDown();
         ProgramDataContext() = m_SavedContext;
-        cBlockDataWnd::RememberedPage = 0;
-        cCharaDataWnd::RememberedPage = 0;
-        cItemDataWnd::RememberedPage = 0;
+        ForgetPages();
     }
+    cNamedStageEntries(const cNamedStageEntries&) = delete;
+    cNamedStageEntries& operator=(const cNamedStageEntries&) = delete;
+
+    // Entry 2 of the stage palette of the layer (0 block, 1 character, 2
+    // item), opened with the author's right click; the sheet, at the front,
+    // or null.
+    static HWND Open(int layer, const std::function<void()>& pump)
+    {
+        StageEdit.SetLayer(layer);
+        cPaletteWnd* palettes[] = {MainWnd->m_lpStageBlock, MainWnd->m_lpStageChara, MainWnd->m_lpStageItem};
+        cPaletteWnd* palette = palettes[layer];
+        RightClickPaletteEntry(palette, 2, pump);
+        cPropWnd* sheets[] = {palette->m_lpBlockDataWnd, palette->m_lpCharaDataWnd, palette->m_lpItemDataWnd};
+        cPropWnd* sheet = sheets[layer];
+        if (!sheet || !sheet->m_hSheet)
+            return nullptr;
+        BringToFront(sheet->m_hSheet);
+        LetInputArrive(pump);
+        return sheet->m_hSheet;
+    }
+
+private:
     template <class Entry>
     static void Name(cVector<Entry>& list, const char* prefix)
     {
@@ -55,6 +74,30 @@ protected:
             list[i].graphicNo = 1;
         }
     }
+    static void ForgetPages()
+    {
+        cBlockDataWnd::RememberedPage = 0;
+        cCharaDataWnd::RememberedPage = 0;
+        cItemDataWnd::RememberedPage = 0;
+    }
+
+    cDataContext m_SavedContext;
+};
+
+class EntrySheetFixture : public ProgramWinTest {
+protected:
+    void SetUp() override
+    {
+        ProgramWinTest::SetUp();
+        m_Entries.emplace();
+        StageEdit.m_StageOpen = 1;
+        StageEdit.m_StagePath = "data\\stg4\\a.stg4_693";
+    }
+    void TearDown() override
+    {
+        ProgramWinTest::TearDown();
+        m_Entries.reset();
+    }
     static void Pump() { PumpMessages(&WindowManager, 10); }
     static std::function<void()> Pumper()
     {
@@ -62,22 +105,9 @@ protected:
     }
     // Entry 2 of the stage palette of the layer (0 block, 1 character, 2
     // item); the sheet, at the front, or null.
-    static HWND OpenEntry(int layer)
-    {
-        StageEdit.SetLayer(layer);
-        cPaletteWnd* palettes[] = {MainWnd->m_lpStageBlock, MainWnd->m_lpStageChara, MainWnd->m_lpStageItem};
-        cPaletteWnd* palette = palettes[layer];
-        RightClickPaletteEntry(palette, 2, Pumper());
-        cPropWnd* sheets[] = {palette->m_lpBlockDataWnd, palette->m_lpCharaDataWnd, palette->m_lpItemDataWnd};
-        cPropWnd* sheet = sheets[layer];
-        if (!sheet || !sheet->m_hSheet)
-            return nullptr;
-        BringToFront(sheet->m_hSheet);
-        LetInputArrive(Pumper());
-        return sheet->m_hSheet;
-    }
+    static HWND OpenEntry(int layer) { return cNamedStageEntries::Open(layer, Pumper()); }
     static HWND Page(HWND sheet) { return PropSheet_GetCurrentPageHwnd(sheet); }
     static HWND Item(HWND sheet, int id) { return GetDlgItem(Page(sheet), id); }
 
-    cDataContext m_SavedContext;
+    std::optional<cNamedStageEntries> m_Entries;
 };

@@ -22,6 +22,7 @@
 #include "tests/win/modaldriver_win.h"
 #include "tests/win/programtest_win.h"
 #include "tests/win/redrawwatch_win.h"
+#include "tests/win/sheettab_win.h"
 #include "tests/win/uitest_win.h"
 #include "tests/win/wintest_util.h"
 
@@ -125,10 +126,11 @@ protected:
         SendMessageA(Item(w, spin), UDM_GETRANGE32, reinterpret_cast<WPARAM>(&low), reinterpret_cast<LPARAM>(&high));
     }
 
+    // The author clicks the page's tab.
     static void ShowPage(cItemDataWnd* w, int page)
     {
-        PropSheet_SetCurSel(w->m_hSheet, nullptr, page);
-        Pump();
+        ClickSheetTab(w->m_hSheet, page, [] { Pump(); });
+        EXPECT_EQ(SheetPage(w->m_hSheet), page);
     }
     static bool Enabled(cItemDataWnd* w, int id) { return IsWindowEnabled(Item(w, id)) != FALSE; }
     static int Rows(cItemDataWnd* w, int id) { return static_cast<int>(SendMessageA(Item(w, id), LB_GETCOUNT, 0, 0)); }

@@ -112,8 +112,8 @@ struct cFlowHost {
         return RunCmdPicker(kind, &dialog, &manager, &list, work[list.GetCurData()], isNew);
     }
     // What the page's insert and edit commands do.
-    int Add() { return list.InsertRowEditor(&manager, 0, [this] { return Picker(1); }); }
-    int Edit() { return list.OpenRowEditor(&manager, 0, [this] { return Picker(0); }); }
+    int Add() { return list.InsertRowEditor([this] { return Picker(1); }); }
+    int Edit() { return list.OpenRowEditor([this] { return Picker(0); }); }
 };
 
 // The page's list redraws that one message handled by the picker causes.

@@ -21,7 +21,7 @@
 #include "tests/support/recorder.h"
 #include "tests/win/authorchoice_win.h"
 #include "tests/win/authorinput_win.h"
-#include "tests/win/editor/project/databasefixture_win.h"
+#include "tests/win/editor/project/sheetwindowfixture_win.h"
 #include "tests/win/modaldriver_win.h"
 #include "tests/win/programtest_win.h"
 #include "tests/win/uitest_win.h"
@@ -51,14 +51,6 @@ protected:
         if (MainWnd)
             PostMessageA(MainWnd->m_hWnd, WM_NULL, 0, 0);
         Pump();
-    }
-    static void Click(cDbPage* page, int id) { ::Click(Item(page, id), Pump); }
-    static void Type(HWND dialog, int id, const char* text) { TypeOverAsAuthor(dialog, id, text, [] { Pump(); }); }
-    static std::string Text(HWND dialog, int id)
-    {
-        char buf[300] = {};
-        GetDlgItemTextA(dialog, id, buf, sizeof buf);
-        return buf;
     }
     static Strs Rows(HWND dialog, int id)
     {
@@ -160,6 +152,49 @@ TEST_F(DatabasePagesTest, ThePatternDialogKeepsTheRowsOnCancelAndMarksCommandRow
     EXPECT_EQ(row.m_RunCommand, 1);
     Close();
     EXPECT_TRUE(Recorder().messages.empty());
+}
+
+// However the author leaves the pattern dialog, the focus is back on the
+// button that opened it: a Space opens the dialog again, and the database
+// (whose OK would take the Space otherwise) stays open.
+TEST_F(DatabasePagesTest, AfterThePatternDialogCloseSpaceOpensItAgain)
+{
+    struct sWay {
+        const char* name;
+        void (*leave)(HWND dlg);
+    } const ways[] = {
+        {"ｷｬﾝｾﾙ", [](HWND dlg) { ClickItem(dlg, DbSubCancelId); }},
+        {"OK", [](HWND dlg) { ClickItem(dlg, DbSubOkId); }},
+        {"Escape", [](HWND dlg) { CloseWithKey(dlg, VK_ESCAPE); }},
+        {"close box", [](HWND dlg) {
+             QueueCaptionButton(dlg, HTCLOSE);
+             ExpectClosedSoon(dlg);
+         }},
+    };
+    Open();
+    cDbPage* page = Tab(DbTabAnime);
+    const HWND editButton = Item(page, DbEditPatternId);
+    for (const sWay& way : ways) {
+        SCOPED_TRACE(way.name);
+        WhenOpen("アニメパターン", way.leave);
+        Click(page, DbEditPatternId);
+        ASSERT_TRUE(Window());
+        EXPECT_EQ(GetActiveWindow(), Sheet());
+        EXPECT_EQ(GetFocus(), editButton);
+
+        int opened = 0;
+        WhenOpen("アニメパターン", [&opened](HWND dlg) {
+            ++opened;
+            ClickItem(dlg, DbSubCancelId);
+        });
+        PressKey(VK_SPACE, kNoMods, Pump);
+        EXPECT_EQ(opened, 1) << "Space on パターンの編集";
+        DisarmModalActions();
+        ASSERT_TRUE(Window()) << "the Space closed the database";
+        ASSERT_TRUE(IsWindowVisible(Sheet()));
+        EXPECT_EQ(GetFocus(), editButton);
+    }
+    Close();
 }
 
 TEST_F(DatabasePagesTest, EditingAFlyingAnimationOfASetCopiesTheSampleAndKeepsCommandsToFreeAnimations)

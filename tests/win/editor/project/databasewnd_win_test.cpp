@@ -16,7 +16,7 @@
 #include "tests/vox/toneogg.h"
 #include "tests/win/authorchoice_win.h"
 #include "tests/win/authorinput_win.h"
-#include "tests/win/editor/project/databasefixture_win.h"
+#include "tests/win/editor/project/sheetwindowfixture_win.h"
 #include "tests/win/filedialoganswer_win.h"
 #include "tests/win/modaldriver_win.h"
 #include "tests/win/programtest_win.h"
@@ -86,26 +86,13 @@ protected:
         MciSound.Shutdown();
     }
 
-    static void Click(cDbPage* page, int id) { ::Click(Item(page, id)); }
-    // Text typed into an edit.
-    static void Type(cDbPage* page, int id, const char* text) { TypeOverAsAuthor(page->m_hWnd, id, text, [] { Pump(); }); }
-    static std::string Text(cDbPage* page, int id)
-    {
-        char buf[300] = {};
-        GetWindowTextA(Item(page, id), buf, sizeof buf);
-        return buf;
-    }
     // The author clicks a row of the main list.
     static void SelectRow(cDbPage* page, int row)
     {
         ClickListRow(Item(page, page->ListId()), row, Pump);
     }
     // "参照" answered by another thread.
-    static void Browse(cDbPage* page, sFileAnswer& answer)
-    {
-        ClickAndAnswer(Item(page, DbBrowseId), answer);
-    }
-    static bool ApplyEnabled() { return SheetApplyEnabled(Sheet()); }
+    static void Browse(cDbPage* page, sFileAnswer& answer) { SheetWindowFixture::Browse(page, DbBrowseId, answer); }
     std::string DbFile(const char* name) const { return m_Dir + "data\\database\\" + name; }
 
     // A 256 × 32 sheet whose column x has the colour (x, 100, 200).
@@ -469,6 +456,34 @@ TEST_F(DatabaseWndTest, DataCountAsksForTheShownEntriesAndSetsThem)
     cDatabase saved;
     ASSERT_EQ(saved.LoadAll(nullptr), 1);
     EXPECT_EQ(saved.m_Sounds.Count(), 6);
+    Press(PSBTN_CANCEL);
+    Settle();
+}
+
+// Both ends of データ数 are taken, and one past either end gives that end:
+// 1 to 999 entries.
+TEST_F(DatabaseWndTest, DataCountTakesBothEndsAndNothingPastThem)
+{
+    struct sCase {
+        const char* typed;
+        int rows;
+    } const cases[] = {{"999", 999}, {"1", 1}, {"1000", 999}, {"0", 1}};
+    Open();
+    cDbPage* page = Tab(DbTabSound);
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        WhenOpen("データ数", [&c](HWND dlg) {
+            TypeOverAsAuthor(dlg, InputEditId, c.typed);
+            ClickItem(dlg, InputOkId);
+        });
+        Click(page, DbCountId);
+        DisarmModalActions();
+        EXPECT_EQ(SendMessageA(Item(page, page->ListId()), LB_GETCOUNT, 0, 0), c.rows + 1) << "and the closing row";
+    }
+    Press(PSBTN_APPLYNOW);
+    cDatabase saved;
+    ASSERT_EQ(saved.LoadAll(nullptr), 1);
+    EXPECT_EQ(saved.m_Sounds.Count(), 2);
     Press(PSBTN_CANCEL);
     Settle();
 }

@@ -17,7 +17,7 @@
 #include "tests/win/authorchoice_win.h"
 #include "tests/win/activationwatch_win.h"
 #include "tests/win/authorinput_win.h"
-#include "tests/win/editor/project/projectsheetfixture_win.h"
+#include "tests/win/editor/project/sheetwindowfixture_win.h"
 #include "tests/win/filedialoganswer_win.h"
 #include "tests/win/programtest_win.h"
 #include "tests/win/uitest_win.h"
@@ -30,7 +30,6 @@
 #include <gtest/gtest.h>
 #include <prsht.h>
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -60,62 +59,24 @@ int CountTopWindows(const char* title)
     return count.n;
 }
 
-class PrjOptionWndTest : public ProjectSheetFixture {
+class PrjOptionWndTest : public SheetWindowFixture<sPrjOptionSheet> {
 protected:
     void SetUp() override
     {
-        ProjectSheetFixture::SetUp();
+        SheetWindowFixture::SetUp();
         ASSERT_EQ(PrjOption.LoadFile(cPrjOption::FilePath()), 1);
     }
-    using ProgramWinTest::Pump;
 
     // The editor's windows, then the project options window from the menu.
     void Open()
     {
-        ASSERT_NO_FATAL_FAILURE(OpenWindows());
-        Command(CmdPrjOption);
-        Pump();
-        ASSERT_TRUE(Window());
-        ASSERT_TRUE(Window()->m_hSheet);
+        ASSERT_NO_FATAL_FAILURE(SheetWindowFixture::Open());
         // The sample project's files are written.
         Recorder().replaced.clear();
     }
-    static cPrjOptionWnd* Window() { return MainWnd ? MainWnd->m_lpPrjOptionWnd : nullptr; }
-    static HWND Sheet() { return Window()->m_hSheet; }
-    static HWND Page(int tab)
-    {
-        Window()->SetCurPage(tab);
-        Pump();
-        cDialog* page = tab == GeneralTab ? static_cast<cDialog*>(Window()->m_lpGeneralPage)
-                                          : static_cast<cDialog*>(Window()->m_lpInheritPage);
-        EXPECT_TRUE(page->m_hWnd) << tab;
-        return page->m_hWnd;
-    }
-    static void Click(HWND page, int id) { ::Click(GetDlgItem(page, id)); }
-    static bool Ticked(HWND page, int id) { return IsDlgButtonChecked(page, id) == BST_CHECKED; }
-    // The author picks a row of a drop-down list.
-    static void Choose(HWND page, int id, int row)
-    {
-        ChooseRow(GetDlgItem(page, id), row, Pump);
-    }
-    static int Row(HWND page, int id)
-    {
-        return static_cast<int>(SendDlgItemMessageA(page, id, CB_GETCURSEL, 0, 0));
-    }
-    static std::string Text(HWND page, int id)
-    {
-        char buf[300] = {};
-        GetDlgItemTextA(page, id, buf, sizeof buf);
-        return buf;
-    }
-    static void Press(int button) { PressSheetButton(Sheet(), button); }
-    // "参照" answered by another thread.
-    static void Browse(HWND page, sFileAnswer& answer)
-    {
-        ClickAndAnswer(GetDlgItem(page, PrjOptBrowseGameId), answer);
-        Pump();
-    }
-    static bool ApplyEnabled() { return SheetApplyEnabled(Sheet()); }
+    // The author clicks the tab; its page.
+    static HWND Page(int tab) { return Tab(tab)->m_hWnd; }
+    static void Browse(HWND page, sFileAnswer& answer) { SheetWindowFixture::Browse(page, PrjOptBrowseGameId, answer); }
     std::string OptionFile() const { return m_Dir + "data\\PrjOption.dat"; }
     static int Saves()
     {
@@ -365,6 +326,55 @@ TEST_F(PrjOptionWndTest, AClosedDataWindowGoesAtOnceAndTheOptionsTakeTheKeysAgai
         EXPECT_TRUE(Recorder().messages.empty());
         EXPECT_EQ(GetActiveWindow(), MainWnd->m_hWnd);
     }
+}
+
+// Once a data window of a default entry has gone, the focus is on the button
+// of the options that opened it, as after any dialog: a Space opens the same
+// window again.
+TEST_F(PrjOptionWndTest, AfterADataWindowClosesTheFocusIsOnItsButton)
+{
+    struct sKind {
+        const char* title;
+        int button;
+    } const kinds[] = {
+        {"ブロックデータ", PrjOptBlockButtonId},
+        {"キャラデータ", PrjOptCharaButtonId},
+        {"アイテムデータ", PrjOptItemButtonId},
+    };
+    struct sWay {
+        const char* name;
+        void (*close)(HWND data);
+    } const ways[] = {
+        {"ｷｬﾝｾﾙ", [](HWND data) { ClickSheetButton(data, PSBTN_CANCEL, Pump); }},
+        {"OK", [](HWND data) { ClickSheetButton(data, PSBTN_OK, Pump); }},
+        {"close box", [](HWND data) { ClickCaptionButton(data, HTCLOSE, Pump); }},
+    };
+    Open();
+    const HWND general = Page(GeneralTab);
+    // The data window open on the options' page, or null.
+    const auto shown = [](const char* title) { return FindWindowA(nullptr, title); };
+    for (const sKind& kind : kinds) {
+        for (const sWay& way : ways) {
+            SCOPED_TRACE(std::string(kind.title) + ", " + way.name);
+            ClickItemAsAuthor(general, kind.button, Pump);
+            const HWND data = shown(kind.title);
+            ASSERT_TRUE(data);
+            way.close(data);
+            Settle();
+            ASSERT_FALSE(IsWindow(data));
+            EXPECT_EQ(GetActiveWindow(), Sheet());
+            EXPECT_EQ(GetFocus(), GetDlgItem(general, kind.button));
+
+            PressKey(VK_SPACE, kNoMods, Pump);
+            ASSERT_TRUE(Window()) << "the Space closed the options";
+            const HWND again = shown(kind.title);
+            ASSERT_TRUE(again) << "the Space opened no data window";
+            ClickSheetButton(again, PSBTN_CANCEL, Pump);
+            Settle();
+            ASSERT_FALSE(IsWindow(again));
+        }
+    }
+    EXPECT_TRUE(Recorder().messages.empty());
 }
 
 TEST_F(PrjOptionWndTest, AFileThatCannotBeWrittenKeepsTheSheetOpenAfterOk)

@@ -17,7 +17,7 @@
 #include "tests/vox/toneogg.h"
 #include "tests/win/authorchoice_win.h"
 #include "tests/win/authorinput_win.h"
-#include "tests/win/editor/project/projectsheetfixture_win.h"
+#include "tests/win/editor/project/sheetwindowfixture_win.h"
 #include "tests/win/filedialoganswer_win.h"
 #include "tests/win/programtest_win.h"
 #include "tests/win/uitest_win.h"
@@ -61,59 +61,14 @@ public:
     uint32_t SeekToStart(uint32_t) override { return 0; }
 };
 
-class SystemWndTest : public ProjectSheetFixture {
+class SystemWndTest : public SheetWindowFixture<sSystemSheet> {
 protected:
     void TearDown() override
     {
-        ProjectSheetFixture::TearDown();
+        SheetWindowFixture::TearDown();
         MciSound.SetDriver(SystemMciDriver());
         MciSound.Shutdown();
     }
-    using ProgramWinTest::Pump;
-
-    // The editor's windows, then the system settings window from the menu.
-    void Open()
-    {
-        ASSERT_NO_FATAL_FAILURE(OpenWindows());
-        Command(CmdSystem);
-        Pump();
-        ASSERT_TRUE(Window());
-        ASSERT_TRUE(Window()->m_hSheet);
-    }
-    static cSystemWnd* Window() { return MainWnd ? MainWnd->m_lpSystemWnd : nullptr; }
-    static HWND Sheet() { return Window()->m_hSheet; }
-    static cSysPage* Tab(int tab)
-    {
-        Window()->SetCurPage(tab);
-        Pump();
-        cSysPage* page = Window()->m_lpPages[tab];
-        EXPECT_TRUE(page->m_hWnd) << tab;
-        return page;
-    }
-    static HWND Item(cSysPage* page, int id) { return GetDlgItem(page->m_hWnd, id); }
-    static void Click(cSysPage* page, int id) { ::Click(Item(page, id)); }
-    static bool Ticked(cSysPage* page, int id) { return SendMessageA(Item(page, id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
-    static bool Enabled(cSysPage* page, int id) { return IsWindowEnabled(Item(page, id)) != 0; }
-    static void Type(cSysPage* page, int id, const char* text) { TypeOverAsAuthor(page->m_hWnd, id, text, [] { Pump(); }); }
-    static std::string Text(cSysPage* page, int id)
-    {
-        char buf[300] = {};
-        GetWindowTextA(Item(page, id), buf, sizeof buf);
-        return buf;
-    }
-    // The author picks a row of a combo.
-    static void Choose(cSysPage* page, int id, int row)
-    {
-        ChooseRow(Item(page, id), row, Pump);
-    }
-    static int Row(cSysPage* page, int id) { return static_cast<int>(SendMessageA(Item(page, id), CB_GETCURSEL, 0, 0)); }
-    static void Press(int button) { PressSheetButton(Sheet(), button); }
-    // "参照" answered by another thread.
-    static void Browse(cSysPage* page, int id, sFileAnswer& answer)
-    {
-        ClickAndAnswer(Item(page, id), answer);
-    }
-    static bool ApplyEnabled() { return SheetApplyEnabled(Sheet()); }
     static cSystemData Saved()
     {
         cSystemData saved;

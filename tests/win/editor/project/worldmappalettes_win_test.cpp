@@ -219,6 +219,29 @@ TEST_F(WorldMapPalettesTest, ClipboardsGoBothWays)
     EXPECT_EQ(WorldMapEdit.m_ClipboardEvent.m_sName, "村");
 }
 
+// データ数 of the template list takes both its ends, 1 and 99, and one
+// past either end gives that end; the palette has the keys again after.
+TEST_F(WorldMapPalettesTest, DataCountTakesOneToNinetyNineTemplates)
+{
+    struct sCase {
+        const char* typed;
+        int count;
+    } const cases[] = {{"99", 99}, {"1", 1}, {"100", 99}, {"0", 1}};
+    EventLayer();
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        WhenOpen("データ数", [&c](HWND dlg) {
+            TypeOverAsAuthor(dlg, 1003, c.typed);
+            ClickItem(dlg, 1000);
+        });
+        Click(palette->m_hWnd, 11071);
+        DisarmModalActions();
+        EXPECT_EQ(WorldMap.m_PaletteEvents.Count(), c.count);
+        EXPECT_EQ(GetActiveWindow(), palette->m_hWnd);
+        EXPECT_TRUE(IsWindowEnabled(wnd->m_hWnd));
+    }
+}
+
 TEST_F(WorldMapPalettesTest, ListCommandsKeepOneToNinetyNineTemplates)
 {
     EventLayer();
@@ -229,6 +252,10 @@ TEST_F(WorldMapPalettesTest, ListCommandsKeepOneToNinetyNineTemplates)
     EXPECT_EQ(StageEdit.m_WorldMapModified, 1);
     // Accepted: the dialog's OK took an undo point.
     EXPECT_EQ(WorldMapEdit.UndoCount(), 1);
+    // The row editor gave the map and the palette back: the palette has the keys.
+    EXPECT_EQ(GetActiveWindow(), palette->m_hWnd);
+    EXPECT_TRUE(IsWindowEnabled(wnd->m_hWnd));
+    EXPECT_TRUE(IsWindowEnabled(palette->m_hWnd));
 
     WhenOpen("データ数", [](HWND dlg) {
         TypeOverAsAuthor(dlg, 1003, "5");

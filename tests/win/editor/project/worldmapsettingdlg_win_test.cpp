@@ -3,6 +3,7 @@
 // cell inside; Cancel changes nothing.
 #include "app/projectload.h"
 #include "editor/project/mapchippalettewnd_win.h"
+#include "editor/project/worldeventpalettewnd_win.h"
 #include "editor/project/worldmapids.h"
 #include "media/surfaceloader.h"
 #include "tests/win/authorchoice_win.h"
@@ -275,5 +276,36 @@ TEST_F(WorldMapSettingTest, AfterTheSettingsCloseTheWorldMapTakesTheKeys)
         EXPECT_EQ(StageEdit.m_WorldMapModified, 0);
         // The next case paints over a cell that holds no chip.
         WorldMap.SetChipAt(1, 1, 0);
+    }
+}
+
+// The map and the palette of its layer step aside while the settings run
+// (hidden and disabled) and are back, shown and enabled, once they close.
+TEST_F(WorldMapSettingTest, TheMapAndItsPaletteStepAsideWhileTheSettingsRun)
+{
+    struct sLayer {
+        const char* name;
+        unsigned command;
+    } const layers[] = {{"chips", 40073}, {"events", 40050}};
+    for (const sLayer& layer : layers) {
+        SCOPED_TRACE(layer.name);
+        Command(layer.command);
+        Pump();
+        cDialog* palette = layer.command == 40073 ? static_cast<cDialog*>(wnd->m_lpChipPalette)
+                                                  : static_cast<cDialog*>(wnd->m_lpEventPalette);
+        ASSERT_TRUE(palette && palette->m_hWnd);
+        const HWND windows[] = {wnd->m_hWnd, palette->m_hWnd};
+        bool away = true;
+        RunSettings([&](HWND dlg) {
+            for (HWND w : windows)
+                away = away && !IsWindowVisible(w) && !IsWindowEnabled(w);
+            ClickItem(dlg, 1001);
+        });
+        EXPECT_TRUE(away) << "the map and its palette are hidden and disabled behind the settings";
+        for (HWND w : windows) {
+            EXPECT_TRUE(IsWindowVisible(w));
+            EXPECT_TRUE(IsWindowEnabled(w));
+        }
+        EXPECT_EQ(GetActiveWindow(), wnd->m_hWnd);
     }
 }

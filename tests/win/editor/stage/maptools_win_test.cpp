@@ -227,8 +227,9 @@ TEST_F(MapToolsWinTest, AnOpenDataWindowGoesWithThePaletteWindowThatHoldsIt)
     MainWnd->m_lpStageItem = nullptr;
     EXPECT_FALSE(IsWindow(sheet));
     EXPECT_EQ(WindowManager.SheetCount(), sheets - 1);
-    // Nothing was handed back: the windows stay as the data window left them.
-    EXPECT_FALSE(IsWindowEnabled(MainWnd->m_hWnd));
+    // What the data window took from the others goes back with it, so no
+    // window is left that nothing can enable again.
+    EXPECT_TRUE(IsWindowEnabled(MainWnd->m_hWnd));
 }
 
 namespace {

@@ -360,12 +360,16 @@ TEST_F(PaletteWndTest, ACutEntryInsertedIntoTheOtherPaletteLeavesItsOwn)
 TEST_F(PaletteWndTest, TheDataCountDialogResizesTheList)
 {
     OpenWindows();
-    WhenOpen("データ数", [](HWND dlg) {
+    bool othersDisabled = false;
+    WhenOpen("データ数", [&othersDisabled](HWND dlg) {
+        othersDisabled = !IsWindowEnabled(MainWnd->m_hWnd) && !IsWindowEnabled(StageWnd()->m_hWnd);
         TypeOverAsAuthor(dlg, 1003, "30");
         ClickItem(dlg, 1000);
     });
     Command(StageWnd(), PltCmdSetCount);
     Pump();
+    EXPECT_TRUE(othersDisabled) << "the other windows wait while the dialog runs";
+    EXPECT_TRUE(IsWindowEnabled(StageWnd()->m_hWnd));
     EXPECT_EQ(Stage.m_StgBlockList.Count(), 31);
     EXPECT_EQ(StageEdit.m_StageModified, 1);
     int low = -1, high = -1;
@@ -516,6 +520,17 @@ TEST_F(PaletteWndTest, ARightClickInEditModeOpensTheEntrysDataWindowUntilItClose
     EXPECT_FALSE(IsWindow(sheet));
     EXPECT_TRUE(IsWindowEnabled(MainWnd->m_hWnd));
     EXPECT_EQ(StageEdit.m_HeldBlocks[0].name, "c3");
+    EXPECT_EQ(GetActiveWindow(), CommonWnd()->m_hWnd) << "the palette that opened it has the keys again";
+
+    // The same after OK.
+    Click(CommonWnd(), 3, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
+    ASSERT_TRUE(CommonWnd()->OpenEntryWnd());
+    sheet = CommonWnd()->OpenEntryWnd()->m_hSheet;
+    ClickSheetButton(sheet, PSBTN_OK);
+    Settle();
+    EXPECT_FALSE(IsWindow(sheet));
+    EXPECT_TRUE(IsWindowEnabled(MainWnd->m_hWnd));
+    EXPECT_EQ(GetActiveWindow(), CommonWnd()->m_hWnd);
 
     // The popup's "編集" opens it on the chosen entry and empties the clipboard.
     LeftClick(StageWnd(), 5);

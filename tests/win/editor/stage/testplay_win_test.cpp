@@ -13,6 +13,7 @@
 #include "editor/stage/testplay.h"
 #include "tests/support/recorder.h"
 #include "tests/win/authorinput_win.h"
+#include "tests/win/modaldriver_win.h"
 #include "tests/win/programtest_win.h"
 #include "tests/win/uitest_win.h"
 #include "tests/win/wintest_util.h"
@@ -186,6 +187,59 @@ TEST_F(TestPlayWinTest, F5SavesTheStageAndStartsTheGameOnceUntilItReportsTheEnd)
     EXPECT_TRUE(ButtonEnabled(CmdUndo));
     Command(CmdKeyUndo);
     EXPECT_EQ(BlockAt(5, 5), 9);
+}
+
+// The game ends while the double start's box is open over the main window:
+// the box keeps the author (or gets them back from the window that had
+// them), and the author's Enter closes it.
+TEST_F(TestPlayWinTest, AGameEndingWhileABoxIsOpenLeavesTheAuthorAtTheBox)
+{
+    struct sCase {
+        const char* what;
+        bool elsewhere;   // another window active when the game ends
+    } cases[] = {{"the box active", false}, {"another window active", true}};
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Recorder().messages.clear();
+        Recorder().showMessages = false;
+        MakeSavedStage();
+        OpenWindows();
+        PressF5();
+        HWND game = AwaitGame();
+        ASSERT_NE(game, nullptr);
+
+        // The box is shown for real, owned by the main window as the author
+        // sees it.
+        SetEnvironmentVariableA(TestMessageLogVariable, nullptr);
+        Recorder().showMessages = true;
+        Recorder().fakeTime += TestPlayRepeatMs;
+        bool ran = false;
+        WhenOpen("エラー", [&](HWND box) {
+            ran = true;
+            EXPECT_FALSE(IsWindowEnabled(MainWnd->m_hWnd)) << "the box holds the author";
+            HWND other = nullptr;
+            if (c.elsewhere) {
+                other = CreateWindowExA(0, "STATIC", "elsewhere", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 700, 600,
+                                        200, 100, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+                SetActiveWindow(other);
+                ASSERT_EQ(GetActiveWindow(), other);
+            }
+            PostMessageA(game, WM_CLOSE, 0, 0);
+            EXPECT_TRUE(AwaitEnd());
+            EXPECT_EQ(GetActiveWindow(), box) << "the author is not at the box";
+            if (other)
+                DestroyWindow(other);
+            CloseWithKey(box, VK_RETURN);
+        });
+        PressF5();
+        EXPECT_TRUE(ran);
+        EXPECT_EQ(Recorder().messages, Strs{DoubleStart});
+        EXPECT_TRUE(MainShownAndEnabled());
+        EXPECT_EQ(GetActiveWindow(), MainWnd->m_hWnd);
+        EXPECT_EQ(TestPlayRunning, 0);
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(TestPlayWinTest, AKilledGameEndsTheTestPlayAndANewOneStartsAtOnce)

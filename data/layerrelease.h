@@ -1,0 +1,50 @@
+#pragma once
+// The undo buffers' layers an edit lets go of. Letting go of the last
+// holder of a dense layer's records takes milliseconds (every record is
+// destroyed and its memory freed), which an edit of the map need not wait
+// for: such layers are freed on a thread of its own. Layers that are the
+// last holders of few chunks go at once. One release runs at a time; the
+// next, Wait and the end of the holder wait for the one before.
+//
+// The records and chunks are counted atomically, so the stage and the
+// buffers may share them with the layers being freed.
+#include "data/celllayer.h"
+#include "data/edblock.h"
+#include "data/edchara.h"
+#include "data/editem.h"
+
+#include <thread>
+#include <vector>
+
+class cLayerRelease {
+public:
+    // Layers whose sole chunks reach this number are freed on a thread (a
+    // chunk of dense records takes some tens of microseconds to free).
+    static constexpr int ThreadChunks = 64;
+
+    cLayerRelease() = default;
+    cLayerRelease(const cLayerRelease&) = delete;
+    cLayerRelease& operator=(const cLayerRelease&) = delete;
+    ~cLayerRelease() { Wait(); }
+
+    // Takes the three layers, which are left empty; they go at the next
+    // Finish (or when the holder goes).
+    void Take(cCellLayer<cEdBlock>& blocks, cCellLayer<cEdChara>& charas, cCellLayer<cEdItem>& items);
+    // Lets go of what was taken: on a thread of its own when it holds
+    // ThreadChunks chunks or more that nothing else holds, else at once.
+    void Finish();
+    // Returns once the release running on its thread has ended.
+    void Wait();
+    // The releases run on a thread so far.
+    int ThreadReleases() const { return m_ThreadReleases; }
+
+private:
+    struct sLayers {
+        cCellLayer<cEdBlock> blocks;
+        cCellLayer<cEdChara> charas;
+        cCellLayer<cEdItem> items;
+    };
+    std::vector<sLayers> m_Taken;
+    std::thread m_Thread;
+    int m_ThreadReleases = 0;
+};

@@ -1,0 +1,61 @@
+#pragma once
+// Symbolic links of the host under Wine, for the tests of what the editor
+// does with a name that is one.
+#include <windows.h>
+
+#include <string>
+
+// The path of the host for a path under Wine; empty where there is none
+// (not under Wine).
+inline std::string HostPathOf(const std::string& path)
+{
+    using UnixFileName = char*(__cdecl*)(const wchar_t*);
+    const auto unixFileName =
+        reinterpret_cast<UnixFileName>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
+    wchar_t wide[MAX_PATH];
+    if (!unixFileName || !MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, wide, MAX_PATH))
+        return std::string();
+    char* unix = unixFileName(wide);
+    std::string host = unix ? unix : "";
+    HeapFree(GetProcessHeap(), 0, unix);
+    return host;
+}
+
+// Starts a program of the host through Wine ("Z:\\bin\\ln ..."), then waits
+// up to five seconds for done. Wine gives no handle of a host program to wait
+// on, so what it does is watched instead.
+template <class Done>
+bool RunHostProgram(std::string command, Done done)
+{
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+        return false;
+    if (process.hThread)
+        CloseHandle(process.hThread);
+    if (process.hProcess)
+        CloseHandle(process.hProcess);
+    for (int i = 0; i < 500 && !done(); ++i)
+        Sleep(10);
+    return done();
+}
+
+// Makes a symbolic link of the host under Wine, as a checkout or a sync tool
+// leaves one in a project (Wine's own CreateSymbolicLinkA makes none), and
+// removes one: Wine itself removes what a link leads to. The link's target
+// must exist (a link that leads nowhere is invisible to Wine).
+inline bool MakeHostSymlink(const std::string& target, const std::string& link)
+{
+    const std::string hostTarget = HostPathOf(target), hostLink = HostPathOf(link);
+    return !hostTarget.empty() && !hostLink.empty() &&
+           RunHostProgram("Z:\\bin\\ln -s \"" + hostTarget + "\" \"" + hostLink + "\"",
+                          [&] { return GetFileAttributesA(link.c_str()) != INVALID_FILE_ATTRIBUTES; });
+}
+inline bool RemoveHostLink(const std::string& link)
+{
+    const std::string hostLink = HostPathOf(link);
+    return !hostLink.empty() && RunHostProgram("Z:\\bin\\rm \"" + hostLink + "\"", [&] {
+               return GetFileAttributesA(link.c_str()) == INVALID_FILE_ATTRIBUTES;
+           });
+}

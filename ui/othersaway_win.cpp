@@ -1,0 +1,62 @@
+#include "ui/othersaway_win.h"
+
+#include "ui/windowmanager_win.h"
+
+bool CanTakeActivation(HWND window)
+{
+    return window && IsWindow(window) && IsWindowVisible(window) && IsWindowEnabled(window);
+}
+
+void cOthersAway::SetOpenerSteps(std::function<void()> stepAside, std::function<void()> comeBack)
+{
+    m_StepAside = std::move(stepAside);
+    m_ComeBack = std::move(comeBack);
+}
+
+void cOthersAway::Take(cWindowManager* manager, int flags)
+{
+    m_Manager = manager;
+    m_Flags = manager ? flags & (DialogHideOthers | DialogDisableOthers) : 0;
+    // A run that takes nothing leaves the activation to Windows.
+    if (!m_Flags && !m_StepAside && !m_ComeBack)
+        return;
+    m_hReturnTo = GetActiveWindow();
+    m_Away = true;
+    if (m_StepAside)
+        m_StepAside();
+    if (!m_Manager)
+        return;
+    if (m_Flags & DialogHideOthers)
+        m_Manager->ShowAll(0);
+    if (m_Flags & DialogDisableOthers)
+        m_Manager->EnableAll(0);
+}
+
+void cOthersAway::GiveBack()
+{
+    if (!m_Away)
+        return;
+    m_Away = false;
+    if (m_Manager) {
+        if (m_Flags & DialogDisableOthers)
+            m_Manager->EnableAll(1);
+        if (m_Flags & DialogHideOthers)
+            m_Manager->ShowAll(1);
+    }
+    if (m_ComeBack)
+        m_ComeBack();
+}
+
+void cOthersAway::ReturnActivation(HWND fallback)
+{
+    const HWND back = m_hReturnTo;
+    m_hReturnTo = nullptr;
+    const HWND active = GetActiveWindow();
+    if (CanTakeActivation(back)) {
+        if (active != back)
+            SetActiveWindow(back);
+        return;
+    }
+    if (!CanTakeActivation(active) && CanTakeActivation(fallback))
+        SetActiveWindow(fallback);
+}
