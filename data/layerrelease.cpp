@@ -34,12 +34,16 @@ void cLayerRelease::Finish()
     taken.swap(m_Taken);
     if (sole < ThreadChunks)
         return;
+    // A thread not yet joined, ended or not, must not be assigned over.
     Wait();
     try {
-        m_Thread = std::thread([layers = std::move(taken)]() mutable { layers.clear(); });
+        m_Thread = m_Start([layers = std::move(taken)]() mutable { layers.clear(); });
         ++m_ThreadReleases;
     } catch (const std::system_error&) {
         // No thread: the layers went at once with the work that could not start.
+    } catch (const std::bad_alloc&) {
+        // No memory for the work or the thread: the same. An edit never
+        // fails for the freeing of what it dropped.
     }
 }
 

@@ -3,8 +3,9 @@
 // holder of a dense layer's records takes milliseconds (every record is
 // destroyed and its memory freed), which an edit of the map need not wait
 // for: such layers are freed on a thread of its own. Layers that are the
-// last holders of few chunks go at once. One release runs at a time; the
-// next, Wait and the end of the holder wait for the one before.
+// last holders of few chunks go at once, within Finish, even while a thread
+// still frees earlier ones. One thread runs at a time: the next release
+// that needs one, Wait and the end of the holder wait for the one before.
 //
 // The records and chunks are counted atomically, so the stage and the
 // buffers may share them with the layers being freed.
@@ -13,6 +14,7 @@
 #include "data/edchara.h"
 #include "data/editem.h"
 
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -22,7 +24,12 @@ public:
     // chunk of dense records takes some tens of microseconds to free).
     static constexpr int ThreadChunks = 64;
 
-    cLayerRelease() = default;
+    // Starts the thread that runs the work. A start that throws (no thread
+    // or no memory for it) leaves the layers to go at once.
+    using ThreadStart = std::thread (*)(std::function<void()>&& work);
+    static std::thread StartThread(std::function<void()>&& work) { return std::thread(std::move(work)); }
+
+    explicit cLayerRelease(ThreadStart start = &StartThread) : m_Start(start) {}
     cLayerRelease(const cLayerRelease&) = delete;
     cLayerRelease& operator=(const cLayerRelease&) = delete;
     ~cLayerRelease() { Wait(); }
@@ -32,6 +39,7 @@ public:
     void Take(cCellLayer<cEdBlock>& blocks, cCellLayer<cEdChara>& charas, cCellLayer<cEdItem>& items);
     // Lets go of what was taken: on a thread of its own when it holds
     // ThreadChunks chunks or more that nothing else holds, else at once.
+    // A thread still running from before is waited for first.
     void Finish();
     // Returns once the release running on its thread has ended.
     void Wait();
@@ -44,6 +52,7 @@ private:
         cCellLayer<cEdChara> charas;
         cCellLayer<cEdItem> items;
     };
+    ThreadStart m_Start;
     std::vector<sLayers> m_Taken;
     std::thread m_Thread;
     int m_ThreadReleases = 0;

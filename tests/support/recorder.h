@@ -5,6 +5,7 @@
 #include "tests/support/forwardingplatform.h"
 
 #include <cstring>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,6 +30,9 @@ public:
     int screenWidth = 1024, screenHeight = 740;
     // Non-zero: the available physical memory to report.
     uint64_t fakeFreeMemory = 0;
+    // Called each time the free memory is asked, before the answer: what a
+    // test finds then is what the caller measured.
+    std::function<void()> onFreeMemory;
     // Pretends that WM_QUIT arrived while the worker ran: the stop request is
     // raised before the work runs, and the run reports Quit.
     bool quitDuringWorker = false;
@@ -92,7 +96,12 @@ public:
         process = 0;
         return fakeShellResult;
     }
-    uint64_t FreePhysMemory() override { return fakeFreeMemory ? fakeFreeMemory : m_Real.FreePhysMemory(); }
+    uint64_t FreePhysMemory() override
+    {
+        if (onFreeMemory)
+            onFreeMemory();
+        return fakeFreeMemory ? fakeFreeMemory : m_Real.FreePhysMemory();
+    }
     eWorkerRun RunOnWorker(const std::function<void()>& work) override;
     uint32_t TimeMs() override { return useFakeTime ? fakeTime : m_Real.TimeMs(); }
     void SleepMs(uint32_t ms) override

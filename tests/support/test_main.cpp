@@ -65,6 +65,7 @@ void cRecordingPlatform::Reset()
     screenWidth = 1024;
     screenHeight = 740;
     fakeFreeMemory = 0;
+    onFreeMemory = nullptr;
     quitDuringWorker = false;
     failReplace = false;
     replaced.clear();
