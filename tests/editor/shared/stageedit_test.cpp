@@ -211,6 +211,68 @@ TEST_F(StageEditTest, AnEditThatDropsTheLastHolderOfADenseLayerLeavesItToAThread
     EXPECT_EQ(edit.UndoSteps(), 0);
 }
 
+TEST_F(StageEditTest, AllocUndoMeasuresTheFreeMemoryOnceTheDroppedLayersAreFreed)
+{
+#if !defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the held bytes are counted by the address sanitizer's allocator";
+#else
+    // 256 x 256: 256 chunks a layer, every cell a record of its own.
+    ASSERT_EQ(S().SetSize(256, 256, 0, 0), 1);
+    Alloc(1);
+    auto fillBlocks = [&](int16_t graphic) {
+        for (int32_t y = 0; y < 256; ++y)
+            for (int32_t x = 0; x < 256; ++x)
+                PutBlock(x, y, static_cast<int16_t>(graphic + x % 7));
+    };
+    fillBlocks(10);
+    PushUndo(LayerMaskBlock);
+    const size_t before = __sanitizer_get_current_allocated_bytes();
+    // The snapshot is left the last holder of the first fill's records,
+    // which the next push drops to a thread.
+    fillBlocks(20);
+    const size_t layer = __sanitizer_get_current_allocated_bytes() - before;
+    PushUndo(LayerMaskBlock);
+    ASSERT_EQ(edit.ThreadReleases(), 1);
+
+    size_t measured = 0;
+    Recorder().onFreeMemory = [&] { measured = __sanitizer_get_current_allocated_bytes(); };
+    Alloc(1);
+    ASSERT_NE(measured, 0u) << "the free memory was asked";
+    EXPECT_LT(measured, before + layer / 2) << "the dropped layer of " << layer << " bytes was still held";
+#endif
+}
+
+TEST_F(StageEditTest, AnUndoHoldsNoSnapshotItDroppedOnceItReturns)
+{
+#if !defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the held bytes are counted by the address sanitizer's allocator";
+#else
+    Alloc(1);
+    PushUndo(LayerMaskBlock);
+    // Records of their own with names on the heap, only the stage holding them.
+    const size_t before = __sanitizer_get_current_allocated_bytes();
+    for (int32_t y = 0; y < 15; ++y)
+        for (int32_t x = 0; x < 20; ++x) {
+            cEdBlock b;
+            b.graphicNo = static_cast<int16_t>(1 + x);
+            b.name = std::string(200, static_cast<char>('a' + y));
+            S().m_BlockLayer.Set(S().CellIndex(x, y), b);
+        }
+    const size_t named = __sanitizer_get_current_allocated_bytes() - before;
+    edit.Undo();
+    // An entry window opened on a cell takes a snapshot and keeps the redo
+    // history: the next undo finds the redo buffer full and drops the named
+    // layer, the last holder of its records.
+    edit.PushSnapshot(LayerMaskBlock);
+    ASSERT_EQ(edit.RedoSteps(), 1);
+    const size_t held = __sanitizer_get_current_allocated_bytes();
+    edit.Undo();
+    EXPECT_EQ(edit.RedoSteps(), 1);
+    EXPECT_EQ(edit.ThreadReleases(), 0);
+    EXPECT_LT(__sanitizer_get_current_allocated_bytes() + named / 2, held) << named << " bytes named";
+#endif
+}
+
 TEST_F(StageEditTest, UndoStepsHoldNoMoreThanTheEstimateWhenEveryEditReplacesEveryLayer)
 {
 #if !defined(__SANITIZE_ADDRESS__)
