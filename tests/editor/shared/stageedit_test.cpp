@@ -216,21 +216,26 @@ TEST_F(StageEditTest, AllocUndoMeasuresTheFreeMemoryOnceTheDroppedLayersAreFreed
 #if !defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the held bytes are counted by the address sanitizer's allocator";
 #else
-    // 256 x 256: 256 chunks a layer, every cell a record of its own.
+    // 256 x 256: 256 chunks a layer, every cell a record of its own with a
+    // name on the heap, so that freeing them takes long.
     ASSERT_EQ(S().SetSize(256, 256, 0, 0), 1);
     Alloc(1);
-    auto fillBlocks = [&](int16_t graphic) {
-        for (int32_t y = 0; y < 256; ++y)
-            for (int32_t x = 0; x < 256; ++x)
-                PutBlock(x, y, static_cast<int16_t>(graphic + x % 7));
-    };
-    fillBlocks(10);
+    const size_t start = __sanitizer_get_current_allocated_bytes();
+    for (int32_t y = 0; y < 256; ++y)
+        for (int32_t x = 0; x < 256; ++x) {
+            cEdBlock b;
+            b.graphicNo = static_cast<int16_t>(1 + x % 7);
+            b.name = Format("a block name on the heap %d %d", x, y);
+            S().m_BlockLayer.Set(S().CellIndex(x, y), b);
+        }
+    const size_t layer = __sanitizer_get_current_allocated_bytes() - start;
     PushUndo(LayerMaskBlock);
-    const size_t before = __sanitizer_get_current_allocated_bytes();
-    // The snapshot is left the last holder of the first fill's records,
-    // which the next push drops to a thread.
-    fillBlocks(20);
-    const size_t layer = __sanitizer_get_current_allocated_bytes() - before;
+    // A rectangle over the whole layer: one record in every cell, quick to
+    // measure, and the snapshot the last holder of the named records, which
+    // the next push drops to a thread.
+    cEdBlock wall;
+    wall.graphicNo = 12;
+    S().m_BlockLayer.SetRecordRun(0, S().m_BlockLayer.Count(), cCellLayer<cEdBlock>::Record(wall));
     PushUndo(LayerMaskBlock);
     ASSERT_EQ(edit.ThreadReleases(), 1);
 
@@ -238,7 +243,7 @@ TEST_F(StageEditTest, AllocUndoMeasuresTheFreeMemoryOnceTheDroppedLayersAreFreed
     Recorder().onFreeMemory = [&] { measured = __sanitizer_get_current_allocated_bytes(); };
     Alloc(1);
     ASSERT_NE(measured, 0u) << "the free memory was asked";
-    EXPECT_LT(measured, before + layer / 2) << "the dropped layer of " << layer << " bytes was still held";
+    EXPECT_LT(measured, start + layer / 2) << "the dropped layer of " << layer << " bytes was still held";
 #endif
 }
 
