@@ -15,6 +15,12 @@
 #include <sys/mman.h>
 #include <sys/resource.h>
 
+// Repetitions of a benchmark whose run holds few iterations (each one
+// longer than a fraction of its minimum time), so that each of its figures
+// is more than one sample: each repetition is a run of its own, and the
+// report adds their mean, median and spread.
+constexpr int FewIterationsRepeats = 5;
+
 inline double Seconds(std::chrono::steady_clock::time_point since)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();

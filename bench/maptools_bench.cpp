@@ -4,8 +4,12 @@
 //   against copying as many records as the layer has cells into memory
 //   already touched, with the bytes the filled layer takes beside those the
 //   copies take;
+// - two rectangles over the whole layer in a row, each of whose snapshots
+//   drops a dense one from a full undo buffer;
 // - a 200-cell line, against copying 200 records.
 // Each edit takes its undo snapshot, as in the editor.
+#include "bench/benchsupport.h"
+#include "bench/densestage.h"
 #include "data/stage.h"
 #include "editor/stage/mapedit.h"
 #include "editor/stage/maptoolhost.h"
@@ -72,11 +76,6 @@ public:
     bool ShiftDown() override { return false; }
     void PushUndo(int32_t mask) override { edit.PushUndo(mask); }
 };
-
-double Seconds(std::chrono::steady_clock::time_point t0)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-}
 
 struct cToolRig {
     cPlentyOfMemory platform;
@@ -186,34 +185,6 @@ void BM_RectangleWholeLayer(benchmark::State& state)
     BM_WholeLayer<Rectangle>(state);
 }
 
-// A record of its own in every cell of the edited layer, as a loaded or
-// cell by cell edited stage has them.
-void FillDense(cStage& s, int32_t layer)
-{
-    cEdFlow flow;
-    flow.memo = "flow";
-    flow.commands.resize(1);
-    ForEachCell(s.Grid(), [&](int32_t index, int32_t x, int32_t y) {
-        const int16_t graphic = static_cast<int16_t>(1 + (x * 7 + y) % 300);
-        if (layer == 0) {
-            cEdBlock b;
-            b.graphicNo = graphic;
-            b.actionValue = x * y;
-            if ((x + y) % 5 == 0)
-                b.name = "block name";
-            s.m_BlockLayer.Set(index, std::move(b));
-        } else {
-            cEdChara c;
-            c.graphicNo = graphic;
-            c.hp = x + y;
-            c.control = 1;
-            if ((x + y) % 4 == 0)
-                c.flows.push_back(flow);
-            s.m_CharaLayer.Set(index, std::move(c));
-        }
-    });
-}
-
 void DrawWholeRectangle(cToolRig& rig, int16_t graphic)
 {
     rig.host.edit.m_HeldBlocks[0].graphicNo = graphic;
@@ -225,40 +196,56 @@ void DrawWholeRectangle(cToolRig& rig, int16_t graphic)
     rig.map.DrawRect();
 }
 
-// A rectangle over the whole layer in an author's state: the layer had a
-// record of its own in every cell when it went into the undo buffer, and
-// whole-layer rectangles since have filled the buffer, so that the edit's
-// snapshot drops that dense one, the last holder of its records.
+// Rectangles over the whole layer in an author's state: the layer had a
+// record of its own in every cell when it went into the undo buffer, twice
+// (filled anew in between), and whole-layer rectangles since have filled
+// the buffer, so that the first edit's snapshot drops the older dense one,
+// the last holder of its records, and the second edit's the newer one.
+// Each edit leaves its dense snapshot to a thread of its own; the second
+// finds the first one's still freeing and waits for it to end before it
+// starts its own. The rest of the second's freeing is timed as the wait of
+// ResetUndo after it.
 // Arg 0: the block layer; 1: the character layer.
 void BM_RectangleFullUndo(benchmark::State& state)
 {
     const int32_t layer = static_cast<int32_t>(state.range(0));
+    const int32_t mask = layer == 0 ? LayerMaskBlock : LayerMaskChara;
     cToolRig rig(layer);
     cStage& s = rig.host.stage;
     const int32_t slots = s.m_UndoCount;
-    double edit = 0;
+    double edit = 0, second = 0, wait = 0;
     const int32_t threadReleases = rig.host.edit.ThreadReleases();
     for (auto _ : state) {
         rig.host.edit.ResetUndo();
         s.m_BlockLayer.Reset(s.m_nPitch * s.m_nHeight);
         s.m_CharaLayer.Reset(s.m_nPitch * s.m_nHeight);
         rig.host.edit.AllocUndo(slots, s.m_nPitch, s.m_nHeight);
-        FillDense(s, layer);
-        for (int32_t i = 0; i < slots; ++i)
+        FillDense(s, mask);
+        DrawWholeRectangle(rig, 20);
+        FillDense(s, mask);
+        for (int32_t i = 1; i < slots; ++i)
             DrawWholeRectangle(rig, static_cast<int16_t>(20 + i));
         if (rig.host.edit.UndoSteps() != slots)
             state.SkipWithError("the undo buffer is not full");
-        const auto t0 = std::chrono::steady_clock::now();
+        auto t0 = std::chrono::steady_clock::now();
         DrawWholeRectangle(rig, 12);
         edit += Seconds(t0);
+        t0 = std::chrono::steady_clock::now();
+        DrawWholeRectangle(rig, 13);
+        second += Seconds(t0);
+        t0 = std::chrono::steady_clock::now();
+        rig.host.edit.ResetUndo();
+        wait += Seconds(t0);
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["edit_ms"] = edit * 1e3 / n;
     state.counters["frame_share"] = edit * 1e3 / n / FrameMs;
     state.counters["aim_share"] = edit * 1e3 / n / AimMs;
+    state.counters["second_edit_ms"] = second * 1e3 / n;
+    state.counters["release_wait_ms"] = wait * 1e3 / n;
     state.counters["undo_steps"] = slots;
     // The share of the edits whose dropped snapshot was freed on a thread.
-    state.counters["thread_releases"] = (rig.host.edit.ThreadReleases() - threadReleases) / n;
+    state.counters["thread_releases"] = (rig.host.edit.ThreadReleases() - threadReleases) / (2 * n);
 }
 
 void BM_Line200(benchmark::State& state)
@@ -282,6 +269,11 @@ void BM_Line200(benchmark::State& state)
 
 BENCHMARK(BM_FillEmptyLayer)->Arg(0)->Arg(1)->MinTime(MinSeconds)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RectangleWholeLayer)->Arg(0)->Arg(1)->MinTime(MinSeconds)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RectangleFullUndo)->Arg(0)->Arg(1)->MinTime(MinSeconds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RectangleFullUndo)
+    ->Arg(0)
+    ->Arg(1)
+    ->MinTime(MinSeconds)
+    ->Repetitions(FewIterationsRepeats)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Line200)->MinTime(MinSeconds)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

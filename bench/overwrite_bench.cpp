@@ -29,6 +29,7 @@
 #include "editor/shared/stageedit.h"
 #include "data/palette.h"
 #include "tests/support/forwardingplatform.h"
+#include "tests/support/silentdocui.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -112,17 +113,6 @@ private:
 };
 cBenchPlatform g_Platform;
 
-// The stage document's window, which a save asks nothing of.
-class cQuietUi : public iStageDocUi {
-public:
-    void Warn(const char*, const char*) override {}
-    eSaveAnswer Ask(const char*, const char*) override { return eSaveAnswer::No; }
-    bool ChooseFile(const sFileChoice&, std::string&) override { return false; }
-    void ShowProgress(const char*, const char*) override {}
-    void CloseProgress() override {}
-    void UpdateTitle() override {}
-};
-
 // The project's files, except that the stage is written from bytes encoded
 // once, so that only the file steps are timed.
 class cEncodedStageFiles : public cProjectStageFiles {
@@ -181,7 +171,8 @@ struct sFixture {
     cPalette palette;
     cPrjOption options;
     cStageEdit edit;
-    cQuietUi ui;
+    // The stage document's window, which a save asks nothing of.
+    cSilentDocUi ui;
     std::vector<uint8_t> bytes;
 
     sFixture()

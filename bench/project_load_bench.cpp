@@ -291,7 +291,7 @@ void BM_LoadProjectFirst(benchmark::State& state)
 
 BENCHMARK(BM_LoadDataFiles)->MinTime(MinSeconds)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadProject)->MinTime(MinSeconds)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadProjectFirst)->MinTime(MinSeconds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadProjectFirst)->MinTime(MinSeconds)->Repetitions(FewIterationsRepeats)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -476,9 +476,15 @@ void BM_UndoSnapshot(benchmark::State& state)
 
 // The saves wait on the disk more than they compute: their MinTime counts
 // the time that passes, not the processor's.
-BENCHMARK(BM_StageSave)->Arg(64)->Arg(128)->Arg(256)->Arg(512)->MinTime(MinSeconds)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StageSave)->Arg(64)->Arg(128)->Arg(256)->MinTime(MinSeconds)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StageSave)
+    ->Arg(512)
+    ->MinTime(MinSeconds)
+    ->UseRealTime()
+    ->Repetitions(FewIterationsRepeats)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StageLoad)->Arg(64)->Arg(128)->Arg(256)->Arg(512)->MinTime(MinSeconds)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StageFirstLoad)->MinTime(MinSeconds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StageFirstLoad)->MinTime(MinSeconds)->Repetitions(FewIterationsRepeats)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StageLoadThreaded)->MinTime(MinSeconds)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StagePeakResident)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StageBytesPerCell)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);

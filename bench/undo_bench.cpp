@@ -6,15 +6,18 @@
 // - an undo and a redo when every cell inherits from a stage-palette entry
 //   and one entry of each list changed before each of them, as an entry
 //   window changes it (the aim: within 10x the push of the first case,
-//   timed in the same benchmark in turn with them). The cells are drawn as the drawing tools draw them, every
-//   row with one of seven entries whose record its cells share; a second
-//   case gives every cell a record of its own, as a stage that was edited
-//   cell by cell has them. Their own push, which drops the oldest snapshot
-//   with the chunks re-inheritance made for it, is reported too;
+//   timed in the same benchmark as the first case times it, in rounds of
+//   its own after theirs). The cells are drawn as the drawing tools draw
+//   them, every row with one of seven entries whose record its cells share;
+//   a second case gives every cell a record of its own, as a stage that was
+//   edited cell by cell has them. Their own push, which drops the oldest
+//   snapshot with the chunks re-inheritance made for it, is reported too;
 // - the bytes nine snapshots keep alive after one-cell edits and after edits
 //   that replace whole layers, as the heap counts what it holds (mallinfo2:
 //   every block with its header and rounding), beside the estimate the
 //   undo buffers are allocated by (the aim: not below what the heap holds).
+#include "bench/benchsupport.h"
+#include "bench/densestage.h"
 #include "data/stage.h"
 #include "editor/shared/stageedit.h"
 #include "tests/support/forwardingplatform.h"
@@ -111,41 +114,11 @@ void Fill(cStage& s, eCells cells)
         });
         return;
     }
-    const bool inherit = cells == eCells::OwnInherit;
-    cEdFlow flow;
-    flow.memo = "flow";
-    flow.commands.resize(1);
-    ForEachCell(s.Grid(), [&](int32_t index, int32_t x, int32_t y) {
-        const int16_t graphic = static_cast<int16_t>(1 + (x * 7 + y) % 300);
-        const int32_t entry = 1 + x % Entries;
-        cEdBlock b;
-        b.graphicNo = graphic;
-        b.actionValue = x * y;
-        if (inherit)
-            FollowEntry(b, entry);
-        s.m_BlockLayer.Set(index, std::move(b));
-        cEdChara c;
-        c.graphicNo = graphic;
-        c.hp = x + y;
-        c.control = 1;
-        if ((x + y) % 4 == 0)
-            c.flows.push_back(flow);
-        if (inherit)
-            FollowEntry(c, entry);
-        s.m_CharaLayer.Set(index, std::move(c));
-        cEdItem i;
-        i.graphicNo = graphic;
-        i.sound = static_cast<int16_t>(y % 5);
-        if (inherit)
-            FollowEntry(i, entry);
-        s.m_ItemLayer.Set(index, std::move(i));
-    });
+    if (cells == eCells::OwnInherit)
+        FillDense(s, LayerMaskAll, [](auto& e, int32_t x, int32_t) { FollowEntry(e, 1 + x % Entries); });
+    else
+        FillDense(s, LayerMaskAll);
     s.ReinheritLayers(LayerMaskAll);
-}
-
-double Seconds(std::chrono::steady_clock::time_point t0)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
 // A stage of Fill with a full undo buffer: nine pushes, each followed by an
@@ -199,17 +172,20 @@ struct cPointerCopy {
     }
 };
 
-void BM_UndoPushUndoRedo(benchmark::State& state)
-{
-    cUndoRig rig(eCells::Own);
-    if (rig.edit.m_UndoCount != Snapshots)
-        state.SkipWithError("the undo buffer is not full");
-    cPointerCopy plain(&rig);
+// The sums of rounds of an undo, a redo and a push of a full buffer, each
+// timed (before() runs ahead of the undo and of the redo, untimed), then
+// the pointer copy they are held against.
+struct sPushRounds {
     double push = 0, undo = 0, redo = 0, copy = 0;
-    for (auto _ : state) {
+
+    template <class Before>
+    void Round(cUndoRig& rig, cPointerCopy& plain, Before&& before)
+    {
+        before();
         auto t0 = std::chrono::steady_clock::now();
         rig.edit.Undo();
         undo += Seconds(t0);
+        before();
         t0 = std::chrono::steady_clock::now();
         rig.edit.Redo();
         redo += Seconds(t0);
@@ -218,30 +194,44 @@ void BM_UndoPushUndoRedo(benchmark::State& state)
         push += Seconds(t0);
         copy += plain.Run();
     }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["push_us"] = push * 1e6 / n;
-    state.counters["undo_us"] = undo * 1e6 / n;
-    state.counters["redo_us"] = redo * 1e6 / n;
-    state.counters["pointer_copy_us"] = copy * 1e6 / n;
-    state.counters["push_to_copy"] = push / copy;
-    state.counters["undo_to_push"] = undo / push;
-    state.counters["redo_to_push"] = redo / push;
-}
+    void Round(cUndoRig& rig, cPointerCopy& plain)
+    {
+        Round(rig, plain, [] {});
+    }
+    // The means of the rounds and the undo and redo against the push.
+    void Counters(benchmark::State& state) const
+    {
+        const double n = static_cast<double>(state.iterations());
+        state.counters["push_us"] = push * 1e6 / n;
+        state.counters["undo_us"] = undo * 1e6 / n;
+        state.counters["redo_us"] = redo * 1e6 / n;
+        state.counters["undo_to_push"] = undo / push;
+        state.counters["redo_to_push"] = redo / push;
+    }
+};
 
-// The push of a stage of records of their own, as BM_UndoPushUndoRedo times
-// it (after an undo and a redo, which are not timed), in seconds.
-double PlainPush(cUndoRig& rig)
+void BM_UndoPushUndoRedo(benchmark::State& state)
 {
-    rig.edit.Undo();
-    rig.edit.Redo();
-    const auto t0 = std::chrono::steady_clock::now();
-    rig.edit.PushUndo(LayerMaskAll);
-    return Seconds(t0);
+    cUndoRig rig(eCells::Own);
+    if (rig.edit.m_UndoCount != Snapshots)
+        state.SkipWithError("the undo buffer is not full");
+    cPointerCopy plain(&rig);
+    sPushRounds rounds;
+    for (auto _ : state)
+        rounds.Round(rig, plain);
+    rounds.Counters(state);
+    const double n = static_cast<double>(state.iterations());
+    state.counters["pointer_copy_us"] = rounds.copy * 1e6 / n;
+    state.counters["push_to_copy"] = rounds.push / rounds.copy;
 }
 
 // Arg 0: cells drawn with shared records; 1: every cell its own record.
 // The push of BM_UndoPushUndoRedo that the aim holds the undo and redo
-// against is timed here too, in turn with them, on a stage of its own.
+// against is timed here too, on a stage of its own, as that benchmark times
+// it: in rounds of its own after the inheriting ones, as many, once the
+// inheriting stage's release has ended. Timed in turn with the inheriting
+// undo and redo it took 2.6 to 4 times as long, after their walks over the
+// whole stage and the copy of the pointers.
 void BM_UndoInheritingCells(benchmark::State& state)
 {
     cUndoRig rig(state.range(0) ? eCells::OwnInherit : eCells::Drawn);
@@ -249,36 +239,24 @@ void BM_UndoInheritingCells(benchmark::State& state)
     if (rig.edit.m_UndoCount != Snapshots || plainRig.edit.m_UndoCount != Snapshots)
         state.SkipWithError("the undo buffer is not full");
     cPointerCopy plain(&rig);
-    double push = 0, undo = 0, redo = 0, copy = 0, plainPush = 0;
+    sPushRounds rounds;
     int n = 0;
-    for (auto _ : state) {
-        rig.ChangeEntry(++n);
-        auto t0 = std::chrono::steady_clock::now();
-        rig.edit.Undo();
-        undo += Seconds(t0);
-        rig.ChangeEntry(++n);
-        t0 = std::chrono::steady_clock::now();
-        rig.edit.Redo();
-        redo += Seconds(t0);
-        t0 = std::chrono::steady_clock::now();
-        rig.edit.PushUndo(LayerMaskAll);
-        push += Seconds(t0);
-        copy += plain.Run();
-        plainPush += PlainPush(plainRig);
-    }
+    for (auto _ : state)
+        rounds.Round(rig, plain, [&] { rig.ChangeEntry(++n); });
     const std::string followed = rig.host.stage.m_BlockLayer[rig.host.stage.CellIndex(0, 0)].name;
     if (followed != (n % 2 ? "odd" : "even"))
         state.SkipWithError("the redone cells do not follow the changed entry");
-    const double iterations = static_cast<double>(state.iterations());
-    state.counters["push_us"] = push * 1e6 / iterations;
-    state.counters["undo_us"] = undo * 1e6 / iterations;
-    state.counters["redo_us"] = redo * 1e6 / iterations;
-    state.counters["undo_to_push"] = undo / push;
-    state.counters["redo_to_push"] = redo / push;
-    state.counters["undo_to_copy"] = undo / copy;
-    state.counters["plain_push_us"] = plainPush * 1e6 / iterations;
-    state.counters["undo_to_plain_push"] = undo / plainPush;
-    state.counters["redo_to_plain_push"] = redo / plainPush;
+    // The buffers go, waiting for the thread that frees what the last push dropped.
+    rig.edit.ResetUndo();
+    sPushRounds warmUp, plainRounds;
+    warmUp.Round(plainRig, plain);
+    for (int64_t i = 0; i < state.iterations(); ++i)
+        plainRounds.Round(plainRig, plain);
+    rounds.Counters(state);
+    state.counters["undo_to_copy"] = rounds.undo / rounds.copy;
+    state.counters["plain_push_us"] = plainRounds.push * 1e6 / static_cast<double>(state.iterations());
+    state.counters["undo_to_plain_push"] = rounds.undo / plainRounds.push;
+    state.counters["redo_to_plain_push"] = rounds.redo / plainRounds.push;
 }
 
 // Arg 0: one cell changed between snapshots; 1: every layer replaced.
@@ -325,6 +303,11 @@ void BM_NineSnapshotsMemory(benchmark::State& state)
 }
 
 BENCHMARK(BM_UndoPushUndoRedo)->MinTime(MinSeconds)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_UndoInheritingCells)->Arg(0)->Arg(1)->MinTime(MinSeconds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoInheritingCells)
+    ->Arg(0)
+    ->Arg(1)
+    ->MinTime(MinSeconds)
+    ->Repetitions(FewIterationsRepeats)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NineSnapshotsMemory)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
