@@ -86,6 +86,19 @@ std::string RootOf(const std::string& path, size_t& rest)
 
 }
 
+size_t NameStart(const std::string& path)
+{
+    size_t start = 0;
+    for (size_t i = 0; i < path.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(path[i]);
+        if (IsSjisLead(c) && i + 1 < path.size())
+            ++i;
+        else if (c == '\\' || c == '/')
+            start = i + 1;
+    }
+    return start;
+}
+
 bool IsAbsolutePath(const std::string& path)
 {
     if (path.size() >= 3 && path[1] == ':' && (path[2] == '\\' || path[2] == '/'))
@@ -311,18 +324,9 @@ namespace {
 // the folder cannot be listed.
 bool ListedNumbers(const std::string& base, std::vector<int>& numbers)
 {
-    int sep = -1;
-    for (size_t i = 0; i < base.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(base[i]);
-        if (IsSjisLead(c) && i + 1 < base.size()) {
-            ++i;
-            continue;
-        }
-        if (c == '\\' || c == '/')
-            sep = static_cast<int>(i);
-    }
-    const std::string folder = sep >= 0 ? base.substr(0, static_cast<size_t>(sep)) : std::string(".");
-    const std::string prefix = base.substr(static_cast<size_t>(sep + 1)) + "_";
+    const size_t start = NameStart(base);
+    const std::string folder = start ? base.substr(0, start - 1) : std::string(".");
+    const std::string prefix = base.substr(start) + "_";
     std::vector<std::string> names;
     if (folder.empty() || !Platform().ListFiles(folder.c_str(), "*", names))
         return false;

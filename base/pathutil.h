@@ -9,6 +9,11 @@ constexpr int MaxPath = 260;
 
 bool IsAbsolutePath(const std::string& path);
 
+// Where the last name of a path starts: after its last backslash or slash,
+// never after the trail byte of a double-byte character. The path's length
+// when it ends with a separator, 0 when it has none.
+size_t NameStart(const std::string& path);
+
 int MakePathRelative(char* path);
 int StrMakePathRelative(std::string& path);
 int MakePathAbsolute(char* path);

@@ -10,10 +10,11 @@
 
 // What a name in a folder is, told without following it.
 enum class eNameKind {
-    Missing,     // no entry of that name (a link that leads nowhere may show so)
+    Missing,     // no entry of that name
     File,        // a file with this one name
     SecondName,  // a name of a file that has others too (a hard link)
-    Link,        // a symbolic link or another reparse point: it leads elsewhere
+    Link,        // a symbolic link or another reparse point: it leads elsewhere;
+                 // also a name that is there but cannot be looked at
     Folder
 };
 

@@ -80,8 +80,11 @@ public:
     eNameKind NameKind(const char* path) override
     {
         struct stat st;
+        // What cannot be looked at (a folder without permission, a loop of
+        // links on the way) may well be there: it counts as a link, which is
+        // never removed through.
         if (lstat(HostPath(path).c_str(), &st) != 0)
-            return eNameKind::Missing;
+            return errno == ENOENT || errno == ENOTDIR ? eNameKind::Missing : eNameKind::Link;
         if (S_ISLNK(st.st_mode))
             return eNameKind::Link;
         if (S_ISDIR(st.st_mode))

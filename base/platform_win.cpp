@@ -2,6 +2,7 @@
 #include "base/platform.h"
 #include "base/apphandles_win.h"
 #include "base/msgboxseam_win.h"
+#include "base/pathutil.h"
 #include "base/sjis.h"
 #include "base/sysinfo_win.h"
 #include "base/thread_win.h"
@@ -23,7 +24,9 @@ std::string FinalPath(HANDLE file)
     if (n == 0 || n >= sizeof buf)
         return std::string();
     std::string path(buf, n);
-    if (!path.empty() && path.back() == '\\')
+    // A last byte 0x5C that ends a double-byte character ("表", "ソ") is no
+    // backslash: cutting it would name another folder.
+    if (!path.empty() && NameStart(path) == path.size())
         path.pop_back();
     return path;
 }
@@ -40,19 +43,25 @@ std::string FinalPathOf(const std::string& path, DWORD flags)
     return final;
 }
 
-// Where the name of a path starts: after its last backslash or slash, never
-// after the trail byte of a double-byte character.
-size_t NameStart(const char* path)
+// True when nothing at all is under a name that GetFileAttributesA cannot
+// look at. Wine's look follows a link of the host and finds nothing where
+// it leads nowhere; only the folder's listing still holds the name (and
+// gives no entry for it). Anything else it cannot look at is there.
+bool NothingThere(const char* path)
 {
-    size_t start = 0;
-    for (size_t i = 0; path[i]; ++i) {
-        const unsigned char c = static_cast<unsigned char>(path[i]);
-        if (IsSjisLead(c) && path[i + 1])
-            ++i;
-        else if (c == '\\' || c == '/')
-            start = i + 1;
+    const DWORD error = GetLastError();
+    if (error == ERROR_PATH_NOT_FOUND || error == ERROR_INVALID_NAME || error == ERROR_BAD_PATHNAME ||
+        error == ERROR_INVALID_DRIVE)
+        return true;
+    if (error != ERROR_FILE_NOT_FOUND)
+        return false;
+    WIN32_FIND_DATAA entry;
+    const HANDLE find = FindFirstFileA(path, &entry);
+    if (find != INVALID_HANDLE_VALUE) {
+        FindClose(find);
+        return false;
     }
-    return start;
+    return GetLastError() == ERROR_FILE_NOT_FOUND;
 }
 
 class cWin32Platform : public iPlatform {
@@ -121,16 +130,17 @@ public:
     }
     eNameKind NameKind(const char* path) override
     {
+        // What is there but cannot be looked at counts as a link: it is
+        // never removed through, and a save that meets it names it.
         const DWORD attributes = GetFileAttributesA(path);
         if (attributes == INVALID_FILE_ATTRIBUTES)
-            return eNameKind::Missing;
+            return NothingThere(path) ? eNameKind::Missing : eNameKind::Link;
         if (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
             return eNameKind::Link;
         // Wine shows a symbolic link of the host as the file or folder it
         // leads to, attributes and all; only the path of what it opens gives
         // it away. The name is a link when that path is not its folder's path
-        // and the name. What cannot be looked at counts as a link: it is
-        // never removed through.
+        // and the name.
         const HANDLE file = CreateFileA(path, FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                         nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS,
                                         nullptr);

@@ -1,5 +1,6 @@
 #include "base/savereplacing.h"
 
+#include "base/pathutil.h"
 #include "base/platform.h"
 #include "base/sjis.h"
 
@@ -10,21 +11,6 @@ namespace {
 
 const char* const TempPrefix = "~";
 const char* const EarlierTempSuffix = "~tmp";
-
-// Where the file name of a path starts: after its last backslash or slash,
-// never after the trail byte of a double-byte character.
-size_t NameStart(const std::string& path)
-{
-    size_t start = 0;
-    for (size_t i = 0; i < path.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(path[i]);
-        if (IsSjisLead(c) && i + 1 < path.size())
-            ++i;
-        else if (c == '\\' || c == '/')
-            start = i + 1;
-    }
-    return start;
-}
 
 bool EndsWith(const std::string& text, size_t from, const std::string& tail)
 {
@@ -79,28 +65,36 @@ bool IsTempFilePath(const std::string& path)
     return EndsWith(path, NameStart(path) + 1, EarlierTempSuffix) || IsExactTempName(path);
 }
 
-bool RemoveLeftoverTempFile(const std::string& path)
+bool RemoveOwnFile(const std::string& path)
 {
     iPlatform& platform = Platform();
     switch (platform.NameKind(path.c_str())) {
     case eNameKind::Missing:
         return true;
     case eNameKind::Folder:
-        // A folder of that name is nothing a save left.
+        // A folder of that name is nothing the program left.
         return false;
     case eNameKind::Link:
         // Removed by name it could take what it leads to along (it does
         // under Wine): only the link itself may go.
         return platform.RemoveLink(path.c_str());
     case eNameKind::SecondName:
-        // Removing the name leaves the file to its other names; its
-        // attribute is theirs too and stays.
-        return platform.RemoveFile(path.c_str());
+        // Removing the name leaves the file to its other names.
     case eNameKind::File:
-        break;
+        return platform.RemoveFile(path.c_str());
     }
-    return platform.RemoveFile(path.c_str()) ||
-           (IsExactTempName(path) && platform.ClearReadOnly(path.c_str()) && platform.RemoveFile(path.c_str()));
+    return false;
+}
+
+bool RemoveLeftoverTempFile(const std::string& path)
+{
+    if (RemoveOwnFile(path))
+        return true;
+    // Only a file with this one name loses the attribute: a second name's
+    // attribute is that of its other names too, and stays.
+    iPlatform& platform = Platform();
+    return IsExactTempName(path) && platform.NameKind(path.c_str()) == eNameKind::File &&
+           platform.ClearReadOnly(path.c_str()) && platform.RemoveFile(path.c_str());
 }
 
 std::string SaveObstacle(const char* path)
@@ -153,6 +147,26 @@ namespace {
 // otherwise go on for ever where a link shows as a folder.
 constexpr int MaxSubFolderDepth = 16;
 
+// Which temporary names of a folder's own files go.
+enum class eTempNames {
+    None,   // none: only its sub-folders are searched
+    Exact,  // this build's exact pattern
+    Any     // that and the earlier builds' looser one
+};
+
+bool IsTempName(const std::string& name, eTempNames names)
+{
+    switch (names) {
+    case eTempNames::None:
+        return false;
+    case eTempNames::Exact:
+        return IsExactTempName(name);
+    case eTempNames::Any:
+        return IsTempFilePath(name);
+    }
+    return false;
+}
+
 std::string InFolder(const char* folder, const std::string& name)
 {
     return std::string(folder) + (NameStart(folder) == strlen(folder) ? "" : "\\") + name;
@@ -164,21 +178,21 @@ bool IsOwnFolder(const std::string& path)
     return Platform().DirExists(path.c_str()) && Platform().NameKind(path.c_str()) == eNameKind::Folder;
 }
 
-// exactOnly: only this build's pattern, never the earlier builds' looser one.
-// depth: how many levels of sub-folders to go down as well (0: none).
-int RemoveTempFilesIn(const char* folder, bool exactOnly, int depth)
+// levels: how many levels of sub-folders below folder are searched as well
+// (0: none); only the exact pattern goes there.
+int RemoveTempFilesIn(const char* folder, eTempNames names, int levels)
 {
-    std::vector<std::string> names;
-    if (!folder || !Platform().ListFiles(folder, "*", names))
+    std::vector<std::string> entries;
+    if (!folder || !Platform().ListFiles(folder, "*", entries))
         return 0;
     int removed = 0;
-    for (const std::string& name : names) {
+    for (const std::string& name : entries) {
         const std::string path = InFolder(folder, name);
-        if (exactOnly ? IsExactTempName(name) : IsTempFilePath(name)) {
+        if (IsTempName(name, names)) {
             if (RemoveLeftoverTempFile(path))
                 ++removed;
-        } else if (depth > 0 && IsOwnFolder(path)) {
-            removed += RemoveTempFilesIn(path.c_str(), true, depth - 1);
+        } else if (levels > 0 && IsOwnFolder(path)) {
+            removed += RemoveTempFilesIn(path.c_str(), eTempNames::Exact, levels - 1);
         }
     }
     return removed;
@@ -188,19 +202,10 @@ int RemoveTempFilesIn(const char* folder, bool exactOnly, int depth)
 
 int RemoveTempFiles(const char* folder)
 {
-    return RemoveTempFilesIn(folder, false, 0);
+    return RemoveTempFilesIn(folder, eTempNames::Any, 0);
 }
 
 int RemoveTempFilesBelow(const char* folder)
 {
-    std::vector<std::string> names;
-    if (!folder || !Platform().ListFiles(folder, "*", names))
-        return 0;
-    int removed = 0;
-    for (const std::string& name : names) {
-        const std::string path = InFolder(folder, name);
-        if (IsOwnFolder(path))
-            removed += RemoveTempFilesIn(path.c_str(), true, MaxSubFolderDepth);
-    }
-    return removed;
+    return RemoveTempFilesIn(folder, eTempNames::None, MaxSubFolderDepth);
 }

@@ -46,7 +46,14 @@ sSaveResult SaveReplacing(const char* path, const std::function<bool(cOutStream&
 // reports far from the save, which only learn that it failed.
 std::string SaveObstacle(const char* path);
 
-// Removes a temporary file that a killed save left. One of the exact
+// Removes a file the program made itself (a temporary file, a backup) by its
+// own name, never through it: a file, or a second name of one, goes; a link
+// only as the link itself where the platform can remove it so, never what it
+// leads to; a folder or a name that cannot be looked at stays. True when the
+// name is gone.
+bool RemoveOwnFile(const std::string& path);
+
+// Removes a temporary file that a killed save left, as RemoveOwnFile does. One of the exact
 // pattern above that is read-only (copied from read-only media) first loses
 // that attribute; no other file ever does. True when the name is gone.
 bool RemoveLeftoverTempFile(const std::string& path);
@@ -55,8 +62,9 @@ bool RemoveLeftoverTempFile(const std::string& path);
 // its own behind); nothing else is touched, no sub-folder either. The number
 // removed.
 int RemoveTempFiles(const char* folder);
-// The same in the sub-folders of a folder, at every depth, for the saves
-// that write beside a file wherever the author keeps it; only names of this
-// build's exact pattern go there, and no link to a folder is followed. The
-// folder itself is left to RemoveTempFiles.
+// The same in the sub-folders of a folder down to 16 levels below it (the
+// folder's own sub-folders are the first level), for the saves that write
+// beside a file wherever the author keeps it; only names of this build's
+// exact pattern go there, and no link to a folder is followed. The folder
+// itself is left to RemoveTempFiles.
 int RemoveTempFilesBelow(const char* folder);

@@ -5,7 +5,6 @@
 #include "data/edchara.h"
 #include "data/editem.h"
 
-#include <boost/smart_ptr/detail/sp_counted_impl.hpp>
 #include <string>
 
 namespace {
@@ -22,12 +21,19 @@ uint64_t ListBytes(const cVector<T>& list)
     return HeapBlockBytes(static_cast<uint64_t>(list.capacity()) * sizeof(T));
 }
 
+// The count block of a shared pointer made from a plain pointer: a table
+// pointer, the use and weak counts (32 bits each) and the pointer it
+// deletes, three pointers' room in 32 and 64 bits. The bound is four: the
+// heap's rounding holds both in a block of the same size, so the room for a
+// count kept otherwise costs the estimate nothing.
+constexpr uint64_t SharedCountBytes = 4 * sizeof(void*);
+
 // A record a command shares by pointer: its own block and the block of the
 // pointer's count.
 template <class T>
 uint64_t SharedBytes()
 {
-    return HeapBlockBytes(sizeof(T)) + HeapBlockBytes(sizeof(boost::detail::sp_counted_impl_p<T>));
+    return HeapBlockBytes(sizeof(T)) + HeapBlockBytes(SharedCountBytes);
 }
 
 uint64_t FlowBytes(const cEdFlow& flow);

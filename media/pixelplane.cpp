@@ -3,6 +3,7 @@
 #include "media/bmpfile.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <type_traits>
 #include <vector>
@@ -91,10 +92,12 @@ inline void CopyReversed(uint8_t* dst, const uint8_t* src, int32_t count)
 // both), each row's whole cells of cellWidth pixels (columns of them)
 // mirrored left-right, the rest of the row, padding included, copied as it is.
 #if defined(PIXELPLANE_SSSE3)
+std::atomic<bool> ByteShuffleAllowed{true};
+
 bool HasByteShuffle()
 {
     static const bool has = __builtin_cpu_supports("ssse3");
-    return has;
+    return has && ByteShuffleAllowed.load(std::memory_order_relaxed);
 }
 
 // The same for pixels of 1 or 2 bytes through the byte shuffle.
@@ -297,31 +300,6 @@ void MirrorCells(const PixelPlane& plane, int32_t cellWidth, int32_t cellHeight)
     });
 }
 
-void BuildMask(const PixelPlane& image, const PixelPlane& mask, uint8_t keyIndex, uint8_t maskIndex, uint32_t keyColour)
-{
-    if (image.IsEmpty() || mask.IsEmpty() || image.bitCount != mask.bitCount)
-        return;
-    const int32_t width = std::min(image.width, mask.width), height = std::min(image.height, mask.height);
-    for (int32_t y = 0; y < height; ++y) {
-        const uint8_t* src = image.Row(y);
-        uint8_t* dst = mask.Row(y);
-        if (image.bitCount == 8)
-            MaskIndices(dst, src, width, keyIndex, maskIndex);
-        else if (image.bitCount == 24)
-            MaskPixels<3>(dst, src, width, keyColour);
-        else if (image.bitCount == 32)
-            MaskPixels<4>(dst, src, width, keyColour);
-    }
-}
-
-void BlackenKeyColour(const PixelPlane& image, uint32_t keyColour)
-{
-    if (image.IsEmpty() || (image.bitCount != 24 && image.bitCount != 32))
-        return;
-    for (int32_t y = 0; y < image.height; ++y)
-        BlackenKeyColourRow(image, y, keyColour);
-}
-
 void MirrorRowCells(const PixelPlane& plane, int32_t y, int32_t cellWidth)
 {
     if (plane.IsEmpty() || cellWidth <= 0 || y < 0 || y >= plane.height)
@@ -336,31 +314,24 @@ void MirrorRowCells(const PixelPlane& plane, int32_t y, int32_t cellWidth)
     });
 }
 
-namespace {
-
-// Rows [first, first + rows) of from into to, as CopyRowMirrored does it.
-void CopyRowsMirrored(const PixelPlane& to, const PixelPlane& from, int32_t first, int32_t rows, int32_t cellWidth)
+void CopyPlaneMirrored(const PixelPlane& to, const PixelPlane& from, int32_t cellWidth)
 {
-    if (to.IsEmpty() || from.IsEmpty() || to.pitch != from.pitch || to.bitCount != from.bitCount || first < 0 ||
-        rows <= 0 || first + rows > std::min(to.height, from.height))
+    if (to.IsEmpty() || from.IsEmpty() || to.pitch != from.pitch || to.bitCount != from.bitCount)
         return;
+    const int32_t rows = std::min(to.height, from.height);
     const int32_t columns = cellWidth > 0 ? to.width / cellWidth : 0;
     WithPixelBytes(to.BytesPerPixel(), [&](auto size) {
-        CopyRowsMirrored<decltype(size)::value>(to.Row(first), from.Row(first), to.pitch, rows, columns,
-                                                columns ? cellWidth : 0);
+        CopyRowsMirrored<decltype(size)::value>(to.bits, from.bits, to.pitch, rows, columns, columns ? cellWidth : 0);
     });
 }
 
-}
-
-void CopyRowMirrored(const PixelPlane& to, const PixelPlane& from, int32_t y, int32_t cellWidth)
+void AllowByteShuffle(bool allowed)
 {
-    CopyRowsMirrored(to, from, y, 1, cellWidth);
-}
-
-void CopyPlaneMirrored(const PixelPlane& to, const PixelPlane& from, int32_t cellWidth)
-{
-    CopyRowsMirrored(to, from, 0, std::min(to.height, from.height), cellWidth);
+#if defined(PIXELPLANE_SSSE3)
+    ByteShuffleAllowed.store(allowed, std::memory_order_relaxed);
+#else
+    (void)allowed;
+#endif
 }
 
 void BuildMaskRow(const PixelPlane& image, const PixelPlane& mask, int32_t y, uint8_t keyIndex, uint8_t maskIndex,

@@ -34,27 +34,25 @@ void FillPlaneWhite(const PixelPlane& plane);
 // last whole cell stay; a size of 0 or less means no mirroring that way.
 void MirrorCells(const PixelPlane& plane, int32_t cellWidth, int32_t cellHeight);
 
-// The transparency mask of an image of the same size and depth. 8 bits: the
-// key index becomes 255 and every other pixel maskIndex. 24 and 32 bits: a
-// pixel whose first three bytes are the three low bytes of keyColour becomes
-// white, every other black.
-void BuildMask(const PixelPlane& image, const PixelPlane& mask, uint8_t keyIndex, uint8_t maskIndex, uint32_t keyColour);
-
-// Turns the pixels of the transparent colour black (24 and 32 bits), so that
-// they add nothing when the image is ORed over its masked destination.
-void BlackenKeyColour(const PixelPlane& image, uint32_t keyColour);
-
-// The same steps on one row y, for a load that finishes each row while it
-// is at hand: the left-right mirroring of whole cells of the width, the
-// mask row (its padding zero; a depth without a mask rule gives zeros) and
-// the blackening.
+// Mirrors the whole cells of the width in row y left-right, in place, for a
+// load that finishes each row while it is at hand.
 void MirrorRowCells(const PixelPlane& plane, int32_t y, int32_t cellWidth);
-// Row y of from into row y of to (the same size and depth), its whole cells
-// of the width mirrored left-right on the way; the rest of the row, padding
-// included, copied as it is.
-void CopyRowMirrored(const PixelPlane& to, const PixelPlane& from, int32_t y, int32_t cellWidth);
-// The same for every row the two planes have.
+// Every row the two planes (the same width, pitch and depth) have, from into
+// to, its whole cells of the width mirrored left-right on the way; the rest
+// of each row, padding included, copied as it is.
 void CopyPlaneMirrored(const PixelPlane& to, const PixelPlane& from, int32_t cellWidth);
+// Whether the mirrored copies of 8- and 16-bit pixels take the processor's
+// byte shuffle where it has one (the default); without it they take the
+// vector path of every processor, which the tests run as well.
+void AllowByteShuffle(bool allowed);
+// Row y of the transparency mask of an image of the same size and depth.
+// 8 bits: the key index becomes 255 and every other pixel maskIndex. 24 and
+// 32 bits: a pixel whose first three bytes are the three low bytes of
+// keyColour becomes white, every other black. Every other depth gives zeros,
+// and the row's padding is zero.
 void BuildMaskRow(const PixelPlane& image, const PixelPlane& mask, int32_t y, uint8_t keyIndex, uint8_t maskIndex,
     uint32_t keyColour);
+// Turns the pixels of row y in the transparent colour black (24 and 32
+// bits), so that they add nothing when the image is ORed over its masked
+// destination.
 void BlackenKeyColourRow(const PixelPlane& image, int32_t y, uint32_t keyColour);

@@ -5,8 +5,9 @@
 #
 # Every run writes the sample project anew: build/sample and what was saved
 # there are removed first. `tools/run.sh --again` starts the editor once more
-# on the build and the sample project as they are: nothing is installed,
-# built or written anew.
+# on the sample project as it is: nothing is installed, built or written
+# anew, except that a program and Vox.dll of the build newer than the
+# project's copies are copied over them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -16,6 +17,8 @@ if [ "${1:-}" = --again ]; then
     echo "run.sh: no finished build and sample project yet; run tools/run.sh first" >&2
     exit 1
   fi
+  # A program rebuilt since is the one that starts.
+  cp -u build/windows/TorvaneEditor.exe build/windows/Vox.dll "$project/"
 else
   tools/setup.sh
 

@@ -326,6 +326,8 @@ int cWindow::DefProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_RBUTTONDOWN: OnRButtonDown(wParam, lParam); return 1;
     case WM_RBUTTONUP: OnRButtonUp(wParam, lParam); return 1;
     case WM_RBUTTONDBLCLK: OnRButtonDblClk(wParam, lParam); return 1;
+    case WM_NOTIFY:
+        return AnswerToolTip(reinterpret_cast<NMHDR*>(lParam)) ? 1 : 0;
     default:
         return 0;
     }

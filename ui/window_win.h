@@ -124,7 +124,12 @@ public:
         MakeToolButtons(entries, buttons, static_cast<int>(N));
         AddToolBitmap(buttons, static_cast<int>(N), fileName);
     }
+    // The tooltip text of the button at index (-1: the last one), which the
+    // toolbar's own tooltip window asks this window for.
     void AddToolTip(sToolButton* button, int index);
+    // Answers the toolbar's tooltip asking for a button's text; false for
+    // any other notice.
+    bool AnswerToolTip(NMHDR* header);
     int AddAccelerator(HWND focus, uint16_t tableId);
     int IsActive();
     // IsActive, asked only after a right release or while the window waits
@@ -155,7 +160,12 @@ public:
     HWND m_hStatus = nullptr;
     HMENU m_hMenu = nullptr;
     std::vector<sAccelEntry> m_Accels;
-    std::vector<HWND> m_Tooltips;
+    // The texts of the toolbar's buttons by command.
+    struct sToolTip {
+        int command;
+        std::string text;
+    };
+    std::vector<sToolTip> m_ToolTips;
     int32_t m_Initialised = 0;
     int32_t m_InCommand = 0;
     std::string m_TraceName;

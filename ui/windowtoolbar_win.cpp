@@ -7,21 +7,6 @@ namespace {
 constexpr int StripImageWidth = 16;
 constexpr int StripImageHeight = 15;
 
-// The tooltip window that serves the toolbar: the last one made, while its
-// tools lie on that toolbar; null when none does yet.
-HWND TooltipsOf(const std::vector<HWND>& tooltips, HWND toolbar)
-{
-    if (tooltips.empty() || !IsWindow(tooltips.back()))
-        return nullptr;
-    char text[256] = {};
-    TOOLINFOA ti = {};
-    ti.cbSize = TTTOOLINFOA_V2_SIZE;
-    ti.lpszText = text;
-    if (!SendMessageA(tooltips.back(), TTM_ENUMTOOLSA, 0, reinterpret_cast<LPARAM>(&ti)) || ti.hwnd != toolbar)
-        return nullptr;
-    return tooltips.back();
-}
-
 }
 
 void cWindow::AddStatusBar(int id, const char* text)
@@ -50,6 +35,13 @@ bool cWindow::AddToolbar(int id)
     if (!m_hToolbar)
         return false;
     SendMessageA(m_hToolbar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+    // The toolbar's own tooltip window tells every button's text, with the
+    // button's rectangle kept as the bar lays itself out; it asks this
+    // window for the text. A palette's bar tells it while the editor window
+    // is the active one as well.
+    HWND tips = reinterpret_cast<HWND>(SendMessageA(m_hToolbar, TB_GETTOOLTIPS, 0, 0));
+    if (tips)
+        SetWindowLongPtrA(tips, GWL_STYLE, GetWindowLongPtrA(tips, GWL_STYLE) | TTS_ALWAYSTIP);
     return true;
 }
 
@@ -108,31 +100,31 @@ void cWindow::AddToolTip(sToolButton* button, int index)
 {
     if (!m_hToolbar || !button->tip || !*button->tip)
         return;   // a separator has nothing to tell
-    // One tooltip window serves the whole toolbar, one tool per button: a
-    // window of its own for each button would take the toolbar's mouse
-    // from the one before, so that only the last button ever told its text.
-    HWND tooltips = TooltipsOf(m_Tooltips, m_hToolbar);
-    if (!tooltips) {
-        tooltips = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
-                                   CW_USEDEFAULT, CW_USEDEFAULT, m_hWnd, nullptr, m_hInst, nullptr);
-        if (!tooltips)
-            return;
-        m_Tooltips.push_back(tooltips);
-    }
     if (index == -1)
         index = static_cast<int>(SendMessageA(m_hToolbar, TB_BUTTONCOUNT, 0, 0)) - 1;
-    // The rectangle is the button's as it is added.
-    RECT rc = {};
-    SendMessageA(m_hToolbar, TB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&rc));
-    TOOLINFOA ti = {};
-    // The version-2 size: comctl32 without a version-6 manifest refuses the full structure.
-    ti.cbSize = TTTOOLINFOA_V2_SIZE;
-    ti.uFlags = TTF_SUBCLASS;
-    ti.hwnd = m_hToolbar;
-    // The button's place names its tool: two buttons may share a text.
-    ti.uId = static_cast<UINT_PTR>(index);
-    ti.rect = rc;
-    ti.hinst = m_hInst;
-    ti.lpszText = const_cast<char*>(button->tip);
-    SendMessageA(tooltips, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&ti));
+    TBBUTTON added = {};
+    if (!SendMessageA(m_hToolbar, TB_GETBUTTON, index, reinterpret_cast<LPARAM>(&added)))
+        return;
+    // The toolbar names a button's tool by the button's command.
+    for (sToolTip& tip : m_ToolTips)
+        if (tip.command == added.idCommand) {
+            tip.text = button->tip;
+            return;
+        }
+    m_ToolTips.push_back({added.idCommand, button->tip});
+}
+
+bool cWindow::AnswerToolTip(NMHDR* header)
+{
+    if (!m_hToolbar || header->code != TTN_GETDISPINFOA ||
+        header->hwndFrom != reinterpret_cast<HWND>(SendMessageA(m_hToolbar, TB_GETTOOLTIPS, 0, 0)))
+        return false;
+    auto* info = reinterpret_cast<NMTTDISPINFOA*>(header);
+    for (const sToolTip& tip : m_ToolTips)
+        if (static_cast<UINT_PTR>(tip.command) == header->idFrom) {
+            info->hinst = nullptr;
+            info->lpszText = const_cast<char*>(tip.text.c_str());
+            return true;
+        }
+    return false;
 }

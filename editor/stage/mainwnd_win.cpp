@@ -7,9 +7,6 @@
 #include "app/programstage.h"
 #include "data/projectfolder.h"
 #include "data/setinherit.h"
-#include "editor/project/databasewnd_win.h"
-#include "editor/project/prjoptionwnd_win.h"
-#include "editor/project/systemwnd_win.h"
 #include "editor/project/worldmapwnd_win.h"
 #include "editor/stage/bitmapconvdlg_win.h"
 #include "editor/stage/charagroupwnd_win.h"
@@ -17,7 +14,6 @@
 #include "editor/stage/mapgeometry.h"
 #include "editor/stage/newstagedlg_win.h"
 #include "editor/stage/palettewnd_win.h"
-#include "editor/stage/stagesettingswnd_win.h"
 #include "ui/messagebox.h"
 #include "ui/toolbarseparator_win.h"
 
@@ -85,13 +81,7 @@ cMainWnd::cMainWnd(uint16_t resId, cWindow* parent, int kind, cWindowManager* ma
 
 cMainWnd::~cMainWnd()
 {
-    // A sheet or the world map still open outlives this window's steps back.
-    for (cPropWnd* sheet : {static_cast<cPropWnd*>(m_lpStageSettingsWnd), static_cast<cPropWnd*>(m_lpDatabaseWnd),
-                            static_cast<cPropWnd*>(m_lpSystemWnd), static_cast<cPropWnd*>(m_lpPrjOptionWnd)})
-        if (sheet)
-            sheet->SetOpenerSteps(nullptr, nullptr);
-    if (m_lpWorldMapWnd)
-        m_lpWorldMapWnd->SetOpenerSteps(nullptr, nullptr);
+    WithdrawSteps();
     delete m_lpNewStageDlg;
     m_lpNewStageDlg = nullptr;
     delete m_lpCharaGroup;

@@ -186,6 +186,10 @@ private:
     // shown) before it goes; the others are disabled meanwhile.
     void StepAsideFor(cPropWnd& sheet);
     void StepAsideFor(cDialog& window);
+    // A sheet or the world map still open outlives this window: it is told
+    // to take no steps back to it. Beside the sheets' openers, so that the
+    // window's own file needs none of their headers.
+    void WithdrawSteps();
     void HideManaged();
     void UndoTail();
     void OnEntryClosed(int layer);

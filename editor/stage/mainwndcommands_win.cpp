@@ -205,6 +205,16 @@ void cMainWnd::StepAsideFor(cDialog& window)
     window.SetOpenerSteps([this] { HideManaged(); }, [this] { ShowLayerWindows(); });
 }
 
+void cMainWnd::WithdrawSteps()
+{
+    for (cPropWnd* sheet : {static_cast<cPropWnd*>(m_lpStageSettingsWnd), static_cast<cPropWnd*>(m_lpDatabaseWnd),
+                            static_cast<cPropWnd*>(m_lpSystemWnd), static_cast<cPropWnd*>(m_lpPrjOptionWnd)})
+        if (sheet)
+            sheet->SetOpenerSteps(nullptr, nullptr);
+    if (m_lpWorldMapWnd)
+        m_lpWorldMapWnd->SetOpenerSteps(nullptr, nullptr);
+}
+
 void cMainWnd::HideManaged()
 {
     if (m_lpWndMgr)

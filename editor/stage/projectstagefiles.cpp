@@ -3,6 +3,7 @@
 #include "base/copyreplacing.h"
 #include "base/pathutil.h"
 #include "base/platform.h"
+#include "base/savereplacing.h"
 #include "data/palette.h"
 #include "data/projectfolder.h"
 #include "data/stage.h"
@@ -26,7 +27,7 @@ bool cProjectStageFiles::Move(const std::string& from, const std::string& to)
 
 bool cProjectStageFiles::Remove(const std::string& path)
 {
-    return Platform().RemoveFile(path.c_str());
+    return RemoveOwnFile(path);
 }
 
 bool cProjectStageFiles::IsWholeStage(const std::string& path)

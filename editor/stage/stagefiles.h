@@ -15,6 +15,8 @@ public:
     virtual bool Copy(const std::string& from, const std::string& to) = 0;
     // A move, copying across drives, that does not replace an existing target.
     virtual bool Move(const std::string& from, const std::string& to) = 0;
+    // Removes the name itself: a link there goes only as the link, never
+    // with what it leads to, or stays.
     virtual bool Remove(const std::string& path) = 0;
     // True when a stage file is there and complete (its end marker last).
     virtual bool IsWholeStage(const std::string& path) = 0;

@@ -117,6 +117,29 @@ TEST(PathUtil, StripDirAndStripFileNameAreDoubleByteAware)
     }
 }
 
+// A folder path that ends in "表" or "ソ" ends in the byte of a backslash:
+// taken for a separator, it would name another folder.
+TEST(PathUtil, TheLastNameStartsAfterARealSeparatorOnly)
+{
+    const struct {
+        const char* path;
+        size_t start;
+    } cases[] = {
+        {"", 0},
+        {"a.bmp", 0},
+        {"bmp\\a.bmp", 4},
+        {"bmp/a.bmp", 4},
+        {"bmp\\", 4},                        // a trailing separator: no name
+        {"一覧表", 0},                         // ends in 0x5C, the trail byte of 表
+        {"bmp\\背景表", 4},
+        {"bmp\\背景表\\ソ", 11},
+        {"ステージ 一覧表\\", 16},
+        {"a\\\x95", 2},                       // a lead byte cut off at the end
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NameStart(c.path), c.start) << c.path;
+}
+
 TEST(PathUtil, ExtensionFunctions)
 {
     struct ChangeCase {

@@ -98,4 +98,29 @@ TEST(Platform, ReadOnlyComesOffAFileOfOneNameOnly)
     EXPECT_FALSE(p.ClearReadOnly((TestDir() + "missing.tv4tmp").c_str()));
     chmod(shared.c_str(), 0644);
 }
+
+// A name that cannot be looked at may well be there: it is never taken for
+// a free name, which a clean-up would pass over and a save would not name.
+TEST(Platform, OnlyANameThatIsNotThereIsMissing)
+{
+    iPlatform& p = Platform();
+    const std::string file = TestDir() + "file.dat", loop = TestDir() + "loop";
+    FILE* f = fopen(file.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    fclose(f);
+    ASSERT_EQ(::symlink(loop.c_str(), loop.c_str()), 0);
+    const struct {
+        std::string path;
+        eNameKind kind;
+    } cases[] = {
+        {TestDir() + "none.dat", eNameKind::Missing},
+        {TestDir() + "none\\a.dat", eNameKind::Missing},
+        {file + "\\a.dat", eNameKind::Missing},  // a file is no folder
+        {loop + "\\a.dat", eNameKind::Link},     // a loop of links on the way
+        {loop, eNameKind::Link},
+        {file, eNameKind::File},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(p.NameKind(c.path.c_str()), c.kind) << c.path;
+}
 #endif

@@ -15,13 +15,13 @@ namespace {
 const cFieldTable<cEdBlock>& BlockTable()
 {
     static const cFieldTable<cEdBlock> t = {
-        FIELD_ROW(cEdBlock, srcKind, 2), FIELD_ROW(cEdBlock, srcIndex, 4), FIELD_ROW(cEdBlock, condJudge, 1),
-        FIELD_ROW(cEdBlock, condLatch, 9), FIELD_ROW(cEdBlock, graphicNo, 12), FIELD_ROW(cEdBlock, graphicSheet, 4),
-        FIELD_ROW(cEdBlock, graphicFrame, 7), FIELD_ROW(cEdBlock, inFront, 8), FIELD_ROW(cEdBlock, transparent, 0),
-        FIELD_ROW(cEdBlock, markMode, 2), FIELD_ROW(cEdBlock, markNo, 119), FIELD_ROW(cEdBlock, blockType, 1),
-        FIELD_ROW(cEdBlock, noEffectFaction, 6), FIELD_ROW(cEdBlock, action, 3),
-        FIELD_ROW(cEdBlock, actionValue, -999), FIELD_ROW(cEdBlock, itemKind, 2), FIELD_ROW(cEdBlock, itemIndex, 3),
-        FIELD_ROW(cEdBlock, summonLock, 10),
+        FIELD_ROW_IN(cEdBlock, srcKind, 2, 0, 2), FIELD_ROW_IN(cEdBlock, srcIndex, 5, 0, 9), FIELD_SWITCH(cEdBlock, condJudge, 1),
+        FIELD_SWITCH(cEdBlock, condLatch, 9), FIELD_ROW(cEdBlock, graphicNo, 12), FIELD_ROW_IN(cEdBlock, graphicSheet, 4, 0, 4),
+        FIELD_ROW(cEdBlock, graphicFrame, 7), FIELD_SWITCH(cEdBlock, inFront, 8), FIELD_SWITCH(cEdBlock, transparent, 1),
+        FIELD_ROW_IN(cEdBlock, markMode, 0, 0, 2), FIELD_ROW(cEdBlock, markNo, 119), FIELD_ROW_IN(cEdBlock, blockType, 1, 0, 2),
+        FIELD_ROW_IN(cEdBlock, noEffectFaction, 6, -1, 7), FIELD_ROW_IN(cEdBlock, action, 3, 0, 5),
+        FIELD_ROW(cEdBlock, actionValue, -999), FIELD_ROW_IN(cEdBlock, itemKind, 2, 0, 2), FIELD_ROW_IN(cEdBlock, itemIndex, 8, 0, 9),
+        FIELD_SWITCH(cEdBlock, summonLock, 10),
     };
     return t;
 }

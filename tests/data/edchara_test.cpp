@@ -27,28 +27,31 @@ std::vector<uint8_t> MemoFlow(const std::string& memo)
     return EncodeFlow(693, f);
 }
 
-// Every field of a character with a value of its own, within its range (a
-// flag counts as on when nonzero), in file order.
+// Every field of a character with a value of its own as far as its range
+// allows (the databases and palettes of the fake context hold ten each), in
+// file order.
 const cFieldTable<cEdChara>& CharaTable()
 {
     using C = cEdChara;
     static const cFieldTable<C> t = {
-        FIELD_ROW(C, srcKind, 2), FIELD_ROW(C, srcIndex, 6), FIELD_ROW(C, condJudge, 1), FIELD_ROW(C, condLatch, 7),
-        FIELD_ROW(C, facingRight, 1), FIELD_ROW(C, cloneCount, 32), FIELD_ROW(C, offsetX, -640),
-        FIELD_ROW(C, cloneStepX, 5), FIELD_ROW(C, offsetY, 640), FIELD_ROW(C, cloneStepY, -5),
-        FIELD_ROW(C, mirrorX, 1), FIELD_ROW(C, mirrorY, 0), FIELD_ROW(C, graphicNo, 999), FIELD_ROW(C, graphicSheet, 2),
-        FIELD_ROW(C, graphicOffset, -999), FIELD_ROW(C, animeSet, 8), FIELD_ROW(C, zOrder, 7),
-        FIELD_ROW(C, transparent, 0), FIELD_ROW(C, startEffect, 3), FIELD_ROW(C, startEffectPlay, 2),
-        FIELD_ROW(C, startEffectLoop, 1), FIELD_ROW(C, deathEffect, 4), FIELD_ROW(C, deathEffectPlay, 1),
-        FIELD_ROW(C, markMode, 2), FIELD_ROW(C, markNo, 119), FIELD_ROW(C, control, 1), FIELD_ROW(C, playerNo, 0),
-        FIELD_ROW(C, faction, 5), FIELD_ROW(C, charaId, 99), FIELD_ROW(C, flying, 3), FIELD_ROW(C, fixedDirection, 0),
-        FIELD_ROW(C, invincible, 2), FIELD_ROW(C, invincibleEffect, 9), FIELD_ROW(C, asBlock, 1),
-        FIELD_ROW(C, giant, 10), FIELD_ROW(C, autoScrollSync, 1), FIELD_ROW(C, sight, 4),
+        FIELD_ROW_IN(C, srcKind, 2, 0, 2), FIELD_ROW_IN(C, srcIndex, 6, 0, 9), FIELD_SWITCH(C, condJudge, 1),
+        FIELD_SWITCH(C, condLatch, 7), FIELD_SWITCH(C, facingRight, 1), FIELD_ROW(C, cloneCount, 32),
+        FIELD_ROW(C, offsetX, -640), FIELD_ROW(C, cloneStepX, 15), FIELD_ROW(C, offsetY, 640),
+        FIELD_ROW(C, cloneStepY, -5), FIELD_SWITCH(C, mirrorX, 1), FIELD_SWITCH(C, mirrorY, 0),
+        FIELD_ROW(C, graphicNo, 999), FIELD_ROW_IN(C, graphicSheet, 2, 0, 4), FIELD_ROW(C, graphicOffset, -999),
+        FIELD_ROW_IN(C, animeSet, 8, 0, 9), FIELD_ROW_IN(C, zOrder, 7, 0, 7), FIELD_SWITCH(C, transparent, 0),
+        FIELD_ROW_IN(C, startEffect, 5, 0, 9), FIELD_ROW_IN(C, startEffectPlay, 2, 0, 2),
+        FIELD_SWITCH(C, startEffectLoop, 1), FIELD_ROW_IN(C, deathEffect, 4, 0, 9),
+        FIELD_ROW_IN(C, deathEffectPlay, 0, 0, 2), FIELD_ROW_IN(C, markMode, 2, 0, 2), FIELD_ROW(C, markNo, 119),
+        FIELD_SWITCH(C, control, 1), FIELD_ROW_IN(C, playerNo, 0, 0, 0), FIELD_ROW_IN(C, faction, 6, 0, 7),
+        FIELD_ROW(C, charaId, 99), FIELD_ROW_IN(C, flying, 3, 0, 3), FIELD_SWITCH(C, fixedDirection, 0),
+        FIELD_ROW_IN(C, invincible, 1, 0, 2), FIELD_ROW_IN(C, invincibleEffect, 9, 0, 9), FIELD_SWITCH(C, asBlock, 1),
+        FIELD_ROW_IN(C, giant, 10, 1, 10), FIELD_SWITCH(C, autoScrollSync, 1), FIELD_ROW_IN(C, sight, 4, 0, 4),
         FIELD_ROW(C, sightRange, 40), FIELD_ROW(C, hp, 999999), FIELD_ROW(C, sp, 123), FIELD_ROW(C, stopEase, 200),
-        FIELD_ROW(C, bodyHitRange, 3), FIELD_ROW(C, bodyPower, -999999), FIELD_ROW(C, bodyImpact, -20),
-        FIELD_ROW(C, bodyEffect, 6), FIELD_ROW(C, defence, 777), FIELD_ROW(C, impactResist, 20),
-        FIELD_ROW(C, score, -5), FIELD_ROW(C, holdsItem, 0), FIELD_ROW(C, hasGroup, 1), FIELD_ROW(C, groupNo, 59),
-        FIELD_ROW(C, actRange, 3), FIELD_ROW(C, actJudge, 2),
+        FIELD_ROW_IN(C, bodyHitRange, 3, 0, 3), FIELD_ROW(C, bodyPower, -999999), FIELD_ROW(C, bodyImpact, -20),
+        FIELD_ROW_IN(C, bodyEffect, 1, 0, 9), FIELD_ROW(C, defence, 777), FIELD_ROW(C, impactResist, 20),
+        FIELD_ROW(C, score, -12345), FIELD_SWITCH(C, holdsItem, 0), FIELD_SWITCH(C, hasGroup, 1),
+        FIELD_ROW(C, groupNo, 59), FIELD_ROW_IN(C, actRange, 0, 0, 3), FIELD_ROW_IN(C, actJudge, 2, 0, 2),
     };
     return t;
 }

@@ -50,8 +50,8 @@ const cFieldTable<cEdCommand>& CommandTable()
     using C = cEdCommand;
     static const cFieldTable<C> t = {
         FIELD_ROW(C, cmdGroup, 1), FIELD_ROW(C, cmdNumber, CmdPlayBgm - SystemCmdOffset), FIELD_ROW(C, time, 30),
-        FIELD_ROW(C, timeClone, -500), FIELD_ROW(C, parallel, 1), FIELD_ROW(C, sound, 2),
-        FIELD_ROW(C, muteOffScreen, 0), FIELD_ROW(C, anime, 4),
+        FIELD_ROW(C, timeClone, -500), FIELD_SWITCH(C, parallel, 1), FIELD_ROW(C, sound, 2),
+        FIELD_SWITCH(C, muteOffScreen, 0), FIELD_ROW(C, anime, 4),
     };
     return t;
 }

@@ -17,11 +17,12 @@ const cFieldTable<cEdCond>& CondTable()
 {
     using C = cEdCond;
     static const cFieldTable<C> t = {
-        FIELD_ROW(C, kind, 4), FIELD_ROW(C, value, -5), FIELD_ROW(C, randMin, 100), FIELD_ROW(C, randMax, 200),
-        FIELD_ROW(C, subject, 2), FIELD_ROW(C, status, 9), FIELD_ROW(C, leftType, 1), FIELD_ROW(C, leftScope, 0),
-        FIELD_ROW(C, varNo, 300), FIELD_ROW(C, rightType, 3), FIELD_ROW(C, rightSubject, 1),
-        FIELD_ROW(C, rightStatus, 11), FIELD_ROW(C, rightScope, 0), FIELD_ROW(C, rightVarNo, -2),
-        FIELD_ROW(C, compare, 5), FIELD_ROW(C, percent, 1), FIELD_ROW(C, shape, 6),
+        FIELD_ROW_IN(C, kind, 4, 1, 7), FIELD_ROW(C, value, -5), FIELD_ROW(C, randMin, 100), FIELD_ROW(C, randMax, 200),
+        FIELD_ROW_IN(C, subject, 2, 0, 2), FIELD_ROW_IN(C, status, 9, 0, 14), FIELD_ROW_IN(C, leftType, 1, 0, 1),
+        FIELD_ROW_IN(C, leftScope, 0, 0, 1),
+        FIELD_ROW(C, varNo, 300), FIELD_ROW_IN(C, rightType, 3, 0, 3), FIELD_ROW_IN(C, rightSubject, 1, 0, 2),
+        FIELD_ROW_IN(C, rightStatus, 11, 0, 14), FIELD_ROW_IN(C, rightScope, 1, 0, 1), FIELD_ROW(C, rightVarNo, -2),
+        FIELD_ROW_IN(C, compare, 5, 0, 7), FIELD_SWITCH(C, percent, 1), FIELD_ROW_IN(C, shape, 6, 0, 6),
     };
     return t;
 }

@@ -30,9 +30,9 @@ const cFieldTable<cEdFlow>& FlowTable()
 {
     using F = cEdFlow;
     static const cFieldTable<F> t = {
-        FIELD_ROW(F, flowId, 26), FIELD_ROW(F, group, 25), FIELD_ROW(F, testPlayOnly, 1),
-        FIELD_ROW(F, condJudge, 0), FIELD_ROW(F, condLatch, 1), FIELD_ROW(F, timing, 19),
-        FIELD_ROW(F, keyTolerance, 15), FIELD_ROW(F, keyRepeat, 0),
+        FIELD_ROW(F, flowId, 26), FIELD_ROW(F, group, 25), FIELD_SWITCH(F, testPlayOnly, 1),
+        FIELD_SWITCH(F, condJudge, 0), FIELD_SWITCH(F, condLatch, 1), FIELD_ROW(F, timing, 19),
+        FIELD_ROW(F, keyTolerance, 15), FIELD_SWITCH(F, keyRepeat, 0),
     };
     return t;
 }

@@ -22,11 +22,12 @@ const cFieldTable<cEdItem>& ItemTable()
 {
     using I = cEdItem;
     static const cFieldTable<I> t = {
-        FIELD_ROW(I, srcKind, 2), FIELD_ROW(I, srcIndex, 5), FIELD_ROW(I, condJudge, 1), FIELD_ROW(I, condLatch, 3),
+        FIELD_ROW_IN(I, srcKind, 2, 0, 2), FIELD_ROW_IN(I, srcIndex, 5, 0, 9), FIELD_SWITCH(I, condJudge, 1), FIELD_SWITCH(I, condLatch, 3),
         FIELD_ROW(I, offsetX, -640), FIELD_ROW(I, offsetY, 12), FIELD_ROW(I, graphicNo, 33),
-        FIELD_ROW(I, graphicSheet, 4), FIELD_ROW(I, graphicFrame, 9), FIELD_ROW(I, zOrder, 7),
-        FIELD_ROW(I, transparent, 0), FIELD_ROW(I, markMode, 2), FIELD_ROW(I, markNo, 100),
-        FIELD_ROW(I, showOverHead, 6), FIELD_ROW(I, takeType, 1), FIELD_ROW(I, giant, 10), FIELD_ROW(I, sound, 8),
+        FIELD_ROW_IN(I, graphicSheet, 4, 0, 4), FIELD_ROW(I, graphicFrame, 9), FIELD_ROW_IN(I, zOrder, 7, 0, 7),
+        FIELD_SWITCH(I, transparent, 1), FIELD_ROW_IN(I, markMode, 0, 0, 2), FIELD_ROW(I, markNo, 100),
+        FIELD_SWITCH(I, showOverHead, 6), FIELD_ROW_IN(I, takeType, 1, 0, 2), FIELD_ROW_IN(I, giant, 10, 1, 10),
+        FIELD_ROW_IN(I, sound, 8, 0, 9),
     };
     return t;
 }

@@ -28,8 +28,8 @@ const cFieldTable<cEdKeyCond>& KeyCondTable()
 {
     using K = cEdKeyCond;
     static const cFieldTable<K> t = {
-        FIELD_ROW(K, frontBack, 1), FIELD_ROW(K, pressMin, 3), FIELD_ROW(K, pressMax, 999),
-        FIELD_ROW(K, pressUnbounded, 0), FIELD_ROW(K, judge, 2),
+        FIELD_SWITCH(K, frontBack, 1), FIELD_ROW(K, pressMin, 3), FIELD_ROW(K, pressMax, 999),
+        FIELD_SWITCH(K, pressUnbounded, 0), FIELD_ROW_IN(K, judge, 2, 0, 2),
     };
     return t;
 }

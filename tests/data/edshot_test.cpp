@@ -14,12 +14,13 @@
 namespace {
 
 // Every field with a value of its own (kept inside int8; the enlargement
-// within its list), in file order, so a misplaced field shows.
+// within its list, the effect within the fake context's ten), in file order,
+// so a misplaced field shows.
 const cFieldTable<cEdShot>& ShotTable()
 {
     using S = cEdShot;
     static const cFieldTable<S> t = {
-        FIELD_ROW(S, count, 1), FIELD_ROW(S, formation, 2), FIELD_ROW_AS(S, "formParams.0", formParams[0], 3),
+        FIELD_ROW(S, count, 1), FIELD_ROW(S, formation, 2), FIELD_ROW_AS(S, "formParams.0", formParams[0], 27),
         FIELD_ROW_AS(S, "formParams.1", formParams[1], 4), FIELD_ROW_AS(S, "formParams.2", formParams[2], 5),
         FIELD_ROW(S, aimTarget, 6), FIELD_ROW(S, fireDirection, 7), FIELD_ROW(S, aimAtTarget, 8),
         FIELD_ROW(S, angleOffset, 9), FIELD_ROW(S, angleOffsetClone, 10), FIELD_ROW(S, userMirrorRotation, 11),
@@ -27,7 +28,7 @@ const cFieldTable<cEdShot>& ShotTable()
         FIELD_ROW(S, offsetX, 15), FIELD_ROW(S, offsetXClone, 16), FIELD_ROW(S, offsetY, 17),
         FIELD_ROW(S, offsetYClone, 18), FIELD_ROW(S, mirrorOffsetX, 19), FIELD_ROW(S, mirrorOffsetY, 20),
         FIELD_ROW(S, graphic, 21), FIELD_ROW(S, zOrder, 22), FIELD_ROW(S, transparent, 23),
-        FIELD_ROW(S, sameSide, 24), FIELD_ROW(S, side, 25), FIELD_ROW(S, spare1, 26), FIELD_ROW(S, enlarge, 3),
+        FIELD_ROW(S, sameSide, 24), FIELD_ROW(S, side, 25), FIELD_ROW(S, spare1, 26), FIELD_ROW_IN(S, enlarge, 3, 1, 10),
         FIELD_ROW(S, spare2, 28), FIELD_ROW(S, trajectory, 29), FIELD_ROW_AS(S, "trajParams.0", trajParams[0], 30),
         FIELD_ROW_AS(S, "trajParams.1", trajParams[1], 31), FIELD_ROW_AS(S, "trajParams.2", trajParams[2], 32),
         FIELD_ROW(S, autoScrollSync, 33), FIELD_ROW(S, shotSpeed, 34), FIELD_ROW(S, shotSpeedClone, 35),
@@ -36,7 +37,7 @@ const cFieldTable<cEdShot>& ShotTable()
         FIELD_ROW(S, useLifetime, 43), FIELD_ROW(S, lifetime, 44), FIELD_ROW(S, lifetimeClone, 45),
         FIELD_ROW(S, pierceBlock, 46), FIELD_ROW(S, pierceChara, 47), FIELD_ROW(S, pierceBlockChara, 48),
         FIELD_ROW(S, vanishOnShot, 49), FIELD_ROW(S, vanishValue, 50), FIELD_ROW(S, power, 51),
-        FIELD_ROW(S, spare3, 52), FIELD_ROW(S, impact, 53), FIELD_ROW(S, effect, 2), FIELD_ROW(S, itemPalette, 55),
+        FIELD_ROW(S, spare3, 52), FIELD_ROW(S, impact, 53), FIELD_ROW_IN(S, effect, 0, 0, 9), FIELD_ROW(S, itemPalette, 55),
         FIELD_ROW(S, itemIndex, 56), FIELD_ROW(S, blockSummonMode, 57), FIELD_ROW(S, failOnHero, 58),
         FIELD_ROW(S, failOnEnemy, 59), FIELD_ROW(S, summonPalette, 60), FIELD_ROW(S, summonIndex, 61),
         FIELD_ROW(S, summonSideMode, 62), FIELD_ROW(S, zeroScore, 63), FIELD_ROW(S, reverseFacing, 64),

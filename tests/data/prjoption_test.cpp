@@ -91,11 +91,11 @@ const cFieldTable<cPrjOption>& PrjOptionTable()
 {
     using O = cPrjOption;
     static const cFieldTable<O> t = {
-        FIELD_ROW_AS(O, "srcKind0", defSrcKind[0], 0), FIELD_ROW_AS(O, "srcKind1", defSrcKind[1], 1),
-        FIELD_ROW_AS(O, "srcKind2", defSrcKind[2], 2), FIELD_ROW_AS(O, "srcKind3", defSrcKind[3], 1),
-        FIELD_ROW_AS(O, "srcKind4", defSrcKind[4], 2), FIELD_ROW_AS(O, "srcKind5", defSrcKind[5], 0),
-        FIELD_ROW_AS(O, "srcKind6", defSrcKind[6], 2), FIELD_ROW_AS(O, "srcKind7", defSrcKind[7], 0),
-        FIELD_ROW_AS(O, "srcKind8", defSrcKind[8], 1), FIELD_ROW(O, autoFindGame, 0), FIELD_ROW(O, oldStageFiles, 1),
+        FIELD_ROW_IN_AS(O, "srcKind0", defSrcKind[0], 0, 0, 2), FIELD_ROW_IN_AS(O, "srcKind1", defSrcKind[1], 1, 0, 2),
+        FIELD_ROW_IN_AS(O, "srcKind2", defSrcKind[2], 2, 0, 2), FIELD_ROW_IN_AS(O, "srcKind3", defSrcKind[3], 1, 0, 2),
+        FIELD_ROW_IN_AS(O, "srcKind4", defSrcKind[4], 2, 0, 2), FIELD_ROW_IN_AS(O, "srcKind5", defSrcKind[5], 0, 0, 2),
+        FIELD_ROW_IN_AS(O, "srcKind6", defSrcKind[6], 2, 0, 2), FIELD_ROW_IN_AS(O, "srcKind7", defSrcKind[7], 0, 0, 2),
+        FIELD_ROW_IN_AS(O, "srcKind8", defSrcKind[8], 1, 0, 2), FIELD_SWITCH(O, autoFindGame, 0), FIELD_SWITCH(O, oldStageFiles, 1),
     };
     return t;
 }

@@ -25,10 +25,10 @@ const cFieldTable<cStageBg>& BgTable()
 {
     using B = cStageBg;
     static const cFieldTable<B> t = {
-        FIELD_ROW_AS(B, "shown", m_ShownAtStart, 0), FIELD_ROW_AS(B, "colourOn", m_ColourOn, 1),
-        FIELD_ROW_AS(B, "colourNo", m_ColourNo, 200), FIELD_ROW_AS(B, "inFront", m_InFront, 0),
+        FIELD_SWITCH_AS(B, "shown", m_ShownAtStart, 0), FIELD_SWITCH_AS(B, "colourOn", m_ColourOn, 1),
+        FIELD_ROW_AS(B, "colourNo", m_ColourNo, 200), FIELD_SWITCH_AS(B, "inFront", m_InFront, 0),
         FIELD_ROW_AS(B, "speedX", m_SpeedX, -1.25), FIELD_ROW_AS(B, "speedY", m_SpeedY, 640),
-        FIELD_ROW_AS(B, "autoX", m_AutoScrollX, 1), FIELD_ROW_AS(B, "autoY", m_AutoScrollY, 0),
+        FIELD_SWITCH_AS(B, "autoX", m_AutoScrollX, 1), FIELD_SWITCH_AS(B, "autoY", m_AutoScrollY, 0),
         FIELD_ROW_AS(B, "reserved0", m_Reserved[0], 2.5), FIELD_ROW_AS(B, "reserved1", m_Reserved[1], -3),
     };
     return t;

@@ -111,8 +111,8 @@ const cFieldTable<cStageVanish>& VanishTable()
 {
     using V = cStageVanish;
     static const cFieldTable<V> t = {
-        FIELD_ROW_AS(V, "leftOn", m_On[SideLeft], 1), FIELD_ROW_AS(V, "rightOn", m_On[SideRight], 0),
-        FIELD_ROW_AS(V, "topOn", m_On[SideTop], 1), FIELD_ROW_AS(V, "bottomOn", m_On[SideBottom], 0),
+        FIELD_SWITCH_AS(V, "leftOn", m_On[SideLeft], 1), FIELD_SWITCH_AS(V, "rightOn", m_On[SideRight], 0),
+        FIELD_SWITCH_AS(V, "topOn", m_On[SideTop], 1), FIELD_SWITCH_AS(V, "bottomOn", m_On[SideBottom], 0),
         FIELD_ROW_AS(V, "leftDist", m_Distance[SideLeft], 3), FIELD_ROW_AS(V, "rightDist", m_Distance[SideRight], 5),
         FIELD_ROW_AS(V, "topDist", m_Distance[SideTop], 7), FIELD_ROW_AS(V, "bottomDist", m_Distance[SideBottom], 9),
     };

@@ -178,9 +178,9 @@ const cFieldTable<cSysStatusItem>& StatusTable()
 {
     using S = cSysStatusItem;
     static const cFieldTable<S> t = {
-        FIELD_ROW_AS(S, "shown", m_nShown, 1), FIELD_ROW_AS(S, "symbol", m_nSymbol, 0),
-        FIELD_ROW_AS(S, "digits", m_nMaxDigits, 6), FIELD_ROW_AS(S, "showNumber", m_nShowNumber, 1),
-        FIELD_ROW_AS(S, "threshold", m_nBarThreshold, 40), FIELD_ROW_AS(S, "unit", m_nThresholdUnit, 0),
+        FIELD_SWITCH_AS(S, "shown", m_nShown, 1), FIELD_SWITCH_AS(S, "symbol", m_nSymbol, 0),
+        FIELD_ROW_AS(S, "digits", m_nMaxDigits, 6), FIELD_SWITCH_AS(S, "showNumber", m_nShowNumber, 1),
+        FIELD_ROW_AS(S, "threshold", m_nBarThreshold, 40), FIELD_ROW_IN_AS(S, "unit", m_nThresholdUnit, 0, 0, 1),
     };
     return t;
 }

@@ -427,7 +427,7 @@ const cFieldTable<cWorldMapChip>& ChipTable()
 {
     using C = cWorldMapChip;
     static const cFieldTable<C> t = {
-        FIELD_ROW_AS(C, "first", m_nFirst, 1), FIELD_ROW_AS(C, "impassable", m_nImpassable, 0),
+        FIELD_ROW_AS(C, "first", m_nFirst, 1), FIELD_SWITCH_AS(C, "impassable", m_nImpassable, 0),
         FIELD_ROW_AS(C, "graphic", m_nGraphic, 7),
     };
     return t;
@@ -445,8 +445,8 @@ const cFieldTable<cWorldMapEventPage>& PageTable()
     using P = cWorldMapEventPage;
     static const cFieldTable<P> t = {
         FIELD_ROW_AS(P, "type", m_nType, 1), FIELD_ROW_AS(P, "graphic", m_nGraphic, 12),
-        FIELD_ROW_AS(P, "worldNumber", m_nWorldNumber, 3), FIELD_ROW_AS(P, "passableUncleared", m_nPassableUncleared, 1),
-        FIELD_ROW_AS(P, "playableAfterClear", m_nPlayableAfterClear, 0), FIELD_ROW_AS(P, "gameClear", m_nGameClear, 2),
+        FIELD_ROW_AS(P, "worldNumber", m_nWorldNumber, 3), FIELD_SWITCH_AS(P, "passableUncleared", m_nPassableUncleared, 1),
+        FIELD_SWITCH_AS(P, "playableAfterClear", m_nPlayableAfterClear, 0), FIELD_ROW_AS(P, "gameClear", m_nGameClear, 2),
         FIELD_ROW_AS(P, "appearAfterWorld", m_nAppearAfterWorld, 4), FIELD_ROW_AS(P, "condVariable", m_nCondVariable, 17),
         FIELD_ROW_AS(P, "condValue", m_nCondValue, 250), FIELD_ROW_AS(P, "condCompare", m_nCondCompare, 5),
         FIELD_ROW_AS(P, "minTotalScore", m_nMinTotalScore, 9000),

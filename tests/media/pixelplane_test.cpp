@@ -104,8 +104,8 @@ TEST(PixelPlane, MaskAndKeyColourOf24And32Bits)
         uint8_t pixels[3][4] = {{0, 177, 0, 0xFF}, {0, 177, 1, 0}, {10, 20, 30, 40}};
         for (int32_t x = 0; x < 3; ++x)
             memcpy(image.plane.At(x, 0), pixels[x], n);
-        BuildMask(image.plane, mask.plane, 0, 0, key);
-        BlackenKeyColour(image.plane, key);
+        BuildMaskRow(image.plane, mask.plane, 0, 0, 0, key);
+        BlackenKeyColourRow(image.plane, 0, key);
         // The fourth byte of a 32-bit pixel plays no part in transparency.
         for (int32_t i = 0; i < n; ++i) {
             EXPECT_EQ(image.plane.At(0, 0)[i], 0) << bits;
@@ -123,8 +123,8 @@ TEST(PixelPlane, MaskOf8BitsUsesTheKeyAndMaskIndices)
     cPlane8 image(4, 1), mask(4, 1);
     const uint8_t pixels[4] = {3, 0, 255, 3};
     memcpy(image.plane.bits, pixels, 4);
-    BuildMask(image.plane, mask.plane, 3, 15, 0);
-    BlackenKeyColour(image.plane, 0x000003);
+    BuildMaskRow(image.plane, mask.plane, 0, 3, 15, 0);
+    BlackenKeyColourRow(image.plane, 0, 0x000003);
     EXPECT_EQ(mask.bytes[0], 255);
     EXPECT_EQ(mask.bytes[1], 15);
     EXPECT_EQ(mask.bytes[2], 15);
@@ -152,6 +152,13 @@ struct cRefPlane {
         plane.bits = bytes.data();
     }
     cRefPlane(const cRefPlane& other) : bytes(other.bytes), plane(other.plane) { plane.bits = bytes.data(); }
+};
+
+// The mirrored copies take the byte shuffle or not while one lives; the
+// default is back after it.
+struct cByteShufflePath {
+    explicit cByteShufflePath(bool allowed) { AllowByteShuffle(allowed); }
+    ~cByteShufflePath() { AllowByteShuffle(true); }
 };
 
 // Pixel (x, y) of from, with its cell of the width mirrored left-right
@@ -185,16 +192,23 @@ TEST(PixelPlane, RowOperationsOfEveryDepthMatchAByteByByteReference)
                 }
             }
 
-            // The mirrored copy: every byte of the row, padding included.
-            cRefPlane to(width, height, bits, 7);
-            for (int32_t y = 0; y < height; ++y)
-                CopyRowMirrored(to.plane, from.plane, y, cw);
-            for (int32_t y = 0; y < height; ++y) {
-                for (int32_t x = 0; x < width; ++x)
-                    for (int32_t i = 0; i < n; ++i)
-                        ASSERT_EQ(to.plane.At(x, y)[i], RefMirroredPixel(from.plane, x, y, cw)[i]) << x << "," << y;
-                for (int64_t b = static_cast<int64_t>(width) * n; b < from.plane.pitch; ++b)
-                    ASSERT_EQ(to.plane.Row(y)[b], from.plane.Row(y)[b]) << "padding";
+            // The mirrored copy: every byte of the row, padding included, by
+            // the byte shuffle (where the processor has one) and without it.
+            std::vector<uint8_t> mirrored;
+            for (bool shuffle : {true, false}) {
+                SCOPED_TRACE(shuffle ? "byte shuffle allowed" : "no byte shuffle");
+                const cByteShufflePath path(shuffle);
+                cRefPlane to(width, height, bits, 7);
+                CopyPlaneMirrored(to.plane, from.plane, cw);
+                for (int32_t y = 0; y < height; ++y) {
+                    for (int32_t x = 0; x < width; ++x)
+                        for (int32_t i = 0; i < n; ++i)
+                            ASSERT_EQ(to.plane.At(x, y)[i], RefMirroredPixel(from.plane, x, y, cw)[i])
+                                << x << "," << y;
+                    for (int64_t b = static_cast<int64_t>(width) * n; b < from.plane.pitch; ++b)
+                        ASSERT_EQ(to.plane.Row(y)[b], from.plane.Row(y)[b]) << "padding";
+                }
+                mirrored = to.bytes;
             }
 
             // The same in place, row by row and over the plane.
@@ -202,7 +216,7 @@ TEST(PixelPlane, RowOperationsOfEveryDepthMatchAByteByByteReference)
             for (int32_t y = 0; y < height; ++y)
                 MirrorRowCells(byRows.plane, y, cw);
             MirrorCells(whole.plane, cw, 0);
-            EXPECT_EQ(byRows.bytes, cw > 0 ? to.bytes : from.bytes);
+            EXPECT_EQ(byRows.bytes, cw > 0 ? mirrored : from.bytes);
             EXPECT_EQ(whole.bytes, byRows.bytes);
 
             // Cells of the width and of two rows turned by 180 degrees.
@@ -220,27 +234,23 @@ TEST(PixelPlane, RowOperationsOfEveryDepthMatchAByteByByteReference)
             if (cw != 0)
                 continue;
             // The mask and the blackening, one depth each.
-            cRefPlane mask(width, height, bits, 9), maskWhole(width, height, bits, 9);
+            cRefPlane mask(width, height, bits, 9);
             cRefPlane blackened = image;
             for (int32_t y = 0; y < height; ++y) {
                 BuildMaskRow(image.plane, mask.plane, y, 3, 15, key);
                 BlackenKeyColourRow(blackened.plane, y, key);
             }
-            BuildMask(image.plane, maskWhole.plane, 3, 15, key);
             for (int32_t y = 0; y < height; ++y) {
                 for (int32_t x = 0; x < width; ++x) {
                     const uint8_t* p = image.plane.At(x, y);
                     const bool keyed = n >= 3 && p[0] == 0xC2 && p[1] == 0xB1 && p[2] == 0x30;
                     for (int32_t i = 0; i < n; ++i) {
-                        uint8_t m = 0;
+                        uint8_t m = 0;   // 16 bits have no mask rule
                         if (n == 1)
                             m = p[0] == 3 ? 255 : 15;
                         else if (n >= 3)
                             m = keyed ? 0xFF : 0;
                         ASSERT_EQ(mask.plane.At(x, y)[i], m) << x << "," << y;
-                        if (n != 2) {
-                            ASSERT_EQ(maskWhole.plane.At(x, y)[i], m) << x << "," << y;
-                        }
                         ASSERT_EQ(blackened.plane.At(x, y)[i], keyed ? 0 : p[i]) << x << "," << y;
                     }
                 }

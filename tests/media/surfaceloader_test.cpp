@@ -232,8 +232,10 @@ cPixelImage LoadInPasses(const std::vector<uint8_t>& file, const SurfaceDesc& de
     CopyBmpRowsTopDown(info, file.data(), plane.bits, plane.pitch);
     MirrorCells(plane, desc.mirrorWidth, desc.mirrorHeight);
     if (desc.mask)
-        BuildMask(plane, image.MaskPlane(), KeyIndex8, MaskIndex8, KeyColour24);
-    BlackenKeyColour(plane, KeyColour24);
+        for (int32_t y = 0; y < plane.height; ++y)
+            BuildMaskRow(plane, image.MaskPlane(), y, KeyIndex8, MaskIndex8, KeyColour24);
+    for (int32_t y = 0; y < plane.height; ++y)
+        BlackenKeyColourRow(plane, y, KeyColour24);
     return image;
 }
 

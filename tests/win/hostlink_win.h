@@ -44,7 +44,7 @@ bool RunHostProgram(std::string command, Done done)
 // Makes a symbolic link of the host under Wine, as a checkout or a sync tool
 // leaves one in a project (Wine's own CreateSymbolicLinkA makes none), and
 // removes one: Wine itself removes what a link leads to. The link's target
-// must exist (a link that leads nowhere is invisible to Wine).
+// must exist when it is made.
 inline bool MakeHostSymlink(const std::string& target, const std::string& link)
 {
     const std::string hostTarget = HostPathOf(target), hostLink = HostPathOf(link);
@@ -52,10 +52,34 @@ inline bool MakeHostSymlink(const std::string& target, const std::string& link)
            RunHostProgram("Z:\\bin\\ln -s \"" + hostTarget + "\" \"" + hostLink + "\"",
                           [&] { return GetFileAttributesA(link.c_str()) != INVALID_FILE_ATTRIBUTES; });
 }
+// True once the folder's listing no longer holds the name (a link that
+// leads nowhere is still listed, though nothing opens it).
+inline bool NoEntry(const std::string& path)
+{
+    WIN32_FIND_DATAA entry;
+    const HANDLE find = FindFirstFileA(path.c_str(), &entry);
+    if (find != INVALID_HANDLE_VALUE) {
+        FindClose(find);
+        return false;
+    }
+    return GetLastError() == ERROR_FILE_NOT_FOUND;
+}
 inline bool RemoveHostLink(const std::string& link)
 {
     const std::string hostLink = HostPathOf(link);
-    return !hostLink.empty() && RunHostProgram("Z:\\bin\\rm \"" + hostLink + "\"", [&] {
-               return GetFileAttributesA(link.c_str()) == INVALID_FILE_ATTRIBUTES;
-           });
+    return !hostLink.empty() &&
+           RunHostProgram("Z:\\bin\\rm \"" + hostLink + "\"", [&] { return NoEntry(link); });
+}
+
+// A link that leads nowhere, as one is left when what it led to goes: made to
+// a file beside it, which is then deleted.
+inline bool MakeDanglingHostSymlink(const std::string& link)
+{
+    const std::string target = link + ".gone";
+    const HANDLE file = CreateFileA(target.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    CloseHandle(file);
+    return MakeHostSymlink(target, link) && DeleteFileA(target.c_str()) &&
+           GetFileAttributesA(link.c_str()) == INVALID_FILE_ATTRIBUTES;
 }

@@ -82,6 +82,33 @@ TEST(DefaultDataWin, FailedCopyLeavesNoDataFolder)
     EXPECT_NE(GetFileAttributesA((root + "default\\System.dat").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
+// A project folder whose name ends in "表" (last byte 0x5C): the copy and a
+// killed copy's leftover there are the program's own folders, not links;
+// the copy becomes data\ and a leftover goes.
+TEST(DefaultDataWin, AProjectFolderEndingInABackslashByteGetsItsData)
+{
+    for (bool leftover : {false, true}) {
+        SCOPED_TRACE(leftover ? "a leftover" : "none");
+        const std::string parent = TestDir() + (leftover ? "1\\" : "0\\"), root = parent + "ステージ 一覧表\\";
+        ASSERT_TRUE(CreateDirectoryA(parent.c_str(), nullptr));
+        ASSERT_TRUE(CreateDirectoryA(root.c_str(), nullptr));
+        MakeDefaultFolder(root);
+        if (leftover) {
+            ASSERT_TRUE(CreateDirectoryA((root + "~data.tv4tmp").c_str(), nullptr));
+            ASSERT_TRUE(WriteTextFile(root + "~data.tv4tmp\\Torn.dat", "torn"));
+        }
+        Recorder().Reset();
+        Recorder().answerYes = true;
+        cCurrentDirScope cd(root);
+        EXPECT_EQ(CreateDefaultData(nullptr), 1);
+        EXPECT_EQ(Recorder().messages, std::vector<std::string>{Question});
+        EXPECT_EQ(ReadFileText(root + "data\\System.dat"), "system");
+        EXPECT_EQ(ReadFileText(root + "data\\database\\Anime.dat"), "anime");
+        EXPECT_EQ(GetFileAttributesA((root + "~data.tv4tmp").c_str()), INVALID_FILE_ATTRIBUTES);
+        EXPECT_EQ(GetFileAttributesA((root + "data\\Torn.dat").c_str()), INVALID_FILE_ATTRIBUTES);
+    }
+}
+
 namespace {
 
 // Files of data\ that are there with their full size, out of count numbered

@@ -1,5 +1,9 @@
 #include "base/platform.h"
 
+#include "tests/support/recorder.h"
+#include "tests/win/hostlink_win.h"
+#include "tests/win/wintest_util.h"
+
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -26,4 +30,44 @@ TEST(WindowsBuild, ShiftJisPathsReachTheFileSystem)
     EXPECT_EQ(names[0], "データ.dat");
     EXPECT_TRUE(p.RemoveFile(file.c_str()));
     RemoveDirectoryA(dir);
+}
+
+// Under Wine a name is told from a link by the path of what it opens: a
+// folder path that ends in "表" or "ソ" (last byte 0x5C) must not lose that
+// byte on the way, from the current folder or a path given whole.
+TEST(WindowsPlatform, NamesInFoldersEndingInABackslashByteAreTheirOwn)
+{
+    const std::string project = TestDir() + "ステージ 一覧表";
+    ASSERT_TRUE(CreateDirectoryA(project.c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryA((project + "\\背景表").c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryA((project + "\\背景表\\ソ").c_str(), nullptr));
+    ASSERT_TRUE(WriteTextFile(project + "\\a.dat", "a"));
+    ASSERT_TRUE(WriteTextFile(project + "\\背景表\\ソ\\b.dat", "b"));
+    cCurrentDirScope cd(project);
+    const struct {
+        std::string path;
+        eNameKind kind;
+    } cases[] = {
+        {"a.dat", eNameKind::File},
+        {".\\a.dat", eNameKind::File},
+        {"背景表", eNameKind::Folder},
+        {"背景表\\ソ", eNameKind::Folder},
+        {"背景表\\ソ\\b.dat", eNameKind::File},
+        {project, eNameKind::Folder},
+        {project + "\\背景表\\ソ\\b.dat", eNameKind::File},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DefaultPlatform().NameKind(c.path.c_str()), c.kind) << c.path;
+}
+
+// A link that leads nowhere shows no file under Wine, yet no file can be
+// made under its name: it is something there that cannot be looked at.
+TEST(WindowsPlatform, ALinkThatLeadsNowhereIsNoMissingName)
+{
+    const std::string link = TestDir() + "~a_stg4_693.tv4tmp";
+    ASSERT_TRUE(MakeDanglingHostSymlink(link));
+    EXPECT_EQ(DefaultPlatform().NameKind(link.c_str()), eNameKind::Link);
+    EXPECT_EQ(DefaultPlatform().NameKind((TestDir() + "none.dat").c_str()), eNameKind::Missing);
+    EXPECT_EQ(DefaultPlatform().NameKind((TestDir() + "none\\a.dat").c_str()), eNameKind::Missing);
+    EXPECT_TRUE(RemoveHostLink(link));
 }

@@ -205,3 +205,21 @@ TEST(SaveReplacingWin, ALeftoverSymbolicLinkCostsNoFile)
         ASSERT_TRUE(RemoveHostLink(temp));
     }
 }
+
+// The clean-up below bmp\ goes into folders whose names end in "表" or "ソ"
+// (last byte 0x5C) as into any other: they are folders, not links.
+TEST(SaveReplacingWin, TheCleanUpGoesIntoFoldersEndingInABackslashByte)
+{
+    cCurrentDirScope cd(TestDir());
+    ASSERT_TRUE(CreateDirectoryA("bmp", nullptr));
+    ASSERT_TRUE(CreateDirectoryA("bmp\\背景表", nullptr));
+    ASSERT_TRUE(CreateDirectoryA("bmp\\背景表\\ソ", nullptr));
+    const char* const leftovers[] = {"bmp\\背景表\\~Sea_bmp.tv4tmp", "bmp\\背景表\\ソ\\~Sky_bmp.tv4tmp"};
+    for (const char* leftover : leftovers)
+        ASSERT_TRUE(WriteTextFile(leftover, "half"));
+    ASSERT_TRUE(WriteTextFile("bmp\\背景表\\ソ\\Sky.bmp", "sky"));
+    EXPECT_EQ(RemoveTempFilesBelow("bmp"), 2);
+    for (const char* leftover : leftovers)
+        EXPECT_EQ(GetFileAttributesA(leftover), INVALID_FILE_ATTRIBUTES) << leftover;
+    EXPECT_EQ(ReadFileText(TestDir() + "bmp\\背景表\\ソ\\Sky.bmp"), "sky");
+}

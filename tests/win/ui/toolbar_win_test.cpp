@@ -5,6 +5,9 @@
 
 #include <commctrl.h>
 #include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,13 +28,67 @@ struct cToolbarFixture {
         window.Init(0, nullptr, nullptr);
         hWnd = CreateWindowExA(0, TestTopClass(), "tools", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 300, 200,
                                nullptr, nullptr, GetModuleHandleA(nullptr), &window);
-        window.m_hToolbar = CreateWindowExA(0, TOOLBARCLASSNAMEA, nullptr, WS_CHILD | WS_VISIBLE | TBSTYLE_TOOLTIPS, 0,
-                                            0, 0, 0, hWnd, nullptr, GetModuleHandleA(nullptr), nullptr);
-        SendMessageA(window.m_hToolbar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+        window.AddToolbar(9);
     }
     ~cToolbarFixture() { DestroyWindow(hWnd); }
     int Buttons() { return static_cast<int>(SendMessageA(window.m_hToolbar, TB_BUTTONCOUNT, 0, 0)); }
 };
+
+// The tooltip windows a window owns.
+std::vector<HWND> TooltipWindowsOf(HWND owner)
+{
+    struct sFind {
+        HWND owner;
+        std::vector<HWND> found;
+    } find = {owner, {}};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND w, LPARAM p) {
+            auto* f = reinterpret_cast<sFind*>(p);
+            char cls[64] = {};
+            GetClassNameA(w, cls, sizeof cls);
+            if (!strcmp(cls, TOOLTIPS_CLASSA) && GetWindow(w, GW_OWNER) == f->owner)
+                f->found.push_back(w);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&find));
+    return find.found;
+}
+
+// The toolbar's own tooltip window, the only one its window owns.
+HWND OnlyTooltipWindow(const cWindow& window)
+{
+    const HWND own = reinterpret_cast<HWND>(SendMessageA(window.m_hToolbar, TB_GETTOOLTIPS, 0, 0));
+    EXPECT_NE(own, nullptr);
+    EXPECT_EQ(TooltipWindowsOf(window.m_hWnd), std::vector<HWND>{own});
+    return own;
+}
+
+// The text the toolbar's tooltip tells for the button of a command.
+std::string TipText(const cWindow& window, int command)
+{
+    const HWND tips = reinterpret_cast<HWND>(SendMessageA(window.m_hToolbar, TB_GETTOOLTIPS, 0, 0));
+    char text[80] = {};
+    TOOLINFOA ti = {};
+    ti.cbSize = TTTOOLINFOA_V2_SIZE;
+    ti.hwnd = window.m_hToolbar;
+    ti.uId = static_cast<UINT_PTR>(command);
+    ti.lpszText = text;
+    SendMessageA(tips, TTM_GETTEXTA, 0, reinterpret_cast<LPARAM>(&ti));
+    return text;
+}
+
+// The rectangle of the tool of a command in the toolbar's tooltip.
+RECT ToolRect(const cWindow& window, int command)
+{
+    const HWND tips = reinterpret_cast<HWND>(SendMessageA(window.m_hToolbar, TB_GETTOOLTIPS, 0, 0));
+    TOOLINFOA ti = {};
+    ti.cbSize = TTTOOLINFOA_V2_SIZE;
+    ti.hwnd = window.m_hToolbar;
+    ti.uId = static_cast<UINT_PTR>(command);
+    EXPECT_TRUE(SendMessageA(tips, TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&ti))) << command;
+    return ti.rect;
+}
 
 sToolButton Button(int image, int command, BYTE style, const char* tip)
 {
@@ -79,25 +136,11 @@ TEST(Toolbar, AStripGivesButtonsWithTooltipsAndShiftsEveryImageIndex)
                               Button(1, 101, TBSTYLE_BUTTON, "two") };
     t.window.AddToolBitmap(buttons, 3, strip.c_str());
     EXPECT_EQ(t.Buttons(), 3);
-    // One tooltip window for the bar, one tool at each button with a text,
-    // named by the button's place and lying on it.
-    ASSERT_EQ(t.window.m_Tooltips.size(), 1u);
-    const HWND tips = t.window.m_Tooltips[0];
-    EXPECT_EQ(SendMessageA(tips, TTM_GETTOOLCOUNT, 0, 0), 2);
-    for (int index : {0, 2}) {
-        TOOLINFOA ti = {};
-        char text[80] = {};
-        ti.cbSize = TTTOOLINFOA_V2_SIZE;
-        ti.hwnd = t.window.m_hToolbar;
-        ti.uId = static_cast<UINT_PTR>(index);
-        ti.lpszText = text;
-        ASSERT_TRUE(SendMessageA(tips, TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&ti))) << index;
-        SendMessageA(tips, TTM_GETTEXTA, 0, reinterpret_cast<LPARAM>(&ti));
-        EXPECT_STREQ(text, buttons[index].tip);
-        RECT button = {};
-        SendMessageA(t.window.m_hToolbar, TB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&button));
-        EXPECT_TRUE(EqualRect(&ti.rect, &button)) << index;
-    }
+    // The toolbar's own tooltip window is the bar's only one, and it tells
+    // each button's text.
+    OnlyTooltipWindow(t.window);
+    EXPECT_EQ(TipText(t.window, 100), "one");
+    EXPECT_EQ(TipText(t.window, 101), "two");
     EXPECT_EQ(buttons[1].button.iBitmap, buttons[0].button.iBitmap);   // separators shift too with a strip
     EXPECT_EQ(buttons[2].button.iBitmap, buttons[0].button.iBitmap + 1);
 }
@@ -108,7 +151,7 @@ TEST(Toolbar, AMissingStripAddsNothingAndSaysNothing)
     sToolButton buttons[] = { Button(0, 100, TBSTYLE_BUTTON, "one") };
     t.window.AddToolBitmap(buttons, 1, (TestDir() + "ToolBar_None.bmp").c_str());
     EXPECT_EQ(t.Buttons(), 0);
-    EXPECT_TRUE(t.window.m_Tooltips.empty());
+    EXPECT_TRUE(t.window.m_ToolTips.empty());
     EXPECT_TRUE(Recorder().messages.empty());
     EXPECT_EQ(buttons[0].button.iBitmap, 0);
 }
@@ -121,8 +164,24 @@ TEST(Toolbar, StandardImagesLeaveSeparatorsAlone)
     t.window.AddToolButtons(buttons, 3);
     EXPECT_EQ(t.Buttons(), 3);
     EXPECT_EQ(buttons[1].button.iBitmap, 7);
-    ASSERT_EQ(t.window.m_Tooltips.size(), 1u);
-    EXPECT_EQ(SendMessageA(t.window.m_Tooltips[0], TTM_GETTOOLCOUNT, 0, 0), 2);
+    OnlyTooltipWindow(t.window);
+    EXPECT_EQ(TipText(t.window, 100), "new");
+    EXPECT_EQ(TipText(t.window, 101), "open");
+}
+
+TEST(Toolbar, AButtonsTipLiesWhereTheButtonIsAfterTheBarLaysItselfOutAgain)
+{
+    cToolbarFixture t;
+    sToolButton buttons[] = { Button(STD_FILENEW, 100, TBSTYLE_BUTTON, "new"),
+                              Button(STD_FILEOPEN, 101, TBSTYLE_BUTTON, "open") };
+    t.window.AddToolButtons(buttons, 2);
+    // The first button goes: the second moves to its place, and so does its tip.
+    SendMessageA(t.window.m_hToolbar, TB_HIDEBUTTON, 100, MAKELPARAM(TRUE, 0));
+    RECT button = {};
+    SendMessageA(t.window.m_hToolbar, TB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&button));
+    const RECT tool = ToolRect(t.window, 101);
+    EXPECT_TRUE(EqualRect(&tool, &button)) << tool.left << " against " << button.left;
+    EXPECT_EQ(TipText(t.window, 101), "open");
 }
 
 TEST(PopupMenu, ARightClickReleasedWhileTheLeftButtonIsHeldOpensNoMenu)
@@ -180,8 +239,9 @@ TEST(Toolbar, TheBarsOfAWindowComeWithTheirIdsTextAndTableButtons)
             EXPECT_TRUE(SendMessageA(w.m_hToolbar, TB_ISBUTTONENABLED, commands[i], 0)) << i;
         }
     }
-    ASSERT_EQ(w.m_Tooltips.size(), 1u);
-    EXPECT_EQ(SendMessageA(w.m_Tooltips[0], TTM_GETTOOLCOUNT, 0, 0), 2);
+    OnlyTooltipWindow(w);
+    EXPECT_EQ(TipText(w, 100), "save");
+    EXPECT_EQ(TipText(w, 101), "undo");
     DestroyWindow(hWnd);
 }
 

@@ -610,6 +610,60 @@ TEST_F(CharaPagesTest, CancellingTheChooserAfterInsertLeavesTheConditionListAsIt
     EXPECT_TRUE(CondListsEqual(saved.flows[0].conditions, before.conditions));
 }
 
+TEST_F(CharaPagesTest, PercentOfAStatusConditionFollowsTheStatusPickedWithTheKeys)
+{
+    OpenWindows();
+    cEdChara& entry = Stage.m_StgCharaList[2];
+    entry.flows.clear();
+    entry.flows.push_back(FlowWith(0));
+    cCharaDataWnd* w = OpenEntry(1, 2);
+    ASSERT_TRUE(w);
+    ShowPage(w, 3);
+    // A new condition: HP allows "HP が 50% 以下".
+    bool opened = false;
+    WhenOpen("条件", [&](HWND chooser) {
+        WhenOpen("ステータス条件", [&](HWND dlg) {
+            opened = true;
+            EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dlg, StatusPercentId))) << "キャラ変数";
+            ChooseRow(GetDlgItem(dlg, StatusItemId), 1);   // HP
+            EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dlg, StatusPercentId)));
+            ClickItemAsAuthor(dlg, StatusPercentId);
+            TypeOverAsAuthor(dlg, StatusValueId, "50");
+            ChooseRow(GetDlgItem(dlg, StatusCompareId), 3);   // 以下
+            ClickItemAsAuthor(dlg, CondOkId);
+        });
+        ClickItemAsAuthor(chooser, CondKindButtonIds[CondStatus]);
+    });
+    HandClick(w, FlowCondInsertId);
+    DisarmModalActions();
+    ASSERT_TRUE(opened);
+    EXPECT_NE(Row(w, FlowCondListId, 0).find("50% 以下"), std::string::npos) << Row(w, FlowCondListId, 0);
+
+    // Reopened, the saved HP condition keeps its box; キャラID greys and clears it.
+    opened = false;
+    HandSelectRow(w, FlowCondListId, 0);
+    WhenOpen("ステータス条件", [&](HWND dlg) {
+        opened = true;
+        EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dlg, StatusPercentId)));
+        EXPECT_EQ(SendDlgItemMessageA(dlg, StatusPercentId, BM_GETCHECK, 0, 0), BST_CHECKED);
+        ChooseRow(GetDlgItem(dlg, StatusItemId), 5);   // キャラID
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dlg, StatusPercentId)));
+        EXPECT_EQ(SendDlgItemMessageA(dlg, StatusPercentId, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+        ClickItemAsAuthor(dlg, CondOkId);
+    });
+    HandClick(w, FlowCondEditId);
+    DisarmModalActions();
+    ASSERT_TRUE(opened);
+    Press(w, PSBTN_OK);
+    const cVector<cEdCond>& saved = Stage.m_StgCharaList[2].flows[0].conditions;
+    ASSERT_EQ(saved.Count(), 1);
+    EXPECT_EQ(saved[0].kind, CondStatus);
+    EXPECT_EQ(saved[0].status, 5);
+    EXPECT_EQ(saved[0].value, 50);
+    EXPECT_EQ(saved[0].compare, 3);
+    EXPECT_EQ(saved[0].percent, 0);
+}
+
 TEST_F(CharaPagesTest, AfterAnInsertOnlyTheCurrentRowIsSelectedAndDeleteTakesIt)
 {
     OpenWindows();

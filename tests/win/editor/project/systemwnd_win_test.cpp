@@ -387,6 +387,27 @@ TEST_F(SystemWndTest, MenuTabUnitsRankingNamesAndTerms)
     EXPECT_EQ(saved.m_Terms[27], "F3キーでランキングへ登録");
 }
 
+TEST_F(SystemWndTest, TheLivesTakeOneOrTwoDigitsAsTheAuthorTypesThem)
+{
+    Open();
+    cSysPage* menu = Tab(SysTabMenu);
+    const int lives = StatusFourthIds[4];
+    const int worldScore = StatusFourthIds[0];
+    ASSERT_TRUE(Enabled(menu, lives));
+    // A number past the top is replaced at once; the world score goes on to 9.
+    Type(menu, lives, "3");
+    EXPECT_EQ(Text(menu, lives), "2");
+    Type(menu, worldScore, "9");
+    EXPECT_EQ(Text(menu, worldScore), "9");
+    // One short of the bottom is stored as the least.
+    Type(menu, lives, "0");
+    Press(PSBTN_OK);
+    Settle();
+    const cSystemData saved = Saved();
+    EXPECT_EQ(saved.m_StatusItems[4].m_nMaxDigits, 1);
+    EXPECT_EQ(saved.m_StatusItems[0].m_nMaxDigits, 9);
+}
+
 TEST_F(SystemWndTest, BrowseOffersTheWaveFolderAndTakesTheChosenFileRelativeToTheProject)
 {
     CreateDirectoryA("wave", nullptr);

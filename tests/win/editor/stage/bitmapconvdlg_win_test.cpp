@@ -299,6 +299,26 @@ TEST_F(BitmapConvDlg, InPlaceReplacesTheInputs)
     EXPECT_FALSE(GetFileAttributesA("bmp\\convert\\a.bmp") != INVALID_FILE_ATTRIBUTES);
 }
 
+// In a folder whose name ends in "表" (last byte 0x5C), the ordinary file a
+// killed conversion left under the temporary name is no link: it goes, and
+// the picture is converted.
+TEST_F(BitmapConvDlg, InPlaceInAFolderEndingInABackslashByteTakesTheLeftoverAway)
+{
+    ASSERT_TRUE(CreateDirectoryA("bmp\\背景表", nullptr));
+    ASSERT_TRUE(Small().Write("bmp\\背景表\\a.bmp"));
+    ASSERT_TRUE(WriteTextFile("bmp\\背景表\\~a_bmp.tv4tmp", "half"));
+    bool done = false;
+    Run([&](HWND dialog) {
+        Check(dialog, ConvInPlaceId, true);
+        Drop(dialog, { Full("bmp\\背景表\\a.bmp") });
+        done = Convert(dialog);
+    });
+    EXPECT_TRUE(done);
+    EXPECT_EQ(Recorder().messages, Strs{});
+    EXPECT_EQ(Pixels(ReadBytes(Full("bmp\\背景表\\a.bmp"))), (Bytes{ 0, 100, 16 }));
+    EXPECT_EQ(GetFileAttributesA("bmp\\背景表\\~a_bmp.tv4tmp"), INVALID_FILE_ATTRIBUTES);
+}
+
 TEST_F(BitmapConvDlg, AMissingOutputFolderFailsEachFile)
 {
     ASSERT_TRUE(Small().Write("bmp\\a.bmp"));

@@ -27,6 +27,10 @@ namespace {
 
 using Strs = std::vector<std::string>;
 
+// The texts of a palette window's buttons, in order.
+const Strs PaletteTips = {"普通", "直線", "矩形", "塗り潰し", "パラメーターの編集",
+                          "右クリックでパレットデータの編集", "右クリックでメニュー"};
+
 class ToolbarTipsTest : public ProgramWinTest {
 protected:
     void SetUp() override
@@ -78,12 +82,14 @@ protected:
     // The pointer rests on each button of the toolbar that has a picture, in
     // order, and each time the one tooltip shown is the text wanted for it;
     // between two buttons the pointer leaves for the window below the bar
-    // until no tooltip shows.
-    static void RestOnEachButton(HWND window, HWND toolbar, const Strs& wanted)
+    // until no tooltip shows. The window in front is the toolbar's own, or
+    // front.
+    static void RestOnEachButton(HWND window, HWND toolbar, const Strs& wanted, HWND front = nullptr)
     {
         ASSERT_NE(toolbar, nullptr);
-        BringToFront(window);
+        BringToFront(front ? front : window);
         Pump();
+        ASSERT_EQ(GetActiveWindow(), front ? front : window);
         RECT bar = {};
         GetWindowRect(toolbar, &bar);
         const POINT away = {(bar.left + bar.right) / 2, bar.bottom + 40};
@@ -124,9 +130,7 @@ TEST_F(ToolbarTipsTest, EveryButtonOfTheThreeToolbarsShowsItsOwnTextWhereThePoin
 
     cPaletteWnd* palette = MainWnd->m_lpCommonBlock;
     ASSERT_TRUE(palette && IsWindowVisible(palette->m_hWnd));
-    RestOnEachButton(palette->m_hWnd, palette->m_hToolbar,
-                     {"普通", "直線", "矩形", "塗り潰し", "パラメーターの編集", "右クリックでパレットデータの編集",
-                      "右クリックでメニュー"});
+    RestOnEachButton(palette->m_hWnd, palette->m_hToolbar, PaletteTips);
 
     Command(CmdWorldMap);
     Pump();
@@ -134,4 +138,13 @@ TEST_F(ToolbarTipsTest, EveryButtonOfTheThreeToolbarsShowsItsOwnTextWhereThePoin
     ASSERT_TRUE(map && IsWindowVisible(map->m_hWnd));
     RestOnEachButton(map->m_hWnd, map->m_hToolbar,
                      {"上書き保存", "元に戻す", "やり直し", "マップチップパレット", "イベントパレット"});
+}
+
+TEST_F(ToolbarTipsTest, APaletteButtonShowsItsTextWhileTheEditorWindowIsTheActiveOne)
+{
+    OpenWindows();
+    cPaletteWnd* palette = MainWnd->m_lpCommonBlock;
+    ASSERT_TRUE(palette && IsWindowVisible(palette->m_hWnd));
+    RestOnEachButton(palette->m_hWnd, palette->m_hToolbar, PaletteTips, MainWnd->m_hWnd);
+    EXPECT_EQ(GetActiveWindow(), MainWnd->m_hWnd);
 }
