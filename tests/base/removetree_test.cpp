@@ -50,8 +50,9 @@ TEST(RemoveOwnTree, EveryNameGoesAsItselfAndNothingALinkLeadsTo)
     SetPlatform(&platform);
     const sTree tree(TestDir());
     // A file copied from read-only media refuses to go until it is writable.
-    Recorder().readOnlyNames.insert((tree.own / "a.dat").string());
+    Recorder().readOnlyNames.insert(tree.own.string() + "\\a.dat");
     EXPECT_EQ(RemoveOwnTree(tree.own.string().c_str()), "");
+    EXPECT_TRUE(Recorder().readOnlyNames.empty());
     EXPECT_FALSE(fs::exists(fs::symlink_status(tree.own)));
     tree.ExpectOutsideWhole();
     SetPlatform(&Recorder());

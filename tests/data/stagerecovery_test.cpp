@@ -213,12 +213,17 @@ public:
     // A file with the read-only attribute, as Windows keeps one: it has no
     // second name, its copy is read-only too, and nothing replaces it.
     std::string readOnlyFile;
+    // Replaces asked for while a read-only name was there (one left by a
+    // kill at that step would stay read-only).
+    int replacesBesideReadOnly = 0;
     bool MoveFileTo(const char* from, const char* to) override
     {
         return Watch(!Fails(from, to) && cRecordingPlatform::MoveFileTo(from, to));
     }
     bool MoveFileOver(const char* from, const char* to) override
     {
+        if (!readOnlyNames.empty())
+            ++replacesBesideReadOnly;
         return Watch(!Fails(from, to) && noReplaceFrom != from && readOnlyFile != to &&
                      cRecordingPlatform::MoveFileOver(from, to));
     }
@@ -280,8 +285,8 @@ TEST_F(StageRecovery, AFailedStepIsReportedAndLosesNothing)
 }
 
 // A read-only stage cannot be replaced, and its copy aside would be
-// read-only too: the failure names the stage, nothing read-only is left
-// aside, and once the stage is writable the next start recovers it, also
+// read-only too: the failure names the stage, nothing read-only is aside at
+// any step, and once the stage is writable the next start recovers it, also
 // past a read-only aside that an earlier run left.
 TEST_F(StageRecovery, AReadOnlyStageIsRecoveredOnceItIsWritable)
 {
@@ -300,6 +305,7 @@ TEST_F(StageRecovery, AReadOnlyStageIsRecoveredOnceItIsWritable)
     EXPECT_EQ(Get("data/stg4/h.stg4_693"), damaged);
     EXPECT_EQ(Get("data/work/h.stg4_693"), backup);
     EXPECT_FALSE(fs::exists("data/work/h.stg4_693.damaged"));
+    EXPECT_EQ(platform.replacesBesideReadOnly, 0);
 
     platform.readOnlyFile.clear();
     platform.messages.clear();
