@@ -1,7 +1,10 @@
 #include "app/defaultdata_win.h"
 
+#include "base/messagebox.h"
 #include "base/platform.h"
+#include "base/removetree.h"
 #include "base/savereplacing.h"
+#include "base/strutil.h"
 #include "data/projectfolder.h"
 
 #include <shellapi.h>
@@ -27,15 +30,15 @@ std::string ShellList(const std::string& path)
     return list;
 }
 
-int ShellOperation(HWND owner, UINT func, const std::string& from, const std::string& to)
+int ShellCopy(HWND owner, const std::string& from, const std::string& to)
 {
     std::string fromList = ShellList(from);
     std::string toList = ShellList(to);
     SHFILEOPSTRUCTA op = {};
     op.hwnd = owner;
-    op.wFunc = func;
+    op.wFunc = FO_COPY;
     op.pFrom = fromList.c_str();
-    op.pTo = to.empty() ? nullptr : toList.c_str();
+    op.pTo = toList.c_str();
     op.fFlags = FOF_NOCONFIRMATION | FOF_SILENT | FOF_MULTIDESTFILES;
     int result = SHFileOperationA(&op);
     return result == 0 && !op.fAnyOperationsAborted ? 1 : 0;
@@ -77,23 +80,21 @@ std::string DefaultDataTempFolder()
     return TempFilePath(WithoutTrailingBackslash(ProjectPath(PathDataDir)).c_str());
 }
 
-// A copy that a kill stopped half-way.
-void RemoveDefaultDataLeftover(HWND owner)
+const char* const LeftoverStaysText = "デフォルトデータの作成に失敗しました！\n前回の作成が残した %s を削除できません！";
+
+// A copy that a kill stopped half-way, or a failed one. The shell's delete
+// would go into a link inside it, or under its name, and empty the folder
+// the link leads to: each name goes as itself. The name that stays, or empty.
+std::string RemoveDefaultDataLeftover()
 {
-    // Only a folder of its own: never through a link to another one.
-    const std::string temp = DefaultDataTempFolder();
-    if (Platform().NameKind(temp.c_str()) != eNameKind::Folder)
-        return;
-    std::string cwd;
-    if (Platform().GetCurrentDir(cwd))
-        ShellOperation(owner, FO_DELETE, cwd + "\\" + temp, std::string());
+    return RemoveOwnTree(DefaultDataTempFolder().c_str());
 }
 
 }
 
 int CreateDefaultData(HWND owner)
 {
-    RemoveDefaultDataLeftover(owner);
+    const std::string leftover = RemoveDefaultDataLeftover();
     switch (CheckDefaultData()) {
     case eDefaultData::Present:
         return 1;
@@ -116,13 +117,17 @@ int CreateDefaultData(HWND owner)
     const std::string source = cwd + "\\" + WithoutTrailingBackslash(ProjectPath(PathDefaultDir));
     const std::string temp = cwd + "\\" + DefaultDataTempFolder();
     const std::string target = cwd + "\\" + WithoutTrailingBackslash(ProjectPath(PathDataDir));
-    // A leftover that could not go (a link of that name) is never copied
-    // into or deleted through.
-    if (p.NameKind(temp.c_str()) != eNameKind::Missing)
+    // A leftover that could not go (a link, or a folder holding one) is
+    // never copied into: the author learns what is in the way.
+    if (p.NameKind(temp.c_str()) != eNameKind::Missing) {
+        std::string text;
+        FormatString(text, LeftoverStaysText, leftover.empty() ? DefaultDataTempFolder().c_str() : leftover.c_str());
+        ShowErrorBox(text);
         return 0;
-    if (ShellOperation(owner, FO_COPY, source, temp) && p.NameKind(temp.c_str()) == eNameKind::Folder &&
+    }
+    if (ShellCopy(owner, source, temp) && p.NameKind(temp.c_str()) == eNameKind::Folder &&
         TreeCopied(source, temp) && MoveFileA(temp.c_str(), target.c_str()))
         return 1;
-    ShellOperation(owner, FO_DELETE, temp, std::string());
+    RemoveDefaultDataLeftover();
     return 0;
 }

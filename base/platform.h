@@ -62,6 +62,8 @@ public:
     // and nothing removed, where the platform cannot tell the one from the
     // other or the name is no such link.
     virtual bool RemoveLink(const char* path) { return false; }
+    // Removes an empty folder of NameKind Folder; false for anything else.
+    virtual bool RemoveDir(const char* path) { return false; }
     virtual bool CopyFileTo(const char* from, const char* to) = 0;
     virtual bool GetCurrentDir(std::string& out) = 0;   // no trailing backslash
     // Names of the entries of a folder matching "*.ext" (ext may be "*"), in

@@ -96,6 +96,8 @@ public:
     {
         return NameKind(path) == eNameKind::Link && unlink(HostPath(path).c_str()) == 0;
     }
+    // rmdir never follows a link.
+    bool RemoveDir(const char* path) override { return rmdir(HostPath(path).c_str()) == 0; }
     bool CopyFileTo(const char* from, const char* to) override
     {
         FILE* in = OpenFile(from, "rb");

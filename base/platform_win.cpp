@@ -178,6 +178,12 @@ public:
         CloseHandle(link);
         return removed;
     }
+    bool RemoveDir(const char* path) override
+    {
+        // Wine shows a link of the host to a folder as that folder: only a
+        // folder that is itself goes.
+        return NameKind(path) == eNameKind::Folder && RemoveDirectoryA(path) != 0;
+    }
     bool CopyFileTo(const char* from, const char* to) override { return CopyFileA(from, to, FALSE) != 0; }
     bool GetCurrentDir(std::string& out) override
     {

@@ -4,6 +4,7 @@
 #include "base/messagebox.h"
 #include "base/pathutil.h"
 #include "base/platform.h"
+#include "base/removetree.h"
 #include "data/projectfolder.h"
 #include "data/stage.h"
 #include "base/strutil.h"
@@ -19,7 +20,8 @@ namespace {
 const char* const RecoveredText =
     "破損ファイル %s を復旧しました！\n※ただし、前回の更新内容が保存されていない可能性があります…";
 const char* const RecoveredCaption = "ファイルの復旧";
-const char* const DeleteFailedText = "破損ファイルの削除に失敗しました！";
+const char* const AsideStaysText = "破損ファイルの削除に失敗しました！\n※%s を削除できません！";
+const char* const AsideFailedText = "破損ファイルの削除に失敗しました！\n※%s を %s に退避できません！";
 const char* const RestoreFailedText = "破損ファイル %s の復旧に失敗しました！";
 const char* const BadCopyText =
     "破損ファイル %s の復旧に失敗しました！\n※バックアップファイル %s も破損しているため、ファイルはそのままにしてあります。";
@@ -47,10 +49,11 @@ eMarker CheckEndMarker(const char* path)
     return result;
 }
 
-void ReportBadCopy(const char* path, const std::string& backup)
+// Every failure names its files: the author has to find them to mend it.
+void ReportFailure(const char* format, const std::string& first, const std::string& second = std::string())
 {
     std::string text;
-    FormatString(text, BadCopyText, path, backup.c_str());
+    FormatString(text, format, first.c_str(), second.c_str());
     ShowErrorBox(text);
 }
 
@@ -85,7 +88,7 @@ eStageRecovery RecoverStageFile(const char* path, const StageFileCheck& check)
         return eStageRecovery::NoBackup;
 
     if (CheckEndMarker(backup.c_str()) == eMarker::Missing) {
-        ReportBadCopy(path, backup);
+        ReportFailure(BadCopyText, path, backup);
         return eStageRecovery::BadCopy;
     }
     switch (check(backup.c_str())) {
@@ -94,32 +97,42 @@ eStageRecovery RecoverStageFile(const char* path, const StageFileCheck& check)
     case eWorkerLoad::Quit:
         return eStageRecovery::Stopped;
     case eWorkerLoad::Failed:
-        ReportBadCopy(path, backup);
+        ReportFailure(BadCopyText, path, backup);
         return eStageRecovery::BadCopy;
     }
 
     // A stage file is there at every instant, whenever the program is
     // stopped: the damaged file is copied aside first (a second name where
-    // the file system allows), then the copy replaces it in one step.
+    // the file system allows), then the copy replaces it in one step. What
+    // an earlier recovery left aside goes first, as itself: a link there
+    // loses only itself, never the file it leads to, which a copy would
+    // otherwise be written into.
     iPlatform& platform = Platform();
-    if ((platform.FileExists(aside.c_str()) && !platform.RemoveFile(aside.c_str())) ||
-        !(platform.LinkFile(target, aside.c_str()) || platform.CopyFileTo(target, aside.c_str()))) {
-        platform.RemoveFile(aside.c_str());
-        ShowErrorBox(DeleteFailedText);
+    const std::string stays = RemoveOwnFile(aside.c_str());
+    if (!stays.empty()) {
+        ReportFailure(AsideStaysText, stays);
         return eStageRecovery::Failed;
+    }
+    if (!platform.LinkFile(target, aside.c_str())) {
+        if (!platform.CopyFileTo(target, aside.c_str())) {
+            RemoveOwnFile(aside.c_str());
+            ReportFailure(AsideFailedText, path, aside);
+            return eStageRecovery::Failed;
+        }
+        // The copy of a read-only stage is read-only too; the aside is the
+        // program's own and must go at the next recovery.
+        platform.ClearReadOnly(aside.c_str());
     }
     // A stage on another drive than the work folder takes a copy of the
     // backup, which replaces it as every save does.
     const bool moved = platform.MoveFileOver(backup.c_str(), target);
     if (!moved && !CopyFileReplacing(backup.c_str(), target)) {
-        platform.RemoveFile(aside.c_str());
-        std::string text;
-        FormatString(text, RestoreFailedText, path);
-        ShowErrorBox(text);
+        RemoveOwnFile(aside.c_str());
+        ReportFailure(RestoreFailedText, path);
         return eStageRecovery::Failed;
     }
     if (!moved)
-        platform.RemoveFile(backup.c_str());
+        RemoveOwnFile(backup.c_str());
 
     std::string text;
     FormatString(text, RecoveredText, path);

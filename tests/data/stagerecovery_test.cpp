@@ -3,6 +3,7 @@
 #include "base/datastream.h"
 #include "tests/support/recorder.h"
 #include "tests/support/stageencoder.h"
+#include "tests/support/winelikelinks.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -209,21 +210,33 @@ public:
     std::string noReplaceFrom;        // a replace from here fails (another drive)
     std::string watched;
     int stepsWithoutStage = 0;
+    // A file with the read-only attribute, as Windows keeps one: it has no
+    // second name, its copy is read-only too, and nothing replaces it.
+    std::string readOnlyFile;
+    // Replaces asked for while a read-only name was there (one left by a
+    // kill at that step would stay read-only).
+    int replacesBesideReadOnly = 0;
     bool MoveFileTo(const char* from, const char* to) override
     {
         return Watch(!Fails(from, to) && cRecordingPlatform::MoveFileTo(from, to));
     }
     bool MoveFileOver(const char* from, const char* to) override
     {
-        return Watch(!Fails(from, to) && noReplaceFrom != from && cRecordingPlatform::MoveFileOver(from, to));
+        if (!readOnlyNames.empty())
+            ++replacesBesideReadOnly;
+        return Watch(!Fails(from, to) && noReplaceFrom != from && readOnlyFile != to &&
+                     cRecordingPlatform::MoveFileOver(from, to));
     }
     bool LinkFile(const char* from, const char* to) override
     {
-        return Watch(!noLinks && !Fails(from, to) && cRecordingPlatform::LinkFile(from, to));
+        return Watch(!noLinks && !Fails(from, to) && readOnlyFile != from && cRecordingPlatform::LinkFile(from, to));
     }
     bool CopyFileTo(const char* from, const char* to) override
     {
-        return Watch(!Fails(from, to) && cRecordingPlatform::CopyFileTo(from, to));
+        const bool copied = !Fails(from, to) && cRecordingPlatform::CopyFileTo(from, to);
+        if (copied && readOnlyFile == from)
+            readOnlyNames.insert(to);
+        return Watch(copied);
     }
     bool RemoveFile(const char* path) override { return Watch(cRecordingPlatform::RemoveFile(path)); }
 
@@ -267,8 +280,80 @@ TEST_F(StageRecovery, AFailedStepIsReportedAndLosesNothing)
     EXPECT_EQ(Get("data/stg4/e.stg4_693"), damaged);
     EXPECT_EQ(Get("data/work/e.stg4_693"), backup);
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0], "エラー: 破損ファイルの削除に失敗しました！");
+    EXPECT_EQ(platform.messages[0], "エラー: 破損ファイルの削除に失敗しました！\n"
+                                    "※.\\data\\stg4\\e.stg4_693 を data\\work\\e.stg4_693.damaged に退避できません！");
 }
+
+// A read-only stage cannot be replaced, and its copy aside would be
+// read-only too: the failure names the stage, nothing read-only is aside at
+// any step, and once the stage is writable the next start recovers it, also
+// past a read-only aside that an earlier run left.
+TEST_F(StageRecovery, AReadOnlyStageIsRecoveredOnceItIsWritable)
+{
+    const auto damaged = StageBytes(300, false, 1);
+    const auto backup = StageFile(300, "backup");
+    const char* const aside = "data\\work\\h.stg4_693.damaged";
+    cFailingMoves platform;
+    SetPlatform(&platform);
+    Put("data/stg4/h.stg4_693", damaged);
+    Put("data/work/h.stg4_693", backup);
+
+    platform.readOnlyFile = "data\\stg4\\h.stg4_693";
+    EXPECT_EQ(RecoverStageFile(".\\data\\stg4\\h.stg4_693"), eStageRecovery::Failed);
+    EXPECT_EQ(platform.messages,
+              std::vector<std::string>{"エラー: 破損ファイル .\\data\\stg4\\h.stg4_693 の復旧に失敗しました！"});
+    EXPECT_EQ(Get("data/stg4/h.stg4_693"), damaged);
+    EXPECT_EQ(Get("data/work/h.stg4_693"), backup);
+    EXPECT_FALSE(fs::exists("data/work/h.stg4_693.damaged"));
+    EXPECT_EQ(platform.replacesBesideReadOnly, 0);
+
+    platform.readOnlyFile.clear();
+    platform.messages.clear();
+    Put("data/work/h.stg4_693.damaged", {1, 2, 3});
+    platform.readOnlyNames.insert(aside);
+    EXPECT_EQ(RecoverStageFile(".\\data\\stg4\\h.stg4_693"), eStageRecovery::Recovered);
+    EXPECT_EQ(Get("data/stg4/h.stg4_693"), backup);
+    EXPECT_EQ(Get("data/work/h.stg4_693.damaged"), damaged);
+    EXPECT_EQ(platform.messages.size(), 1u);
+}
+
+#ifndef _WIN32
+// A name data\work\NAME.damaged that is a link (from a checkout or a sync
+// tool) loses only itself where the platform can remove a link; elsewhere
+// the recovery stops and names it. The file it leads to is never written,
+// nor removed.
+TEST_F(StageRecovery, ADamagedNameThatIsALinkIsNeverWrittenThrough)
+{
+    const auto damaged = StageBytes(300, false, 1);
+    const auto backup = StageFile(300, "backup");
+    const std::vector<uint8_t> mine = {9, 8, 7};
+    for (bool canRemoveLinks : {true, false}) {
+        SCOPED_TRACE(canRemoveLinks ? "removable link" : "link that stays");
+        Put("data/stg4/k.stg4_693", damaged);
+        Put("data/work/k.stg4_693", backup);
+        Put("mine.dat", mine);
+        fs::create_symlink(fs::absolute("mine.dat"), "data/work/k.stg4_693.damaged");
+        cWineLikeLinks platform;
+        platform.canRemoveLinks = canRemoveLinks;
+        SetPlatform(&platform);
+        Recorder().messages.clear();
+        EXPECT_EQ(RecoverStageFile(".\\data\\stg4\\k.stg4_693"),
+                  canRemoveLinks ? eStageRecovery::Recovered : eStageRecovery::Failed);
+        EXPECT_EQ(Get("mine.dat"), mine);
+        EXPECT_EQ(fs::is_symlink("data/work/k.stg4_693.damaged"), !canRemoveLinks);
+        EXPECT_EQ(Get("data/stg4/k.stg4_693"), canRemoveLinks ? backup : damaged);
+        if (canRemoveLinks) {
+            EXPECT_EQ(Get("data/work/k.stg4_693.damaged"), damaged);
+        } else {
+            EXPECT_EQ(Get("data/work/k.stg4_693"), backup);
+            EXPECT_EQ(Recorder().messages, std::vector<std::string>{"エラー: 破損ファイルの削除に失敗しました！\n"
+                                                                    "※data\\work\\k.stg4_693.damaged を削除できません！"});
+        }
+        SetPlatform(&Recorder());
+        fs::remove("data/work/k.stg4_693.damaged");
+    }
+}
+#endif
 
 // Stopped after any of its steps, a recovery leaves a stage file in place:
 // the damaged one until the backup has replaced it in one step. With links

@@ -20,6 +20,7 @@ public:
     bool ClearReadOnly(const char* path) override { return m_Real.ClearReadOnly(path); }
     eNameKind NameKind(const char* path) override { return m_Real.NameKind(path); }
     bool RemoveLink(const char* path) override { return m_Real.RemoveLink(path); }
+    bool RemoveDir(const char* path) override { return m_Real.RemoveDir(path); }
     bool CopyFileTo(const char* from, const char* to) override { return m_Real.CopyFileTo(from, to); }
     bool GetCurrentDir(std::string& out) override { return m_Real.GetCurrentDir(out); }
     bool ListFiles(const char* folder, const char* ext, std::vector<std::string>& names) override

@@ -1,6 +1,7 @@
 #include "app/defaultdata_win.h"
 
 #include "tests/support/recorder.h"
+#include "tests/win/hostlink_win.h"
 #include "tests/win/wintest_util.h"
 
 #include <gtest/gtest.h>
@@ -199,5 +200,69 @@ TEST(DefaultDataWin, StartUpRemovesWhatAKilledCopyLeft)
             EXPECT_EQ(ReadFileText(root + "data\\System.dat"), "system");
             EXPECT_EQ(ReadFileText(root + "data\\database\\Anime.dat"), "anime");
         }
+    }
+}
+
+// What a killed copy left may hold a symbolic link of the host (a sync tool
+// or a checkout puts one in a project), or be one, to a folder outside the
+// project. Start-up removes only the project's own names: Wine cannot
+// remove a link alone, so it stays with the folders above it, and the
+// folder it leads to keeps every file. With data\ there the start goes on;
+// without, what stays stops the copy and the error names it.
+TEST(DefaultDataWin, StartUpNeverRemovesWhatALinkInTheLeftoverLeadsTo)
+{
+    const struct {
+        const char* what;
+        bool inside;   // a link inside a real leftover folder, else the leftover's name itself
+        bool dataThere;
+        const char* stays;
+    } cases[] = {
+        {"link inside, data there", true, true, "~data.tv4tmp\\database\\linked"},
+        {"link inside, no data", true, false, "~data.tv4tmp\\database\\linked"},
+        {"link as the name, data there", false, true, "~data.tv4tmp"},
+        {"link as the name, no data", false, false, "~data.tv4tmp"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string root = TestDir() + std::to_string(n++) + "\\";
+        CreateDirectoryA(root.c_str(), nullptr);
+        MakeDefaultFolder(root);
+        if (c.dataThere)
+            CreateDirectoryA((root + "data").c_str(), nullptr);
+        const std::string outside = root + "outside";
+        CreateDirectoryA(outside.c_str(), nullptr);
+        CreateDirectoryA((outside + "\\deep").c_str(), nullptr);
+        ASSERT_TRUE(WriteTextFile(outside + "\\keep.dat", "keep"));
+        ASSERT_TRUE(WriteTextFile(outside + "\\deep\\keep2.dat", "keep2"));
+        const std::string link = root + c.stays;
+        if (c.inside) {
+            CreateDirectoryA((root + "~data.tv4tmp").c_str(), nullptr);
+            CreateDirectoryA((root + "~data.tv4tmp\\database").c_str(), nullptr);
+            ASSERT_TRUE(WriteTextFile(root + "~data.tv4tmp\\Torn.dat", "torn"));
+            ASSERT_TRUE(WriteTextFile(root + "~data.tv4tmp\\database\\Anime.dat", "an"));
+        }
+        ASSERT_TRUE(MakeHostSymlink(outside, link));
+        Recorder().Reset();
+        Recorder().answerYes = true;
+        {
+            cCurrentDirScope cd(root);
+            EXPECT_EQ(CreateDefaultData(nullptr), c.dataThere ? 1 : 0);
+        }
+        EXPECT_EQ(ReadFileText(outside + "\\keep.dat"), "keep");
+        EXPECT_EQ(ReadFileText(outside + "\\deep\\keep2.dat"), "keep2");
+        EXPECT_NE(GetFileAttributesA(link.c_str()), INVALID_FILE_ATTRIBUTES);
+        EXPECT_EQ(GetFileAttributesA((root + "~data.tv4tmp\\Torn.dat").c_str()), INVALID_FILE_ATTRIBUTES);
+        EXPECT_EQ(GetFileAttributesA((root + "~data.tv4tmp\\database\\Anime.dat").c_str()), INVALID_FILE_ATTRIBUTES);
+        if (c.dataThere) {
+            EXPECT_TRUE(Recorder().messages.empty());
+        } else {
+            EXPECT_EQ(GetFileAttributesA((root + "data").c_str()), INVALID_FILE_ATTRIBUTES);
+            EXPECT_EQ(Recorder().messages,
+                      (std::vector<std::string>{Question, std::string("エラー: デフォルトデータの作成に失敗しました！\n前回の作成が残した ") +
+                                                              c.stays + " を削除できません！"}));
+        }
+        EXPECT_TRUE(RemoveHostLink(link));
+        EXPECT_EQ(ReadFileText(outside + "\\keep.dat"), "keep");
     }
 }

@@ -1,0 +1,20 @@
+#pragma once
+// Removing what the program itself keeps in a project under a name of its
+// own (a file put aside, a leftover copy of a folder), each name as itself.
+// A name may be a link that an author, a checkout or a sync tool left there;
+// removed by name, a link can take what it leads to along (it does under
+// Wine), so a link only ever loses itself, and only where the platform can
+// remove a link as such (RemoveLink); elsewhere it stays.
+
+#include <string>
+
+// Removes a file, a second name of a file or a link under path; a folder
+// stays. A file with the read-only attribute loses it first: the name is the
+// program's own. The name that stays, or empty when path is gone.
+std::string RemoveOwnFile(const char* path);
+
+// The same for a folder with everything in it, at every depth: links inside
+// lose only themselves, and a folder holding a name that stays stays too, as
+// does everything the failure did not concern. The first name found that
+// stays, or empty when path is gone.
+std::string RemoveOwnTree(const char* path);
