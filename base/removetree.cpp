@@ -6,7 +6,7 @@
 
 namespace {
 
-std::string RemoveName(const std::string& path, bool withFolders)
+std::string RemoveName(const std::string& path, bool withFolders, eReadOnlyFile readOnly)
 {
     iPlatform& platform = Platform();
     switch (platform.NameKind(path.c_str())) {
@@ -20,7 +20,8 @@ std::string RemoveName(const std::string& path, bool withFolders)
         return platform.RemoveFile(path.c_str()) ? std::string() : path;
     case eNameKind::File:
         return platform.RemoveFile(path.c_str()) ||
-                       (platform.ClearReadOnly(path.c_str()) && platform.RemoveFile(path.c_str()))
+                       (readOnly == eReadOnlyFile::Clear && platform.ClearReadOnly(path.c_str()) &&
+                        platform.RemoveFile(path.c_str()))
                    ? std::string()
                    : path;
     case eNameKind::Folder:
@@ -34,7 +35,7 @@ std::string RemoveName(const std::string& path, bool withFolders)
     // Everything that can go goes, so that a second start has less to do.
     std::string stays;
     for (const std::string& name : names) {
-        const std::string left = RemoveName(path + "\\" + name, true);
+        const std::string left = RemoveName(path + "\\" + name, true, readOnly);
         if (stays.empty())
             stays = left;
     }
@@ -45,12 +46,12 @@ std::string RemoveName(const std::string& path, bool withFolders)
 
 }
 
-std::string RemoveOwnFile(const char* path)
+std::string RemoveOwnFile(const char* path, eReadOnlyFile readOnly)
 {
-    return path && *path ? RemoveName(path, false) : std::string();
+    return path && *path ? RemoveName(path, false, readOnly) : std::string();
 }
 
 std::string RemoveOwnTree(const char* path)
 {
-    return path && *path ? RemoveName(path, true) : std::string();
+    return path && *path ? RemoveName(path, true, eReadOnlyFile::Clear) : std::string();
 }

@@ -8,10 +8,16 @@
 
 #include <string>
 
+// Whether a read-only file of the program's own name loses the attribute to
+// go (a copy put aside, a backup), or stays (a name an author's file may
+// share).
+enum class eReadOnlyFile { Clear, Keep };
+
 // Removes a file, a second name of a file or a link under path; a folder
-// stays. A file with the read-only attribute loses it first: the name is the
-// program's own. The name that stays, or empty when path is gone.
-std::string RemoveOwnFile(const char* path);
+// stays, as does a name that cannot be looked at. A read-only file goes as
+// readOnly says; a second name keeps the attribute, which is its file's. The
+// name that stays, or empty when path is gone.
+std::string RemoveOwnFile(const char* path, eReadOnlyFile readOnly = eReadOnlyFile::Clear);
 
 // The same for a folder with everything in it, at every depth: links inside
 // lose only themselves, and a folder holding a name that stays stays too, as

@@ -2,6 +2,7 @@
 
 #include "base/pathutil.h"
 #include "base/platform.h"
+#include "base/removetree.h"
 #include "base/sjis.h"
 
 #include <cstring>
@@ -65,36 +66,11 @@ bool IsTempFilePath(const std::string& path)
     return EndsWith(path, NameStart(path) + 1, EarlierTempSuffix) || IsExactTempName(path);
 }
 
-bool RemoveOwnFile(const std::string& path)
-{
-    iPlatform& platform = Platform();
-    switch (platform.NameKind(path.c_str())) {
-    case eNameKind::Missing:
-        return true;
-    case eNameKind::Folder:
-        // A folder of that name is nothing the program left.
-        return false;
-    case eNameKind::Link:
-        // Removed by name it could take what it leads to along (it does
-        // under Wine): only the link itself may go.
-        return platform.RemoveLink(path.c_str());
-    case eNameKind::SecondName:
-        // Removing the name leaves the file to its other names.
-    case eNameKind::File:
-        return platform.RemoveFile(path.c_str());
-    }
-    return false;
-}
-
 bool RemoveLeftoverTempFile(const std::string& path)
 {
-    if (RemoveOwnFile(path))
-        return true;
-    // Only a file with this one name loses the attribute: a second name's
-    // attribute is that of its other names too, and stays.
-    iPlatform& platform = Platform();
-    return IsExactTempName(path) && platform.NameKind(path.c_str()) == eNameKind::File &&
-           platform.ClearReadOnly(path.c_str()) && platform.RemoveFile(path.c_str());
+    // Only a file of the exact pattern loses a read-only attribute (copied
+    // from read-only media): the looser one can end an author's own name.
+    return RemoveOwnFile(path.c_str(), IsExactTempName(path) ? eReadOnlyFile::Clear : eReadOnlyFile::Keep).empty();
 }
 
 std::string SaveObstacle(const char* path)

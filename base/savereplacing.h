@@ -46,14 +46,9 @@ sSaveResult SaveReplacing(const char* path, const std::function<bool(cOutStream&
 // reports far from the save, which only learn that it failed.
 std::string SaveObstacle(const char* path);
 
-// Removes a file the program made itself (a temporary file, a backup) by its
-// own name, never through it: a file, or a second name of one, goes; a link
-// only as the link itself where the platform can remove it so, never what it
-// leads to; a folder or a name that cannot be looked at stays. True when the
-// name is gone.
-bool RemoveOwnFile(const std::string& path);
-
-// Removes a temporary file that a killed save left, as RemoveOwnFile does. One of the exact
+// Removes a temporary file that a killed save left by its own name, never
+// through it (RemoveOwnFile: a link loses only itself, a folder or a name
+// that cannot be looked at stays). One of the exact
 // pattern above that is read-only (copied from read-only media) first loses
 // that attribute; no other file ever does. True when the name is gone.
 bool RemoveLeftoverTempFile(const std::string& path);

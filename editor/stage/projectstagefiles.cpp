@@ -3,6 +3,7 @@
 #include "base/copyreplacing.h"
 #include "base/pathutil.h"
 #include "base/platform.h"
+#include "base/removetree.h"
 #include "base/savereplacing.h"
 #include "data/palette.h"
 #include "data/projectfolder.h"
@@ -27,7 +28,8 @@ bool cProjectStageFiles::Move(const std::string& from, const std::string& to)
 
 bool cProjectStageFiles::Remove(const std::string& path)
 {
-    return RemoveOwnFile(path);
+    // A backup or an old stage file, by its own name; a read-only one stays.
+    return RemoveOwnFile(path.c_str(), eReadOnlyFile::Keep).empty();
 }
 
 bool cProjectStageFiles::IsWholeStage(const std::string& path)
