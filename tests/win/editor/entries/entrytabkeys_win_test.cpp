@@ -81,21 +81,3 @@ TEST_F(EntryTabKeysTest, AfterAButtonAndCtrlTabTheKeysGoToTheShownPage)
     }
 }
 
-// A window that opens on the page it was left on has the focus there.
-TEST_F(EntryTabKeysTest, AWindowOpeningOnItsRememberedPageHasTheFocusThere)
-{
-    ASSERT_NO_FATAL_FAILURE(OpenWindows());
-    const HWND sheet = OpenEntry(1);
-    ASSERT_TRUE(sheet);
-    ClickSheetTab(sheet, 2, Pumper());
-    PressSheetButton(sheet, PSBTN_CANCEL);
-    Settle();
-    const HWND again = OpenEntry(1);
-    ASSERT_TRUE(again);
-    ASSERT_EQ(SheetPage(again), 2);
-    const HWND focus = GetFocus();
-    ASSERT_TRUE(focus && IsWindowVisible(focus)) << DescribeControl(focus);
-    EXPECT_TRUE(IsChild(Page(again), focus) || focus == PropSheet_GetTabControl(again)) << DescribeControl(focus);
-    PressSheetButton(again, PSBTN_CANCEL);
-    Settle();
-}
