@@ -6,7 +6,7 @@
 #include "ui/propwnd_win.h"
 #include "ui/autoscroll.h"
 #include "ui/scrollmath.h"
-#include "ui/sheetapplyfocus_win.h"
+#include "ui/dialogfocus_win.h"
 #include "ui/windowmanager_win.h"
 
 #include <prsht.h>
@@ -494,7 +494,7 @@ void cDialog::AddCtrlBitmap(cCtrlBitmap& picture, const CtrlBitmapParam& p)
 
 void cDialog::NotifySheetChanged()
 {
-    if (m_hSheet && m_hWnd && !SheetReturningFocus(m_hSheet))
+    if (m_hSheet && m_hWnd && !PlacingDialogFocus(m_hSheet))
         SendMessageA(m_hSheet, PSM_CHANGED, reinterpret_cast<WPARAM>(m_hWnd), 0);
 }
 

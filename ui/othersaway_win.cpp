@@ -1,5 +1,6 @@
 #include "ui/othersaway_win.h"
 
+#include "ui/dialogfocus_win.h"
 #include "ui/windowmanager_win.h"
 
 bool CanTakeActivation(HWND window)
@@ -52,11 +53,16 @@ void cOthersAway::ReturnActivation(HWND fallback)
     const HWND back = m_hReturnTo;
     m_hReturnTo = nullptr;
     const HWND active = GetActiveWindow();
+    // A dialog active again gets its focus back with a bare SetFocus, which
+    // leaves the default button where it was: placed again, Enter presses
+    // the button the focus is on.
     if (CanTakeActivation(back)) {
         if (active != back)
             SetActiveWindow(back);
+        SettleDialogFocus();
         return;
     }
     if (!CanTakeActivation(active) && CanTakeActivation(fallback))
         SetActiveWindow(fallback);
+    SettleDialogFocus();
 }

@@ -1,9 +1,11 @@
 #include "ui/propwnd_win.h"
 
 #include "ui/dialog_win.h"
+#include "ui/dialogfocus_win.h"
 #include "ui/messagebox.h"
 #include "ui/placement.h"
 #include "ui/sheetapplyfocus_win.h"
+#include "ui/sheetpagefocus_win.h"
 
 #include <commctrl.h>
 
@@ -85,7 +87,12 @@ int cPropWnd::Create(int othersFlags)
     for (cDialog* page : m_Pages)
         page->m_hSheet = m_hSheet;
     WatchSheetApplyFocus(m_hSheet);
+    WatchSheetPageFocus(m_hSheet);
     Place();
+    // Windows gave the sheet its first focus with a bare SetFocus: a push
+    // button that holds it becomes the default one.
+    if (IsChild(m_hSheet, GetFocus()))
+        SettleDialogFocus();
     return 1;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/sheetapplyfocus_win.h"
 
+#include "ui/dialogfocus_win.h"
+
 #include <commctrl.h>
 
 namespace {
@@ -7,7 +9,6 @@ namespace {
 const char* const PrevProcProperty = "SHEET_APPLY_PROC";
 const char* const FocusFromProperty = "SHEET_APPLY_FOCUS_FROM";
 const char* const FocusLostProperty = "SHEET_APPLY_FOCUS_LOST";
-const char* const ReturningProperty = "SHEET_APPLY_RETURNING";
 
 // The control that held the focus before 適用 took it, while the author can
 // still reach it, else the first tab stop of the page shown.
@@ -28,9 +29,7 @@ void ReturnFocus(HWND apply)
     if (!target)
         return;
     // Through the dialog manager, so that OK is the default button again.
-    SetPropA(sheet, ReturningProperty, reinterpret_cast<HANDLE>(1));
-    SendMessageA(sheet, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(target), TRUE);
-    RemovePropA(sheet, ReturningProperty);
+    PlaceDialogFocus(target);
 }
 
 LRESULT CALLBACK ApplyButtonProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
@@ -75,9 +74,4 @@ void WatchSheetApplyFocus(HWND sheet)
         return;
     SetPropA(apply, PrevProcProperty, reinterpret_cast<HANDLE>(GetWindowLongPtrA(apply, GWLP_WNDPROC)));
     SetWindowLongPtrA(apply, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ApplyButtonProc));
-}
-
-bool SheetReturningFocus(HWND sheet)
-{
-    return sheet && GetPropA(sheet, ReturningProperty);
 }

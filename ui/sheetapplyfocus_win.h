@@ -11,7 +11,3 @@ constexpr int SheetApplyId = 0x3021;
 
 // Watches the 適用 button of the sheet; once per sheet.
 void WatchSheetApplyFocus(HWND sheet);
-
-// True while the sheet moves the focus back after 適用 on its own: the
-// page's focus notice is no change of the author's then.
-bool SheetReturningFocus(HWND sheet);

@@ -6,9 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 class EntryTabKeysTest : public EntrySheetFixture {};
+
+std::string WindowText(HWND window)
+{
+    char text[300] = {};
+    GetWindowTextA(window, text, sizeof text);
+    return text;
+}
 
 }
 
@@ -44,3 +53,31 @@ TEST_F(EntryTabKeysTest, CtrlTabSwitchesThePagesFromInsideAPage)
         Settle();
     }
 }
+
+// A key on a button of a hidden page sent the dialog manager looking for its
+// mnemonic without end; the keys belong to the page shown.
+TEST_F(EntryTabKeysTest, AfterAButtonAndCtrlTabTheKeysGoToTheShownPage)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenWindows());
+    for (const int layer : {1, 2}) {
+        SCOPED_TRACE(layer);
+        const HWND sheet = OpenEntry(layer);
+        ASSERT_TRUE(sheet);
+        const HWND first = Page(sheet);
+        const HWND name = Item(sheet, EntryNameId);
+        const std::string before = WindowText(name);
+        ClickItemAsAuthor(first, EntryCondDeleteId, Pumper());
+        ASSERT_EQ(GetFocus(), GetDlgItem(first, EntryCondDeleteId));
+        PressKey(VK_TAB, kCtrl, Pumper());
+        ASSERT_EQ(SheetPage(sheet), 1);
+        const HWND focus = GetFocus();
+        ASSERT_TRUE(focus && IsWindowVisible(focus)) << DescribeControl(focus);
+        ASSERT_TRUE(IsChild(Page(sheet), focus) || focus == PropSheet_GetTabControl(sheet)) << DescribeControl(focus);
+        PressKey('X', kNoMods, Pumper());
+        EXPECT_EQ(SheetPage(sheet), 1);
+        EXPECT_EQ(WindowText(name), before);
+        PressSheetButton(sheet, PSBTN_CANCEL);
+        Settle();
+    }
+}
+

@@ -197,6 +197,39 @@ TEST_F(DatabasePagesTest, AfterThePatternDialogCloseSpaceOpensItAgain)
     Close();
 }
 
+TEST_F(DatabasePagesTest, AfterThePatternDialogClosesEnterPressesItsButtonAndInAFieldOk)
+{
+    Open();
+    cDbPage* page = Tab(DbTabAnime);
+    const HWND editButton = Item(page, DbEditPatternId);
+    WhenOpen("アニメパターン", [](HWND dlg) { ClickItem(dlg, DbSubOkId); });
+    Click(page, DbEditPatternId);
+    ASSERT_EQ(GetFocus(), editButton);
+    Recorder().replaced.clear();
+
+    int opened = 0;
+    WhenOpen("アニメパターン", [&opened](HWND dlg) {
+        ++opened;
+        ClickItem(dlg, DbSubCancelId);
+    });
+    PressKey(VK_RETURN, kNoMods, Pump);
+    Settle();
+    DisarmModalActions();
+    ASSERT_TRUE(Window()) << "Enter pressed the database's OK";
+    EXPECT_EQ(opened, 1) << "Enter on パターンの編集";
+    EXPECT_TRUE(Recorder().replaced.empty());
+    EXPECT_EQ(GetFocus(), editButton);
+
+    // The next field: Enter is the database's OK again.
+    PressKey(VK_TAB, kNoMods, Pump);
+    ASSERT_NE(GetFocus(), editButton);
+    ASSERT_TRUE(IsChild(page->m_hWnd, GetFocus()));
+    PressKey(VK_RETURN, kNoMods, Pump);
+    Settle();
+    EXPECT_FALSE(Window()) << "Enter in a field did not press OK";
+    EXPECT_FALSE(Recorder().replaced.empty());
+}
+
 TEST_F(DatabasePagesTest, EditingAFlyingAnimationOfASetCopiesTheSampleAndKeepsCommandsToFreeAnimations)
 {
     Open();

@@ -377,6 +377,31 @@ TEST_F(PrjOptionWndTest, AfterADataWindowClosesTheFocusIsOnItsButton)
     EXPECT_TRUE(Recorder().messages.empty());
 }
 
+TEST_F(PrjOptionWndTest, AfterADataWindowClosesWithOkEnterOpensItAgain)
+{
+    Open();
+    const HWND general = Page(GeneralTab);
+    const HWND button = GetDlgItem(general, PrjOptBlockButtonId);
+    ClickItemAsAuthor(general, PrjOptBlockButtonId, Pump);
+    const HWND data = FindWindowA(nullptr, "ブロックデータ");
+    ASSERT_TRUE(data);
+    ClickSheetButton(data, PSBTN_OK, Pump);
+    Settle();
+    ASSERT_FALSE(IsWindow(data));
+    ASSERT_EQ(GetFocus(), button);
+
+    PressKey(VK_RETURN, kNoMods, Pump);
+    Settle();
+    ASSERT_TRUE(Window()) << "Enter pressed the options' OK";
+    EXPECT_EQ(Saves(), 0);
+    const HWND again = FindWindowA(nullptr, "ブロックデータ");
+    ASSERT_TRUE(again) << "Enter opened no data window";
+    ClickSheetButton(again, PSBTN_CANCEL, Pump);
+    Settle();
+    EXPECT_FALSE(IsWindow(again));
+    EXPECT_EQ(GetFocus(), button);
+}
+
 TEST_F(PrjOptionWndTest, AFileThatCannotBeWrittenKeepsTheSheetOpenAfterOk)
 {
     Open();
