@@ -8,6 +8,11 @@
 class cForwardingPlatform : public iPlatform {
 public:
     explicit cForwardingPlatform(iPlatform& real) : m_Real(real) {}
+    // Handed another forwarding platform (the recorder), it forwards to that
+    // one, not to what that one forwards to, as a copy would.
+    explicit cForwardingPlatform(cForwardingPlatform& real) : m_Real(real) {}
+    cForwardingPlatform(const cForwardingPlatform&) = delete;
+    cForwardingPlatform& operator=(const cForwardingPlatform&) = delete;
 
     void EndProgram() override { m_Real.EndProgram(); }
     void RequestClose() override { m_Real.RequestClose(); }

@@ -11,7 +11,7 @@ class cWineLikeLinks : public cForwardingPlatform {
 public:
     // As an iPlatform: a recorder is a forwarding platform too, and would be
     // taken for a copy of its forwarding half, which leads past the recorder.
-    cWineLikeLinks() : cForwardingPlatform(static_cast<iPlatform&>(Recorder())) {}
+    cWineLikeLinks() : cForwardingPlatform(Recorder()) {}
     bool canRemoveLinks = true;
     bool RemoveFile(const char* path) override
     {
