@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <string>
-#include <vector>
 
 const char* const TestMessageLogVariable = "TORVANE_TEST_MSGBOX_LOG";
 const char* const TestMessageAnswerVariable = "TORVANE_TEST_MSGBOX_ANSWER";
@@ -28,13 +27,6 @@ int LinesOf(const std::string& file)
         fclose(f);
     }
     return lines;
-}
-
-// The owners of the boxes open now, the innermost last.
-std::vector<HWND>& OpenBoxOwners()
-{
-    static std::vector<HWND> owners;
-    return owners;
 }
 
 // The answer of the box that becomes the log's next line.
@@ -89,24 +81,11 @@ int SystemMessageBox(HWND owner, const char* text, const char* caption, UINT typ
     // still works on). The system disables the owner itself.
     cWindowHold held(eWindowHold::Disabled);
     HoldThreadWindows(held, owner);
-    OpenBoxOwners().push_back(owner);
-    int answer;
     const std::string log = EnvironmentValue(TestMessageLogVariable);
     if (!log.empty()) {
-        answer = AnswerFor(type, log);
+        const int answer = AnswerFor(type, log);
         Record(log, text, caption);
-    } else {
-        answer = MessageBoxA(owner, text, caption, type);
+        return answer;
     }
-    OpenBoxOwners().pop_back();
-    return answer;
-}
-
-bool MessageBoxOpen(HWND* owner)
-{
-    if (OpenBoxOwners().empty())
-        return false;
-    if (owner)
-        *owner = OpenBoxOwners().back();
-    return true;
+    return MessageBoxA(owner, text, caption, type);
 }
