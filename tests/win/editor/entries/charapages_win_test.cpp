@@ -95,6 +95,18 @@ protected:
         c.value = value;
         return c;
     }
+    // The stage palette's character 2, given one flow without commands, in
+    // its window on page 4.
+    static cCharaDataWnd* OpenOnOneFlow()
+    {
+        cEdChara& entry = Stage.m_StgCharaList[2];
+        entry.flows.clear();
+        entry.flows.push_back(FlowWith(0));
+        cCharaDataWnd* w = OpenEntry(1, 2);
+        if (w)
+            ShowPage(w, 3);
+        return w;
+    }
     static cEdFlow FlowWith(int commands)
     {
         cEdFlow f;
@@ -279,11 +291,8 @@ TEST_F(CharaPagesTest, TheFlowListKeepsOneToNineHundredNinetyNineFlows)
 {
     OpenWindows();
     cEdChara& entry = Stage.m_StgCharaList[2];
-    entry.flows.clear();
-    entry.flows.push_back(FlowWith(0));
-    cCharaDataWnd* w = OpenEntry(1, 2);
+    cCharaDataWnd* w = OpenOnOneFlow();
     ASSERT_TRUE(w);
-    ShowPage(w, 3);
     Click(w, FlowDeleteId);
     EXPECT_EQ(Rows(w, FlowListId), 2);   // the flow and the append row
     Press(w, PSBTN_CANCEL);
@@ -327,12 +336,8 @@ TEST_F(CharaPagesTest, CommandsCutInOneFlowPasteIntoAnother)
 TEST_F(CharaPagesTest, KeyConditionsAreInsertedEditedAndKeptOnlyOnOk)
 {
     OpenWindows();
-    cEdChara& entry = Stage.m_StgCharaList[2];
-    entry.flows.clear();
-    entry.flows.push_back(FlowWith(0));
-    cCharaDataWnd* w = OpenEntry(1, 2);
+    cCharaDataWnd* w = OpenOnOneFlow();
     ASSERT_TRUE(w);
-    ShowPage(w, 3);
     bool bounded = false, unboundedDisables = false;
     int raisedMinimum = 0;
     WhenOpen("キー条件", [&](HWND dlg) {
@@ -613,12 +618,8 @@ TEST_F(CharaPagesTest, CancellingTheChooserAfterInsertLeavesTheConditionListAsIt
 TEST_F(CharaPagesTest, PercentOfAStatusConditionFollowsTheStatusPickedWithTheKeys)
 {
     OpenWindows();
-    cEdChara& entry = Stage.m_StgCharaList[2];
-    entry.flows.clear();
-    entry.flows.push_back(FlowWith(0));
-    cCharaDataWnd* w = OpenEntry(1, 2);
+    cCharaDataWnd* w = OpenOnOneFlow();
     ASSERT_TRUE(w);
-    ShowPage(w, 3);
     // A new condition: HP allows "HP が 50% 以下".
     bool opened = false;
     WhenOpen("条件", [&](HWND chooser) {
