@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 const char* const TestMessageLogVariable = "TORVANE_TEST_MSGBOX_LOG";
 const char* const TestMessageAnswerVariable = "TORVANE_TEST_MSGBOX_ANSWER";
@@ -27,6 +28,13 @@ int LinesOf(const std::string& file)
         fclose(f);
     }
     return lines;
+}
+
+// The owners of the boxes open now, the innermost last.
+std::vector<HWND>& OpenBoxOwners()
+{
+    static std::vector<HWND> owners;
+    return owners;
 }
 
 // The answer of the box that becomes the log's next line.
@@ -81,11 +89,24 @@ int SystemMessageBox(HWND owner, const char* text, const char* caption, UINT typ
     // still works on). The system disables the owner itself.
     cWindowHold held(eWindowHold::Disabled);
     HoldThreadWindows(held, owner);
+    OpenBoxOwners().push_back(owner);
+    int answer;
     const std::string log = EnvironmentValue(TestMessageLogVariable);
     if (!log.empty()) {
-        const int answer = AnswerFor(type, log);
+        answer = AnswerFor(type, log);
         Record(log, text, caption);
-        return answer;
+    } else {
+        answer = MessageBoxA(owner, text, caption, type);
     }
-    return MessageBoxA(owner, text, caption, type);
+    OpenBoxOwners().pop_back();
+    return answer;
+}
+
+bool MessageBoxOpen(HWND* owner)
+{
+    if (OpenBoxOwners().empty())
+        return false;
+    if (owner)
+        *owner = OpenBoxOwners().back();
+    return true;
 }

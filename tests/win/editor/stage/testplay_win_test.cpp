@@ -83,12 +83,12 @@ protected:
     }
     // F5 as the author presses it, through the accelerator table, in the
     // main window or another editor window.
-    static void PressF5(HWND window = nullptr)
+    static void PressF5(HWND in = nullptr)
     {
-        if (!window)
-            window = MainWnd->m_hWnd;
-        SetForegroundWindow(window);
-        SetFocus(window);
+        if (!in)
+            in = MainWnd->m_hWnd;
+        SetForegroundWindow(in);
+        SetFocus(in);
         INPUT in[2] = {};
         in[0].type = in[1].type = INPUT_KEYBOARD;
         in[0].ki.wVk = in[1].ki.wVk = VK_F5;
