@@ -4,11 +4,9 @@
 #include "app/appobjects_win.h"
 #include "ui/commondlg_win.h"
 #include "app/programstage.h"
-#include "base/msgboxseam_win.h"
 #include "base/thread_win.h"
 #include "editor/project/worldmapwnd_win.h"
 #include "editor/stage/mainwnd_win.h"
-#include "ui/othersaway_win.h"
 
 #include <new>
 #include <string>
@@ -122,15 +120,8 @@ void cAppWindow::EndTestPlay()
         // The author comes back to the editor: to the main window, or, while
         // a box or a dialog holds it disabled, to that window; a disabled
         // window made active would take the keys and clicks from its box.
-        // A box of any editor window (a palette's, the world map's) holds
-        // the others while it waits, so the author is taken back to it.
         HWND main = MainWnd->m_hWnd;
-        HWND boxOwner = nullptr;
-        if (MessageBoxOpen(&boxOwner)) {
-            if (HWND box = boxOwner ? GetLastActivePopup(GetAncestor(boxOwner, GA_ROOT)) : nullptr;
-                CanTakeActivation(box) && GetActiveWindow() != box)
-                SetActiveWindow(box);
-        } else if (IsWindowEnabled(main))
+        if (IsWindowEnabled(main))
             SetActiveWindow(main);
         else if (HWND holder = GetLastActivePopup(main);
                  holder && holder != main && IsWindowEnabled(holder) && IsWindowVisible(holder))

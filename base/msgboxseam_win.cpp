@@ -1,10 +1,7 @@
 #include "base/msgboxseam_win.h"
 
-#include "base/windowhold_win.h"
-
 #include <cstdio>
 #include <string>
-#include <vector>
 
 const char* const TestMessageLogVariable = "TORVANE_TEST_MSGBOX_LOG";
 const char* const TestMessageAnswerVariable = "TORVANE_TEST_MSGBOX_ANSWER";
@@ -28,13 +25,6 @@ int LinesOf(const std::string& file)
         fclose(f);
     }
     return lines;
-}
-
-// The owners of the boxes open now, the innermost last.
-std::vector<HWND>& OpenBoxOwners()
-{
-    static std::vector<HWND> owners;
-    return owners;
 }
 
 // The answer of the box that becomes the log's next line.
@@ -84,29 +74,11 @@ void Record(const std::string& file, const char* text, const char* caption)
 
 int SystemMessageBox(HWND owner, const char* text, const char* caption, UINT type)
 {
-    // A box waits for its answer: no other window of the program may act
-    // meanwhile (a click there could close or delete what the box's caller
-    // still works on). The system disables the owner itself.
-    cWindowHold held(eWindowHold::Disabled);
-    HoldThreadWindows(held, owner);
-    OpenBoxOwners().push_back(owner);
-    int answer;
     const std::string log = EnvironmentValue(TestMessageLogVariable);
     if (!log.empty()) {
-        answer = AnswerFor(type, log);
+        const int answer = AnswerFor(type, log);
         Record(log, text, caption);
-    } else {
-        answer = MessageBoxA(owner, text, caption, type);
+        return answer;
     }
-    OpenBoxOwners().pop_back();
-    return answer;
-}
-
-bool MessageBoxOpen(HWND* owner)
-{
-    if (OpenBoxOwners().empty())
-        return false;
-    if (owner)
-        *owner = OpenBoxOwners().back();
-    return true;
+    return MessageBoxA(owner, text, caption, type);
 }

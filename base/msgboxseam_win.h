@@ -14,11 +14,7 @@
 // The program never sets these variables itself.
 #include <windows.h>
 
-// While the box is open every other shown, enabled top-level window of the
-// thread is held disabled (cWindowHold), also under the test switch.
 int SystemMessageBox(HWND owner, const char* text, const char* caption, UINT type);
-// Whether a box is open now; `owner` takes the owner of the innermost one.
-bool MessageBoxOpen(HWND* owner = nullptr);
 
 extern const char* const TestMessageLogVariable;      // "TORVANE_TEST_MSGBOX_LOG"
 extern const char* const TestMessageAnswerVariable;   // "TORVANE_TEST_MSGBOX_ANSWER"

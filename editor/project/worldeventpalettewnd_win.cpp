@@ -181,10 +181,7 @@ int cWorldEventPaletteWnd::RunTemplateDialog(int inserted)
 void cWorldEventPaletteWnd::ChangeCount()
 {
     int32_t count = m_List.Count();
-    // The map waits as well: closed under the dialog, it would delete this
-    // palette while the dialog still runs from it.
-    if (RunValueInputDlgAt(this, m_lpWndMgr, &count, MinTemplates, MaxTemplates, "データ数", m_WinX, m_WinY,
-                           DialogDisableOthers))
+    if (RunValueInputDlgAt(this, m_lpWndMgr, &count, MinTemplates, MaxTemplates, "データ数", m_WinX, m_WinY))
         m_List.SetCount(count);
 }
 
