@@ -169,7 +169,9 @@ TEST_F(EntryApplyTest, WorkOnTheFlowPagesLightsApply)
         ASSERT_TRUE(sheet);
         ClickSheetTab(sheet, c.page, Pumper());
         ASSERT_EQ(SheetPage(sheet), c.page);
-        PressSheetButton(sheet, PSBTN_APPLYNOW);
+        // Whatever the opening lit goes first, so that only the work lights it.
+        if (SheetApplyEnabled(sheet))
+            PressSheetButton(sheet, PSBTN_APPLYNOW);
         ASSERT_FALSE(SheetApplyEnabled(sheet)) << "applied";
         const HWND list = Item(sheet, c.list);
         const LRESULT rows = SendMessageA(list, LB_GETCOUNT, 0, 0);
