@@ -118,8 +118,9 @@ void cAppWindow::EndTestPlay()
         MainWnd->UpdateUndoButtons();
         MainWnd->UpdateUndoMenu();
         // The author comes back to the editor: to the main window, or, while
-        // a box or a dialog holds it disabled, to that window; a disabled
-        // window made active would take the keys and clicks from its box.
+        // a box or a dialog holds it disabled (a box of any editor window
+        // does), to that window; a disabled window made active would take
+        // the keys and clicks from its box.
         HWND main = MainWnd->m_hWnd;
         if (IsWindowEnabled(main))
             SetActiveWindow(main);

@@ -1,5 +1,7 @@
 #include "base/msgboxseam_win.h"
 
+#include "base/windowhold_win.h"
+
 #include <cstdio>
 #include <string>
 
@@ -74,6 +76,11 @@ void Record(const std::string& file, const char* text, const char* caption)
 
 int SystemMessageBox(HWND owner, const char* text, const char* caption, UINT type)
 {
+    // A box waits for its answer: no other window of the program may act
+    // meanwhile (a click there could close or delete what the box's caller
+    // still works on). The system disables the owner itself.
+    cWindowHold held(eWindowHold::Disabled);
+    HoldThreadWindows(held, owner);
     const std::string log = EnvironmentValue(TestMessageLogVariable);
     if (!log.empty()) {
         const int answer = AnswerFor(type, log);

@@ -200,7 +200,7 @@ void cDialog::Create(int flags, int show)
     m_hWnd = CreateDialogParamA(m_hInst, MAKEINTRESOURCEA(m_ResId), m_hParent, m_lpProc,
                                 reinterpret_cast<LPARAM>(this));
     if (!m_hWnd) {
-        m_Others.GiveBack();
+        m_Others.Abandon();
         DebugMessage("システムリソース不足です！");
         MessageBeep(MB_OK);
         Platform().RequestClose();

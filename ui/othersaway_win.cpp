@@ -16,6 +16,10 @@ void cOthersAway::SetOpenerSteps(std::function<void()> stepAside, std::function<
 
 void cOthersAway::Take(cWindowManager* manager, int flags)
 {
+    // A run of the same object that did not end through GiveBack (its window
+    // destroyed under it) gives back first.
+    GiveBack();
+    m_hReturnTo = nullptr;
     m_Manager = manager;
     m_Flags = manager ? flags & (DialogHideOthers | DialogDisableOthers) : 0;
     // A run that takes nothing leaves the activation to Windows.
@@ -28,9 +32,9 @@ void cOthersAway::Take(cWindowManager* manager, int flags)
     if (!m_Manager)
         return;
     if (m_Flags & DialogHideOthers)
-        m_Manager->ShowAll(0);
+        m_Manager->HoldAll(m_Hidden);
     if (m_Flags & DialogDisableOthers)
-        m_Manager->EnableAll(0);
+        m_Manager->HoldAll(m_Disabled);
 }
 
 void cOthersAway::GiveBack()
@@ -38,14 +42,16 @@ void cOthersAway::GiveBack()
     if (!m_Away)
         return;
     m_Away = false;
-    if (m_Manager) {
-        if (m_Flags & DialogDisableOthers)
-            m_Manager->EnableAll(1);
-        if (m_Flags & DialogHideOthers)
-            m_Manager->ShowAll(1);
-    }
+    m_Disabled.GiveBack();
+    m_Hidden.GiveBack();
     if (m_ComeBack)
         m_ComeBack();
+}
+
+void cOthersAway::Abandon()
+{
+    GiveBack();
+    m_hReturnTo = nullptr;
 }
 
 void cOthersAway::ReturnActivation(HWND fallback)

@@ -78,7 +78,7 @@ int cPropWnd::Create(int othersFlags)
     m_hSheet = reinterpret_cast<HWND>(PropertySheetA(&psh));
     if (!m_hSheet || m_hSheet == reinterpret_cast<HWND>(-1)) {
         m_hSheet = nullptr;
-        m_Others.GiveBack();
+        m_Others.Abandon();
         ErrorBox("ウインドウの生成に失敗！");
         if (m_hOwner)
             PostMessageA(m_hOwner, WM_CLOSE, 0, 0);

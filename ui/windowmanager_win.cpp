@@ -82,24 +82,12 @@ void cWindowManager::ShowAll(int flag)
     }
 }
 
-void cWindowManager::EnableAll(int flag)
+void cWindowManager::HoldAll(cWindowHold& hold)
 {
-    for (int i = 0; i < WindowCount(); ++i) {
-        cWindow* w = WindowAt(i);
-        if (!w)
-            continue;
-        if (flag)
-            w->RemoveStyle(WS_DISABLED);
-        else
-            w->AddStyle(WS_DISABLED);
-    }
-    for (int i = 0; i < SheetCount(); ++i) {
-        cPropWnd* s = SheetAt(i);
-        if (!s || !s->m_hSheet)
-            continue;
-        if (flag)
-            s->RemoveStyle(WS_DISABLED);
-        else
-            s->AddStyle(WS_DISABLED);
-    }
+    for (int i = 0; i < WindowCount(); ++i)
+        if (cWindow* w = WindowAt(i))
+            hold.Take(w->m_hWnd);
+    for (int i = 0; i < SheetCount(); ++i)
+        if (cPropWnd* s = SheetAt(i))
+            hold.Take(s->m_hSheet);
 }

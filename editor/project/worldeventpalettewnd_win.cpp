@@ -181,7 +181,10 @@ int cWorldEventPaletteWnd::RunTemplateDialog(int inserted)
 void cWorldEventPaletteWnd::ChangeCount()
 {
     int32_t count = m_List.Count();
-    if (RunValueInputDlgAt(this, m_lpWndMgr, &count, MinTemplates, MaxTemplates, "データ数", m_WinX, m_WinY))
+    // The map waits as well: closed under the dialog, it would delete this
+    // palette while the dialog still runs from it.
+    if (RunValueInputDlgAt(this, m_lpWndMgr, &count, MinTemplates, MaxTemplates, "データ数", m_WinX, m_WinY,
+                           DialogDisableOthers))
         m_List.SetCount(count);
 }
 

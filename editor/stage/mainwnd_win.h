@@ -184,8 +184,11 @@ private:
     // A project sheet or the world map over the editor: the editor's windows
     // step aside (hidden) while it exists and come back (the layer's windows
     // shown) before it goes; the others are disabled meanwhile.
-    void StepAsideFor(cPropWnd& sheet);
-    void StepAsideFor(cDialog& window);
+    template <class TWindow>
+    void StepAsideFor(TWindow& window)
+    {
+        window.SetOpenerSteps([this] { HideManaged(); }, [this] { ShowLayerWindows(); });
+    }
     // A sheet or the world map still open outlives this window: it is told
     // to take no steps back to it. Beside the sheets' openers, so that the
     // window's own file needs none of their headers.

@@ -195,16 +195,6 @@ void cMainWnd::ToggleView(unsigned command)
             w->Show(toggle.show ? 1 : 0);
 }
 
-void cMainWnd::StepAsideFor(cPropWnd& sheet)
-{
-    sheet.SetOpenerSteps([this] { HideManaged(); }, [this] { ShowLayerWindows(); });
-}
-
-void cMainWnd::StepAsideFor(cDialog& window)
-{
-    window.SetOpenerSteps([this] { HideManaged(); }, [this] { ShowLayerWindows(); });
-}
-
 void cMainWnd::WithdrawSteps()
 {
     for (cPropWnd* sheet : {static_cast<cPropWnd*>(m_lpStageSettingsWnd), static_cast<cPropWnd*>(m_lpDatabaseWnd),

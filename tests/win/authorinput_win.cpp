@@ -352,7 +352,7 @@ bool QueueScrollBarClick(HWND bar, int part)
     return QueueClickAt(bar, vertical ? POINT{ across, along } : POINT{ along, across });
 }
 
-bool QueueCaptionButton(HWND window, int hit)
+bool CaptionButtonPoint(HWND window, int hit, POINT* screen)
 {
     // The caption's buttons lie at its right end; the window's own hit test
     // finds the one asked for along the caption's middle.
@@ -366,21 +366,44 @@ bool QueueCaptionButton(HWND window, int hit)
         for (int x = frame.right - 1; x > frame.left; --x) {
             if (SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM(x, row)) != hit)
                 continue;
-            const POINT point = { x - GetSystemMetrics(SM_CXSIZE) / 4, row };
-            const std::string why = WhyUnreachableAt(window, point);
-            if (!why.empty()) {
-                ADD_FAILURE() << "an author cannot click the caption button " << hit << " of "
-                              << DescribeControl(window) << ": " << why;
-                return false;
-            }
-            std::vector<INPUT> inputs = { MoveInput(point), ButtonInput(MOUSEEVENTF_LEFTDOWN),
-                                          ButtonInput(MOUSEEVENTF_LEFTUP) };
-            Send(inputs);
+            *screen = POINT{ x - GetSystemMetrics(SM_CXSIZE) / 4, row };
             return true;
         }
     }
-    ADD_FAILURE() << DescribeControl(window) << " shows no caption button " << hit;
     return false;
+}
+
+bool QueueCaptionButton(HWND window, int hit)
+{
+    POINT point = {};
+    if (!CaptionButtonPoint(window, hit, &point)) {
+        ADD_FAILURE() << DescribeControl(window) << " shows no caption button " << hit;
+        return false;
+    }
+    const std::string why = WhyUnreachableAt(window, point);
+    if (!why.empty()) {
+        ADD_FAILURE() << "an author cannot click the caption button " << hit << " of " << DescribeControl(window)
+                      << ": " << why;
+        return false;
+    }
+    std::vector<INPUT> inputs = { MoveInput(point), ButtonInput(MOUSEEVENTF_LEFTDOWN),
+                                  ButtonInput(MOUSEEVENTF_LEFTUP) };
+    Send(inputs);
+    return true;
+}
+
+bool QueueClickOnHeldWindow(POINT screen, bool right)
+{
+    const RECT desk = { 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN) };
+    if (!PtInRect(&desk, screen)) {
+        ADD_FAILURE() << "the point (" << screen.x << "," << screen.y << ") lies outside the screen";
+        return false;
+    }
+    std::vector<INPUT> inputs = { MoveInput(screen),
+                                  ButtonInput(right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN),
+                                  ButtonInput(right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP) };
+    Send(inputs);
+    return true;
 }
 
 bool QueueWheel(HWND window, int delta)

@@ -376,6 +376,87 @@ TEST(Dialog, AModelessDialogThatCannotBeCreatedAsksTheApplicationToClose)
     EXPECT_EQ(Recorder().closeCount, 1);
 }
 
+// A failed creation leaves nothing of its run behind: a later run of the same
+// object that takes nothing leaves the activation where Windows puts it
+// (with the window it was opened over), not with the window active before
+// the failed one.
+TEST(Dialog, ARunAfterAFailedCreationDoesNotActivateTheWindowOfTheFailedOne)
+{
+    cWindowManager manager;
+    auto pump = [&manager] { PumpMessages(&manager); };
+    cTestDialog before(IDD_TEST, nullptr, WindowKindDialog, &manager);
+    cTestDialog opener(IDD_TEST, nullptr, WindowKindDialog, &manager);
+    before.Create(0, 1);
+    opener.Create(0, 1);
+    BringToFront(before.m_hWnd);
+    LetInputArrive(pump);
+    ASSERT_EQ(GetActiveWindow(), before.m_hWnd);
+
+    cTestDialog d(IDD_MISSING, &opener, WindowKindDialog, &manager);
+    Recorder().expectedErrors = 1;
+    d.Create(DialogDisableOthers, 1);
+    ASSERT_EQ(d.m_hWnd, nullptr);
+    EXPECT_FALSE(Disabled(before.m_hWnd));
+
+    BringToFront(opener.m_hWnd);
+    LetInputArrive(pump);
+    d.m_ResId = IDD_TEST;
+    d.Create(0, 1);
+    ASSERT_TRUE(d.m_hWnd);
+    LetInputArrive(pump);
+    d.Close(0);
+    pump();
+    EXPECT_NE(GetActiveWindow(), before.m_hWnd);
+}
+
+// Runs nest, and a modeless one may end before a run that began inside it:
+// each gives back what it took, a window comes back only once no run holds
+// it, and one disabled by its own owner before the runs stays disabled.
+TEST(Dialog, RunsThatNestOrEndOutOfTurnGiveBackOnlyWhatTheyTook)
+{
+    struct sCase {
+        const char* what;
+        bool outerEndsFirst;
+    } const cases[] = {{"the inner run ends first", false}, {"the outer run ends first", true}};
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        cWindowManager manager;
+        cTestDialog other(IDD_TEST, nullptr, WindowKindDialog, &manager);
+        cTestDialog off(IDD_TEST, nullptr, WindowKindDialog, &manager);
+        other.Create(0, 1);
+        off.Create(0, 1);
+        off.Enable(0);
+        cTestDialog outer(IDD_TEST, nullptr, WindowKindDialog, &manager);
+        cTestDialog inner(IDD_TEST, nullptr, WindowKindDialog, &manager);
+        outer.Create(DialogDisableOthers, 1);
+        inner.Create(DialogDisableOthers, 1);
+        EXPECT_TRUE(Disabled(other.m_hWnd));
+        EXPECT_TRUE(Disabled(outer.m_hWnd));
+
+        // A modal run inside both, ended from its own loop.
+        cTestDialog modal(IDD_TEST, nullptr, WindowKindDialog, &manager);
+        modal.onInit = [](cTestDialog& d) { PostMessageA(d.m_hWnd, WM_APP, 0, 0); };
+        modal.onApp = [&](cTestDialog& d) {
+            EXPECT_TRUE(Disabled(inner.m_hWnd));
+            d.Close(1);
+        };
+        EXPECT_EQ(modal.DoModal(DialogDisableOthers), 1);
+        EXPECT_FALSE(Disabled(inner.m_hWnd));
+        EXPECT_TRUE(Disabled(other.m_hWnd)) << "still held by both modeless runs";
+        EXPECT_TRUE(Disabled(outer.m_hWnd)) << "still held by the inner run";
+
+        cTestDialog& first = c.outerEndsFirst ? outer : inner;
+        cTestDialog& second = c.outerEndsFirst ? inner : outer;
+        first.Close(0);
+        EXPECT_TRUE(Disabled(other.m_hWnd)) << "still held by the run that goes on";
+        EXPECT_FALSE(Disabled(second.m_hWnd));
+        second.Close(0);
+        EXPECT_FALSE(Disabled(other.m_hWnd));
+        EXPECT_TRUE(Disabled(off.m_hWnd)) << "disabled by its own owner before the runs";
+        PumpMessages(&manager);
+    }
+}
+
 TEST(Dialog, DeletingALiveModelessDialogThatIsNotListedReportsIt)
 {
     cWindowManager manager;

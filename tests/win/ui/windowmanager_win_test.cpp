@@ -97,7 +97,7 @@ TEST(WindowManager, WithNothingListedEveryMessagePasses)
     EXPECT_EQ(manager.PreTranslate(&m), 0);
 }
 
-TEST(WindowManager, EnableAllLeavesEveryListedWindowEnabled)
+TEST(WindowManager, AHoldGivesBackOnlyTheWindowsItTook)
 {
     cWindowManager manager;
     cTestDialog a(IDD_TEST, nullptr, WindowKindDialog, &manager);
@@ -105,11 +105,23 @@ TEST(WindowManager, EnableAllLeavesEveryListedWindowEnabled)
     a.Create(0, 1);
     b.Create(0, 1);
     b.Enable(0);
-    manager.EnableAll(0);
-    EXPECT_FALSE(IsWindowEnabled(a.m_hWnd));
-    manager.EnableAll(1);
+    {
+        cWindowHold disabled(eWindowHold::Disabled);
+        manager.HoldAll(disabled);
+        EXPECT_FALSE(IsWindowEnabled(a.m_hWnd));
+        disabled.GiveBack();
+    }
     EXPECT_TRUE(IsWindowEnabled(a.m_hWnd));
-    EXPECT_TRUE(IsWindowEnabled(b.m_hWnd));
+    EXPECT_FALSE(IsWindowEnabled(b.m_hWnd)) << "disabled before the hold, by its own owner";
+    b.Show(0);
+    {
+        cWindowHold hidden(eWindowHold::Hidden);
+        manager.HoldAll(hidden);
+        EXPECT_FALSE(IsWindowVisible(a.m_hWnd));
+    }
+    EXPECT_TRUE(IsWindowVisible(a.m_hWnd));
+    EXPECT_FALSE(IsWindowVisible(b.m_hWnd));
+    // The opener's own step aside and back shows every window.
     manager.ShowAll(0);
     EXPECT_FALSE(IsWindowVisible(a.m_hWnd));
     manager.ShowAll(1);

@@ -280,3 +280,31 @@ TEST_F(WorldMapPalettesTest, ListCommandsKeepOneToNinetyNineTemplates)
     EXPECT_EQ(WorldMapEdit.m_StampWidth, 0);
     DisarmModalActions();
 }
+
+// The event palette's data count holds the map as well: the author's click on
+// the map's close box meanwhile acts on nothing, so the map is not closed
+// (nor this palette deleted) under the dialog that runs from the palette.
+TEST_F(WorldMapPalettesTest, TheMapCannotBeClosedUnderTheEventPalettesDataCount)
+{
+    EventLayer();   // opening the event palette marks the map changed
+    Answer("no");
+    POINT closeBox = {};
+    ASSERT_TRUE(CaptionButtonPoint(wnd->m_hWnd, HTCLOSE, &closeBox));
+    bool seen = false;
+    WhenOpen("データ数", [&](HWND dlg) {
+        seen = true;
+        EXPECT_FALSE(IsWindowEnabled(wnd->m_hWnd)) << "the map is held while the dialog waits";
+        QueueClickOnHeldWindow(closeBox);
+        CloseWithKey(dlg, VK_ESCAPE);
+    });
+    Click(palette->m_hWnd, 11071);
+    DisarmModalActions();
+    Pump();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(Boxes(), "") << "no question of saving the map under the dialog";
+    ASSERT_EQ(MainWnd->m_lpWorldMapWnd, wnd);
+    EXPECT_TRUE(IsWindowVisible(wnd->m_hWnd));
+    EXPECT_TRUE(IsWindowEnabled(wnd->m_hWnd));
+    EXPECT_EQ(wnd->m_lpEventPalette, palette);
+    EXPECT_EQ(GetActiveWindow(), palette->m_hWnd);
+}

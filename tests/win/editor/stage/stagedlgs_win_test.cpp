@@ -8,6 +8,8 @@
 #include "data/projectfolder.h"
 #include "editor/stage/mainwnd_win.h"
 #include "editor/stage/mainwndrules.h"
+#include "editor/stage/mapgeometry.h"
+#include "editor/stage/palettewnd_win.h"
 #include "editor/stage/stagedlgids.h"
 #include "tests/support/recorder.h"
 #include "tests/win/authorchoice_win.h"
@@ -173,6 +175,50 @@ TEST_F(StageDlgsWinTest, AMissingTemplateKeepsTheOpenStageButRemembersWhatWasTyp
     }));
     EXPECT_EQ(EditConfig.m_TemplateStagePath, "data\\stg4\\Gone.stg4_693");
     EXPECT_EQ(Stage.m_nWidth, 30);
+}
+
+// A palette file that is not there: the progress window goes before the error
+// box, inside the new-stage run. While the box waits for its answer the
+// editor's windows stay held (the author's click on the map draws nothing);
+// once the run is over they are back.
+TEST_F(StageDlgsWinTest, WhileTheNewStagesErrorWaitsTheEditorsWindowsStayHeld)
+{
+    MakeStage();
+    EditConfig.m_Windows[WndCommonBlock].m_Shown = 1;
+    OpenWindows();
+    HWND main = MainWnd->m_hWnd;
+    HWND palette = MainWnd->m_lpCommonBlock->m_hWnd;
+    ASSERT_TRUE(IsWindowVisible(palette));
+    StageEdit.m_HeldBlocks[0].graphicNo = 5;
+    POINT cell = {2 * MapCellPixels + MapCellPixels / 2, 3 * MapCellPixels + MapCellPixels / 2};
+    ClientToScreen(GetDlgItem(main, MainWndCanvas), &cell);
+
+    // The boxes are shown for real.
+    SetEnvironmentVariableA(TestMessageLogVariable, nullptr);
+    Recorder().showMessages = true;
+    WhenOpen("新規作成の確認", [](HWND box) { CloseWithKey(box, VK_RETURN); });
+    bool seen = false;
+    WhenOpen("エラー", [&](HWND box) {
+        seen = true;
+        EXPECT_FALSE(IsWindowEnabled(main));
+        EXPECT_FALSE(IsWindowEnabled(palette));
+        QueueClickOnHeldWindow(cell);
+        CloseWithKey(box, VK_RETURN);
+    });
+    ASSERT_TRUE(RunDialog(NewStageCaption, CmdNewStage, [](HWND dialog) {
+        Choose(dialog, NewStagePaletteChoiceId, 3);
+        TypeOverAsAuthor(dialog, NewStagePalettePathId, "data\\plt4\\Gone.plt4");
+        ClickItem(dialog, StageDlgOkId);
+    }));
+    DisarmModalActions();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(Recorder().messages,
+              Strs{"エラー: ステージパレットファイル data\\plt4\\Gone.plt4 が見つかりません！"});
+    EXPECT_EQ(Stage.m_BlockLayer[Stage.CellIndex(2, 3)].graphicNo, 0) << "the click drew on the map";
+    EXPECT_EQ(StageEdit.UndoSteps(), 0);
+    EXPECT_EQ(MainWnd->m_hWnd, main);
+    EXPECT_TRUE(IsWindowEnabled(main));
+    EXPECT_TRUE(IsWindowEnabled(palette));
 }
 
 // Escape and Enter in the dropped wheel list shut the list or take its row;

@@ -81,11 +81,14 @@ protected:
         StageEdit.m_StagePath = StagePath;
         StageEdit.m_StageModified = 1;
     }
-    // F5 as the author presses it, through the accelerator table.
-    static void PressF5()
+    // F5 as the author presses it, through the accelerator table, in the
+    // main window or another editor window.
+    static void PressF5(HWND window = nullptr)
     {
-        SetForegroundWindow(MainWnd->m_hWnd);
-        SetFocus(MainWnd->m_hWnd);
+        if (!window)
+            window = MainWnd->m_hWnd;
+        SetForegroundWindow(window);
+        SetFocus(window);
         INPUT in[2] = {};
         in[0].type = in[1].type = INPUT_KEYBOARD;
         in[0].ki.wVk = in[1].ki.wVk = VK_F5;
@@ -189,34 +192,44 @@ TEST_F(TestPlayWinTest, F5SavesTheStageAndStartsTheGameOnceUntilItReportsTheEnd)
     EXPECT_EQ(BlockAt(5, 5), 9);
 }
 
-// The game ends while the double start's box is open over the main window:
-// the box keeps the author (or gets them back from the window that had
-// them), and the author's Enter closes it.
+// The game ends while the double start's box is open over the main window or
+// a palette: the box keeps the author (or gets them back from the window that
+// had them), the other editor windows stay held meanwhile, and the author's
+// Enter closes it.
 TEST_F(TestPlayWinTest, AGameEndingWhileABoxIsOpenLeavesTheAuthorAtTheBox)
 {
     struct sCase {
         const char* what;
         bool elsewhere;   // another window active when the game ends
-    } cases[] = {{"the box active", false}, {"another window active", true}};
+        bool palette;     // the box opened from the palette, which owns it
+    } cases[] = {{"the box active", false, false},
+                 {"another window active", true, false},
+                 {"the palette's box active", false, true},
+                 {"the palette's box, another window active", true, true}};
     for (const sCase& c : cases) {
         SCOPED_TRACE(c.what);
         Recorder().messages.clear();
         Recorder().showMessages = false;
         MakeSavedStage();
+        EditConfig.m_Windows[WndCommonBlock].m_Shown = c.palette ? 1 : 0;
         OpenWindows();
-        PressF5();
+        HWND from = c.palette ? MainWnd->m_lpCommonBlock->m_hWnd : MainWnd->m_hWnd;
+        ASSERT_TRUE(IsWindowVisible(from));
+        PressF5(from);
         HWND game = AwaitGame();
         ASSERT_NE(game, nullptr);
 
-        // The box is shown for real, owned by the main window as the author
-        // sees it.
+        // The box is shown for real, owned by the window the author pressed
+        // F5 in, as the author sees it.
         SetEnvironmentVariableA(TestMessageLogVariable, nullptr);
         Recorder().showMessages = true;
         Recorder().fakeTime += TestPlayRepeatMs;
         bool ran = false;
         WhenOpen("エラー", [&](HWND box) {
             ran = true;
+            EXPECT_EQ(GetWindow(box, GW_OWNER), from);
             EXPECT_FALSE(IsWindowEnabled(MainWnd->m_hWnd)) << "the box holds the author";
+            EXPECT_FALSE(IsWindowEnabled(from));
             HWND other = nullptr;
             if (c.elsewhere) {
                 other = CreateWindowExA(0, "STATIC", "elsewhere", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 700, 600,
@@ -227,15 +240,17 @@ TEST_F(TestPlayWinTest, AGameEndingWhileABoxIsOpenLeavesTheAuthorAtTheBox)
             PostMessageA(game, WM_CLOSE, 0, 0);
             EXPECT_TRUE(AwaitEnd());
             EXPECT_EQ(GetActiveWindow(), box) << "the author is not at the box";
+            EXPECT_FALSE(IsWindowEnabled(MainWnd->m_hWnd)) << "the box still holds the author";
             if (other)
                 DestroyWindow(other);
             CloseWithKey(box, VK_RETURN);
         });
-        PressF5();
+        PressF5(from);
         EXPECT_TRUE(ran);
         EXPECT_EQ(Recorder().messages, Strs{DoubleStart});
         EXPECT_TRUE(MainShownAndEnabled());
-        EXPECT_EQ(GetActiveWindow(), MainWnd->m_hWnd);
+        EXPECT_TRUE(IsWindowEnabled(from));
+        EXPECT_EQ(GetActiveWindow(), from);
         EXPECT_EQ(TestPlayRunning, 0);
         TearDown();
         SetUp();
