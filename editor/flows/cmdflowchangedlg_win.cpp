@@ -1,5 +1,6 @@
 #include "editor/flows/cmdflowchangedlg_win.h"
 
+#include "base/windowhold_win.h"
 #include "data/cmdnames.h"
 #include "data/edcommand.h"
 #include "data/edflow.h"
@@ -11,21 +12,22 @@
 
 namespace {
 
-// Ends the nested edit and gives the dialog back its input on every way out.
+// Ends the nested edit and gives the dialog back on every way out: the
+// dialog waits, held disabled, while the nested flow page runs over it.
 class cNestedEditGuard {
 public:
-    cNestedEditGuard(cWindow& dialog, sNestedFlowEdit& nested) : m_Dialog(dialog), m_Nested(nested) {}
+    cNestedEditGuard(cWindow& dialog, sNestedFlowEdit& nested) : m_Nested(nested) { m_Held.Take(dialog.m_hWnd); }
     ~cNestedEditGuard()
     {
         m_Nested.flows = nullptr;
-        m_Dialog.Enable(1);
+        m_Held.GiveBack();
     }
     cNestedEditGuard(const cNestedEditGuard&) = delete;
     cNestedEditGuard& operator=(const cNestedEditGuard&) = delete;
 
 private:
-    cWindow& m_Dialog;
     sNestedFlowEdit& m_Nested;
+    cWindowHold m_Held{ eWindowHold::Disabled };
 };
 
 }
@@ -82,6 +84,5 @@ void cCmdFlowChangeDlg::EditFlows()
     cNestedEditGuard guard(*this, entry.nested);
     if (flows.empty())
         flows.push_back(cEdFlow());
-    Enable(0);
     RunNestedFlowPage(this, m_lpWndMgr, entry);
 }

@@ -141,15 +141,6 @@ void cWorldMapWnd::ShowAll(int flag)
             ShowWindow(w->m_hWnd, show);
 }
 
-void cWorldMapWnd::EnableAll(int flag)
-{
-    Enable(flag);
-    if (m_lpChipPalette)
-        m_lpChipPalette->Enable(flag);
-    if (m_lpEventPalette)
-        m_lpEventPalette->Enable(flag);
-}
-
 void cWorldMapWnd::DeletePalettes()
 {
     DeleteAndNull(m_lpChipPalette);
@@ -393,18 +384,11 @@ void cWorldMapWnd::RunSettings()
         OutOfMemory();
         return;
     }
-    // The map and its palettes step aside while the settings run, and are
-    // back before the dialog goes, so the map takes the activation again.
-    m_lpSettingDlg->SetOpenerSteps(
-        [this] {
-            EnableAll(0);
-            Hide();
-        },
-        [this] {
-            EnableAll(1);
-            Show();
-        });
-    if (m_lpSettingDlg->DoModal(DialogKeepOthers)) {
+    // The map and its palettes step aside (hidden) while the settings run,
+    // held disabled by the run as every other window is, and are back
+    // before the dialog goes, so the map takes the activation again.
+    m_lpSettingDlg->SetOpenerSteps([this] { Hide(); }, [this] { Show(); });
+    if (m_lpSettingDlg->DoModal(DialogDisableOthers)) {
         WorldMap.Normalize();
         WorldMapEdit.m_EventAtCursor = nullptr;
         SendMessageA(m_hWnd, WM_SIZE, 0, 0);

@@ -29,7 +29,6 @@ public:
     // Shows or hides the world-map window with its palette windows.
     void Show() { ShowAll(1); }
     void Hide() { ShowAll(0); }
-    void EnableAll(int flag);
 
     // The undo point of an edit: the redo snapshots go.
     void PushUndo();
