@@ -497,6 +497,36 @@ TEST_F(MainWndTest, StageSettingsResizeTheStageAndGiveTheUndoBuffersBackEmpty)
     EXPECT_TRUE(Visible(MainWnd));
 }
 
+// The size is changed under a progress window that holds the others while it
+// runs: once it has gone, what the sheet took (the main window and the
+// palettes, hidden and disabled) is still away until the sheet closes.
+TEST_F(MainWndTest, AResizeAppliedInTheStageSettingsLeavesTheEditorAwayUntilTheyClose)
+{
+    MakeStage(20, 15, 1, 1);
+    OpenWindows();
+    Command(CmdStageSettings);
+    ASSERT_TRUE(MainWnd->m_lpStageSettingsWnd);
+    HWND sheet = MainWnd->m_lpStageSettingsWnd->m_hSheet;
+    HWND basic = MainWnd->m_lpStageSettingsWnd->m_Pages[0]->m_hWnd;
+    const HWND editor[] = {MainWnd->m_hWnd, MainWnd->m_lpCommonBlock->m_hWnd, MainWnd->m_lpStageBlock->m_hWnd};
+    TypeOverAsAuthor(basic, 11210, "40");
+    ClickSheetButton(sheet, PSBTN_APPLYNOW);
+    Settle();
+    ASSERT_EQ(Stage.m_nWidth, 40);
+    ASSERT_TRUE(IsWindow(sheet));
+    EXPECT_TRUE(IsWindowEnabled(sheet));
+    for (HWND w : editor) {
+        EXPECT_FALSE(IsWindowEnabled(w));
+        EXPECT_FALSE(IsWindowVisible(w));
+    }
+    ClickSheetButton(sheet, PSBTN_OK);
+    Settle();
+    EXPECT_FALSE(IsWindow(sheet));
+    EXPECT_TRUE(IsWindowEnabled(MainWnd->m_hWnd));
+    EXPECT_TRUE(Visible(MainWnd));
+    EXPECT_TRUE(IsWindowEnabled(MainWnd->m_lpStageBlock->m_hWnd));
+}
+
 TEST_F(MainWndTest, ModalDialogsOfTheCommandsCloseWithEscapeWithoutChangingTheStage)
 {
     MakeStage(20, 15, 1, 1);
