@@ -392,11 +392,29 @@ bool QueueCaptionButton(HWND window, int hit)
     return true;
 }
 
-bool QueueClickOnHeldWindow(POINT screen, bool right)
+bool QueueClickOnHeldWindow(HWND window, POINT screen, bool right)
 {
+    // WindowFromPoint passes over a disabled window; the author sees the
+    // uppermost shown top-level window there, so that one must be the
+    // window's own.
+    std::string why;
+    RECT r = {};
     const RECT desk = { 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN) };
-    if (!PtInRect(&desk, screen)) {
-        ADD_FAILURE() << "the point (" << screen.x << "," << screen.y << ") lies outside the screen";
+    if (!window || !IsWindowVisible(window))
+        why = "it is not shown";
+    else if (!PtInRect(&desk, screen))
+        why = "the point lies outside the screen";
+    else if (!GetWindowRect(window, &r) || !PtInRect(&r, screen))
+        why = "the point lies outside it";
+    const HWND root = GetAncestor(window, GA_ROOT);
+    for (HWND w = GetTopWindow(nullptr); why.empty() && w && w != root; w = GetWindow(w, GW_HWNDNEXT)) {
+        RECT wr;
+        if (IsWindowVisible(w) && GetWindowRect(w, &wr) && PtInRect(&wr, screen))
+            why = "it is covered where the hand goes by \"" + WindowText(w) + "\"";
+    }
+    if (!why.empty()) {
+        ADD_FAILURE() << "an author cannot click " << DescribeControl(window) << " at (" << screen.x << ","
+                      << screen.y << "): " << why;
         return false;
     }
     std::vector<INPUT> inputs = { MoveInput(screen),

@@ -70,10 +70,11 @@ bool QueueSpinArrow(HWND spin, bool up);
 bool QueueCaptionButton(HWND window, int hit);
 // Where the caption button lies on the screen, or false when it shows none.
 bool CaptionButtonPoint(HWND window, int hit, POINT* screen);
-// A click of the hand at a screen point whatever lies there, a window held
-// disabled included (a box or a dialog waits for its answer): for claims
-// that such a click acts on nothing. Fails only off the screen.
-bool QueueClickOnHeldWindow(POINT screen, bool right = false);
+// A click of the hand at a screen point of a window held disabled (a box or
+// a dialog waits for its answer): for claims that such a click acts on
+// nothing. Fails unless the window is shown there, on the screen and
+// uncovered.
+bool QueueClickOnHeldWindow(HWND window, POINT screen, bool right = false);
 // Wheel turns (120 a notch, negative towards the author) with the cursor at
 // the window's centre; the wheel message goes where the system sends it.
 bool QueueWheel(HWND window, int delta);

@@ -294,7 +294,7 @@ TEST_F(WorldMapPalettesTest, TheMapCannotBeClosedUnderTheEventPalettesDataCount)
     WhenOpen("データ数", [&](HWND dlg) {
         seen = true;
         EXPECT_FALSE(IsWindowEnabled(wnd->m_hWnd)) << "the map is held while the dialog waits";
-        QueueClickOnHeldWindow(closeBox);
+        QueueClickOnHeldWindow(wnd->m_hWnd, closeBox);
         CloseWithKey(dlg, VK_ESCAPE);
     });
     Click(palette->m_hWnd, 11071);

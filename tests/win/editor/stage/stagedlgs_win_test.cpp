@@ -190,7 +190,8 @@ TEST_F(StageDlgsWinTest, WhileTheNewStagesErrorWaitsTheEditorsWindowsStayHeld)
     HWND palette = MainWnd->m_lpCommonBlock->m_hWnd;
     ASSERT_TRUE(IsWindowVisible(palette));
     StageEdit.m_HeldBlocks[0].graphicNo = 5;
-    POINT cell = {2 * MapCellPixels + MapCellPixels / 2, 3 * MapCellPixels + MapCellPixels / 2};
+    // A cell at the map's left edge, beside the dialog and its box.
+    POINT cell = {MapCellPixels / 2, 3 * MapCellPixels + MapCellPixels / 2};
     ClientToScreen(GetDlgItem(main, MainWndCanvas), &cell);
 
     // The boxes are shown for real.
@@ -202,7 +203,7 @@ TEST_F(StageDlgsWinTest, WhileTheNewStagesErrorWaitsTheEditorsWindowsStayHeld)
         seen = true;
         EXPECT_FALSE(IsWindowEnabled(main));
         EXPECT_FALSE(IsWindowEnabled(palette));
-        QueueClickOnHeldWindow(cell);
+        QueueClickOnHeldWindow(main, cell);
         CloseWithKey(box, VK_RETURN);
     });
     ASSERT_TRUE(RunDialog(NewStageCaption, CmdNewStage, [](HWND dialog) {
@@ -214,7 +215,7 @@ TEST_F(StageDlgsWinTest, WhileTheNewStagesErrorWaitsTheEditorsWindowsStayHeld)
     EXPECT_TRUE(seen);
     EXPECT_EQ(Recorder().messages,
               Strs{"エラー: ステージパレットファイル data\\plt4\\Gone.plt4 が見つかりません！"});
-    EXPECT_EQ(Stage.m_BlockLayer[Stage.CellIndex(2, 3)].graphicNo, 0) << "the click drew on the map";
+    EXPECT_EQ(Stage.m_BlockLayer[Stage.CellIndex(0, 3)].graphicNo, 0) << "the click drew on the map";
     EXPECT_EQ(StageEdit.UndoSteps(), 0);
     EXPECT_EQ(MainWnd->m_hWnd, main);
     EXPECT_TRUE(IsWindowEnabled(main));
