@@ -4,7 +4,7 @@
 // back only when the last hold on it is released, and only when one of the
 // holds took it; a window that was already away when the holds began stays
 // as its own owner left it.
-#include <cstddef>
+#include <algorithm>
 #include <vector>
 
 template <class Key>
@@ -15,11 +15,9 @@ public:
     // takes it away now.
     bool Take(Key key, bool present)
     {
-        sEntry* e = Find(key);
-        if (!e) {
-            m_Entries.push_back(sEntry{ key, 0, false });
-            e = &m_Entries.back();
-        }
+        auto e = Find(key);
+        if (e == m_Entries.end())
+            e = m_Entries.insert(e, sEntry{ key, 0, false });
         ++e->holds;
         if (present)
             e->took = true;
@@ -30,25 +28,18 @@ public:
     // the last hold is gone and a hold took it.
     bool Release(Key key)
     {
-        for (size_t i = 0; i < m_Entries.size(); ++i) {
-            sEntry& e = m_Entries[i];
-            if (!(e.key == key))
-                continue;
-            if (--e.holds > 0)
-                return false;
-            const bool back = e.took;
-            m_Entries.erase(m_Entries.begin() + static_cast<std::ptrdiff_t>(i));
-            return back;
-        }
-        return false;
+        const auto e = Find(key);
+        if (e == m_Entries.end() || --e->holds > 0)
+            return false;
+        const bool back = e->took;
+        m_Entries.erase(e);
+        return back;
     }
 
     int Holds(Key key) const
     {
-        for (const sEntry& e : m_Entries)
-            if (e.key == key)
-                return e.holds;
-        return 0;
+        const auto e = std::find_if(m_Entries.begin(), m_Entries.end(), [&](const sEntry& x) { return x.key == key; });
+        return e == m_Entries.end() ? 0 : e->holds;
     }
 
 private:
@@ -58,12 +49,9 @@ private:
         bool took;
     };
 
-    sEntry* Find(Key key)
+    typename std::vector<sEntry>::iterator Find(Key key)
     {
-        for (sEntry& e : m_Entries)
-            if (e.key == key)
-                return &e;
-        return nullptr;
+        return std::find_if(m_Entries.begin(), m_Entries.end(), [&](const sEntry& e) { return e.key == key; });
     }
 
     std::vector<sEntry> m_Entries;

@@ -86,11 +86,6 @@ void cWindowHold::GiveBack()
     }
 }
 
-int WindowHolds(HWND window, eWindowHold kind)
-{
-    return Counts(kind).Holds(window);
-}
-
 void HoldThreadWindows(cWindowHold& hold, HWND except)
 {
     sThreadWindows t = { &hold, except ? GetAncestor(except, GA_ROOT) : nullptr };

@@ -21,15 +21,11 @@ public:
     void Take(HWND window);
     // Releases every hold of this run, the last taken first.
     void GiveBack();
-    const std::vector<HWND>& Windows() const { return m_Held; }
 
 private:
     eWindowHold m_Kind;
     std::vector<HWND> m_Held;
 };
-
-// How many runs hold the window now.
-int WindowHolds(HWND window, eWindowHold kind);
 
 // Holds every enabled, shown top-level window of this thread but the one
 // that owns `except` (a box's owner, which the box disables itself and

@@ -18,8 +18,7 @@ void cOthersAway::Take(cWindowManager* manager, int flags)
 {
     // A run of the same object that did not end through GiveBack (its window
     // destroyed under it) gives back first.
-    GiveBack();
-    m_hReturnTo = nullptr;
+    Abandon();
     m_Manager = manager;
     m_Flags = manager ? flags & (DialogHideOthers | DialogDisableOthers) : 0;
     // A run that takes nothing leaves the activation to Windows.
