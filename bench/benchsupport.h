@@ -20,6 +20,10 @@
 // is more than one sample: each repetition is a run of its own, and the
 // report adds their mean, median and spread.
 constexpr int FewIterationsRepeats = 5;
+// Iterations of each repetition of a benchmark whose minimum time would hold
+// only one or two (an iteration of a second or more): each repetition's
+// figures are then the mean of this many samples, not one sample.
+constexpr int SlowIterationSamples = 6;
 
 inline double Seconds(std::chrono::steady_clock::time_point since)
 {

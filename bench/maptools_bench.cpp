@@ -137,13 +137,11 @@ void BM_WholeLayer(benchmark::State& state)
     std::vector<cEdBlock> blocks(layer == 0 ? cells : 0);
     std::vector<cEdChara> charas(layer == 1 ? cells : 0);
     double edit = 0, copy = 0;
-    int64_t editBytes = 0;
     for (auto _ : state) {
         s.m_BlockLayer.Reset(s.m_nPitch * s.m_nHeight);
         s.m_CharaLayer.Reset(s.m_nPitch * s.m_nHeight);
         rig.host.edit.ResetUndo();
         rig.host.edit.AllocUndo(3, s.m_nPitch, s.m_nHeight);
-        const int64_t before = g_LiveBytes;
         auto t0 = std::chrono::steady_clock::now();
         if (Edit == Fill) {
             rig.map.FloodFill(Side / 2, Side / 2);
@@ -155,7 +153,6 @@ void BM_WholeLayer(benchmark::State& state)
             rig.map.DrawRect();
         }
         edit += Seconds(t0);
-        editBytes = g_LiveBytes - before;
         copy += layer == 0 ? CopyRecords(rig.host.edit.m_HeldBlocks[0], blocks)
                            : CopyRecords(rig.host.edit.m_HeldCharas[0], charas);
     }
@@ -163,13 +160,23 @@ void BM_WholeLayer(benchmark::State& state)
                                  : s.m_CharaLayer[s.CellIndex(Side - 1, Side - 1)].graphicNo != 0;
     if (!full)
         state.SkipWithError("the edit did not reach the far corner");
+    // What the filled layer takes over the empty layer it replaced, the
+    // undo snapshot (which holds the empty one) dropped first: the edit's
+    // own count of bytes would net the storage its snapshot moved or freed.
+    rig.host.edit.ResetUndo();
+    const int64_t filled = g_LiveBytes;
+    if (layer == 0)
+        s.m_BlockLayer.Reset(s.m_nPitch * s.m_nHeight);
+    else
+        s.m_CharaLayer.Reset(s.m_nPitch * s.m_nHeight);
+    const int64_t layerBytes = filled - g_LiveBytes;
     const double n = static_cast<double>(state.iterations());
     state.counters["edit_ms"] = edit * 1e3 / n;
     state.counters["record_copy_ms"] = copy * 1e3 / n;
     state.counters["edit_to_copy"] = edit / copy;
     state.counters["frame_share"] = edit * 1e3 / n / FrameMs;
     state.counters["aim_share"] = edit * 1e3 / n / AimMs;
-    state.counters["edit_MB"] = static_cast<double>(editBytes) / (1 << 20);
+    state.counters["layer_bytes"] = static_cast<double>(layerBytes);
     state.counters["copies_MB"] = static_cast<double>(layer == 0 ? CopyBytes(rig.host.edit.m_HeldBlocks[0], cells)
                                                                  : CopyBytes(rig.host.edit.m_HeldCharas[0], cells)) /
                                   (1 << 20);
@@ -272,7 +279,7 @@ BENCHMARK(BM_RectangleWholeLayer)->Arg(0)->Arg(1)->MinTime(MinSeconds)->Unit(ben
 BENCHMARK(BM_RectangleFullUndo)
     ->Arg(0)
     ->Arg(1)
-    ->MinTime(MinSeconds)
+    ->Iterations(SlowIterationSamples)
     ->Repetitions(FewIterationsRepeats)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Line200)->MinTime(MinSeconds)->Unit(benchmark::kMicrosecond);

@@ -484,7 +484,10 @@ BENCHMARK(BM_StageSave)
     ->Repetitions(FewIterationsRepeats)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StageLoad)->Arg(64)->Arg(128)->Arg(256)->Arg(512)->MinTime(MinSeconds)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StageFirstLoad)->MinTime(MinSeconds)->Repetitions(FewIterationsRepeats)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StageFirstLoad)
+    ->Iterations(SlowIterationSamples)
+    ->Repetitions(FewIterationsRepeats)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StageLoadThreaded)->MinTime(MinSeconds)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StagePeakResident)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StageBytesPerCell)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -7,7 +7,7 @@
 //   and one entry of each list changed before each of them, as an entry
 //   window changes it (the aim: within 10x the push of the first case,
 //   timed in the same benchmark as the first case times it, in rounds of
-//   its own after theirs). The cells are drawn as the drawing tools draw
+//   its own in turn with theirs). The cells are drawn as the drawing tools draw
 //   them, every row with one of seven entries whose record its cells share;
 //   a second case gives every cell a record of its own, as a stage that was
 //   edited cell by cell has them. Their own push, which drops the oldest
@@ -228,10 +228,11 @@ void BM_UndoPushUndoRedo(benchmark::State& state)
 // Arg 0: cells drawn with shared records; 1: every cell its own record.
 // The push of BM_UndoPushUndoRedo that the aim holds the undo and redo
 // against is timed here too, on a stage of its own, as that benchmark times
-// it: in rounds of its own after the inheriting ones, as many, once the
-// inheriting stage's release has ended. Timed in turn with the inheriting
-// undo and redo it took 2.6 to 4 times as long, after their walks over the
-// whole stage and the copy of the pointers.
+// it, in turn with the inheriting rounds so that on a busy machine both
+// sample the same moments: after each inheriting round, once the thread
+// freeing what its push dropped has ended, an untimed round of the plain
+// stage brings that stage back into the caches the inheriting walks over the
+// whole stage took, then its timed round follows.
 void BM_UndoInheritingCells(benchmark::State& state)
 {
     cUndoRig rig(state.range(0) ? eCells::OwnInherit : eCells::Drawn);
@@ -239,24 +240,27 @@ void BM_UndoInheritingCells(benchmark::State& state)
     if (rig.edit.m_UndoCount != Snapshots || plainRig.edit.m_UndoCount != Snapshots)
         state.SkipWithError("the undo buffer is not full");
     cPointerCopy plain(&rig);
-    sPushRounds rounds;
+    cPointerCopy plainCopy(&plainRig);
+    sPushRounds rounds, warmUp, plainRounds;
+    const int32_t threadReleases = rig.edit.ThreadReleases();
     int n = 0;
-    for (auto _ : state)
+    for (auto _ : state) {
         rounds.Round(rig, plain, [&] { rig.ChangeEntry(++n); });
+        rig.edit.WaitForRelease();
+        warmUp.Round(plainRig, plainCopy);
+        plainRounds.Round(plainRig, plainCopy);
+    }
     const std::string followed = rig.host.stage.m_BlockLayer[rig.host.stage.CellIndex(0, 0)].name;
     if (followed != (n % 2 ? "odd" : "even"))
         state.SkipWithError("the redone cells do not follow the changed entry");
-    // The buffers go, waiting for the thread that frees what the last push dropped.
-    rig.edit.ResetUndo();
-    sPushRounds warmUp, plainRounds;
-    warmUp.Round(plainRig, plain);
-    for (int64_t i = 0; i < state.iterations(); ++i)
-        plainRounds.Round(plainRig, plain);
+    const double iterations = static_cast<double>(state.iterations());
     rounds.Counters(state);
     state.counters["undo_to_copy"] = rounds.undo / rounds.copy;
-    state.counters["plain_push_us"] = plainRounds.push * 1e6 / static_cast<double>(state.iterations());
+    state.counters["plain_push_us"] = plainRounds.push * 1e6 / iterations;
     state.counters["undo_to_plain_push"] = rounds.undo / plainRounds.push;
     state.counters["redo_to_plain_push"] = rounds.redo / plainRounds.push;
+    // The share of the inheriting pushes whose dropped snapshot was freed on a thread.
+    state.counters["thread_releases"] = (rig.edit.ThreadReleases() - threadReleases) / iterations;
 }
 
 // Arg 0: one cell changed between snapshots; 1: every layer replaced.

@@ -117,6 +117,8 @@ public:
     void PushUndo(int32_t layerMask);
     // The releases of dropped snapshots run on a thread so far.
     int32_t ThreadReleases() const { return m_Release.ThreadReleases(); }
+    // Returns once the thread freeing dropped snapshots, if one runs, has ended.
+    void WaitForRelease() { m_Release.Wait(); }
     // The newest undo (redo) snapshot goes back into the stage, the layers
     // it replaces becoming the newest redo (undo) snapshot.
     void Undo();
