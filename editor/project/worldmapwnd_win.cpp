@@ -477,12 +477,16 @@ void cWorldMapWnd::OpenPopup()
 
 void cWorldMapWnd::OfferPopup()
 {
-    if (WorldMapEdit.m_EditLayer != 1 || !RightClickForPopup())
+    if (WorldMapEdit.m_EditLayer != 1)
         return;
-    // One release opens one menu: a later message outside the canvas leaves
-    // the mouse state as it is.
+    // The release is this message, even when a message sent while it was
+    // fetched (the hit test, the cursor shape) already saw the button up.
+    m_Mouse.rReleased = 1;
+    const int opens = RightClickForPopup();
+    // One release opens one menu.
     m_Mouse.rReleased = 0;
-    OpenPopup();
+    if (opens)
+        OpenPopup();
 }
 
 void cWorldMapWnd::OnIdle()

@@ -73,7 +73,8 @@ private:
     void PlaceEvent(int32_t x, int32_t y);
     void CopyDrag(UINT msg);
     void OnPopupCommand(uint16_t id);
-    // The event layer's menu, once for each right release that may open it.
+    // The event layer's menu at a right release over the canvas, when the
+    // window's right-click test lets it open.
     void OfferPopup();
     void OpenPopup();
     // The event dialog on an event, the other windows disabled; 1 for OK,

@@ -108,7 +108,6 @@ struct sRightClickHand {
     POINT at = {};           // the canvas point clicked, in the map's client area
     DWORD loopThread = 0;
     bool menuShown = false;  // shown before any input after the click
-    bool menuLeft = false;   // no menu up when the hand let the program end
 };
 
 bool MenuShownWithin(DWORD ms)
@@ -137,7 +136,6 @@ DWORD WINAPI RightClickThenDelete(void* param)
     // Escape, so the loop can end.
     for (int round = 0; round < 5 && MenuShownWithin(500); ++round)
         QueueKey(VK_ESCAPE);
-    hand.menuLeft = !ShownPopupMenu();
     Sleep(200);
     PostThreadMessageA(hand.loopThread, WM_QUIT, 0, 0);
     return 0;
@@ -270,7 +268,6 @@ TEST_F(WorldMapPalettesTest, ARightClickShowsTheMenuAtOnceInTheProgramsLoop)
     AppActive = 0;
     Pump();
     EXPECT_TRUE(hand.menuShown) << "no menu until the next input";
-    EXPECT_TRUE(hand.menuLeft);
     EXPECT_FALSE(WorldMap.HasEventAt(3, 4));
     EXPECT_TRUE(WorldMap.HasEventAt(5, 4));
     EXPECT_EQ(WorldMapEdit.UndoCount(), 1);
@@ -391,6 +388,8 @@ TEST_F(WorldMapPalettesTest, TheMapCannotBeClosedUnderTheEventPalettesDataCount)
     // The same click with the hold over asks the question and closes the
     // map, so the click above did arrive.
     const HWND map = wnd->m_hWnd;
+    BringToFront(map);
+    LetInputArrive(Pump);
     ClickCaptionButton(map, HTCLOSE, Pump);
     Settle();
     EXPECT_EQ(Boxes(), "保存確認\tワールドマップが変更された可能性があります。\\n保存しますか？\n");

@@ -285,13 +285,13 @@ TEST_F(WorldMapSettingTest, AfterTheSettingsCloseTheWorldMapTakesTheKeys)
 // load; the map keeps the path and the flag as the author gave them.
 TEST_F(WorldMapSettingTest, ABackgroundThatCannotBeReadIsReportedOnce)
 {
-    Answer("yes");
+    Recorder().messages.clear();
     RunSettings([](HWND dlg) {
         ::Click(GetDlgItem(dlg, 1035));
         TypeOverAsAuthor(dlg, 1255, "bmp\\none.bmp");
         ClickItem(dlg, SettingOkId);
     });
-    EXPECT_EQ(Boxes(), "エラー\tbmp\\none.bmp が読み込めません！\n");
+    EXPECT_EQ(Recorder().messages, std::vector<std::string>{"エラー: bmp\\none.bmp が読み込めません！"});
     EXPECT_EQ(WorldMap.m_sBgFile, "bmp\\none.bmp");
     EXPECT_EQ(WorldMap.m_nBgImage, 1);
     EXPECT_TRUE(IsWindowVisible(wnd->m_hWnd));
