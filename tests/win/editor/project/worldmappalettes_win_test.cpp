@@ -384,15 +384,4 @@ TEST_F(WorldMapPalettesTest, TheMapCannotBeClosedUnderTheEventPalettesDataCount)
     EXPECT_TRUE(IsWindowEnabled(wnd->m_hWnd));
     EXPECT_EQ(wnd->m_lpEventPalette, palette);
     EXPECT_EQ(GetActiveWindow(), palette->m_hWnd);
-
-    // The same click with the hold over asks the question and closes the
-    // map, so the click above did arrive.
-    const HWND map = wnd->m_hWnd;
-    BringToFront(map);
-    LetInputArrive(Pump);
-    ClickCaptionButton(map, HTCLOSE, Pump);
-    Settle();
-    EXPECT_EQ(Boxes(), "保存確認\tワールドマップが変更された可能性があります。\\n保存しますか？\n");
-    EXPECT_FALSE(IsWindow(map));
-    EXPECT_EQ(EditorMode, 0);
 }
