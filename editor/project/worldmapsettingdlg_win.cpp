@@ -2,7 +2,6 @@
 
 #include "app/appobjects_win.h"
 #include "app/projectload.h"
-#include "base/messagebox.h"
 #include "base/pathutil.h"
 #include "base/strutil.h"
 #include "editor/project/worldmapids.h"
@@ -116,10 +115,8 @@ void cWorldMapSettingDlg::OnOk()
     if (!WorldMap.m_sBgFile.empty()) {
         SurfaceDesc& desc = TileSheetTable[SheetWorldBack];
         CopyToBuffer(desc.path, sizeof desc.path, WorldMap.m_sBgFile.c_str());
-        cSurface& sheet = TileSurfaces[SheetWorldBack];
-        sheet.DeleteDib();
-        if (!sheet.LoadDesc(desc))
-            ShowErrorBox(Format(SheetUnreadableText, desc.path));
+        // A picture that cannot be read is named by its load, once.
+        TileSurfaces[SheetWorldBack].LoadDesc(desc);
     }
     if (m_lpParentWnd && m_lpParentWnd->m_hWnd)
         SendMessageA(m_lpParentWnd->m_hWnd, WM_SIZE, 0, 0);

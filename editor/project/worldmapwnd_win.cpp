@@ -475,13 +475,22 @@ void cWorldMapWnd::OpenPopup()
     PopupMenu(menu);
 }
 
+void cWorldMapWnd::OfferPopup()
+{
+    if (WorldMapEdit.m_EditLayer != 1)
+        return;
+    // The release is this message, even when a message sent while it was
+    // fetched (the hit test, the cursor shape) already saw the button up.
+    m_Mouse.rReleased = 1;
+    const int opens = RightClickForPopup();
+    // One release opens one menu.
+    m_Mouse.rReleased = 0;
+    if (opens)
+        OpenPopup();
+}
+
 void cWorldMapWnd::OnIdle()
 {
-    if (m_PopupPending) {
-        m_PopupPending = false;
-        OpenPopup();
-        return;
-    }
     if (!WorldMapEdit.m_Dragging || !m_Initialised)
         return;
     // A right-drag that left the canvas: the view follows the mouse.
@@ -520,8 +529,6 @@ void cWorldMapWnd::OnMouse(UINT msg, WPARAM wParam, LPARAM lParam)
     Pen(msg, LeftHeld(wParam) || msg == WM_LBUTTONDOWN);
     if (WorldMapEdit.m_EditLayer == 0)
         CopyDrag(msg);
-    else if (msg == WM_RBUTTONUP)
-        m_PopupPending = true;
     if (press)
         SetFocus(m_hWnd);
 }
@@ -646,6 +653,11 @@ int cWorldMapWnd::ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return result;
     }
     OnPaint();
+    // The menu opens at the release on the canvas itself: the idle tick
+    // waits for the next message before it runs, and for an author that is
+    // the next input. A release over the bars or the caption opens none.
+    if (msg == WM_RBUTTONUP)
+        OfferPopup();
     return 1;
 }
 

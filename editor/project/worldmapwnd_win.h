@@ -73,6 +73,9 @@ private:
     void PlaceEvent(int32_t x, int32_t y);
     void CopyDrag(UINT msg);
     void OnPopupCommand(uint16_t id);
+    // The event layer's menu at a right release over the canvas, when the
+    // window's right-click test lets it open.
+    void OfferPopup();
     void OpenPopup();
     // The event dialog on an event, the other windows disabled; 1 for OK,
     // which has taken the undo point.
@@ -89,6 +92,5 @@ private:
     // Set while a right-drag copy is pending and the button went outside.
     int32_t m_MouseX = 0;
     int32_t m_MouseY = 0;
-    bool m_PopupPending = false;
 };
 

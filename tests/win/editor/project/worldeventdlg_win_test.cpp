@@ -155,6 +155,25 @@ TEST_F(WorldEventDlgTest, PagesStayBetweenOneAndNinetyNine)
     EXPECT_EQ(WorldMap.m_PaletteEvents[0].m_Pages.Count(), 1);
 }
 
+// ワールド…をクリアする takes a world up to 999; a number beyond gives 999.
+TEST_F(WorldEventDlgTest, TheWorldToClearGoesUpToNineHundredNinetyNine)
+{
+    struct sCase {
+        const char* typed;
+        int32_t kept;
+    } const cases[] = {{"999", 999}, {"1000", 999}};
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        OnTemplate([&c](HWND dlg) {
+            TypeOverAsAuthor(dlg, 1242, c.typed);
+            PressKey(VK_TAB);
+            EXPECT_EQ(GetDlgItemInt(dlg, 1242, nullptr, TRUE), static_cast<UINT>(c.kept));
+            ClickItem(dlg, 1000);
+        });
+        EXPECT_EQ(WorldMap.m_PaletteEvents[0].m_Pages[0].m_nAppearAfterWorld, c.kept);
+    }
+}
+
 // A road has no world number; back to a world the controls are live again
 // with the number still 0.
 TEST_F(WorldEventDlgTest, RoadPageReadsWorldNumberZero)

@@ -52,12 +52,12 @@ protected:
         if (QueueClickAt(chips->m_hWnd, POINT{c.x + column * 32 + 3, c.y + row * 32 + 3}))
             LetInputArrive(Pump);
     }
-    // A right click at a cell opens the popup menu; while it is up the mouse
-    // goes over another cell and then to the item, which it clicks.
+    // A right click at a cell opens the popup menu at its release; while it
+    // is up the mouse goes over another cell and then to the item, which it
+    // clicks.
     void PopupCommand(int x, int y, int movedX, int movedY, unsigned id)
     {
         Mouse(WM_RBUTTONDOWN, x, y, MK_RBUTTON);
-        Mouse(WM_RBUTTONUP, x, y, 0);
         bool opened = false;
         const sCanvas& c = wnd->Canvas();
         const POINT moved = {c.x + movedX * 32 + 5, c.y + movedY * 32 + 5};
@@ -66,7 +66,7 @@ protected:
             QueueMouseMove(wnd->m_hWnd, moved);
             ClickMenuItem(popup, id);
         });
-        wnd->OnIdle();
+        Mouse(WM_RBUTTONUP, x, y, 0);
         Pump();
         ASSERT_TRUE(opened);
     }
@@ -98,6 +98,48 @@ protected:
 
     cWorldEventPaletteWnd* palette = nullptr;
 };
+
+// The author's hand on the running program: it works from a thread of its
+// own while the test thread runs the program's message loop, and it only
+// looks at the screen meanwhile, so no message reaches the loop that the
+// author did not make.
+struct sRightClickHand {
+    HWND map = nullptr;
+    POINT at = {};           // the canvas point clicked, in the map's client area
+    DWORD loopThread = 0;
+    bool menuShown = false;  // shown before any input after the click
+};
+
+bool MenuShownWithin(DWORD ms)
+{
+    for (DWORD waited = 0; waited < ms; waited += 10) {
+        if (ShownPopupMenu())
+            return true;
+        Sleep(10);
+    }
+    return false;
+}
+
+DWORD WINAPI RightClickThenDelete(void* param)
+{
+    sRightClickHand& hand = *static_cast<sRightClickHand*>(param);
+    QueueMoveAndPress(hand.map, hand.at, true);
+    Sleep(150);
+    QueueMouseButton(MOUSEEVENTF_RIGHTUP);
+    hand.menuShown = MenuShownWithin(2000);
+    if (hand.menuShown) {
+        // Up from no item chosen goes to the last one, 削除; Enter runs it.
+        QueueKey(VK_UP);
+        QueueKey(VK_RETURN);
+    }
+    // A menu still up (or one that came only with a later key) is left with
+    // Escape, so the loop can end.
+    for (int round = 0; round < 5 && MenuShownWithin(500); ++round)
+        QueueKey(VK_ESCAPE);
+    Sleep(200);
+    PostThreadMessageA(hand.loopThread, WM_QUIT, 0, 0);
+    return 0;
+}
 
 cWorldMapEvent Named(const char* name, int32_t number)
 {
@@ -195,6 +237,41 @@ TEST_F(WorldMapPalettesTest, ThePopupActsWhereItOpened)
     PopupCommand(3, 4, 6, 2, 40043);
     EXPECT_FALSE(WorldMap.HasEventAt(3, 4));
     EXPECT_TRUE(WorldMap.HasEventAt(6, 2));
+}
+
+// The menu of a right click shows at the release, with the program's own
+// loop running and no input after the click; a key then picks 削除 and the
+// event at the clicked cell is gone.
+TEST_F(WorldMapPalettesTest, ARightClickShowsTheMenuAtOnceInTheProgramsLoop)
+{
+    WorldMap.PutEvent(Named("城", 5), 3, 4);
+    WorldMap.PutEvent(Named("村", 6), 5, 4);
+    EventLayer();
+    BringToFront(wnd->m_hWnd);
+    LetInputArrive(Pump);
+    ASSERT_EQ(GetActiveWindow(), wnd->m_hWnd);
+    const sCanvas& c = wnd->Canvas();
+    sRightClickHand hand;
+    hand.map = wnd->m_hWnd;
+    hand.at = {c.x + 3 * 32 + 5, c.y + 4 * 32 + 5};
+    hand.loopThread = GetCurrentThreadId();
+    POINT screen = hand.at;
+    ClientToScreen(wnd->m_hWnd, &screen);
+    ASSERT_EQ(GetAncestor(WindowFromPoint(screen), GA_ROOT), wnd->m_hWnd) << "the canvas is covered";
+    DisarmModalActions();
+    AppActive = 1;
+    HANDLE thread = CreateThread(nullptr, 0, RightClickThenDelete, &hand, 0, nullptr);
+    ASSERT_TRUE(thread);
+    RunMainLoop();
+    EXPECT_EQ(WaitForSingleObject(thread, 20000), WAIT_OBJECT_0);
+    CloseHandle(thread);
+    AppActive = 0;
+    Pump();
+    EXPECT_TRUE(hand.menuShown) << "no menu until the next input";
+    EXPECT_FALSE(WorldMap.HasEventAt(3, 4));
+    EXPECT_TRUE(WorldMap.HasEventAt(5, 4));
+    EXPECT_EQ(WorldMapEdit.UndoCount(), 1);
+    EXPECT_EQ(CursorStack.Count(), 1);
 }
 
 // A cut on the map reaches the list's clipboard; a copy in the list reaches

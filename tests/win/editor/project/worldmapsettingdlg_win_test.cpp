@@ -281,6 +281,23 @@ TEST_F(WorldMapSettingTest, AfterTheSettingsCloseTheWorldMapTakesTheKeys)
 
 // The map and the palette of its layer step aside while the settings run
 // (hidden and disabled) and are back, shown and enabled, once they close.
+// A background picture that cannot be read is named once, by the picture's
+// load; the map keeps the path and the flag as the author gave them.
+TEST_F(WorldMapSettingTest, ABackgroundThatCannotBeReadIsReportedOnce)
+{
+    Recorder().messages.clear();
+    RunSettings([](HWND dlg) {
+        ::Click(GetDlgItem(dlg, 1035));
+        TypeOverAsAuthor(dlg, 1255, "bmp\\none.bmp");
+        ClickItem(dlg, SettingOkId);
+    });
+    EXPECT_EQ(Recorder().messages, std::vector<std::string>{"エラー: bmp\\none.bmp が読み込めません！"});
+    EXPECT_EQ(WorldMap.m_sBgFile, "bmp\\none.bmp");
+    EXPECT_EQ(WorldMap.m_nBgImage, 1);
+    EXPECT_TRUE(IsWindowVisible(wnd->m_hWnd));
+    EXPECT_TRUE(IsWindowEnabled(wnd->m_hWnd));
+}
+
 TEST_F(WorldMapSettingTest, TheMapAndItsPaletteStepAsideWhileTheSettingsRun)
 {
     struct sLayer {
