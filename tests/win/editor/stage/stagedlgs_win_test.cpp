@@ -192,11 +192,12 @@ TEST_F(StageDlgsWinTest, WhileTheNewStagesErrorWaitsTheEditorsWindowsStayHeld)
     HWND palette = MainWnd->m_lpCommonBlock->m_hWnd;
     ASSERT_TRUE(IsWindowVisible(palette));
     StageEdit.m_HeldBlocks[0].graphicNo = 5;
-    // A cell at the map's left edge, beside the dialog and its box.
-    const HWND canvas = GetDlgItem(main, MainWndCanvas);
-    const POINT inCanvas = {MapCellPixels / 2, 3 * MapCellPixels + MapCellPixels / 2};
-    POINT cell = inCanvas;
-    ClientToScreen(canvas, &cell);
+    // A cell at the map's left edge, beside the dialog and its box. The
+    // canvas lets the click through to the window, which reads it.
+    POINT cell = {MapCellPixels / 2, 3 * MapCellPixels + MapCellPixels / 2};
+    ClientToScreen(GetDlgItem(main, MainWndCanvas), &cell);
+    POINT inMain = cell;
+    ScreenToClient(main, &inMain);
 
     // The boxes are shown for real.
     SetEnvironmentVariableA(TestMessageLogVariable, nullptr);
@@ -233,7 +234,7 @@ TEST_F(StageDlgsWinTest, WhileTheNewStagesErrorWaitsTheEditorsWindowsStayHeld)
     EXPECT_TRUE(IsWindowEnabled(palette));
 
     // The same click with the run over.
-    ASSERT_TRUE(QueueClickAt(canvas, inCanvas));
+    ASSERT_TRUE(QueueClickAt(main, inMain));
     PumpInput();
     EXPECT_EQ(Stage.m_BlockLayer[Stage.CellIndex(0, 3)].graphicNo, 5);
 }

@@ -693,21 +693,21 @@ std::vector<std::string> UsableWindowsBut(HWND but)
     return find.found;
 }
 
-// Where the author's hand clicks an entry of a palette window.
+// Where the author's hand clicks an entry of a palette window: the canvas
+// lets the click through to the window, which reads it.
 struct sEntrySpot {
-    HWND canvas;
-    POINT inCanvas;
+    POINT inWindow;
     POINT onScreen;
 };
 
 sEntrySpot EntrySpot(cPaletteWnd* palette, int index)
 {
     sEntrySpot spot;
-    spot.canvas = GetDlgItem(palette->m_hWnd, PaletteWndCanvas);
     const sPaletteCell cell = PaletteCellOf(index, palette->m_TopRow);
-    spot.inCanvas = {cell.x + PaletteCellPixels / 2, cell.y + PaletteCellPixels / 2};
-    spot.onScreen = spot.inCanvas;
-    ClientToScreen(spot.canvas, &spot.onScreen);
+    spot.onScreen = {cell.x + PaletteCellPixels / 2, cell.y + PaletteCellPixels / 2};
+    ClientToScreen(GetDlgItem(palette->m_hWnd, PaletteWndCanvas), &spot.onScreen);
+    spot.inWindow = spot.onScreen;
+    ScreenToClient(palette->m_hWnd, &spot.inWindow);
     return spot;
 }
 
@@ -762,7 +762,7 @@ TEST_F(StageDocWinTest, WhileAFileDialogWaitsThePalettesActOnNothing)
         EXPECT_TRUE(IsWindowEnabled(MainWnd->m_hWnd));
 
         // The same click with the dialog gone.
-        ASSERT_TRUE(QueueClickAt(entry.canvas, entry.inCanvas));
+        ASSERT_TRUE(QueueClickAt(palette->m_hWnd, entry.inWindow));
         PumpInput();
         EXPECT_EQ(StageEdit.m_ChosenPalette, 1);
         EXPECT_EQ(StageEdit.m_ChosenIndex, 3);
@@ -810,7 +810,10 @@ TEST_F(StageDocWinTest, TheErrorBoxOfAPaletteLoadHoldsThePalettesItself)
     EXPECT_TRUE(IsWindowEnabled(palette->m_hWnd));
     EXPECT_EQ(GetActiveWindow(), MainWnd->m_hWnd);
 
-    ASSERT_TRUE(QueueClickAt(entry.canvas, entry.inCanvas));
+    // Nothing came between the two clicks: the second waits out the
+    // double-click time, as the author's next click would.
+    Sleep(GetDoubleClickTime() + 50);
+    ASSERT_TRUE(QueueClickAt(palette->m_hWnd, entry.inWindow));
     PumpInput();
     EXPECT_EQ(StageEdit.m_ChosenIndex, 3);
 }
