@@ -78,9 +78,8 @@ int SystemMessageBox(HWND owner, const char* text, const char* caption, UINT typ
 {
     // A box waits for its answer: no other window of the program may act
     // meanwhile (a click there could close or delete what the box's caller
-    // still works on). The system disables the owner itself.
-    cWindowHold held(eWindowHold::Disabled);
-    HoldThreadWindows(held, owner);
+    // still works on).
+    const cSystemDialogHold held(owner);
     const std::string log = EnvironmentValue(TestMessageLogVariable);
     if (!log.empty()) {
         const int answer = AnswerFor(type, log);

@@ -91,3 +91,8 @@ void HoldThreadWindows(cWindowHold& hold, HWND except)
     sThreadWindows t = { &hold, except ? GetAncestor(except, GA_ROOT) : nullptr };
     EnumThreadWindows(GetCurrentThreadId(), HoldOne, reinterpret_cast<LPARAM>(&t));
 }
+
+cSystemDialogHold::cSystemDialogHold(HWND owner) : m_Hold(eWindowHold::Disabled)
+{
+    HoldThreadWindows(m_Hold, owner);
+}

@@ -31,3 +31,19 @@ private:
 // that owns `except` (a box's owner, which the box disables itself and
 // which takes the activation back when the box goes).
 void HoldThreadWindows(cWindowHold& hold, HWND except);
+
+// The hold of a system dialog (a message box, a file or folder dialog) for as
+// long as it waits: such a dialog disables only its owner, yet the program's
+// other windows must not act meanwhile (a palette edit made then would be
+// lost without a question when the chosen stage opens). Its owner is left to
+// the system, which enables it and hands it the activation as the dialog
+// closes; the rest comes back when the hold goes.
+class cSystemDialogHold {
+public:
+    explicit cSystemDialogHold(HWND owner);
+    cSystemDialogHold(const cSystemDialogHold&) = delete;
+    cSystemDialogHold& operator=(const cSystemDialogHold&) = delete;
+
+private:
+    cWindowHold m_Hold;
+};

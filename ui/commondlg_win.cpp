@@ -5,6 +5,7 @@
 #include "ui/openfileresult.h"
 #include "base/pathutil.h"
 #include "base/strutil.h"
+#include "base/windowhold_win.h"
 
 #include <commdlg.h>
 #include <shlobj.h>
@@ -58,7 +59,14 @@ int OpenFileDialog(HWND owner, char* file, int size, const char* initialDir, con
     ofn.Flags = OFN_EXPLORER | OFN_NONETWORKBUTTON | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
     if (multiSelect)
         ofn.Flags |= OFN_ALLOWMULTISELECT;
-    if (!GetOpenFileNameA(&ofn))
+    bool chosen;
+    {
+        // The dialog disables only its owner; the palettes and the other
+        // windows wait with it.
+        const cSystemDialogHold held(owner);
+        chosen = GetOpenFileNameA(&ofn) != 0;
+    }
+    if (!chosen)
         return 0;
     if (list)
         ParseOpenFileResult(file, static_cast<size_t>(size), *list);
@@ -83,6 +91,7 @@ int SaveFileDialog(HWND owner, char* file, const char* initialDir, const char* t
     ofn.lpstrTitle = title;
     ofn.lpstrDefExt = defaultExt;
     ofn.Flags = OFN_EXPLORER | OFN_NONETWORKBUTTON | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_OVERWRITEPROMPT;
+    const cSystemDialogHold held(owner);
     return GetSaveFileNameA(&ofn) ? 1 : 0;
 }
 
@@ -100,7 +109,11 @@ int BrowseFolder(HWND owner, char* result, const char* initialDir, const char* t
     bi.ulFlags = BIF_RETURNONLYFSDIRS | BIF_STATUSTEXT;
     bi.lpfn = BrowseCallback;
     bi.lParam = reinterpret_cast<LPARAM>(start);
-    LPITEMIDLIST chosen = SHBrowseForFolderA(&bi);
+    LPITEMIDLIST chosen;
+    {
+        const cSystemDialogHold held(owner);
+        chosen = SHBrowseForFolderA(&bi);
+    }
     if (!chosen)
         return 0;
     char path[MAX_PATH] = {};

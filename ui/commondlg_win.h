@@ -1,7 +1,9 @@
 #pragma once
 // The standard file dialogs, the folder browser, the exit question and the
 // wait cursor. Filters are pairs of a description and a pattern, each ended
-// by a zero byte, the list by an empty string.
+// by a zero byte, the list by an empty string. While a file or folder dialog
+// waits, every other window of the thread is held with its owner
+// (cSystemDialogHold) and comes back as it closes.
 #include <windows.h>
 
 #include <string>

@@ -22,6 +22,9 @@ public:
     // Set to show each message box for real as well (the platform's box,
     // owned by the active window), where a test needs the box on screen.
     bool showMessages = false;
+    // Called as each message box comes, before it is recorded and shown:
+    // what a test finds then is what the caller left for the box.
+    std::function<void()> onMessage;
     bool answerYes = false;
     // Set to pretend a current directory (Windows style) for path functions.
     std::string fakeCurrentDir;

@@ -58,6 +58,7 @@ void cRecordingPlatform::Reset()
     endCount = closeCount = 0;
     messages.clear();
     showMessages = false;
+    onMessage = nullptr;
     answerYes = false;
     fakeCurrentDir.clear();
     fakeTime = 0;
@@ -120,6 +121,8 @@ bool cRecordingPlatform::GetCurrentDir(std::string& out)
 
 void cRecordingPlatform::ShowMessage(const std::string& text, const std::string& caption)
 {
+    if (onMessage)
+        onMessage();
     messages.push_back(caption + ": " + text);
     if (showMessages)
         m_Real.ShowMessage(text, caption);

@@ -3,10 +3,14 @@
 #include "base/pathutil.h"
 #include "base/strutil.h"
 #include "tests/support/recorder.h"
+#include "tests/win/authorinput_win.h"
+#include "tests/win/modaldriver_win.h"
 #include "tests/win/wintest_util.h"
 
 #include <gtest/gtest.h>
 #include <shlwapi.h>
+
+#include <functional>
 
 namespace {
 
@@ -85,4 +89,71 @@ TEST(CommonDialogsWin, CursorsCanBeSet)
     EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_WAIT));
     SetArrowCursor();
     EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_ARROW));
+}
+
+// A file or folder dialog disables only its owner. While it waits, the
+// thread's other windows are held as well (the author's click on one acts on
+// nothing) and come back as it closes, but for one that was disabled before
+// it; the click once the dialog has gone acts.
+TEST(CommonDialogsWin, WhileAFileOrFolderDialogWaitsTheOtherWindowsActOnNothing)
+{
+    struct sCase {
+        const char* what;
+        const char* caption;   // "" for the folder browser, whose caption is the system's
+        std::function<int(HWND)> run;
+    } const cases[] = {
+        {"open", "開くファイル",
+         [](HWND owner) {
+             char file[MaxPath];
+             return OpenFileDialog(owner, file, sizeof file, nullptr, "開くファイル", "All\0*.*\0", nullptr, 0,
+                                   nullptr);
+         }},
+        {"save", "保存するファイル",
+         [](HWND owner) {
+             char file[MaxPath] = {};
+             return SaveFileDialog(owner, file, nullptr, "保存するファイル", "All\0*.*\0", nullptr, 0);
+         }},
+        {"folder", "",
+         [](HWND owner) {
+             char folder[MaxPath];
+             return BrowseFolder(owner, folder, ".", "出力先");
+         }},
+    };
+    cCurrentDirScope cd(TestDir());
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        HWND owner = CreateWindowExA(0, "BUTTON", "owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200, 80,
+                                     nullptr, nullptr, nullptr, nullptr);
+        HWND other = CreateWindowExA(0, "BUTTON", "other", WS_POPUP | WS_BORDER | WS_VISIBLE | BS_AUTOCHECKBOX,
+                                     1000, 900, 200, 40, nullptr, nullptr, nullptr, nullptr);
+        HWND off = CreateWindowExA(0, "BUTTON", "off", WS_POPUP | WS_BORDER | WS_VISIBLE, 1000, 800, 200, 40,
+                                   nullptr, nullptr, nullptr, nullptr);
+        EnableWindow(off, FALSE);
+        BringToFront(owner);
+        LetInputArrive();
+        POINT centre = {100, 20};
+        ClientToScreen(other, &centre);
+        bool seen = false, otherHeld = false;
+        WhenOpen(c.caption, [&](HWND dialog) {
+            seen = true;
+            otherHeld = !IsWindowEnabled(other);
+            QueueClickOnHeldWindow(other, centre);
+            LetInputArrive();
+            ClickItem(dialog, IDCANCEL);
+        });
+        EXPECT_EQ(c.run(owner), 0);
+        DisarmModalActions();
+        EXPECT_TRUE(seen);
+        EXPECT_TRUE(otherHeld);
+        EXPECT_EQ(SendMessageA(other, BM_GETCHECK, 0, 0), BST_UNCHECKED) << "the click on the held window acted";
+        EXPECT_TRUE(IsWindowEnabled(owner));
+        EXPECT_TRUE(IsWindowEnabled(other));
+        EXPECT_FALSE(IsWindowEnabled(off));
+
+        Click(other);
+        EXPECT_EQ(SendMessageA(other, BM_GETCHECK, 0, 0), BST_CHECKED);
+        DestroyWindow(off);
+        DestroyWindow(other);
+        DestroyWindow(owner);
+    }
 }

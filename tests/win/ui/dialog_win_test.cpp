@@ -406,7 +406,7 @@ TEST(Dialog, ARunAfterAFailedCreationDoesNotActivateTheWindowOfTheFailedOne)
     LetInputArrive(pump);
     d.Close(0);
     pump();
-    EXPECT_NE(GetActiveWindow(), before.m_hWnd);
+    EXPECT_EQ(GetActiveWindow(), opener.m_hWnd);
 }
 
 // Runs nest, and a modeless one may end before a run that began inside it:

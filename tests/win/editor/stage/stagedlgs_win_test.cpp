@@ -178,9 +178,11 @@ TEST_F(StageDlgsWinTest, AMissingTemplateKeepsTheOpenStageButRemembersWhatWasTyp
 }
 
 // A palette file that is not there: the progress window goes before the error
-// box, inside the new-stage run. While the box waits for its answer the
-// editor's windows stay held (the author's click on the map draws nothing);
-// once the run is over they are back.
+// box, inside the new-stage run. The progress window gives back only what it
+// took, so the editor's windows are still held when the error comes, before
+// the box holds anything itself; while the box waits for its answer they stay
+// held (the author's click on the map draws nothing). Once the run is over
+// they are back and the same click draws.
 TEST_F(StageDlgsWinTest, WhileTheNewStagesErrorWaitsTheEditorsWindowsStayHeld)
 {
     MakeStage();
@@ -190,13 +192,20 @@ TEST_F(StageDlgsWinTest, WhileTheNewStagesErrorWaitsTheEditorsWindowsStayHeld)
     HWND palette = MainWnd->m_lpCommonBlock->m_hWnd;
     ASSERT_TRUE(IsWindowVisible(palette));
     StageEdit.m_HeldBlocks[0].graphicNo = 5;
-    // A cell at the map's left edge, beside the dialog and its box.
+    // A cell at the map's left edge, beside the dialog and its box. The
+    // canvas lets the click through to the window, which reads it.
     POINT cell = {MapCellPixels / 2, 3 * MapCellPixels + MapCellPixels / 2};
     ClientToScreen(GetDlgItem(main, MainWndCanvas), &cell);
+    POINT inMain = cell;
+    ScreenToClient(main, &inMain);
 
     // The boxes are shown for real.
     SetEnvironmentVariableA(TestMessageLogVariable, nullptr);
     Recorder().showMessages = true;
+    std::vector<bool> heldWhenTheErrorCame;
+    Recorder().onMessage = [&] {
+        heldWhenTheErrorCame = {!IsWindowEnabled(main), !IsWindowEnabled(palette)};
+    };
     WhenOpen("新規作成の確認", [](HWND box) { CloseWithKey(box, VK_RETURN); });
     bool seen = false;
     WhenOpen("エラー", [&](HWND box) {
@@ -204,6 +213,7 @@ TEST_F(StageDlgsWinTest, WhileTheNewStagesErrorWaitsTheEditorsWindowsStayHeld)
         EXPECT_FALSE(IsWindowEnabled(main));
         EXPECT_FALSE(IsWindowEnabled(palette));
         QueueClickOnHeldWindow(main, cell);
+        LetInputArrive();
         CloseWithKey(box, VK_RETURN);
     });
     ASSERT_TRUE(RunDialog(NewStageCaption, CmdNewStage, [](HWND dialog) {
@@ -212,7 +222,9 @@ TEST_F(StageDlgsWinTest, WhileTheNewStagesErrorWaitsTheEditorsWindowsStayHeld)
         ClickItem(dialog, StageDlgOkId);
     }));
     DisarmModalActions();
+    Recorder().onMessage = nullptr;
     EXPECT_TRUE(seen);
+    EXPECT_EQ(heldWhenTheErrorCame, (std::vector<bool>{true, true})) << "the main window and the palette";
     EXPECT_EQ(Recorder().messages,
               Strs{"エラー: ステージパレットファイル data\\plt4\\Gone.plt4 が見つかりません！"});
     EXPECT_EQ(Stage.m_BlockLayer[Stage.CellIndex(0, 3)].graphicNo, 0) << "the click drew on the map";
@@ -220,6 +232,11 @@ TEST_F(StageDlgsWinTest, WhileTheNewStagesErrorWaitsTheEditorsWindowsStayHeld)
     EXPECT_EQ(MainWnd->m_hWnd, main);
     EXPECT_TRUE(IsWindowEnabled(main));
     EXPECT_TRUE(IsWindowEnabled(palette));
+
+    // The same click with the run over.
+    ASSERT_TRUE(QueueClickAt(main, inMain));
+    PumpInput();
+    EXPECT_EQ(Stage.m_BlockLayer[Stage.CellIndex(0, 3)].graphicNo, 5);
 }
 
 // Escape and Enter in the dropped wheel list shut the list or take its row;

@@ -12,6 +12,9 @@
 #include "editor/stage/mainwnd_win.h"
 #include "editor/stage/mainwndrules.h"
 #include "editor/stage/mapgeometry.h"
+#include "editor/stage/palettegeometry.h"
+#include "editor/stage/paletteids.h"
+#include "editor/stage/palettewnd_win.h"
 #include "tests/support/entryencoder.h"
 #include "tests/support/recorder.h"
 #include "tests/support/stageencoder.h"
@@ -663,4 +666,154 @@ TEST_F(StageDocWinTest, AfterASaveTheMainWindowTakesTheKeysWithoutAClick)
         EXPECT_EQ(FileBytes(way.file), unedited);
     }
     EXPECT_EQ(Boxes(), "");
+}
+
+namespace {
+
+// The captions of the shown top-level windows of the thread that an author
+// could use now, but the one named.
+std::vector<std::string> UsableWindowsBut(HWND but)
+{
+    struct sFind {
+        HWND but;
+        std::vector<std::string> found;
+    } find{but, {}};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM param) -> BOOL {
+            sFind& f = *reinterpret_cast<sFind*>(param);
+            if (window != f.but && IsWindowVisible(window) && IsWindowEnabled(window)) {
+                char caption[128] = {};
+                GetWindowTextA(window, caption, sizeof caption);
+                f.found.push_back(caption);
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&find));
+    return find.found;
+}
+
+// Where the author's hand clicks an entry of a palette window: the canvas
+// lets the click through to the window, which reads it.
+struct sEntrySpot {
+    POINT inWindow;
+    POINT onScreen;
+};
+
+sEntrySpot EntrySpot(cPaletteWnd* palette, int index)
+{
+    sEntrySpot spot;
+    const sPaletteCell cell = PaletteCellOf(index, palette->m_TopRow);
+    spot.onScreen = {cell.x + PaletteCellPixels / 2, cell.y + PaletteCellPixels / 2};
+    ClientToScreen(GetDlgItem(palette->m_hWnd, PaletteWndCanvas), &spot.onScreen);
+    spot.inWindow = spot.onScreen;
+    ScreenToClient(palette->m_hWnd, &spot.inWindow);
+    return spot;
+}
+
+}
+
+// A file dialog of the stage commands waits for its answer as a box does:
+// the palettes are held with the main window while it is open, so the
+// author's click on an entry chooses nothing (an edit begun there would be
+// lost without a question when the chosen stage opens). Once the dialog has
+// gone every window is back, and the same click chooses the entry.
+TEST_F(StageDocWinTest, WhileAFileDialogWaitsThePalettesActOnNothing)
+{
+    MakeStage(".\\data\\stg4\\a.stg4_693");
+    SaveStageFile("data\\stg4\\a.stg4_693");
+    Stage.m_StgBlockList.Reset(6);
+    EditConfig.m_Windows[WndStageBlock].m_Shown = 1;
+    OpenWindows();
+    cPaletteWnd* palette = MainWnd->m_lpStageBlock;
+    ASSERT_TRUE(palette && IsWindowVisible(palette->m_hWnd));
+    const sEntrySpot entry = EntrySpot(palette, 3);
+
+    struct sWay {
+        const char* name;
+        unsigned command;
+        const char* title;
+    } const ways[] = {
+        {"ステージを開く", CmdOpenStage, OpenDialogTitle},
+        {"ステージの新規保存", CmdSaveStageAs, SaveDialogTitle},
+        {"ステージパレットの読み込み", CmdLoadStagePalette, OpenDialogTitle},
+        {"ステージパレットの保存", CmdSaveStagePalette, SaveDialogTitle},
+    };
+    for (const sWay& way : ways) {
+        SCOPED_TRACE(way.name);
+        StageEdit.m_ChosenPalette = 0;
+        StageEdit.m_ChosenIndex = 0;
+        bool seen = false;
+        std::vector<std::string> usable;
+        WhenOpen(way.title, [&](HWND chooser) {
+            seen = true;
+            usable = UsableWindowsBut(chooser);
+            QueueClickOnHeldWindow(palette->m_hWnd, entry.onScreen);
+            LetInputArrive();
+            ClickItem(chooser, IDCANCEL);
+        });
+        Command(way.command);
+        Pump();
+        DisarmModalActions();
+        ASSERT_TRUE(seen);
+        EXPECT_EQ(usable, std::vector<std::string>{}) << "windows the author could use beside the dialog";
+        EXPECT_EQ(StageEdit.m_ChosenIndex, 0) << "the click on the held palette chose an entry";
+        EXPECT_TRUE(IsWindowEnabled(palette->m_hWnd));
+        EXPECT_TRUE(IsWindowEnabled(MainWnd->m_hWnd));
+
+        // The same click with the dialog gone.
+        ASSERT_TRUE(QueueClickAt(palette->m_hWnd, entry.inWindow));
+        PumpInput();
+        EXPECT_EQ(StageEdit.m_ChosenPalette, 1);
+        EXPECT_EQ(StageEdit.m_ChosenIndex, 3);
+    }
+    EXPECT_EQ(Boxes(), "");
+    EXPECT_EQ(StageEdit.m_StagePath, ".\\data\\stg4\\a.stg4_693");
+}
+
+// A stage palette file that cannot be read: its error box comes with no run
+// and no progress window up, so the box's own hold alone keeps the palettes
+// from the author while it waits. Closed with the author's key, it leaves the
+// main window active, and the click that chose nothing then chooses.
+TEST_F(StageDocWinTest, TheErrorBoxOfAPaletteLoadHoldsThePalettesItself)
+{
+    MakeStage(".\\data\\stg4\\a.stg4_693");
+    SaveStageFile("data\\stg4\\a.stg4_693");
+    Stage.m_StgBlockList.Reset(6);
+    Put("data\\plt4\\bad.plt4", Bytes{1, 2, 3});
+    EditConfig.m_Windows[WndStageBlock].m_Shown = 1;
+    OpenWindows();
+    cPaletteWnd* palette = MainWnd->m_lpStageBlock;
+    ASSERT_TRUE(palette && IsWindowVisible(palette->m_hWnd));
+    const sEntrySpot entry = EntrySpot(palette, 3);
+    StageEdit.m_ChosenPalette = 0;
+    StageEdit.m_ChosenIndex = 0;
+
+    SetEnvironmentVariableA(TestMessageLogVariable, nullptr);
+    Recorder().showMessages = true;
+    ChooseInDialog(OpenDialogTitle, Full("data\\plt4\\bad.plt4"));
+    bool seen = false, held = false;
+    WhenOpen("エラー", [&](HWND box) {
+        seen = true;
+        held = !IsWindowEnabled(palette->m_hWnd);
+        QueueClickOnHeldWindow(palette->m_hWnd, entry.onScreen);
+        LetInputArrive();
+        CloseWithKey(box, VK_RETURN);
+    });
+    Command(CmdLoadStagePalette);
+    Pump();
+    DisarmModalActions();
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(Recorder().messages.size(), 1u);
+    EXPECT_TRUE(held);
+    EXPECT_EQ(StageEdit.m_ChosenIndex, 0) << "the click on the held palette chose an entry";
+    EXPECT_TRUE(IsWindowEnabled(palette->m_hWnd));
+    EXPECT_EQ(GetActiveWindow(), MainWnd->m_hWnd);
+
+    // Nothing came between the two clicks: the second waits out the
+    // double-click time, as the author's next click would.
+    Sleep(GetDoubleClickTime() + 50);
+    ASSERT_TRUE(QueueClickAt(palette->m_hWnd, entry.inWindow));
+    PumpInput();
+    EXPECT_EQ(StageEdit.m_ChosenIndex, 3);
 }
