@@ -1,9 +1,9 @@
 #pragma once
-// How many runs hold each window away (disabled, or hidden), and whether a
-// hold is what took it. Runs nest and may end in any order: a window comes
-// back only when the last hold on it is released, and only when one of the
-// holds took it; a window that was already away when the holds began stays
-// as its own owner left it.
+// How many runs hold each window disabled, and whether a hold is what took
+// it. Runs nest and may end in any order: a window comes back only when the
+// last hold on it is released, and only when one of the holds took it; a
+// window that was already away when the holds began stays as its own owner
+// left it.
 #include <algorithm>
 #include <vector>
 
@@ -11,7 +11,7 @@ template <class Key>
 class cHoldCounts {
 public:
     // One more hold on the window. `present`: the window is still in the
-    // state a hold takes it from (enabled, shown). Returns whether the caller
+    // state a hold takes it from (enabled). Returns whether the caller
     // takes it away now.
     bool Take(Key key, bool present)
     {
@@ -34,12 +34,6 @@ public:
         const bool back = e->took;
         m_Entries.erase(e);
         return back;
-    }
-
-    int Holds(Key key) const
-    {
-        const auto e = std::find_if(m_Entries.begin(), m_Entries.end(), [&](const sEntry& x) { return x.key == key; });
-        return e == m_Entries.end() ? 0 : e->holds;
     }
 
 private:

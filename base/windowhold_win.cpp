@@ -6,11 +6,10 @@
 
 namespace {
 
-cHoldCounts<HWND>& Counts(eWindowHold kind)
+cHoldCounts<HWND>& Counts()
 {
     static cHoldCounts<HWND> disabled;
-    static cHoldCounts<HWND> hidden;
-    return kind == eWindowHold::Disabled ? disabled : hidden;
+    return disabled;
 }
 
 LONG Style(HWND window)
@@ -26,30 +25,9 @@ void SetDisabled(HWND window, bool disabled)
     SetWindowLongA(window, GWL_STYLE, disabled ? style | WS_DISABLED : style & ~static_cast<LONG>(WS_DISABLED));
 }
 
-bool Present(HWND window, eWindowHold kind)
+bool Enabled(HWND window)
 {
-    if (!IsWindow(window))
-        return false;
-    return kind == eWindowHold::Disabled ? !(Style(window) & WS_DISABLED) : (Style(window) & WS_VISIBLE) != 0;
-}
-
-void TakeAway(HWND window, eWindowHold kind)
-{
-    if (kind == eWindowHold::Disabled)
-        SetDisabled(window, true);
-    else
-        ShowWindow(window, SW_HIDE);
-}
-
-// Shown back without the activation: whoever took them hands it back.
-void Restore(HWND window, eWindowHold kind)
-{
-    if (!IsWindow(window))
-        return;
-    if (kind == eWindowHold::Disabled)
-        SetDisabled(window, false);
-    else
-        ShowWindow(window, SW_SHOWNA);
+    return IsWindow(window) && !(Style(window) & WS_DISABLED);
 }
 
 struct sThreadWindows {
@@ -72,8 +50,8 @@ void cWindowHold::Take(HWND window)
     if (!window || std::find(m_Held.begin(), m_Held.end(), window) != m_Held.end())
         return;
     m_Held.push_back(window);
-    if (Counts(m_Kind).Take(window, Present(window, m_Kind)))
-        TakeAway(window, m_Kind);
+    if (Counts().Take(window, Enabled(window)))
+        SetDisabled(window, true);
 }
 
 void cWindowHold::GiveBack()
@@ -81,8 +59,8 @@ void cWindowHold::GiveBack()
     while (!m_Held.empty()) {
         const HWND window = m_Held.back();
         m_Held.pop_back();
-        if (Counts(m_Kind).Release(window))
-            Restore(window, m_Kind);
+        if (Counts().Release(window) && IsWindow(window))
+            SetDisabled(window, false);
     }
 }
 

@@ -87,9 +87,9 @@ public:
     // centre flag, extra...) and run modally; a non-zero result means the
     // record changed. The place control is the caller's, else this list when
     // the place flag is set (the dialog opens centred over the list box), else
-    // none. The dialog runs with the others flags (cDialog::DoModal: none,
-    // DialogHideOthers, DialogDisableOthers). The holder points at the dialog
-    // while it runs.
+    // none. The dialog runs with the others flags (cDialog::DoModal:
+    // DialogKeepOthers or DialogDisableOthers). The holder points at the
+    // dialog while it runs.
 
     template <class TDialog, class... TExtra>
     int RunRowDialog(TDialog*& holder, uint16_t dialogId, cWindowManager* manager, int othersFlags, int placeFlag,

@@ -35,10 +35,10 @@ public:
     virtual void OnInitDialog(WPARAM wParam, LPARAM lParam);
 
     // Runs the dialog modally; its result, or 0 when it already has a window
-    // or cannot be created. The flags take the other managed windows away
-    // while it runs (DialogHideOthers, DialogDisableOthers); they are back
-    // before its window goes, and the window that was active when it began
-    // is active again after.
+    // or cannot be created. The flags disable the other managed windows
+    // while it runs (DialogDisableOthers); they are back before its window
+    // goes, and the window that was active when it began is active again
+    // after.
     int DoModal(int flags);
     // Creates it modelessly, shown (show 1) or hidden.
     void Create(int flags, int show);

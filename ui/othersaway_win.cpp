@@ -19,8 +19,7 @@ void cOthersAway::Take(cWindowManager* manager, int flags)
     // A run of the same object that did not end through GiveBack (its window
     // destroyed under it) gives back first.
     Abandon();
-    m_Manager = manager;
-    m_Flags = manager ? flags & (DialogHideOthers | DialogDisableOthers) : 0;
+    m_Flags = manager ? flags & DialogDisableOthers : 0;
     // A run that takes nothing leaves the activation to Windows.
     if (!m_Flags && !m_StepAside && !m_ComeBack)
         return;
@@ -28,12 +27,8 @@ void cOthersAway::Take(cWindowManager* manager, int flags)
     m_Away = true;
     if (m_StepAside)
         m_StepAside();
-    if (!m_Manager)
-        return;
-    if (m_Flags & DialogHideOthers)
-        m_Manager->HoldAll(m_Hidden);
-    if (m_Flags & DialogDisableOthers)
-        m_Manager->HoldAll(m_Disabled);
+    if (m_Flags)
+        manager->HoldAll(m_Disabled);
 }
 
 void cOthersAway::GiveBack()
@@ -42,7 +37,6 @@ void cOthersAway::GiveBack()
         return;
     m_Away = false;
     m_Disabled.GiveBack();
-    m_Hidden.GiveBack();
     if (m_ComeBack)
         m_ComeBack();
 }

@@ -1,9 +1,10 @@
 #pragma once
 // What a window that makes its opener wait takes from the other windows
-// while it exists, and gives back before it goes: the managed windows hidden
-// and/or disabled (the show flags of a dialog run), and the opener's own
-// step aside and back where it has one. The window that was active when it
-// began takes the activation again once the window has gone.
+// while it exists, and gives back before it goes: the managed windows
+// disabled (the flags of a dialog run or a sheet), and the opener's own step
+// aside and back where it has one. The window that was active when it began
+// takes the activation again once the window has gone, with the focus placed
+// again in its dialog.
 #include "base/windowhold_win.h"
 
 #include <windows.h>
@@ -12,44 +13,45 @@
 
 class cWindowManager;
 
-// Show flags of a run: the other managed windows stay as they are (0), are
-// hidden (2) and/or disabled (4) while the window exists.
+// Flags of a run: the other managed windows stay as they are (0) or are
+// disabled (4) while the window exists. An opener that hides windows does so
+// in its own step aside.
 constexpr int DialogKeepOthers = 0;
-constexpr int DialogHideOthers = 2;
 constexpr int DialogDisableOthers = 4;
 
 class cOthersAway {
 public:
     // The opener's own two steps: aside when the window comes, back before
     // it goes (the world map hides itself and its palettes behind its
-    // settings; the main editor window its map and palettes behind a sheet).
+    // settings; the main editor window hides itself and the other managed
+    // windows behind a sheet or the world map).
     void SetOpenerSteps(std::function<void()> stepAside, std::function<void()> comeBack);
 
-    // Notes the active window, then takes the others away as the flags say
-    // (nothing at all without flags and steps). Each window is held through
-    // cWindowHold, so a run nested in another, or ending before it, gives
-    // back only what it took, and a window another run still holds stays
-    // away.
+    // Notes the active window, steps aside, then disables the others when
+    // the flags say so (nothing at all without flags and steps). Each window
+    // is held through cWindowHold, so a run nested in another, or ending
+    // before it, gives back only what it took, and a window another run
+    // still holds stays away.
     void Take(cWindowManager* manager, int flags);
-    // Gives back what Take took, once: enabled before shown, since showing a
-    // window activates it and a disabled one would take an activation it
-    // cannot use.
+    // Gives back what Take took, once: the others enabled before the opener
+    // steps back, so that no window it shows is one an author cannot use.
     void GiveBack();
-    // A run whose window never came: gives back and forgets the window to
-    // return the activation to, which nothing took from it.
+    // A run whose window never came, or one left over when the same object
+    // runs again: gives back and forgets the window to return the
+    // activation to.
     void Abandon();
     // Once the window is gone: the window noted by Take takes the
     // activation, when it can and does not hold it already; when it cannot
-    // and no shown, enabled window is active, the fallback does.
+    // and no shown, enabled window is active, the fallback does. Either way
+    // the focus of the dialog then active is placed again, an edit keeping
+    // its caret and selection.
     void ReturnActivation(HWND fallback = nullptr);
 
 private:
-    cWindowManager* m_Manager = nullptr;
     int m_Flags = 0;
     bool m_Away = false;
     HWND m_hReturnTo = nullptr;
     cWindowHold m_Disabled{ eWindowHold::Disabled };
-    cWindowHold m_Hidden{ eWindowHold::Hidden };
     std::function<void()> m_StepAside;
     std::function<void()> m_ComeBack;
 };

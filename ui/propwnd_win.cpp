@@ -147,15 +147,3 @@ void cPropWnd::TickCurrentPage()
         return;
     m_Pages[index]->OnPaint();
 }
-
-void cPropWnd::AddStyle(DWORD bits)
-{
-    if (m_hSheet)
-        SetWindowLongA(m_hSheet, GWL_STYLE, GetWindowLongA(m_hSheet, GWL_STYLE) | static_cast<LONG>(bits));
-}
-
-void cPropWnd::RemoveStyle(DWORD bits)
-{
-    if (m_hSheet)
-        SetWindowLongA(m_hSheet, GWL_STYLE, GetWindowLongA(m_hSheet, GWL_STYLE) & ~static_cast<LONG>(bits));
-}

@@ -34,8 +34,8 @@ public:
     }
 
     // Creates the page records and the modeless sheet; 1 on success. The
-    // flags take the other managed windows away while the sheet exists, as
-    // a dialog's run does (DialogHideOthers, DialogDisableOthers).
+    // flags disable the other managed windows while the sheet exists, as a
+    // dialog's run does (DialogDisableOthers).
     int Create(int othersFlags = 0);
     // The opener's own steps aside and back around the sheet.
     void SetOpenerSteps(std::function<void()> stepAside, std::function<void()> comeBack)
@@ -53,8 +53,6 @@ public:
     // Repaints the current page (the idle tick of some sheets).
     void TickCurrentPage();
     void PaintCurPage() { TickCurrentPage(); }
-    void AddStyle(DWORD bits);
-    void RemoveStyle(DWORD bits);
 
     static int CALLBACK PropSheetCallback(HWND hWnd, UINT msg, LPARAM lParam);
 

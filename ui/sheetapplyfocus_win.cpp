@@ -1,8 +1,7 @@
 #include "ui/sheetapplyfocus_win.h"
 
 #include "ui/dialogfocus_win.h"
-
-#include <commctrl.h>
+#include "ui/sheetpagefocus_win.h"
 
 namespace {
 
@@ -18,8 +17,7 @@ HWND FocusAfterApply(HWND apply, HWND sheet)
     if (from && from != apply && IsWindow(from) && IsChild(sheet, from) && IsWindowVisible(from) &&
         IsWindowEnabled(from))
         return from;
-    HWND page = reinterpret_cast<HWND>(SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
-    return page ? GetNextDlgTabItem(page, nullptr, FALSE) : nullptr;
+    return FirstShownTabStop(sheet);
 }
 
 void ReturnFocus(HWND apply)

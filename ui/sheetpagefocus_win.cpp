@@ -46,10 +46,16 @@ void KeepSheetFocusShown(HWND sheet)
     // A sheet that others' run hid keeps its focus for when it comes back.
     if (!focus || !IsChild(sheet, focus) || IsWindowVisible(focus) || !IsWindowVisible(sheet))
         return;
-    const HWND page = reinterpret_cast<HWND>(SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
-    HWND target = page && IsWindowVisible(page) ? GetNextDlgTabItem(page, nullptr, FALSE) : nullptr;
-    if (!target || !IsChild(page, target) || !IsWindowVisible(target))
+    HWND target = FirstShownTabStop(sheet);
+    if (!target)
         target = reinterpret_cast<HWND>(SendMessageA(sheet, PSM_GETTABCONTROL, 0, 0));
     if (target)
         PlaceDialogFocus(target);
+}
+
+HWND FirstShownTabStop(HWND sheet)
+{
+    const HWND page = reinterpret_cast<HWND>(SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    const HWND first = page && IsWindowVisible(page) ? GetNextDlgTabItem(page, nullptr, FALSE) : nullptr;
+    return first && IsChild(page, first) && IsWindowVisible(first) ? first : nullptr;
 }

@@ -14,3 +14,7 @@ void WatchSheetPageFocus(HWND sheet);
 // The focus inside the sheet's page shown, when it is in none of the
 // sheet's shown windows; otherwise it stays.
 void KeepSheetFocusShown(HWND sheet);
+
+// The first tab stop of the page the sheet shows, or null when the page or
+// that control is hidden (the focus never goes into a page nobody sees).
+HWND FirstShownTabStop(HWND sheet);

@@ -169,32 +169,6 @@ void cWindow::Show(int flag)
         ShowWindow(m_hWnd, flag ? SW_SHOW : SW_HIDE);
 }
 
-void cWindow::AddStyle(DWORD bits)
-{
-    if (!m_hWnd)
-        return;
-    LONG style = GetWindowLongA(m_hWnd, GWL_STYLE) | static_cast<LONG>(bits);
-    SetWindowLongA(m_hWnd, GWL_STYLE, style);
-    RefreshFrame();
-}
-
-void cWindow::RemoveStyle(DWORD bits)
-{
-    if (!m_hWnd)
-        return;
-    LONG style = GetWindowLongA(m_hWnd, GWL_STYLE) & ~static_cast<LONG>(bits);
-    SetWindowLongA(m_hWnd, GWL_STYLE, style);
-    RefreshFrame();
-}
-
-void cWindow::Enable(int flag)
-{
-    if (flag)
-        RemoveStyle(WS_DISABLED);
-    else
-        AddStyle(WS_DISABLED);
-}
-
 int cWindow::TrackCursor(int outsideAllowed, int groups)
 {
     POINT screen;

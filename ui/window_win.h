@@ -82,10 +82,9 @@ public:
     void OnGetMinMaxInfo(MINMAXINFO* info);
     void GetWindowPos(POINT& pt) const;
     void GetClientRect(RECT& rc) const;
+    // Shown or hidden. A window is disabled only through a hold
+    // (base/windowhold_win.h), never by hand.
     void Show(int flag);
-    void AddStyle(DWORD bits);
-    void RemoveStyle(DWORD bits);
-    void Enable(int flag);
     const sCanvas& Canvas() const { return m_Layout.m_Canvas; }
     static sFrameMetrics SystemFrameMetrics();
 

@@ -1,5 +1,6 @@
 #include "ui/windowmanager_win.h"
 
+#include "base/windowhold_win.h"
 #include "ui/propwnd_win.h"
 #include "ui/window_win.h"
 
@@ -66,19 +67,17 @@ int cWindowManager::PreTranslate(MSG* msg)
     return 0;
 }
 
-void cWindowManager::ShowAll(int flag)
+void cWindowManager::HideAll()
 {
-    // Shown back without taking the activation one after the other: the
-    // window that hid them hands it back to the one the author came from.
     for (int i = 0; i < WindowCount(); ++i) {
         cWindow* w = WindowAt(i);
         if (w && w->m_hWnd)
-            ShowWindow(w->m_hWnd, flag ? SW_SHOWNA : SW_HIDE);
+            ShowWindow(w->m_hWnd, SW_HIDE);
     }
     for (int i = 0; i < SheetCount(); ++i) {
         cPropWnd* s = SheetAt(i);
         if (s && s->m_hSheet)
-            ShowWindow(s->m_hSheet, flag ? SW_SHOWNA : SW_HIDE);
+            ShowWindow(s->m_hSheet, SW_HIDE);
     }
 }
 

@@ -2,12 +2,12 @@
 // cWindowManager: knows every modeless window and every open property sheet,
 // and is offered each message of the main loop first: accelerators of the
 // active window, removal of sheets the user closed, dialog navigation.
-#include "base/windowhold_win.h"
 #include "ui/managedwindows.h"
 
 #include <windows.h>
 
 class cWindow;
+class cWindowHold;
 class cPropWnd;
 
 class cWindowManager : public cManagedWindows<cWindow, cPropWnd> {
@@ -15,9 +15,9 @@ public:
     // Non-zero when the message was consumed; the main loop then neither
     // translates nor dispatches it.
     int PreTranslate(MSG* msg);
-    // Every listed window and sheet that has a window, hidden (flag 0) or
-    // shown again, whatever hid it: the opener's own step aside and back.
-    void ShowAll(int flag);
+    // Hides every listed window and sheet that has a window: the opener's own
+    // step aside (its step back shows what it wants shown again).
+    void HideAll();
     // A run's hold on every listed window and sheet that has a window
     // (disabled or hidden as the hold's kind says); the run gives back
     // through the hold exactly what it took.

@@ -132,8 +132,8 @@ void cWorldMapWnd::CreateBars()
 
 void cWorldMapWnd::ShowAll(int flag)
 {
-    // Shown back without taking the activation one after the other, as the
-    // window manager shows its windows: whoever hid them hands it back.
+    // Shown back without taking the activation one after the other: whoever
+    // hid them hands it back.
     const int show = flag ? SW_SHOWNA : SW_HIDE;
     for (cWindow* w : {static_cast<cWindow*>(this), static_cast<cWindow*>(m_lpChipPalette),
                        static_cast<cWindow*>(m_lpEventPalette)})

@@ -208,7 +208,7 @@ void cMainWnd::WithdrawSteps()
 void cMainWnd::HideManaged()
 {
     if (m_lpWndMgr)
-        m_lpWndMgr->ShowAll(0);
+        m_lpWndMgr->HideAll();
 }
 
 // A sheet still open is deleted before the windows hide: its closing hands

@@ -47,14 +47,11 @@ TEST(HoldCounts, AWindowComesBackWithTheLastHoldOnlyWhenAHoldTookIt)
     for (const sCase& c : cases) {
         SCOPED_TRACE(c.what);
         cHoldCounts<int> counts;
-        int held[3] = {};
         for (size_t i = 0; i < c.steps.size(); ++i) {
             const sStep& s = c.steps[i];
             SCOPED_TRACE(i);
             const bool act = s.take ? counts.Take(s.window, s.present) : counts.Release(s.window);
             EXPECT_EQ(act, s.act);
-            held[s.window] += s.take ? 1 : held[s.window] > 0 ? -1 : 0;
-            EXPECT_EQ(counts.Holds(s.window), held[s.window]);
         }
     }
 }

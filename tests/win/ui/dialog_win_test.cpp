@@ -27,7 +27,7 @@ bool Disabled(HWND h)
 
 }
 
-TEST(Dialog, AModalRunReturnsItsCloseValueAndHidesAndDisablesTheOthersMeanwhile)
+TEST(Dialog, AModalRunReturnsItsCloseValueAndDisablesTheOthersMeanwhile)
 {
     cWindowManager manager;
     cTestDialog other(IDD_TEST, nullptr, WindowKindDialog, &manager);
@@ -36,22 +36,19 @@ TEST(Dialog, AModalRunReturnsItsCloseValueAndHidesAndDisablesTheOthersMeanwhile)
     ASSERT_EQ(manager.WindowCount(), 1);
 
     cTestDialog modal(IDD_TEST, nullptr, WindowKindDialog, &manager);
-    bool sawHidden = false, sawDisabled = false;
+    bool sawDisabled = false;
     int listedDuringRun = -1;
     // The dialog looks at the others from inside its own modal loop.
     modal.onInit = [](cTestDialog& d) { PostMessageA(d.m_hWnd, WM_APP, 0, 0); };
     modal.onApp = [&](cTestDialog& d) {
-        sawHidden = !IsWindowVisible(other.m_hWnd);
         sawDisabled = Disabled(other.m_hWnd);
         listedDuringRun = manager.WindowCount();
         d.Close(7);
     };
-    EXPECT_EQ(modal.DoModal(DialogHideOthers | DialogDisableOthers), 7);
-    EXPECT_TRUE(sawHidden);
+    EXPECT_EQ(modal.DoModal(DialogDisableOthers), 7);
     EXPECT_TRUE(sawDisabled);
     EXPECT_EQ(listedDuringRun, 1);   // a modal dialog is never listed
     EXPECT_EQ(modal.m_hWnd, nullptr);
-    EXPECT_TRUE(IsWindowVisible(other.m_hWnd));
     EXPECT_FALSE(Disabled(other.m_hWnd));
     EXPECT_EQ(manager.WindowCount(), 1);
 }
@@ -75,37 +72,35 @@ TEST(Dialog, AModelessDialogClosedByTheUserAndDeletedLeavesTheManagerEmpty)
     PumpMessages(&manager);   // nothing left to touch the deleted object
 }
 
-TEST(Dialog, WithFlagsTwoAndFourAModelessDialogRestoresTheOthersWhenTheUserClosesIt)
+TEST(Dialog, AModelessDialogThatDisablesTheOthersEnablesThemWhenTheUserClosesIt)
 {
     cWindowManager manager;
     cTestDialog other(IDD_TEST, nullptr, WindowKindDialog, &manager);
     other.Create(0, 1);
     cTestDialog d(IDD_TEST, nullptr, WindowKindDialog, &manager);
-    d.Create(DialogHideOthers | DialogDisableOthers, 1);
-    EXPECT_FALSE(IsWindowVisible(other.m_hWnd));
+    d.Create(DialogDisableOthers, 1);
     EXPECT_TRUE(Disabled(other.m_hWnd));
     BringToFront(d.m_hWnd);
     PressKey(VK_F4, kAlt, [&] { PumpMessages(&manager); });
-    EXPECT_TRUE(IsWindowVisible(other.m_hWnd));
     EXPECT_FALSE(Disabled(other.m_hWnd));
 }
 
-// A dialog that disabled or hid the other windows gives them back before its
-// window goes: no window is activated while it cannot be used, and the
-// window the author worked in is active again and takes the next key
-// without a click (a letter typed into its first field).
+// A dialog that disabled the other windows, or whose opener hid itself,
+// gives them back before its window goes: no window is activated while it
+// cannot be used, and the window the author worked in is active again and
+// takes the next key without a click (a letter typed into its first field).
 TEST(Dialog, TheWindowActiveBeforeADialogThatHeldTheOthersTakesTheKeysAfterIt)
 {
     struct sCase {
         const char* name;
         bool modal;
-        int flags;
+        bool openerStepsAside;
         bool closedByProgram;
     } const cases[] = {
-        {"modal, Alt+F4", true, DialogDisableOthers, false},
-        {"modeless, Alt+F4", false, DialogDisableOthers, false},
-        {"modeless, hiding the others too, Alt+F4", false, DialogHideOthers | DialogDisableOthers, false},
-        {"modeless, closed by the program", false, DialogDisableOthers, true},
+        {"modal, Alt+F4", true, false, false},
+        {"modeless, Alt+F4", false, false, false},
+        {"modeless, its opener hidden meanwhile, Alt+F4", false, true, false},
+        {"modeless, closed by the program", false, false, true},
     };
     for (const sCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -118,6 +113,9 @@ TEST(Dialog, TheWindowActiveBeforeADialogThatHeldTheOthersTakesTheKeysAfterIt)
         ASSERT_EQ(GetActiveWindow(), opener.m_hWnd);
 
         cTestDialog d(IDD_TEST, &opener, WindowKindDialog, &manager);
+        if (c.openerStepsAside)
+            d.SetOpenerSteps([&opener] { ShowWindow(opener.m_hWnd, SW_HIDE); },
+                             [&opener] { ShowWindow(opener.m_hWnd, SW_SHOWNA); });
         // Watched from the close on (hiding the opener hands its activation
         // away before the dialog exists to take it).
         std::optional<cActivationWatch> watch;
@@ -126,10 +124,10 @@ TEST(Dialog, TheWindowActiveBeforeADialogThatHeldTheOthersTakesTheKeysAfterIt)
                 watch.emplace();
                 CloseWithKey(dlg, VK_F4, kAlt);
             });
-            d.DoModal(c.flags);
+            d.DoModal(DialogDisableOthers);
             DisarmModalActions();
         } else {
-            d.Create(c.flags, 1);
+            d.Create(DialogDisableOthers, 1);
             ASSERT_TRUE(d.m_hWnd);
             LetInputArrive(pump);
             watch.emplace();
@@ -146,6 +144,67 @@ TEST(Dialog, TheWindowActiveBeforeADialogThatHeldTheOthersTakesTheKeysAfterIt)
         char typed[8] = {};
         GetDlgItemTextA(opener.m_hWnd, IDC_TEXT1, typed, sizeof typed);
         EXPECT_STREQ(typed, "a");
+    }
+}
+
+// The dialog manager selects the whole text of a field it gives the focus
+// to. An author who comes back from a waiting window to the field they were
+// in goes on where their caret or selection was: a key typed then lands
+// there and does not replace the whole text.
+TEST(Dialog, AFieldTheAuthorComesBackToKeepsItsCaretAndSelection)
+{
+    struct sCase {
+        const char* name;
+        bool modal;
+        UINT placeKey;        // pressed after End
+        unsigned placeMods;
+        const char* typed;    // the field after "x" is typed
+    } const cases[] = {
+        {"the caret between two letters, a modal run", true, VK_LEFT, kNoMods, "abcxd"},
+        {"the last letter selected, a modeless run", false, VK_LEFT, kShift, "abcx"},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        cWindowManager manager;
+        auto pump = [&manager] { PumpMessages(&manager); };
+        cTestDialog opener(IDD_TEST, nullptr, WindowKindDialog, &manager);
+        cTestDialog waiting(IDD_TEST, &opener, WindowKindDialog, &manager);
+        // The author's key opens the waiting window from the field.
+        opener.onCommand = [&](cTestDialog&, WPARAM w) {
+            if (LOWORD(w) != IDM_ACCEL)
+                return;
+            if (c.modal)
+                waiting.DoModal(DialogDisableOthers);
+            else
+                waiting.Create(DialogDisableOthers, 1);
+        };
+        opener.Create(0, 1);
+        opener.AddAccelerator(opener.m_hWnd, IDA_TEST);
+        const HWND field = GetDlgItem(opener.m_hWnd, IDC_TEXT1);
+        SetWindowTextA(field, "abcd");
+        BringToFront(opener.m_hWnd);
+        Click(field, pump);
+        PressKey(VK_END, kNoMods, pump);
+        PressKey(c.placeKey, c.placeMods, pump);
+        ASSERT_EQ(GetFocus(), field);
+
+        if (c.modal) {
+            WhenOpen("Framework test", [](HWND dlg) { CloseWithKey(dlg, VK_F4, kAlt); });
+            PressKey(VK_F9, kNoMods, pump);
+            DisarmModalActions();
+        } else {
+            PressKey(VK_F9, kNoMods, pump);
+            ASSERT_TRUE(waiting.m_hWnd);
+            ASSERT_EQ(GetActiveWindow(), waiting.m_hWnd);
+            PressKey(VK_F4, kAlt, pump);
+        }
+        ASSERT_EQ(waiting.m_hWnd, nullptr);
+        ASSERT_EQ(GetActiveWindow(), opener.m_hWnd);
+        EXPECT_EQ(GetFocus(), field);
+        PressKey('X', kNoMods, pump);
+        char text[16] = {};
+        GetWindowTextA(field, text, sizeof text);
+        EXPECT_STREQ(text, c.typed);
     }
 }
 
@@ -425,7 +484,7 @@ TEST(Dialog, RunsThatNestOrEndOutOfTurnGiveBackOnlyWhatTheyTook)
         cTestDialog off(IDD_TEST, nullptr, WindowKindDialog, &manager);
         other.Create(0, 1);
         off.Create(0, 1);
-        off.Enable(0);
+        EnableWindow(off.m_hWnd, FALSE);
         cTestDialog outer(IDD_TEST, nullptr, WindowKindDialog, &manager);
         cTestDialog inner(IDD_TEST, nullptr, WindowKindDialog, &manager);
         outer.Create(DialogDisableOthers, 1);

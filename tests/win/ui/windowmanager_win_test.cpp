@@ -104,7 +104,7 @@ TEST(WindowManager, AHoldGivesBackOnlyTheWindowsItTook)
     cTestDialog b(IDD_TEST, nullptr, WindowKindDialog, &manager);
     a.Create(0, 1);
     b.Create(0, 1);
-    b.Enable(0);
+    EnableWindow(b.m_hWnd, FALSE);
     {
         cWindowHold disabled(eWindowHold::Disabled);
         manager.HoldAll(disabled);
@@ -113,17 +113,8 @@ TEST(WindowManager, AHoldGivesBackOnlyTheWindowsItTook)
     }
     EXPECT_TRUE(IsWindowEnabled(a.m_hWnd));
     EXPECT_FALSE(IsWindowEnabled(b.m_hWnd)) << "disabled before the hold, by its own owner";
-    b.Show(0);
-    {
-        cWindowHold hidden(eWindowHold::Hidden);
-        manager.HoldAll(hidden);
-        EXPECT_FALSE(IsWindowVisible(a.m_hWnd));
-    }
-    EXPECT_TRUE(IsWindowVisible(a.m_hWnd));
-    EXPECT_FALSE(IsWindowVisible(b.m_hWnd));
-    // The opener's own step aside and back shows every window.
-    manager.ShowAll(0);
+    // The opener's own step aside hides every listed window, held or not.
+    manager.HideAll();
     EXPECT_FALSE(IsWindowVisible(a.m_hWnd));
-    manager.ShowAll(1);
-    EXPECT_TRUE(IsWindowVisible(b.m_hWnd));
+    EXPECT_FALSE(IsWindowVisible(b.m_hWnd));
 }
