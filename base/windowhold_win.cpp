@@ -70,7 +70,7 @@ void HoldThreadWindows(cWindowHold& hold, HWND except)
     EnumThreadWindows(GetCurrentThreadId(), HoldOne, reinterpret_cast<LPARAM>(&t));
 }
 
-cSystemDialogHold::cSystemDialogHold(HWND owner) : m_Hold(eWindowHold::Disabled)
+cSystemDialogHold::cSystemDialogHold(HWND owner)
 {
     HoldThreadWindows(m_Hold, owner);
 }

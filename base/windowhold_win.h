@@ -7,14 +7,11 @@
 
 #include <vector>
 
-// The kind of hold, named where one is made. Windows are held disabled
-// only: an opener that hides windows does so in its own step aside, and its
-// step back shows them again.
-enum class eWindowHold { Disabled };
-
 class cWindowHold {
 public:
-    explicit cWindowHold(eWindowHold) {}
+    // Windows are held disabled only: an opener that hides windows does so
+    // in its own step aside, and its step back shows them again.
+    cWindowHold() = default;
     cWindowHold(const cWindowHold&) = delete;
     cWindowHold& operator=(const cWindowHold&) = delete;
     ~cWindowHold() { GiveBack(); }

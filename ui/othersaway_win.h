@@ -51,7 +51,7 @@ private:
     int m_Flags = 0;
     bool m_Away = false;
     HWND m_hReturnTo = nullptr;
-    cWindowHold m_Disabled{ eWindowHold::Disabled };
+    cWindowHold m_Disabled;
     std::function<void()> m_StepAside;
     std::function<void()> m_ComeBack;
 };

@@ -27,7 +27,7 @@ public:
 
 private:
     sNestedFlowEdit& m_Nested;
-    cWindowHold m_Held{ eWindowHold::Disabled };
+    cWindowHold m_Held;
 };
 
 }

@@ -106,7 +106,7 @@ TEST(WindowManager, AHoldGivesBackOnlyTheWindowsItTook)
     b.Create(0, 1);
     EnableWindow(b.m_hWnd, FALSE);
     {
-        cWindowHold disabled(eWindowHold::Disabled);
+        cWindowHold disabled;
         manager.HoldAll(disabled);
         EXPECT_FALSE(IsWindowEnabled(a.m_hWnd));
         disabled.GiveBack();
