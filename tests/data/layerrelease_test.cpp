@@ -70,13 +70,15 @@ void LastHolderOfManyOrFewChunks(eCheck check)
         const size_t before = HeldNow();
         FillOwn(blocks, cLayerRelease::ThreadChunks - 1);
         release.Take(blocks, charas, items);
-        if (!bytes)
+        if (!bytes) {
             EXPECT_TRUE(blocks.Empty()) << "the slot is left empty";
+        }
         release.Finish();
-        if (bytes)
+        if (bytes) {
             EXPECT_EQ(HeldNow(), before);
-        else
+        } else {
             EXPECT_EQ(release.ThreadReleases(), 0);
+        }
     }
 
     // Chunks a kept copy shares are not the release's to free: at once, and
@@ -100,11 +102,13 @@ void LastHolderOfManyOrFewChunks(eCheck check)
         const size_t filled = HeldSince(before);
         release.Take(blocks, charas, items);
         release.Finish();
-        if (!bytes)
+        if (!bytes) {
             EXPECT_EQ(release.ThreadReleases(), 1);
+        }
         release.Wait();
-        if (bytes)
+        if (bytes) {
             EXPECT_LT(HeldSince(before), filled / 100) << filled << " bytes filled";
+        }
     }
 }
 
@@ -132,13 +136,15 @@ void SecondThreadedRelease(eCheck check)
         release.Finish();
         release.Take(second, charas, items);
         release.Finish();
-        if (bytes)
+        if (bytes) {
             EXPECT_LE(HeldSince(before), secondBytes + firstBytes / 100) << "the first release has ended";
-        else
+        } else {
             EXPECT_EQ(release.ThreadReleases(), 2);
+        }
         release.Wait();
-        if (bytes)
+        if (bytes) {
             EXPECT_LE(HeldSince(before), firstBytes / 100);
+        }
     }
 
     // The first thread has ended by itself, unjoined, when the next starts;
@@ -158,11 +164,13 @@ void SecondThreadedRelease(eCheck check)
         FillOwn(blocks, cLayerRelease::ThreadChunks);
         release.Take(blocks, charas, items);
         release.Finish();
-        if (!bytes)
+        if (!bytes) {
             EXPECT_EQ(release.ThreadReleases(), 4);
+        }
         release.Wait();
-        if (bytes)
+        if (bytes) {
             EXPECT_LE(HeldSince(before), filled / 100);
+        }
     }
 }
 
@@ -193,10 +201,11 @@ void ThreadThatCannotStart(eCheck check)
         const size_t filled = HeldSince(before);
         release.Take(blocks, charas, items);
         EXPECT_NO_THROW(release.Finish());
-        if (bytes)
+        if (bytes) {
             EXPECT_LE(HeldSince(before), filled / 100) << "freed within Finish";
-        else
+        } else {
             EXPECT_EQ(release.ThreadReleases(), 0);
+        }
     }
 }
 
