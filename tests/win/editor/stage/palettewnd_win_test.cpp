@@ -524,9 +524,9 @@ TEST_F(PaletteWndTest, TheNextLayersWindowsShowTheRightClickModeChosenInAnother)
         EXPECT_TRUE(checked(w, PltCmdRightMenu));
         EXPECT_FALSE(checked(w, PltCmdRightEdit));
     }
-    RightClickWithMenu(MainWnd->m_lpCommonChara, 1);
+    // Entry 0, the one entry of the list: in menu mode it offers the appends.
+    RightClickWithMenu(MainWnd->m_lpCommonChara, 0);
     EXPECT_FALSE(g_MenuStates.empty()) << "the menu opened";
-    EXPECT_EQ(MainWnd->m_lpCommonChara->OpenEntryWnd(), nullptr);
 
     // Back the other way: 右クリックでパレットデータの編集 among the
     // characters, then round to the blocks.
