@@ -38,6 +38,15 @@ void cProgramStageEditHost::ShowTool(int32_t layer, int32_t tool)
             p->SetToolButtons(tool);
 }
 
+void cProgramStageEditHost::ShowRightClickMode(int32_t layer, int32_t mode)
+{
+    if (!MainWnd)
+        return;
+    for (int stage = 0; stage < 2; ++stage)
+        if (cPaletteWnd* p = MainWnd->PaletteWindow(stage, layer))
+            p->SetRightClickButtons(mode);
+}
+
 iStageEditHost* ProgramStageEditHost()
 {
     static cProgramStageEditHost host;

@@ -9,6 +9,7 @@ public:
     bool TestPlayRunning() override;
     void ShowLayer(int32_t layer) override;
     void ShowTool(int32_t layer, int32_t tool) override;
+    void ShowRightClickMode(int32_t layer, int32_t mode) override;
 };
 
 // The host of the global StageEdit, built on first use.

@@ -134,6 +134,7 @@ void cStageEdit::ApplyLayer(int32_t layer)
     // Ends a selection drag.
     SetTool(m_Tool);
     host.ShowTool(layer, m_Tool);
+    host.ShowRightClickMode(layer, m_RightClickMode);
     ClearClipboard();
 }
 

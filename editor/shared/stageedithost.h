@@ -18,4 +18,7 @@ public:
     virtual void ShowLayer(int32_t layer) {}
     // The two palette windows of the layer show the tool.
     virtual void ShowTool(int32_t layer, int32_t tool) {}
+    // The two palette windows of the layer show what a right click in them
+    // does; they were hidden when it was last chosen in another layer's.
+    virtual void ShowRightClickMode(int32_t layer, int32_t mode) {}
 };

@@ -17,24 +17,26 @@ namespace {
 
 constexpr int Cells = cCellLayer<cEdBlock>::ChunkCells;
 
+// Only the address sanitizer's allocator tells the bytes held; elsewhere the
+// checks of the bytes are skipped, and say so.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool BytesCounted = true;
+#else
+constexpr bool BytesCounted = false;
+#endif
+
+// What a run of a case checks: how the layers went (on a thread or at once)
+// or the bytes they leave held.
+enum class eCheck { HowTheyWent, BytesHeld };
+
+constexpr const char* BytesNotCounted = "the freed bytes are counted by the address sanitizer's allocator";
+
 // A block layer of the given chunks, every cell a record of its own.
 void FillOwn(cCellLayer<cEdBlock>& layer, int chunks)
 {
     layer.Reset(chunks * Cells);
     for (int i = 0; i < chunks * Cells; ++i)
         layer.Edit(i).graphicNo = static_cast<int16_t>(1 + i % 300);
-}
-
-// The bytes held now beyond a count taken before; 0 without the address
-// sanitizer, which counts them.
-size_t HeldSince([[maybe_unused]] size_t before)
-{
-#if defined(__SANITIZE_ADDRESS__)
-    const size_t now = __sanitizer_get_current_allocated_bytes();
-    return now > before ? now - before : 0;
-#else
-    return 0;
-#endif
 }
 
 size_t HeldNow()
@@ -46,11 +48,16 @@ size_t HeldNow()
 #endif
 }
 
-TEST(LayerRelease, TheLastHolderOfManyChunksGoesOnAThreadAndOfFewAtOnce)
+// The bytes held now beyond a count taken before.
+size_t HeldSince(size_t before)
 {
-#if !defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the freed bytes are counted by the address sanitizer's allocator";
-#else
+    const size_t now = HeldNow();
+    return now > before ? now - before : 0;
+}
+
+void LastHolderOfManyOrFewChunks(eCheck check)
+{
+    const bool bytes = check == eCheck::BytesHeld;
     // The shared empty chunk and record of the kind are made once, first.
     const cCellLayer<cEdBlock> made(1);
     cCellLayer<cEdChara> charas;
@@ -60,18 +67,23 @@ TEST(LayerRelease, TheLastHolderOfManyChunksGoesOnAThreadAndOfFewAtOnce)
     // One chunk short of the thread: freed within Finish.
     {
         cCellLayer<cEdBlock> blocks;
-        const size_t before = __sanitizer_get_current_allocated_bytes();
+        const size_t before = HeldNow();
         FillOwn(blocks, cLayerRelease::ThreadChunks - 1);
         release.Take(blocks, charas, items);
-        EXPECT_TRUE(blocks.Empty()) << "the slot is left empty";
+        if (!bytes) {
+            EXPECT_TRUE(blocks.Empty()) << "the slot is left empty";
+        }
         release.Finish();
-        EXPECT_EQ(release.ThreadReleases(), 0);
-        EXPECT_EQ(__sanitizer_get_current_allocated_bytes(), before);
+        if (bytes) {
+            EXPECT_EQ(HeldNow(), before);
+        } else {
+            EXPECT_EQ(release.ThreadReleases(), 0);
+        }
     }
 
     // Chunks a kept copy shares are not the release's to free: at once, and
     // the copy keeps its records.
-    {
+    if (!bytes) {
         cCellLayer<cEdBlock> blocks;
         FillOwn(blocks, cLayerRelease::ThreadChunks + 2);
         const cCellLayer<cEdBlock> kept = blocks;
@@ -85,24 +97,27 @@ TEST(LayerRelease, TheLastHolderOfManyChunksGoesOnAThreadAndOfFewAtOnce)
     // it has ended.
     {
         cCellLayer<cEdBlock> blocks;
-        const size_t before = __sanitizer_get_current_allocated_bytes();
+        const size_t before = HeldNow();
         FillOwn(blocks, cLayerRelease::ThreadChunks);
-        const size_t filled = __sanitizer_get_current_allocated_bytes() - before;
+        const size_t filled = HeldSince(before);
         release.Take(blocks, charas, items);
         release.Finish();
-        EXPECT_EQ(release.ThreadReleases(), 1);
+        if (!bytes) {
+            EXPECT_EQ(release.ThreadReleases(), 1);
+        }
         release.Wait();
-        const size_t after = __sanitizer_get_current_allocated_bytes();
-        EXPECT_LT(after > before ? after - before : 0, filled / 100) << filled << " bytes filled";
+        if (bytes) {
+            EXPECT_LT(HeldSince(before), filled / 100) << filled << " bytes filled";
+        }
     }
-#endif
 }
 
 // A thread's release followed by another that needs one, with no Wait
 // between: the second waits for the first thread, whether it still runs or
 // has ended by itself, and then runs on a thread of its own.
-TEST(LayerRelease, ASecondThreadedReleaseWaitsForTheFirst)
+void SecondThreadedRelease(eCheck check)
 {
+    const bool bytes = check == eCheck::BytesHeld;
     const cCellLayer<cEdBlock> made(1);
     cCellLayer<cEdChara> charas;
     cCellLayer<cEdItem> items;
@@ -121,38 +136,49 @@ TEST(LayerRelease, ASecondThreadedReleaseWaitsForTheFirst)
         release.Finish();
         release.Take(second, charas, items);
         release.Finish();
-        EXPECT_EQ(release.ThreadReleases(), 2);
-        EXPECT_LE(HeldSince(before), secondBytes + firstBytes / 100) << "the first release has ended";
+        if (bytes) {
+            EXPECT_LE(HeldSince(before), secondBytes + firstBytes / 100) << "the first release has ended";
+        } else {
+            EXPECT_EQ(release.ThreadReleases(), 2);
+        }
         release.Wait();
-        EXPECT_LE(HeldSince(before), firstBytes / 100);
+        if (bytes) {
+            EXPECT_LE(HeldSince(before), firstBytes / 100);
+        }
     }
 
-    // The first thread has ended by itself, unjoined, when the next starts.
+    // The first thread has ended by itself, unjoined, when the next starts;
+    // where the bytes are not counted it may still run.
     {
         cCellLayer<cEdBlock> blocks;
         FillOwn(blocks, cLayerRelease::ThreadChunks);
         const size_t filled = HeldSince(before);
         release.Take(blocks, charas, items);
         release.Finish();
-#if defined(__SANITIZE_ADDRESS__)
-        const uint32_t start = Platform().TimeMs();
-        while (HeldSince(before) > filled / 100 && Platform().TimeMs() - start < 30000)
-            Platform().SleepMs(1);
-        ASSERT_LE(HeldSince(before), filled / 100) << "the thread has not ended";
-#endif
+        if (BytesCounted) {
+            const uint32_t start = Platform().TimeMs();
+            while (HeldSince(before) > filled / 100 && Platform().TimeMs() - start < 30000)
+                Platform().SleepMs(1);
+            ASSERT_LE(HeldSince(before), filled / 100) << "the thread has not ended";
+        }
         FillOwn(blocks, cLayerRelease::ThreadChunks);
         release.Take(blocks, charas, items);
         release.Finish();
-        EXPECT_EQ(release.ThreadReleases(), 4);
+        if (!bytes) {
+            EXPECT_EQ(release.ThreadReleases(), 4);
+        }
         release.Wait();
-        EXPECT_LE(HeldSince(before), filled / 100);
+        if (bytes) {
+            EXPECT_LE(HeldSince(before), filled / 100);
+        }
     }
 }
 
 // A thread that cannot start, for want of threads or of memory, leaves the
 // layers to go at once; the edit that let go of them goes on.
-TEST(LayerRelease, AThreadThatCannotStartLeavesTheLayersToGoAtOnce)
+void ThreadThatCannotStart(eCheck check)
 {
+    const bool bytes = check == eCheck::BytesHeld;
     struct sCase {
         const char* name;
         cLayerRelease::ThreadStart start;
@@ -175,9 +201,49 @@ TEST(LayerRelease, AThreadThatCannotStartLeavesTheLayersToGoAtOnce)
         const size_t filled = HeldSince(before);
         release.Take(blocks, charas, items);
         EXPECT_NO_THROW(release.Finish());
-        EXPECT_EQ(release.ThreadReleases(), 0);
-        EXPECT_LE(HeldSince(before), filled / 100) << "freed within Finish";
+        if (bytes) {
+            EXPECT_LE(HeldSince(before), filled / 100) << "freed within Finish";
+        } else {
+            EXPECT_EQ(release.ThreadReleases(), 0);
+        }
     }
+}
+
+TEST(LayerRelease, TheLastHolderOfManyChunksGoesOnAThreadAndOfFewAtOnce)
+{
+    LastHolderOfManyOrFewChunks(eCheck::HowTheyWent);
+}
+
+TEST(LayerRelease, ASecondThreadedReleaseWaitsForTheFirst)
+{
+    SecondThreadedRelease(eCheck::HowTheyWent);
+}
+
+TEST(LayerRelease, AThreadThatCannotStartLeavesTheLayersToGoAtOnce)
+{
+    ThreadThatCannotStart(eCheck::HowTheyWent);
+}
+
+// The same cases, for the bytes they leave held.
+TEST(LayerReleaseBytes, TheLastHolderOfManyChunksGoesOnAThreadAndOfFewAtOnce)
+{
+    if (!BytesCounted)
+        GTEST_SKIP() << BytesNotCounted;
+    LastHolderOfManyOrFewChunks(eCheck::BytesHeld);
+}
+
+TEST(LayerReleaseBytes, ASecondThreadedReleaseWaitsForTheFirst)
+{
+    if (!BytesCounted)
+        GTEST_SKIP() << BytesNotCounted;
+    SecondThreadedRelease(eCheck::BytesHeld);
+}
+
+TEST(LayerReleaseBytes, AThreadThatCannotStartLeavesTheLayersToGoAtOnce)
+{
+    if (!BytesCounted)
+        GTEST_SKIP() << BytesNotCounted;
+    ThreadThatCannotStart(eCheck::BytesHeld);
 }
 
 }

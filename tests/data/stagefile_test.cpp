@@ -508,6 +508,46 @@ TEST_F(StagePaletteFile, ExportAndImportGiveTheSameListsWithEntry0)
     EXPECT_EQ(t.m_BlockLayer[4].name, "palette");
 }
 
+// An imported palette larger than the stage's own keeps the references its
+// entries make to its later entries: they are checked against the palette
+// read, not the one it replaces.
+TEST_F(StagePaletteFile, ImportedEntriesKeepReferencesBeyondTheOldPalettesSize)
+{
+    cStage s;
+    s.m_StgBlockList.Reset(5);
+    s.m_StgCharaList.Reset(4);
+    s.m_StgItemList.Reset(6);
+    s.m_StgBlockList[3].name = "source";
+    s.m_StgBlockList[4].srcKind = PaletteStage;
+    s.m_StgBlockList[4].srcIndex = 3;
+    s.m_StgBlockList[2].itemKind = PaletteStage;
+    s.m_StgBlockList[2].itemIndex = 5;
+    s.m_StgCharaList[3].srcKind = PaletteStage;
+    s.m_StgCharaList[3].srcIndex = 2;
+    s.m_StgItemList[5].srcKind = PaletteStage;
+    s.m_StgItemList[5].srcIndex = 4;
+    ASSERT_EQ(s.ExportPalette(Path("large.plt4").c_str()), 1);
+
+    // The importing stage's palette has one entry of each kind.
+    cStage t;
+    ASSERT_EQ(t.ImportPalette(Path("large.plt4").c_str()), 1);
+    ASSERT_EQ(t.m_StgBlockList.Count(), 5);
+    struct {
+        const char* what;
+        int kind, index;
+        int expectedIndex;
+    } refs[] = {
+        {"block source", t.m_StgBlockList[4].srcKind, t.m_StgBlockList[4].srcIndex, 3},
+        {"block's item", t.m_StgBlockList[2].itemKind, t.m_StgBlockList[2].itemIndex, 5},
+        {"character source", t.m_StgCharaList[3].srcKind, t.m_StgCharaList[3].srcIndex, 2},
+        {"item source", t.m_StgItemList[5].srcKind, t.m_StgItemList[5].srcIndex, 4},
+    };
+    for (const auto& r : refs) {
+        EXPECT_EQ(r.kind, PaletteStage) << r.what;
+        EXPECT_EQ(r.index, r.expectedIndex) << r.what;
+    }
+}
+
 TEST_F(StagePaletteFile, AnUnreadableFileChangesNothing)
 {
     cStage s = Populated();

@@ -173,89 +173,94 @@ const uint8_t* RefMirroredPixel(const PixelPlane& from, int32_t x, int32_t y, in
 TEST(PixelPlane, RowOperationsOfEveryDepthMatchAByteByByteReference)
 {
     const uint32_t key = 0xA530B1C2;  // stored bytes C2, B1, 30; the top byte plays no part
-    for (int32_t bits : {8, 16, 24, 32}) {
-        const int32_t n = bits / 8;
-        for (int32_t cw : {0, 1, 3, 5, 8, 16, 17, 32, 33, 64, 100, 101}) {
-            SCOPED_TRACE(testing::Message() << bits << " bits, cells of " << cw);
-            const int32_t width = 100, height = 3;
-            const cRefPlane from(width, height, bits, static_cast<uint32_t>(bits * 131 + cw));
-            // Keyed pixels here and there, and pixels one byte short of the key.
-            cRefPlane image = from;
-            for (int32_t x = 0; x < width; x += 3) {
-                uint8_t* p = image.plane.At(x, 1);
-                if (n >= 3) {
-                    p[0] = 0xC2;
-                    p[1] = 0xB1;
-                    p[2] = x % 9 == 0 ? 0x31 : 0x30;
-                } else {
-                    p[0] = 3;
-                }
-            }
-
-            // The mirrored copy: every byte of the row, padding included, by
-            // the byte shuffle (where the processor has one) and without it.
-            std::vector<uint8_t> mirrored;
-            for (bool shuffle : {true, false}) {
-                SCOPED_TRACE(shuffle ? "byte shuffle allowed" : "no byte shuffle");
-                const cByteShufflePath path(shuffle);
-                cRefPlane to(width, height, bits, 7);
-                CopyPlaneMirrored(to.plane, from.plane, cw);
-                for (int32_t y = 0; y < height; ++y) {
-                    for (int32_t x = 0; x < width; ++x)
-                        for (int32_t i = 0; i < n; ++i)
-                            ASSERT_EQ(to.plane.At(x, y)[i], RefMirroredPixel(from.plane, x, y, cw)[i])
-                                << x << "," << y;
-                    for (int64_t b = static_cast<int64_t>(width) * n; b < from.plane.pitch; ++b)
-                        ASSERT_EQ(to.plane.Row(y)[b], from.plane.Row(y)[b]) << "padding";
-                }
-                mirrored = to.bytes;
-            }
-
-            // The same in place, row by row and over the plane.
-            cRefPlane byRows = from, whole = from;
-            for (int32_t y = 0; y < height; ++y)
-                MirrorRowCells(byRows.plane, y, cw);
-            MirrorCells(whole.plane, cw, 0);
-            EXPECT_EQ(byRows.bytes, cw > 0 ? mirrored : from.bytes);
-            EXPECT_EQ(whole.bytes, byRows.bytes);
-
-            // Cells of the width and of two rows turned by 180 degrees.
-            cRefPlane turned = from;
-            MirrorCells(turned.plane, cw, 2);
-            for (int32_t y = 0; y < height; ++y)
-                for (int32_t x = 0; x < width; ++x) {
-                    const bool inCell = y < 2 && (cw == 0 || x < width / cw * cw);
-                    const uint8_t* expected =
-                        !inCell ? from.plane.At(x, y) : RefMirroredPixel(from.plane, x, 1 - y, cw);
-                    for (int32_t i = 0; i < n; ++i)
-                        ASSERT_EQ(turned.plane.At(x, y)[i], expected[i]) << x << "," << y;
-                }
-
-            if (cw != 0)
-                continue;
-            // The mask and the blackening, one depth each.
-            cRefPlane mask(width, height, bits, 9);
-            cRefPlane blackened = image;
-            for (int32_t y = 0; y < height; ++y) {
-                BuildMaskRow(image.plane, mask.plane, y, 3, 15, key);
-                BlackenKeyColourRow(blackened.plane, y, key);
-            }
-            for (int32_t y = 0; y < height; ++y) {
-                for (int32_t x = 0; x < width; ++x) {
-                    const uint8_t* p = image.plane.At(x, y);
-                    const bool keyed = n >= 3 && p[0] == 0xC2 && p[1] == 0xB1 && p[2] == 0x30;
-                    for (int32_t i = 0; i < n; ++i) {
-                        uint8_t m = 0;   // 16 bits have no mask rule
-                        if (n == 1)
-                            m = p[0] == 3 ? 255 : 15;
-                        else if (n >= 3)
-                            m = keyed ? 0xFF : 0;
-                        ASSERT_EQ(mask.plane.At(x, y)[i], m) << x << "," << y;
-                        ASSERT_EQ(blackened.plane.At(x, y)[i], keyed ? 0 : p[i]) << x << "," << y;
+    // Widths whose rows end in one to three bytes of padding at 8 and 24
+    // bits and in two at 16 (rows of 32 bits have none).
+    for (int32_t width : {99, 101}) {
+        for (int32_t bits : {8, 16, 24, 32}) {
+            const int32_t n = bits / 8;
+            ASSERT_EQ(DibRowBytes(width, bits) > width * n, bits != 32) << width << " pixels of " << bits << " bits";
+            for (int32_t cw : {0, 1, 3, 5, 8, 16, 17, 32, 33, 64, 100, 101}) {
+                SCOPED_TRACE(testing::Message() << width << " wide, " << bits << " bits, cells of " << cw);
+                const int32_t height = 3;
+                const cRefPlane from(width, height, bits, static_cast<uint32_t>(bits * 131 + cw));
+                // Keyed pixels here and there, and pixels one byte short of the key.
+                cRefPlane image = from;
+                for (int32_t x = 0; x < width; x += 3) {
+                    uint8_t* p = image.plane.At(x, 1);
+                    if (n >= 3) {
+                        p[0] = 0xC2;
+                        p[1] = 0xB1;
+                        p[2] = x % 9 == 0 ? 0x31 : 0x30;
+                    } else {
+                        p[0] = 3;
                     }
                 }
-                for (int64_t b = static_cast<int64_t>(width) * n; b < mask.plane.pitch; ++b)
-                    ASSERT_EQ(mask.plane.Row(y)[b], 0) << "padding";
+
+                // The mirrored copy: every byte of the row, padding included, by
+                // the byte shuffle (where the processor has one) and without it.
+                std::vector<uint8_t> mirrored;
+                for (bool shuffle : {true, false}) {
+                    SCOPED_TRACE(shuffle ? "byte shuffle allowed" : "no byte shuffle");
+                    const cByteShufflePath path(shuffle);
+                    cRefPlane to(width, height, bits, 7);
+                    CopyPlaneMirrored(to.plane, from.plane, cw);
+                    for (int32_t y = 0; y < height; ++y) {
+                        for (int32_t x = 0; x < width; ++x)
+                            for (int32_t i = 0; i < n; ++i)
+                                ASSERT_EQ(to.plane.At(x, y)[i], RefMirroredPixel(from.plane, x, y, cw)[i])
+                                    << x << "," << y;
+                        for (int64_t b = static_cast<int64_t>(width) * n; b < from.plane.pitch; ++b)
+                            ASSERT_EQ(to.plane.Row(y)[b], from.plane.Row(y)[b]) << "padding";
+                    }
+                    mirrored = to.bytes;
+                }
+
+                // The same in place, row by row and over the plane.
+                cRefPlane byRows = from, whole = from;
+                for (int32_t y = 0; y < height; ++y)
+                    MirrorRowCells(byRows.plane, y, cw);
+                MirrorCells(whole.plane, cw, 0);
+                EXPECT_EQ(byRows.bytes, cw > 0 ? mirrored : from.bytes);
+                EXPECT_EQ(whole.bytes, byRows.bytes);
+
+                // Cells of the width and of two rows turned by 180 degrees.
+                cRefPlane turned = from;
+                MirrorCells(turned.plane, cw, 2);
+                for (int32_t y = 0; y < height; ++y)
+                    for (int32_t x = 0; x < width; ++x) {
+                        const bool inCell = y < 2 && (cw == 0 || x < width / cw * cw);
+                        const uint8_t* expected =
+                            !inCell ? from.plane.At(x, y) : RefMirroredPixel(from.plane, x, 1 - y, cw);
+                        for (int32_t i = 0; i < n; ++i)
+                            ASSERT_EQ(turned.plane.At(x, y)[i], expected[i]) << x << "," << y;
+                    }
+
+                if (cw != 0)
+                    continue;
+                // The mask and the blackening, one depth each.
+                cRefPlane mask(width, height, bits, 9);
+                cRefPlane blackened = image;
+                for (int32_t y = 0; y < height; ++y) {
+                    BuildMaskRow(image.plane, mask.plane, y, 3, 15, key);
+                    BlackenKeyColourRow(blackened.plane, y, key);
+                }
+                for (int32_t y = 0; y < height; ++y) {
+                    for (int32_t x = 0; x < width; ++x) {
+                        const uint8_t* p = image.plane.At(x, y);
+                        const bool keyed = n >= 3 && p[0] == 0xC2 && p[1] == 0xB1 && p[2] == 0x30;
+                        for (int32_t i = 0; i < n; ++i) {
+                            uint8_t m = 0;   // 16 bits have no mask rule
+                            if (n == 1)
+                                m = p[0] == 3 ? 255 : 15;
+                            else if (n >= 3)
+                                m = keyed ? 0xFF : 0;
+                            ASSERT_EQ(mask.plane.At(x, y)[i], m) << x << "," << y;
+                            ASSERT_EQ(blackened.plane.At(x, y)[i], keyed ? 0 : p[i]) << x << "," << y;
+                        }
+                    }
+                    for (int64_t b = static_cast<int64_t>(width) * n; b < mask.plane.pitch; ++b)
+                        ASSERT_EQ(mask.plane.Row(y)[b], 0) << "padding";
+                }
             }
         }
     }

@@ -39,6 +39,10 @@ public:
     bool TestPlayRunning() override { return testPlay; }
     void ShowLayer(int32_t layer) override { calls.push_back(Format("layer %d", layer)); }
     void ShowTool(int32_t layer, int32_t tool) override { calls.push_back(Format("tool %d %d", layer, tool)); }
+    void ShowRightClickMode(int32_t layer, int32_t mode) override
+    {
+        calls.push_back(Format("right click %d %d", layer, mode));
+    }
 };
 
 class StageEditTest : public testing::Test {
@@ -856,11 +860,12 @@ TEST_F(StageEditTest, EachLayerKeepsItsChosenEntryAndPatternSize)
 TEST_F(StageEditTest, ApplyingALayerRefreshesTheWindowsAndEmptiesTheClipboard)
 {
     edit.SetTool(2);
+    edit.SetRightClickMode(1);
     edit.m_Mode = 5;
     edit.m_ClipHeld = 1;
     edit.m_ClipChara.reset(new cEdChara);
     edit.SetLayer(1);
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"layer 1", "tool 1 2"}));
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"layer 1", "tool 1 2", "right click 1 1"}));
     EXPECT_EQ(edit.m_Mode, 2);
     EXPECT_EQ(edit.m_ClipHeld, 0);
     EXPECT_FALSE(edit.m_ClipChara);

@@ -17,6 +17,7 @@
 #include "editor/flows/cmdsworddlg_win.h"
 #include "editor/flows/cmdturndlg_win.h"
 #include "editor/flows/flowcmdids.h"
+#include "editor/shared/tileplan.h"
 #include "tests/support/recorder.h"
 #include "tests/win/authorchoice_win.h"
 #include "tests/win/authorinput_win.h"
@@ -432,4 +433,55 @@ TEST(FlowCmds2Win, TheSummonedCharactersFactionIsTypedExactlyForTheNumberedMode)
     EXPECT_EQ(factionOn, (std::vector<bool>{false, true, false, true}));
     ASSERT_TRUE(command.shot);
     EXPECT_EQ(command.shot->summonSideMode, 2);
+}
+
+// The preview shows the cell of the graphic typed: thirty 16-pixel cells down
+// a column, the columns 32 pixels apart. Every pixel of the shot sheet has a
+// colour of its own, so the preview tells which pixels it was drawn from.
+TEST(FlowCmds2Win, TheShotPreviewShowsTheCellOfTheGraphicTyped)
+{
+    cSurface& sheet = TileSurfaces[SheetBlockSet + GraphicShotSheet];
+    ASSERT_TRUE(sheet.Create(256, 480, 32, 0));
+    const auto colourAt = [](int x, int y) { return RGB(x, y & 0xFF, 0x40 | (y >> 8)); };
+    for (int y = 0; y < sheet.Height(); ++y) {
+        uint8_t* row = sheet.Pixels() + static_cast<size_t>(y) * sheet.Pitch();
+        for (int x = 0; x < sheet.Width(); ++x) {
+            const COLORREF c = colourAt(x, y);
+            row[4 * x] = GetBValue(c);
+            row[4 * x + 1] = GetGValue(c);
+            row[4 * x + 2] = GetRValue(c);
+        }
+    }
+    GdiFlush();
+    const struct {
+        const char* typed;
+        int x, y;
+    } cases[] = {
+        {"1", 0, 16}, {"2", 0, 32}, {"29", 0, 464}, {"30", 32, 0}, {"31", 32, 16}, {"65", 64, 80}, {"120", 128, 0},
+    };
+    cEdCommand command = Command(CmdShot);
+    NewShot(command.shot);
+    cWindowManager manager;
+    sCmdEditContext edit{&command, 0};
+    cCmdShotDlg dialog(209, nullptr, WindowKindDialog, edit, &manager, nullptr, 1);
+    std::vector<std::string> wrong;
+    WhenOpen("ショット", [&](HWND d) {
+        for (const auto& c : cases) {
+            TypeOverAsAuthor(d, 1036, c.typed);
+            HDC shown = dialog.m_Preview.Back().Dc();
+            int mismatches = 0;
+            for (int y = 0; y < 16; ++y)
+                for (int x = 0; x < 16; ++x)
+                    mismatches += GetPixel(shown, x, y) != colourAt(c.x + x, c.y + y) ? 1 : 0;
+            if (mismatches || dialog.m_PreviewX != c.x || dialog.m_PreviewY != c.y)
+                wrong.push_back(std::string(c.typed) + ": cell " + std::to_string(dialog.m_PreviewX) + "," +
+                                std::to_string(dialog.m_PreviewY) + ", " + std::to_string(mismatches) +
+                                " pixels not of the cell");
+        }
+        ClickItem(d, FlowCmdCancelId);
+    });
+    dialog.DoModal(0);
+    DisarmModalActions();
+    sheet.DeleteDib();
+    EXPECT_TRUE(wrong.empty()) << testing::PrintToString(wrong);
 }

@@ -30,6 +30,7 @@
 
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -256,6 +257,44 @@ TEST_F(MediaCmdDlgTest, ErasingAnEffectDisablesTheRestAndThePauseStillDecidesPar
     EXPECT_EQ(c.params[0], 0);
     EXPECT_EQ(c.params[7], 1);
     EXPECT_EQ(c.parallel, 0);
+}
+
+// Each number field of the effect shows its own slot of the command and
+// writes what the author types back into that slot alone.
+TEST_F(MediaCmdDlgTest, EachNumberOfAnEffectKeepsItsOwnSlot)
+{
+    Database.m_Effects.Reset(3);
+    cEdCommand c = Command(CmdPlayEffect);
+    c.FitParams();
+    c.params[0] = 2;
+    c.params[1] = 3;   // a place on the screen, so that X and Y take input
+    const struct {
+        int id;
+        int slot;
+        int32_t opened;
+        const char* typed;
+        int32_t stored;
+    } fields[] = {
+        {CmdPlaceXId, 2, 11, "101", 101}, {CmdPlaceYId, 3, 22, "202", 202}, {CmdShiftXId, 4, 33, "-303", -303},
+        {CmdShiftYId, 5, -44, "404", 404}, {CmdScaleId, 6, 55, "505", 505},
+    };
+    for (const auto& f : fields)
+        c.params[f.slot] = f.opened;
+    std::vector<std::string> shown;
+    const int result = RunDialog<cCmdEffectDlg>(CmdEffectDlgId, "エフェクトの実行", c, 0, [&](HWND h, cCmdEffectDlg&) {
+        for (const auto& f : fields)
+            shown.push_back(ItemText(h, f.id));
+        for (const auto& f : fields)
+            TypeOverAsAuthor(h, f.id, f.typed);
+        ClickItem(h, FlowCmdOkId);
+    });
+    EXPECT_EQ(result, IDOK);
+    ASSERT_EQ(shown.size(), std::size(fields));
+    for (size_t i = 0; i < std::size(fields); ++i) {
+        SCOPED_TRACE(fields[i].slot);
+        EXPECT_EQ(shown[i], std::to_string(fields[i].opened));
+        EXPECT_EQ(c.params[fields[i].slot], fields[i].stored);
+    }
 }
 
 TEST_F(MediaCmdDlgTest, ANewPictureWaitsForTheKeyAndIsStoredAsNotParallel)

@@ -494,6 +494,60 @@ TEST_F(PaletteWndTest, ToolButtonsChooseTheToolAndTheLayersWindowsShowIt)
     EXPECT_EQ(StageEdit.m_EditLayer, 2);
 }
 
+// The right-click mode chosen in one layer's windows is the mode of every
+// layer: the windows of the next layer, hidden while it was chosen, show it
+// when Space brings them up, and a right click there does what they show.
+TEST_F(PaletteWndTest, TheNextLayersWindowsShowTheRightClickModeChosenInAnother)
+{
+    WriteStrips();
+    OpenWindows();
+    const auto checked = [](cPaletteWnd* w, unsigned id) {
+        return SendMessageA(w->m_hToolbar, TB_ISBUTTONCHECKED, id, 0) != 0;
+    };
+    const auto pressSpaceIn = [](cPaletteWnd* w) {
+        BringToFront(w->m_hWnd);
+        PressKey(VK_SPACE, kNoMods, Pump);
+    };
+    cPaletteWnd* const charas[] = {MainWnd->m_lpCommonChara, MainWnd->m_lpStageChara};
+    cPaletteWnd* const blocks[] = {CommonWnd(), StageWnd()};
+
+    // 右クリックでメニュー in the block layer, then the character layer.
+    BringToFront(StageWnd()->m_hWnd);
+    ASSERT_TRUE(QueueToolbarButton(StageWnd()->m_hToolbar, PltCmdRightMenu));
+    LetInputArrive(Pump);
+    ASSERT_EQ(StageEdit.m_RightClickMode, 1);
+    pressSpaceIn(StageWnd());
+    ASSERT_EQ(StageEdit.m_EditLayer, 1);
+    for (cPaletteWnd* w : charas) {
+        SCOPED_TRACE(w->Title());
+        ASSERT_TRUE(IsWindowVisible(w->m_hWnd));
+        EXPECT_TRUE(checked(w, PltCmdRightMenu));
+        EXPECT_FALSE(checked(w, PltCmdRightEdit));
+    }
+    // Entry 0, the one entry of the list: in menu mode it offers the appends.
+    RightClickWithMenu(MainWnd->m_lpCommonChara, 0);
+    EXPECT_FALSE(g_MenuStates.empty()) << "the menu opened";
+
+    // Back the other way: 右クリックでパレットデータの編集 among the
+    // characters, then round to the blocks.
+    ASSERT_TRUE(QueueToolbarButton(MainWnd->m_lpCommonChara->m_hToolbar, PltCmdRightEdit));
+    LetInputArrive(Pump);
+    ASSERT_EQ(StageEdit.m_RightClickMode, 0);
+    pressSpaceIn(MainWnd->m_lpCommonChara);
+    pressSpaceIn(MainWnd->m_lpCommonItem);
+    ASSERT_EQ(StageEdit.m_EditLayer, 0);
+    for (cPaletteWnd* w : blocks) {
+        SCOPED_TRACE(w->Title());
+        EXPECT_TRUE(checked(w, PltCmdRightEdit));
+        EXPECT_FALSE(checked(w, PltCmdRightMenu));
+    }
+    Click(StageWnd(), 3, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
+    cPropWnd* wnd = StageWnd()->OpenEntryWnd();
+    ASSERT_TRUE(wnd) << "the entry's data window opened";
+    ClickSheetButton(wnd->m_hSheet, PSBTN_CANCEL);
+    Settle();
+}
+
 TEST_F(PaletteWndTest, ARightClickInEditModeOpensTheEntrysDataWindowUntilItCloses)
 {
     OpenWindows();
