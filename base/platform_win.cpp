@@ -3,7 +3,6 @@
 #include "base/apphandles_win.h"
 #include "base/msgboxseam_win.h"
 #include "base/pathutil.h"
-#include "base/sjis.h"
 #include "base/sysinfo_win.h"
 #include "base/thread_win.h"
 
@@ -12,6 +11,8 @@
 #include <io.h>
 #include <mmsystem.h>
 #include <shellapi.h>
+
+#include <cstring>
 
 namespace {
 
@@ -23,12 +24,7 @@ std::string FinalPath(HANDLE file)
     const DWORD n = GetFinalPathNameByHandleA(file, buf, sizeof buf, FILE_NAME_NORMALIZED);
     if (n == 0 || n >= sizeof buf)
         return std::string();
-    std::string path(buf, n);
-    // A last byte 0x5C that ends a double-byte character ("表", "ソ") is no
-    // backslash: cutting it would name another folder.
-    if (!path.empty() && NameStart(path) == path.size())
-        path.pop_back();
-    return path;
+    return WithoutTrailingSeparator(std::string(buf, n));
 }
 
 std::string FinalPathOf(const std::string& path, DWORD flags)
@@ -44,24 +40,36 @@ std::string FinalPathOf(const std::string& path, DWORD flags)
 }
 
 // True when nothing at all is under a name that GetFileAttributesA cannot
-// look at. Wine's look follows a link of the host and finds nothing where
-// it leads nowhere; only the folder's listing still holds the name (and
-// gives no entry for it). Anything else it cannot look at is there.
+// look at: when its folder's listing does not hold it. What the look's error
+// says is no guide: Wine's look follows a link of the host, and answers "no
+// file" for one that leads to a name that is gone and "no folder" for one
+// that goes on from a file, while the folder still lists the link. A folder
+// that cannot be listed for another reason (no access) may hold the name:
+// that counts as something there.
 bool NothingThere(const char* path)
 {
-    const DWORD error = GetLastError();
-    if (error == ERROR_PATH_NOT_FOUND || error == ERROR_INVALID_NAME || error == ERROR_BAD_PATHNAME ||
-        error == ERROR_INVALID_DRIVE)
+    // The listing would take a wildcard for a pattern of other names; no
+    // folder holds a name with one (no trail byte is '*' or '?').
+    if (strpbrk(path, "*?"))
         return true;
-    if (error != ERROR_FILE_NOT_FOUND)
-        return false;
     WIN32_FIND_DATAA entry;
     const HANDLE find = FindFirstFileA(path, &entry);
     if (find != INVALID_HANDLE_VALUE) {
         FindClose(find);
         return false;
     }
-    return GetLastError() == ERROR_FILE_NOT_FOUND;
+    switch (GetLastError()) {
+    case ERROR_FILE_NOT_FOUND:  // the folder is there and lists no such name
+    case ERROR_NO_MORE_FILES:
+    case ERROR_PATH_NOT_FOUND:  // no folder there to hold it
+    case ERROR_DIRECTORY:       // a file where its folder would be
+    case ERROR_INVALID_NAME:    // no name a folder could hold
+    case ERROR_BAD_PATHNAME:
+    case ERROR_INVALID_DRIVE:
+        return true;
+    default:
+        return false;
+    }
 }
 
 class cWin32Platform : public iPlatform {
