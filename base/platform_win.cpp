@@ -12,8 +12,6 @@
 #include <mmsystem.h>
 #include <shellapi.h>
 
-#include <cstring>
-
 namespace {
 
 // The path the file system gives an open file or folder, all links followed,
@@ -40,35 +38,33 @@ std::string FinalPathOf(const std::string& path, DWORD flags)
 }
 
 // True when nothing at all is under a name that GetFileAttributesA cannot
-// look at: when its folder's listing does not hold it. What the look's error
-// says is no guide: Wine's look follows a link of the host, and answers "no
-// file" for one that leads to a name that is gone and "no folder" for one
-// that goes on from a file, while the folder still lists the link. A folder
-// that cannot be listed for another reason (no access) may hold the name:
-// that counts as something there.
+// look at. What the look's error says is no guide: Wine's look follows a
+// link of the host, and answers "no file" for one that leads to a name that
+// is gone and "no folder" for one that goes on from a file; Wine's listing
+// of the folder leaves such a link out too. What gives it away is that no
+// file can be made under its name, in a folder that is there: the name is
+// missing only where its folder is missing or a file can be made (and goes
+// again at once, as it closes).
 bool NothingThere(const char* path)
 {
-    // The listing would take a wildcard for a pattern of other names; no
-    // folder holds a name with one (no trail byte is '*' or '?').
-    if (strpbrk(path, "*?"))
+    const size_t start = NameStart(path);
+    const std::string folder = start ? std::string(path, start) : std::string(".\\");
+    const DWORD attributes = GetFileAttributesA(folder.c_str());
+    if (!path[start] || attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY))
         return true;
-    WIN32_FIND_DATAA entry;
-    const HANDLE find = FindFirstFileA(path, &entry);
-    if (find != INVALID_HANDLE_VALUE) {
-        FindClose(find);
-        return false;
+    const HANDLE made = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (made != INVALID_HANDLE_VALUE) {
+        CloseHandle(made);
+        return true;
     }
     switch (GetLastError()) {
-    case ERROR_FILE_NOT_FOUND:  // the folder is there and lists no such name
-    case ERROR_NO_MORE_FILES:
-    case ERROR_PATH_NOT_FOUND:  // no folder there to hold it
-    case ERROR_DIRECTORY:       // a file where its folder would be
-    case ERROR_INVALID_NAME:    // no name a folder could hold
-    case ERROR_BAD_PATHNAME:
-    case ERROR_INVALID_DRIVE:
-        return true;
-    default:
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+    case ERROR_PATH_NOT_FOUND:  // in a folder that is there: the name leads on
         return false;
+    default:
+        return true;
     }
 }
 

@@ -215,6 +215,7 @@ TEST(DefaultDataWin, StartUpNeverRemovesWhatALinkInTheLeftoverLeadsTo)
         const char* what;
         bool inside;   // a link inside a real leftover folder, else the leftover's name itself
         bool dataThere;
+        const char* link;
         const char* stays;
     } cases[] = {
         {"link inside, data there", true, true, "~data.tv4tmp\\database\\linked"},
@@ -270,22 +271,25 @@ TEST(DefaultDataWin, StartUpNeverRemovesWhatALinkInTheLeftoverLeadsTo)
 // What a killed copy left may be, or hold, a link that leads nowhere (to a
 // name that is gone, or on from a file): nothing opens it, yet it stays in
 // the way of the copy. Every start with no data\ tells the author what is
-// in the way and makes no data\; none ends without a word.
+// in the way and makes no data\; none ends without a word. Wine leaves
+// such a link out of a folder's listing, so inside the leftover the folder
+// that holds it is named.
 TEST(DefaultDataWin, ALinkThatLeadsNowhereInTheLeftoverIsNamedAtEveryStart)
 {
     const struct {
         const char* what;
         bool (*make)(const std::string& link);
+        const char* link;
         const char* stays;
     } cases[] = {
-        {"gone, as the name", MakeDanglingHostSymlink, "~data.tv4tmp"},
-        {"on from a file, as the name", MakeHostSymlinkThroughFile, "~data.tv4tmp"},
+        {"gone, as the name", MakeDanglingHostSymlink, "~data.tv4tmp", "~data.tv4tmp"},
+        {"on from a file, as the name", MakeHostSymlinkThroughFile, "~data.tv4tmp", "~data.tv4tmp"},
         // The file outside the leftover, which loses its files.
         {"on from a file, inside",
          [](const std::string& link) {
              return MakeHostSymlinkThroughFile(link, link.substr(0, link.find("~data.tv4tmp")) + "notes.txt");
          },
-         "~data.tv4tmp\\database\\linked"},
+         "~data.tv4tmp\\database\\linked", "~data.tv4tmp\\database"},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -293,7 +297,7 @@ TEST(DefaultDataWin, ALinkThatLeadsNowhereInTheLeftoverIsNamedAtEveryStart)
         const std::string root = TestDir() + std::to_string(n++) + "\\";
         CreateDirectoryA(root.c_str(), nullptr);
         MakeDefaultFolder(root);
-        const std::string link = root + c.stays;
+        const std::string link = root + c.link;
         if (link != root + "~data.tv4tmp") {
             CreateDirectoryA((root + "~data.tv4tmp").c_str(), nullptr);
             CreateDirectoryA((root + "~data.tv4tmp\\database").c_str(), nullptr);
