@@ -38,34 +38,34 @@ std::string FinalPathOf(const std::string& path, DWORD flags)
 }
 
 // True when nothing at all is under a name that GetFileAttributesA cannot
-// look at. What the look's error says is no guide: Wine's look follows a
-// link of the host, and answers "no file" for one that leads to a name that
-// is gone and "no folder" for one that goes on from a file; Wine's listing
-// of the folder leaves such a link out too. What gives it away is that no
-// file can be made under its name, in a folder that is there: the name is
-// missing only where its folder is missing or a file can be made (and goes
-// again at once, as it closes).
+// look at. Wine's look follows a link of the host and finds nothing where it
+// leads nowhere: "no file" for a link to a name that is gone, "no folder" for
+// one that goes on from a file. Only the folder's listing still holds the
+// name, and gives no entry for it ("no more files"); where nothing is there
+// the listing says "not found", of the name or of its folder. Anything else
+// the look cannot see is there.
 bool NothingThere(const char* path)
 {
-    const size_t start = NameStart(path);
-    const std::string folder = start ? std::string(path, start) : std::string(".\\");
-    const DWORD attributes = GetFileAttributesA(folder.c_str());
-    if (!path[start] || attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY))
+    const DWORD error = GetLastError();
+    if (error == ERROR_INVALID_NAME || error == ERROR_BAD_PATHNAME || error == ERROR_INVALID_DRIVE)
         return true;
-    const HANDLE made = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                    FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
-    if (made != INVALID_HANDLE_VALUE) {
-        CloseHandle(made);
-        return true;
-    }
-    switch (GetLastError()) {
-    case ERROR_FILE_EXISTS:
-    case ERROR_ALREADY_EXISTS:
-    case ERROR_PATH_NOT_FOUND:  // in a folder that is there: the name leads on
+    if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND)
         return false;
-    default:
-        return true;
+    // A name whose folder is no folder (missing, or a file) is nothing.
+    const size_t start = NameStart(path);
+    if (start > 0) {
+        const DWORD folder = GetFileAttributesA(std::string(path, start).c_str());
+        if (folder == INVALID_FILE_ATTRIBUTES || !(folder & FILE_ATTRIBUTE_DIRECTORY))
+            return true;
     }
+    WIN32_FIND_DATAA entry;
+    const HANDLE find = FindFirstFileA(path, &entry);
+    if (find != INVALID_HANDLE_VALUE) {
+        FindClose(find);
+        return false;
+    }
+    const DWORD listed = GetLastError();
+    return listed == ERROR_FILE_NOT_FOUND || listed == ERROR_PATH_NOT_FOUND;
 }
 
 class cWin32Platform : public iPlatform {

@@ -215,7 +215,6 @@ TEST(DefaultDataWin, StartUpNeverRemovesWhatALinkInTheLeftoverLeadsTo)
         const char* what;
         bool inside;   // a link inside a real leftover folder, else the leftover's name itself
         bool dataThere;
-        const char* link;
         const char* stays;
     } cases[] = {
         {"link inside, data there", true, true, "~data.tv4tmp\\database\\linked"},

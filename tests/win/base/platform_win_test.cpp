@@ -60,11 +60,11 @@ TEST(WindowsPlatform, NamesInFoldersEndingInABackslashByteAreTheirOwn)
         EXPECT_EQ(DefaultPlatform().NameKind(c.path.c_str()), c.kind) << c.path;
 }
 
-// A link that leads nowhere shows no file under Wine, yet no file can be
-// made under its name: it is something there that cannot be looked at,
-// whatever Wine's look answers for it (no file for a link to a name that is
-// gone, no folder for one that goes on from a file). Only a name that its
-// folder does not list is missing.
+// A link that leads nowhere shows no file under Wine, yet its folder's
+// listing still holds the name: it is something there that cannot be looked
+// at, whatever Wine's look answers for it (no file for a link to a name that
+// is gone, no folder for one that goes on from a file). Only a name that its
+// folder does not list, or whose folder is none, is missing.
 TEST(WindowsPlatform, ALinkThatLeadsNowhereIsNoMissingName)
 {
     const struct {
