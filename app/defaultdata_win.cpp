@@ -1,6 +1,7 @@
 #include "app/defaultdata_win.h"
 
 #include "base/messagebox.h"
+#include "base/pathutil.h"
 #include "base/platform.h"
 #include "base/removetree.h"
 #include "base/savereplacing.h"
@@ -12,14 +13,6 @@
 #include <string>
 
 namespace {
-
-std::string WithoutTrailingBackslash(const char* folder)
-{
-    std::string s = folder;
-    if (!s.empty() && s.back() == '\\')
-        s.pop_back();
-    return s;
-}
 
 // The shell takes lists of paths, each ended by a zero, the list by a second one.
 std::string ShellList(const std::string& path)
@@ -77,7 +70,7 @@ bool TreeCopied(const std::string& from, const std::string& to)
 // The folder the default data is copied into before it becomes "data".
 std::string DefaultDataTempFolder()
 {
-    return TempFilePath(WithoutTrailingBackslash(ProjectPath(PathDataDir)).c_str());
+    return TempFilePath(WithoutTrailingSeparator(ProjectPath(PathDataDir)).c_str());
 }
 
 const char* const LeftoverStaysText = "デフォルトデータの作成に失敗しました！\n前回の作成が残した %s を削除できません！";
@@ -114,9 +107,9 @@ int CreateDefaultData(HWND owner)
     // folder to copy into). The copy is built under a temporary name beside
     // "data" and takes that name only once it is complete: a copy stopped
     // half-way, even by a kill, never looks like a project with data.
-    const std::string source = cwd + "\\" + WithoutTrailingBackslash(ProjectPath(PathDefaultDir));
+    const std::string source = cwd + "\\" + WithoutTrailingSeparator(ProjectPath(PathDefaultDir));
     const std::string temp = cwd + "\\" + DefaultDataTempFolder();
-    const std::string target = cwd + "\\" + WithoutTrailingBackslash(ProjectPath(PathDataDir));
+    const std::string target = cwd + "\\" + WithoutTrailingSeparator(ProjectPath(PathDataDir));
     // A leftover that could not go (a link, or a folder holding one) is
     // never copied into: the author learns what is in the way.
     if (p.NameKind(temp.c_str()) != eNameKind::Missing) {

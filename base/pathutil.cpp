@@ -99,6 +99,13 @@ size_t NameStart(const std::string& path)
     return start;
 }
 
+std::string WithoutTrailingSeparator(const std::string& path)
+{
+    if (path.empty() || NameStart(path) != path.size())
+        return path;
+    return path.substr(0, path.size() - 1);
+}
+
 bool IsAbsolutePath(const std::string& path)
 {
     if (path.size() >= 3 && path[1] == ':' && (path[2] == '\\' || path[2] == '/'))

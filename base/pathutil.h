@@ -13,6 +13,10 @@ bool IsAbsolutePath(const std::string& path);
 // never after the trail byte of a double-byte character. The path's length
 // when it ends with a separator, 0 when it has none.
 size_t NameStart(const std::string& path);
+// The path without the one separator that ends it, where one does; a last
+// byte 0x5C that ends a double-byte character ("表", "ソ") is part of the
+// name and stays.
+std::string WithoutTrailingSeparator(const std::string& path);
 
 int MakePathRelative(char* path);
 int StrMakePathRelative(std::string& path);

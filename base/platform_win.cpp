@@ -3,7 +3,6 @@
 #include "base/apphandles_win.h"
 #include "base/msgboxseam_win.h"
 #include "base/pathutil.h"
-#include "base/sjis.h"
 #include "base/sysinfo_win.h"
 #include "base/thread_win.h"
 
@@ -23,12 +22,7 @@ std::string FinalPath(HANDLE file)
     const DWORD n = GetFinalPathNameByHandleA(file, buf, sizeof buf, FILE_NAME_NORMALIZED);
     if (n == 0 || n >= sizeof buf)
         return std::string();
-    std::string path(buf, n);
-    // A last byte 0x5C that ends a double-byte character ("表", "ソ") is no
-    // backslash: cutting it would name another folder.
-    if (!path.empty() && NameStart(path) == path.size())
-        path.pop_back();
-    return path;
+    return WithoutTrailingSeparator(std::string(buf, n));
 }
 
 std::string FinalPathOf(const std::string& path, DWORD flags)
@@ -44,24 +38,34 @@ std::string FinalPathOf(const std::string& path, DWORD flags)
 }
 
 // True when nothing at all is under a name that GetFileAttributesA cannot
-// look at. Wine's look follows a link of the host and finds nothing where
-// it leads nowhere; only the folder's listing still holds the name (and
-// gives no entry for it). Anything else it cannot look at is there.
+// look at. Wine's look follows a link of the host and finds nothing where it
+// leads nowhere: "no file" for a link to a name that is gone, "no folder" for
+// one that goes on from a file. Only the folder's listing still holds the
+// name, and gives no entry for it ("no more files"); where nothing is there
+// the listing says "not found", of the name or of its folder. Anything else
+// the look cannot see is there.
 bool NothingThere(const char* path)
 {
     const DWORD error = GetLastError();
-    if (error == ERROR_PATH_NOT_FOUND || error == ERROR_INVALID_NAME || error == ERROR_BAD_PATHNAME ||
-        error == ERROR_INVALID_DRIVE)
+    if (error == ERROR_INVALID_NAME || error == ERROR_BAD_PATHNAME || error == ERROR_INVALID_DRIVE)
         return true;
-    if (error != ERROR_FILE_NOT_FOUND)
+    if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND)
         return false;
+    // A name whose folder is no folder (missing, or a file) is nothing.
+    const size_t start = NameStart(path);
+    if (start > 0) {
+        const DWORD folder = GetFileAttributesA(std::string(path, start).c_str());
+        if (folder == INVALID_FILE_ATTRIBUTES || !(folder & FILE_ATTRIBUTE_DIRECTORY))
+            return true;
+    }
     WIN32_FIND_DATAA entry;
     const HANDLE find = FindFirstFileA(path, &entry);
     if (find != INVALID_HANDLE_VALUE) {
         FindClose(find);
         return false;
     }
-    return GetLastError() == ERROR_FILE_NOT_FOUND;
+    const DWORD listed = GetLastError();
+    return listed == ERROR_FILE_NOT_FOUND || listed == ERROR_PATH_NOT_FOUND;
 }
 
 class cWin32Platform : public iPlatform {

@@ -21,6 +21,10 @@ std::string RemoveOwnFile(const char* path, eReadOnlyFile readOnly = eReadOnlyFi
 
 // The same for a folder with everything in it, at every depth: links inside
 // lose only themselves, and a folder holding a name that stays stays too, as
-// does everything the failure did not concern. The first name found that
+// does everything the failure did not concern. No link to a folder is
+// followed, so the walk goes down a tree and ends without a depth bound (as
+// RemoveTempFilesBelow's); a bound would leave a copy deeper than it half
+// removed, a leftover in the way of every later copy. A folder whose path
+// is too long to be listed stays and is named. The first name found that
 // stays, or empty when path is gone.
 std::string RemoveOwnTree(const char* path);

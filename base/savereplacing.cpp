@@ -119,10 +119,6 @@ sSaveResult SaveReplacing(const char* path, const std::function<bool(cOutStream&
 
 namespace {
 
-// Deep enough for any folder an author makes; a loop of links could
-// otherwise go on for ever where a link shows as a folder.
-constexpr int MaxSubFolderDepth = 16;
-
 // Which temporary names of a folder's own files go.
 enum class eTempNames {
     None,   // none: only its sub-folders are searched
@@ -154,9 +150,11 @@ bool IsOwnFolder(const std::string& path)
     return Platform().DirExists(path.c_str()) && Platform().NameKind(path.c_str()) == eNameKind::Folder;
 }
 
-// levels: how many levels of sub-folders below folder are searched as well
-// (0: none); only the exact pattern goes there.
-int RemoveTempFilesIn(const char* folder, eTempNames names, int levels)
+// below: the sub-folders are searched as well, at every depth; only the
+// exact pattern goes there. No bound is needed: no link to a folder is
+// followed, so the walk goes down a tree, which ends (at the latest where a
+// path grows too long to be listed).
+int RemoveTempFilesIn(const char* folder, eTempNames names, bool below)
 {
     std::vector<std::string> entries;
     if (!folder || !Platform().ListFiles(folder, "*", entries))
@@ -167,8 +165,8 @@ int RemoveTempFilesIn(const char* folder, eTempNames names, int levels)
         if (IsTempName(name, names)) {
             if (RemoveLeftoverTempFile(path))
                 ++removed;
-        } else if (levels > 0 && IsOwnFolder(path)) {
-            removed += RemoveTempFilesIn(path.c_str(), eTempNames::Exact, levels - 1);
+        } else if (below && IsOwnFolder(path)) {
+            removed += RemoveTempFilesIn(path.c_str(), eTempNames::Exact, true);
         }
     }
     return removed;
@@ -178,10 +176,10 @@ int RemoveTempFilesIn(const char* folder, eTempNames names, int levels)
 
 int RemoveTempFiles(const char* folder)
 {
-    return RemoveTempFilesIn(folder, eTempNames::Any, 0);
+    return RemoveTempFilesIn(folder, eTempNames::Any, false);
 }
 
 int RemoveTempFilesBelow(const char* folder)
 {
-    return RemoveTempFilesIn(folder, eTempNames::None, MaxSubFolderDepth);
+    return RemoveTempFilesIn(folder, eTempNames::None, true);
 }

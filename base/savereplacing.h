@@ -57,9 +57,10 @@ bool RemoveLeftoverTempFile(const std::string& path);
 // its own behind); nothing else is touched, no sub-folder either. The number
 // removed.
 int RemoveTempFiles(const char* folder);
-// The same in the sub-folders of a folder down to 16 levels below it (the
-// folder's own sub-folders are the first level), for the saves that write
-// beside a file wherever the author keeps it; only names of this build's
-// exact pattern go there, and no link to a folder is followed. The folder
-// itself is left to RemoveTempFiles.
+// The same in the sub-folders of a folder at every depth, for the saves
+// that write beside a file wherever the author keeps it; only names of this
+// build's exact pattern go there. No link to a folder is followed, which is
+// what ends the walk (as RemoveOwnTree's): it goes down a tree, with no
+// depth bound that could leave a leftover deep down. The folder itself is
+// left to RemoveTempFiles.
 int RemoveTempFilesBelow(const char* folder);

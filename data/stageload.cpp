@@ -6,47 +6,16 @@
 #include "base/worker.h"
 #include "data/stage.h"
 #include "data/stagerecovery.h"
+#include "data/stagerelease.h"
 
 #include <memory>
 #include <string>
-#include <system_error>
-#include <thread>
 
 const char* const StageReadFailedText = "ステージファイル %s の読み込みに失敗しました！";
 
 namespace {
 
-// The stage an open replaces is freed on a thread of its own: letting go of
-// the hundreds of thousands of records of a large stage takes a good part of
-// what its load took, and the author need not wait for it. One release runs
-// at a time; the next open and the end of the program wait for the one
-// before. Without a thread the stage is freed at once.
-class cStageRelease {
-public:
-    cStageRelease() = default;
-    cStageRelease(const cStageRelease&) = delete;
-    cStageRelease& operator=(const cStageRelease&) = delete;
-    ~cStageRelease() { Wait(); }
-
-    void Let(std::unique_ptr<cStage> stage)
-    {
-        Wait();
-        try {
-            m_Thread = std::thread([old = std::move(stage)]() mutable { old.reset(); });
-        } catch (const std::system_error&) {
-        }
-    }
-
-private:
-    void Wait()
-    {
-        if (m_Thread.joinable())
-            m_Thread.join();
-    }
-
-    std::thread m_Thread;
-};
-
+// One release for every open; the end of the program waits for the last.
 cStageRelease& StageRelease()
 {
     static cStageRelease release;

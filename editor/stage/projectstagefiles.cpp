@@ -4,7 +4,6 @@
 #include "base/pathutil.h"
 #include "base/platform.h"
 #include "base/removetree.h"
-#include "base/savereplacing.h"
 #include "data/palette.h"
 #include "data/projectfolder.h"
 #include "data/stage.h"

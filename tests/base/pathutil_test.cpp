@@ -140,6 +140,26 @@ TEST(PathUtil, TheLastNameStartsAfterARealSeparatorOnly)
         EXPECT_EQ(NameStart(c.path), c.start) << c.path;
 }
 
+// Only a real separator at the end goes, and only one.
+TEST(PathUtil, ATrailingSeparatorIsCutNeverTheEndOfAName)
+{
+    const struct {
+        const char* path;
+        const char* trimmed;
+    } cases[] = {
+        {"", ""},
+        {"data\\", "data"},
+        {"data/", "data"},
+        {"data", "data"},
+        {"一覧表", "一覧表"},
+        {"ステージ 一覧表\\", "ステージ 一覧表"},
+        {"C:\\背景表\\ソ", "C:\\背景表\\ソ"},
+        {"data\\\\", "data\\"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WithoutTrailingSeparator(c.path), c.trimmed) << c.path;
+}
+
 TEST(PathUtil, ExtensionFunctions)
 {
     struct ChangeCase {

@@ -99,6 +99,20 @@ TEST(RemoveOwnTree, ALinkUnderTheNameItselfLosesOnlyItself)
     }
 }
 
+// A copy of a deep default folder, stopped half-way, goes whole: no depth
+// is left behind to stand in the way of the next copy.
+TEST(RemoveOwnTree, EveryDepthGoes)
+{
+    fs::path folder = fs::path(TestDir()) / "~data.tv4tmp";
+    for (int level = 1; level <= 30; ++level) {
+        folder /= "d";
+        Put(folder / "a.dat", "a");
+    }
+    const fs::path own = fs::path(TestDir()) / "~data.tv4tmp";
+    EXPECT_EQ(RemoveOwnTree(own.string().c_str()), "");
+    EXPECT_FALSE(fs::exists(own));
+}
+
 TEST(RemoveOwnFile, AFolderStaysAndIsNamed)
 {
     const fs::path folder = fs::path(TestDir()) / "x.damaged";

@@ -283,23 +283,23 @@ TEST(SaveReplacingNames, RemovingTemporaryFilesTakesOnlyThose)
     EXPECT_EQ(RemoveTempFiles((dir + "none").c_str()), 0) << "a folder that is not there";
 }
 
-// The clean-up below a folder goes down 16 levels, the folder's own
-// sub-folders being the first, and leaves what lies deeper.
-TEST(SaveReplacingNames, TheCleanUpBelowAFolderGoesSixteenLevelsDown)
+// The clean-up below a folder goes to every depth, the folder's own
+// sub-folders being the first: a leftover deep down is no less in the way
+// of its save.
+TEST(SaveReplacingNames, TheCleanUpBelowAFolderGoesToEveryDepth)
 {
     const std::string root = TestDir() + "bmp";
     std::vector<std::string> leftovers;
     std::string folder = root;
     ASSERT_TRUE(Platform().CreateDir(folder.c_str()));
-    for (int level = 1; level <= 17; ++level) {
+    for (int level = 1; level <= 30; ++level) {
         folder += "\\d";
         ASSERT_TRUE(Platform().CreateDir(folder.c_str())) << folder;
         leftovers.push_back(folder + "\\~a_bmp.tv4tmp");
         ASSERT_TRUE(WriteWholeFile(leftovers.back().c_str(), "x", 1));
     }
-    EXPECT_EQ(RemoveTempFilesBelow(root.c_str()), 16);
-    EXPECT_FALSE(Platform().FileExists(leftovers[15].c_str())) << "the deepest level cleaned";
-    EXPECT_TRUE(Platform().FileExists(leftovers[16].c_str())) << "the next one down";
+    EXPECT_EQ(RemoveTempFilesBelow(root.c_str()), 30);
+    EXPECT_FALSE(Platform().FileExists(leftovers.back().c_str())) << "the deepest level cleaned";
 }
 
 // A leftover temporary file copied from read-only media keeps the read-only

@@ -71,6 +71,27 @@ inline bool RemoveHostLink(const std::string& link)
            RunHostProgram("Z:\\bin\\rm \"" + hostLink + "\"", [&] { return NoEntry(link); });
 }
 
+// A link whose target goes on from a file as from a folder ("notes.txt\x"),
+// as a link of a checkout can once a folder of the same name has become a
+// file: Wine's look at it fails as for a folder missing on the way, yet the
+// folder lists the name. The file is made first, beside the link unless
+// named.
+inline bool MakeHostSymlinkThroughFile(const std::string& link, const std::string& file)
+{
+    const HANDLE made = CreateFileA(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+    if (made == INVALID_HANDLE_VALUE)
+        return false;
+    CloseHandle(made);
+    const std::string hostFile = HostPathOf(file), hostLink = HostPathOf(link);
+    return !hostFile.empty() && !hostLink.empty() &&
+           RunHostProgram("Z:\\bin\\ln -s \"" + hostFile + "/x\" \"" + hostLink + "\"", [&] { return !NoEntry(link); }) &&
+           GetFileAttributesA(link.c_str()) == INVALID_FILE_ATTRIBUTES;
+}
+inline bool MakeHostSymlinkThroughFile(const std::string& link)
+{
+    return MakeHostSymlinkThroughFile(link, link + ".file");
+}
+
 // A link that leads nowhere, as one is left when what it led to goes: made to
 // a file beside it, which is then deleted.
 inline bool MakeDanglingHostSymlink(const std::string& link)

@@ -141,3 +141,23 @@ TEST_F(ProjectStageFilesTest, TheStageAndItsPaletteReadBack)
     EXPECT_EQ(other.m_BlockLayer[other.CellIndex(0, 0)].graphicNo, 4);
     EXPECT_FALSE(otherFiles.ReadStagePalette("none.plt4"));
 }
+
+// A backup in data\work\ or an old stage file that the author made
+// read-only is the author's to keep: the program's removal of its own files
+// leaves it as it is, attribute and all, while a writable one goes.
+TEST_F(ProjectStageFilesTest, AReadOnlyBackupOrOldStageFileStaysWhenRemoved)
+{
+    for (const char* path : {"data\\work\\a.stg4_693", "data\\stg4\\old_ver\\a.stg4_650"}) {
+        SCOPED_TRACE(path);
+        fs::create_directories("data/stg4/old_ver");
+        ASSERT_TRUE(WriteWholeFile(path, "kept", 4));
+        Recorder().readOnlyNames.insert(path);
+        EXPECT_FALSE(files.Remove(path));
+        EXPECT_EQ(FileBytes(path), (std::vector<uint8_t>{'k', 'e', 'p', 't'}));
+        EXPECT_TRUE(Recorder().readOnlyCleared.empty());
+
+        Recorder().readOnlyNames.erase(path);
+        EXPECT_TRUE(files.Remove(path));
+        EXPECT_FALSE(files.Exists(path));
+    }
+}

@@ -266,3 +266,55 @@ TEST(DefaultDataWin, StartUpNeverRemovesWhatALinkInTheLeftoverLeadsTo)
         EXPECT_EQ(ReadFileText(outside + "\\keep.dat"), "keep");
     }
 }
+
+// What a killed copy left may be, or hold, a link that leads nowhere (to a
+// name that is gone, or on from a file): nothing opens it, yet it stays in
+// the way of the copy. Every start with no data\ tells the author what is
+// in the way and makes no data\; none ends without a word. Wine leaves
+// such a link out of a folder's listing, so inside the leftover the folder
+// that holds it is named.
+TEST(DefaultDataWin, ALinkThatLeadsNowhereInTheLeftoverIsNamedAtEveryStart)
+{
+    const struct {
+        const char* what;
+        bool (*make)(const std::string& link);
+        const char* link;
+        const char* stays;
+    } cases[] = {
+        {"gone, as the name", MakeDanglingHostSymlink, "~data.tv4tmp", "~data.tv4tmp"},
+        {"on from a file, as the name", MakeHostSymlinkThroughFile, "~data.tv4tmp", "~data.tv4tmp"},
+        // The file outside the leftover, which loses its files.
+        {"on from a file, inside",
+         [](const std::string& link) {
+             return MakeHostSymlinkThroughFile(link, link.substr(0, link.find("~data.tv4tmp")) + "notes.txt");
+         },
+         "~data.tv4tmp\\database\\linked", "~data.tv4tmp\\database"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string root = TestDir() + std::to_string(n++) + "\\";
+        CreateDirectoryA(root.c_str(), nullptr);
+        MakeDefaultFolder(root);
+        const std::string link = root + c.link;
+        if (link != root + "~data.tv4tmp") {
+            CreateDirectoryA((root + "~data.tv4tmp").c_str(), nullptr);
+            CreateDirectoryA((root + "~data.tv4tmp\\database").c_str(), nullptr);
+            ASSERT_TRUE(WriteTextFile(root + "~data.tv4tmp\\Torn.dat", "torn"));
+        }
+        ASSERT_TRUE(c.make(link));
+        for (int start = 0; start < 2; ++start) {
+            Recorder().Reset();
+            Recorder().answerYes = true;
+            {
+                cCurrentDirScope cd(root);
+                EXPECT_EQ(CreateDefaultData(nullptr), 0);
+            }
+            EXPECT_EQ(GetFileAttributesA((root + "data").c_str()), INVALID_FILE_ATTRIBUTES);
+            EXPECT_EQ(Recorder().messages,
+                      (std::vector<std::string>{Question, std::string("エラー: デフォルトデータの作成に失敗しました！\n前回の作成が残した ") +
+                                                              c.stays + " を削除できません！"}));
+        }
+        EXPECT_TRUE(RemoveHostLink(link));
+    }
+}

@@ -60,14 +60,29 @@ TEST(WindowsPlatform, NamesInFoldersEndingInABackslashByteAreTheirOwn)
         EXPECT_EQ(DefaultPlatform().NameKind(c.path.c_str()), c.kind) << c.path;
 }
 
-// A link that leads nowhere shows no file under Wine, yet no file can be
-// made under its name: it is something there that cannot be looked at.
+// A link that leads nowhere shows no file under Wine, yet its folder's
+// listing still holds the name: it is something there that cannot be looked
+// at, whatever Wine's look answers for it (no file for a link to a name that
+// is gone, no folder for one that goes on from a file). Only a name that its
+// folder does not list, or whose folder is none, is missing.
 TEST(WindowsPlatform, ALinkThatLeadsNowhereIsNoMissingName)
 {
-    const std::string link = TestDir() + "~a_stg4_693.tv4tmp";
-    ASSERT_TRUE(MakeDanglingHostSymlink(link));
-    EXPECT_EQ(DefaultPlatform().NameKind(link.c_str()), eNameKind::Link);
-    EXPECT_EQ(DefaultPlatform().NameKind((TestDir() + "none.dat").c_str()), eNameKind::Missing);
-    EXPECT_EQ(DefaultPlatform().NameKind((TestDir() + "none\\a.dat").c_str()), eNameKind::Missing);
-    EXPECT_TRUE(RemoveHostLink(link));
+    const struct {
+        const char* what;
+        bool (*make)(const std::string& link);
+    } links[] = {
+        {"to a name that is gone", MakeDanglingHostSymlink},
+        {"on from a file", MakeHostSymlinkThroughFile},
+    };
+    for (const auto& l : links) {
+        SCOPED_TRACE(l.what);
+        const std::string link = TestDir() + "~a_stg4_693.tv4tmp";
+        ASSERT_TRUE(l.make(link));
+        EXPECT_EQ(DefaultPlatform().NameKind(link.c_str()), eNameKind::Link);
+        EXPECT_TRUE(RemoveHostLink(link));
+    }
+    const std::string file = TestDir() + "file.dat";
+    ASSERT_TRUE(WriteTextFile(file, "file"));
+    for (const std::string& missing : {TestDir() + "none.dat", TestDir() + "none\\a.dat", file + "\\a.dat"})
+        EXPECT_EQ(DefaultPlatform().NameKind(missing.c_str()), eNameKind::Missing) << missing;
 }

@@ -206,6 +206,40 @@ TEST(SaveReplacingWin, ALeftoverSymbolicLinkCostsNoFile)
     }
 }
 
+// A leftover temporary name that is a link leading nowhere shows no file,
+// yet no file can be made under it: the clean-up never counts it removed,
+// and every save of the file (System.dat here; the world map and the
+// databases save the same way) fails and names it.
+TEST(SaveReplacingWin, ALeftoverLinkThatLeadsNowhereStopsTheSaveAndIsNamed)
+{
+    const struct {
+        const char* what;
+        bool (*make)(const std::string& link);
+    } links[] = {
+        {"to a name that is gone", MakeDanglingHostSymlink},
+        {"on from a file", MakeHostSymlinkThroughFile},
+    };
+    const std::string folder = TestDir().substr(0, TestDir().size() - 1);
+    const std::string system = TestDir() + "System.dat", temp = TempFilePath(system.c_str());
+    ASSERT_TRUE(WriteWholeFile(system.c_str(), "system", 6));
+    for (const auto& l : links) {
+        SCOPED_TRACE(l.what);
+        ASSERT_TRUE(l.make(temp));
+        EXPECT_EQ(RemoveTempFiles(folder.c_str()), 0);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const sSaveResult saved = SaveReplacing(system.c_str(), [](cOutStream& out) {
+                out.WriteInt32(1);
+                return true;
+            });
+            EXPECT_FALSE(saved.saved);
+            EXPECT_EQ(saved.obstacle, temp);
+            EXPECT_EQ(SaveObstacle(system.c_str()), temp);
+        }
+        EXPECT_EQ(ReadFileText(system), "system");
+        EXPECT_TRUE(RemoveHostLink(temp));
+    }
+}
+
 // The clean-up below bmp\ goes into folders whose names end in "表" or "ソ"
 // (last byte 0x5C) as into any other: they are folders, not links.
 TEST(SaveReplacingWin, TheCleanUpGoesIntoFoldersEndingInABackslashByte)

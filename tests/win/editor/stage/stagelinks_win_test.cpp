@@ -90,19 +90,31 @@ TEST_F(StageLinksWin, AnOverwriteMeetingALinkFailsNamesItAndKeepsTheStage)
 
 // A link that leads nowhere under the stage's temporary name shows no file,
 // yet no file can be made there: the save fails and names it, every time,
-// rather than failing with no reason given.
+// rather than failing with no reason given. Wine's look answers "no file"
+// for a link to a name that is gone, "no folder" for one that goes on from
+// a file.
 TEST_F(StageLinksWin, AnOverwriteMeetingALinkThatLeadsNowhereNamesIt)
 {
-    const std::string temp = TempFilePath(StagePath);
-    ASSERT_TRUE(MakeDanglingHostSymlink(m_Root + "data\\stg4\\~Sample_stg4_693.tv4tmp"));
-
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        EXPECT_EQ(SaveEdited(), 0);
-        ASSERT_EQ(Recorder().messages.size(), attempt + 1u);
-        EXPECT_NE(Recorder().messages[attempt].find(temp), std::string::npos) << Recorder().messages[attempt];
+    const struct {
+        const char* what;
+        bool (*make)(const std::string& link);
+    } links[] = {
+        {"to a name that is gone", MakeDanglingHostSymlink},
+        {"on from a file", MakeHostSymlinkThroughFile},
+    };
+    const std::string temp = TempFilePath(StagePath), link = m_Root + "data\\stg4\\~Sample_stg4_693.tv4tmp";
+    for (const auto& l : links) {
+        SCOPED_TRACE(l.what);
+        Recorder().messages.clear();
+        ASSERT_TRUE(l.make(link));
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            EXPECT_EQ(SaveEdited(), 0);
+            ASSERT_EQ(Recorder().messages.size(), attempt + 1u);
+            EXPECT_NE(Recorder().messages[attempt].find(temp), std::string::npos) << Recorder().messages[attempt];
+        }
+        EXPECT_EQ(FileBytes(StagePath), m_Saved);
+        EXPECT_TRUE(RemoveHostLink(link));
     }
-    EXPECT_EQ(FileBytes(StagePath), m_Saved);
-    EXPECT_TRUE(RemoveHostLink(m_Root + "data\\stg4\\~Sample_stg4_693.tv4tmp"));
 }
 
 // A link under the backup's name in data\work\, with the backup's own

@@ -1,0 +1,72 @@
+#include "data/stagerelease.h"
+
+#include "data/stage.h"
+
+#include <gtest/gtest.h>
+
+#include <new>
+#include <system_error>
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+namespace {
+
+// The bytes the process has allocated, as the address sanitizer's allocator
+// counts them; 0 without it.
+size_t HeldNow()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return 0;
+#endif
+}
+size_t HeldSince(size_t before)
+{
+    const size_t now = HeldNow();
+    return now > before ? now - before : 0;
+}
+
+// A stage whose block layer holds a record of its own in every cell.
+std::unique_ptr<cStage> DenseStage()
+{
+    auto stage = std::make_unique<cStage>();
+    stage->SetSize(256, 64, 0, 0);
+    for (int i = 0; i < 256 * 64; ++i)
+        stage->m_BlockLayer.Edit(i).graphicNo = static_cast<int16_t>(1 + i % 300);
+    return stage;
+}
+
+// Freed on its thread, or at once where no thread starts, for want of
+// threads or of memory: the open that let go of the stage goes on, and the
+// stage is gone once Let (or the thread's Wait) returns.
+TEST(StageRelease, AReplacedStageIsFreedOnAThreadOrAtOnce)
+{
+    struct sCase {
+        const char* name;
+        cStageRelease::ThreadStart start;
+    } cases[] = {
+        {"a thread", &cStageRelease::StartThread},
+        {"no thread",
+         [](std::function<void()>&&) -> std::thread {
+             throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+         }},
+        {"no memory", [](std::function<void()>&&) -> std::thread { throw std::bad_alloc(); }},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        cStageRelease release(c.start);
+        const size_t before = HeldNow();
+        std::unique_ptr<cStage> stage = DenseStage();
+        const size_t filled = HeldSince(before);
+        EXPECT_NO_THROW(release.Let(std::move(stage)));
+        if (c.start != &cStageRelease::StartThread)
+            EXPECT_LE(HeldSince(before), filled / 100) << "freed within Let";
+        release.Wait();
+        EXPECT_LE(HeldSince(before), filled / 100);
+    }
+}
+
+}
