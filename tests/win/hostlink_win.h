@@ -104,3 +104,14 @@ inline bool MakeDanglingHostSymlink(const std::string& link)
     return MakeHostSymlink(target, link) && DeleteFileA(target.c_str()) &&
            GetFileAttributesA(link.c_str()) == INVALID_FILE_ATTRIBUTES;
 }
+
+// The two links that lead nowhere, as a project may hold them: Wine's look
+// answers "no file" for the first and "no folder" for the second.
+struct sNowhereLink {
+    const char* what;
+    bool (*make)(const std::string& link);
+};
+inline const sNowhereLink NowhereLinks[] = {
+    {"to a name that is gone", MakeDanglingHostSymlink},
+    {"on from a file", MakeHostSymlinkThroughFile},
+};

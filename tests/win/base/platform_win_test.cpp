@@ -67,14 +67,7 @@ TEST(WindowsPlatform, NamesInFoldersEndingInABackslashByteAreTheirOwn)
 // folder does not list, or whose folder is none, is missing.
 TEST(WindowsPlatform, ALinkThatLeadsNowhereIsNoMissingName)
 {
-    const struct {
-        const char* what;
-        bool (*make)(const std::string& link);
-    } links[] = {
-        {"to a name that is gone", MakeDanglingHostSymlink},
-        {"on from a file", MakeHostSymlinkThroughFile},
-    };
-    for (const auto& l : links) {
+    for (const sNowhereLink& l : NowhereLinks) {
         SCOPED_TRACE(l.what);
         const std::string link = TestDir() + "~a_stg4_693.tv4tmp";
         ASSERT_TRUE(l.make(link));

@@ -212,17 +212,10 @@ TEST(SaveReplacingWin, ALeftoverSymbolicLinkCostsNoFile)
 // databases save the same way) fails and names it.
 TEST(SaveReplacingWin, ALeftoverLinkThatLeadsNowhereStopsTheSaveAndIsNamed)
 {
-    const struct {
-        const char* what;
-        bool (*make)(const std::string& link);
-    } links[] = {
-        {"to a name that is gone", MakeDanglingHostSymlink},
-        {"on from a file", MakeHostSymlinkThroughFile},
-    };
     const std::string folder = TestDir().substr(0, TestDir().size() - 1);
     const std::string system = TestDir() + "System.dat", temp = TempFilePath(system.c_str());
     ASSERT_TRUE(WriteWholeFile(system.c_str(), "system", 6));
-    for (const auto& l : links) {
+    for (const sNowhereLink& l : NowhereLinks) {
         SCOPED_TRACE(l.what);
         ASSERT_TRUE(l.make(temp));
         EXPECT_EQ(RemoveTempFiles(folder.c_str()), 0);

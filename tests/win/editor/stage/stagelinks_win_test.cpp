@@ -95,15 +95,8 @@ TEST_F(StageLinksWin, AnOverwriteMeetingALinkFailsNamesItAndKeepsTheStage)
 // a file.
 TEST_F(StageLinksWin, AnOverwriteMeetingALinkThatLeadsNowhereNamesIt)
 {
-    const struct {
-        const char* what;
-        bool (*make)(const std::string& link);
-    } links[] = {
-        {"to a name that is gone", MakeDanglingHostSymlink},
-        {"on from a file", MakeHostSymlinkThroughFile},
-    };
     const std::string temp = TempFilePath(StagePath), link = m_Root + "data\\stg4\\~Sample_stg4_693.tv4tmp";
-    for (const auto& l : links) {
+    for (const sNowhereLink& l : NowhereLinks) {
         SCOPED_TRACE(l.what);
         Recorder().messages.clear();
         ASSERT_TRUE(l.make(link));
