@@ -29,22 +29,29 @@ void cProgramStageEditHost::ShowLayer(int32_t layer)
     }
 }
 
-void cProgramStageEditHost::ShowTool(int32_t layer, int32_t tool)
+namespace {
+
+// The common and the stage palette window of a layer.
+template <class Show>
+void ShowOnLayersPalettes(int32_t layer, Show show)
 {
     if (!MainWnd)
         return;
     for (int stage = 0; stage < 2; ++stage)
         if (cPaletteWnd* p = MainWnd->PaletteWindow(stage, layer))
-            p->SetToolButtons(tool);
+            show(*p);
+}
+
+}
+
+void cProgramStageEditHost::ShowTool(int32_t layer, int32_t tool)
+{
+    ShowOnLayersPalettes(layer, [tool](cPaletteWnd& p) { p.SetToolButtons(tool); });
 }
 
 void cProgramStageEditHost::ShowRightClickMode(int32_t layer, int32_t mode)
 {
-    if (!MainWnd)
-        return;
-    for (int stage = 0; stage < 2; ++stage)
-        if (cPaletteWnd* p = MainWnd->PaletteWindow(stage, layer))
-            p->SetRightClickButtons(mode);
+    ShowOnLayersPalettes(layer, [mode](cPaletteWnd& p) { p.SetRightClickButtons(mode); });
 }
 
 iStageEditHost* ProgramStageEditHost()
