@@ -133,9 +133,7 @@ std::vector<std::string> SaveFolders()
         // A folder row ends with its backslash, a file row's folder before its name.
         std::string folder = row.path;
         StrStripFileName(folder);
-        if (!folder.empty() && folder.back() == '\\')
-            folder.pop_back();
-        add(folder);
+        add(WithoutTrailingSeparator(folder));
     }
     for (const char* folder : OtherSaveFolders)
         add(folder);
