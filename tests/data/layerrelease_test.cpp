@@ -1,29 +1,16 @@
 #include "data/layerrelease.h"
 
 #include "base/platform.h"
+#include "tests/support/heldbytes.h"
 
 #include <gtest/gtest.h>
 
 #include <new>
 #include <system_error>
 
-#if defined(__SANITIZE_ADDRESS__)
-// The bytes the process has allocated and not freed, as the address
-// sanitizer's allocator counts them.
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#endif
-
 namespace {
 
 constexpr int Cells = cCellLayer<cEdBlock>::ChunkCells;
-
-// Only the address sanitizer's allocator tells the bytes held; elsewhere the
-// checks of the bytes are skipped, and say so.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool BytesCounted = true;
-#else
-constexpr bool BytesCounted = false;
-#endif
 
 // What a run of a case checks: how the layers went (on a thread or at once)
 // or the bytes they leave held.
@@ -37,22 +24,6 @@ void FillOwn(cCellLayer<cEdBlock>& layer, int chunks)
     layer.Reset(chunks * Cells);
     for (int i = 0; i < chunks * Cells; ++i)
         layer.Edit(i).graphicNo = static_cast<int16_t>(1 + i % 300);
-}
-
-size_t HeldNow()
-{
-#if defined(__SANITIZE_ADDRESS__)
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    return 0;
-#endif
-}
-
-// The bytes held now beyond a count taken before.
-size_t HeldSince(size_t before)
-{
-    const size_t now = HeldNow();
-    return now > before ? now - before : 0;
 }
 
 void LastHolderOfManyOrFewChunks(eCheck check)
@@ -155,7 +126,7 @@ void SecondThreadedRelease(eCheck check)
         const size_t filled = HeldSince(before);
         release.Take(blocks, charas, items);
         release.Finish();
-        if (BytesCounted) {
+        if (CountsHeldBytes) {
             const uint32_t start = Platform().TimeMs();
             while (HeldSince(before) > filled / 100 && Platform().TimeMs() - start < 30000)
                 Platform().SleepMs(1);
@@ -227,21 +198,21 @@ TEST(LayerRelease, AThreadThatCannotStartLeavesTheLayersToGoAtOnce)
 // The same cases, for the bytes they leave held.
 TEST(LayerReleaseBytes, TheLastHolderOfManyChunksGoesOnAThreadAndOfFewAtOnce)
 {
-    if (!BytesCounted)
+    if (!CountsHeldBytes)
         GTEST_SKIP() << BytesNotCounted;
     LastHolderOfManyOrFewChunks(eCheck::BytesHeld);
 }
 
 TEST(LayerReleaseBytes, ASecondThreadedReleaseWaitsForTheFirst)
 {
-    if (!BytesCounted)
+    if (!CountsHeldBytes)
         GTEST_SKIP() << BytesNotCounted;
     SecondThreadedRelease(eCheck::BytesHeld);
 }
 
 TEST(LayerReleaseBytes, AThreadThatCannotStartLeavesTheLayersToGoAtOnce)
 {
-    if (!BytesCounted)
+    if (!CountsHeldBytes)
         GTEST_SKIP() << BytesNotCounted;
     ThreadThatCannotStart(eCheck::BytesHeld);
 }

@@ -1,33 +1,14 @@
 #include "data/stagerelease.h"
 
 #include "data/stage.h"
+#include "tests/support/heldbytes.h"
 
 #include <gtest/gtest.h>
 
 #include <new>
 #include <system_error>
 
-#if defined(__SANITIZE_ADDRESS__)
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#endif
-
 namespace {
-
-// The bytes the process has allocated, as the address sanitizer's allocator
-// counts them; 0 without it.
-size_t HeldNow()
-{
-#if defined(__SANITIZE_ADDRESS__)
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    return 0;
-#endif
-}
-size_t HeldSince(size_t before)
-{
-    const size_t now = HeldNow();
-    return now > before ? now - before : 0;
-}
 
 // A stage whose block layer holds a record of its own in every cell.
 std::unique_ptr<cStage> DenseStage()
@@ -62,8 +43,9 @@ TEST(StageRelease, AReplacedStageIsFreedOnAThreadOrAtOnce)
         std::unique_ptr<cStage> stage = DenseStage();
         const size_t filled = HeldSince(before);
         EXPECT_NO_THROW(release.Let(std::move(stage)));
-        if (c.start != &cStageRelease::StartThread)
+        if (c.start != &cStageRelease::StartThread) {
             EXPECT_LE(HeldSince(before), filled / 100) << "freed within Let";
+        }
         release.Wait();
         EXPECT_LE(HeldSince(before), filled / 100);
     }
