@@ -1,7 +1,6 @@
 #include "data/layerrelease.h"
 
 #include <new>
-#include <system_error>
 #include <utility>
 
 void cLayerRelease::Take(cCellLayer<cEdBlock>& blocks, cCellLayer<cEdChara>& charas, cCellLayer<cEdItem>& items)
@@ -34,21 +33,7 @@ void cLayerRelease::Finish()
     taken.swap(m_Taken);
     if (sole < ThreadChunks)
         return;
-    // A thread not yet joined, ended or not, must not be assigned over.
-    Wait();
-    try {
-        m_Thread = m_Start([layers = std::move(taken)]() mutable { layers.clear(); });
+    // Where no thread starts, the layers go at once with the work.
+    if (m_Thread.Run([layers = std::move(taken)]() mutable { layers.clear(); }))
         ++m_ThreadReleases;
-    } catch (const std::system_error&) {
-        // No thread: the layers went at once with the work that could not start.
-    } catch (const std::bad_alloc&) {
-        // No memory for the work or the thread: the same. An edit never
-        // fails for the freeing of what it dropped.
-    }
-}
-
-void cLayerRelease::Wait()
-{
-    if (m_Thread.joinable())
-        m_Thread.join();
 }

@@ -9,13 +9,12 @@
 //
 // The records and chunks are counted atomically, so the stage and the
 // buffers may share them with the layers being freed.
+#include "base/releasethread.h"
 #include "data/celllayer.h"
 #include "data/edblock.h"
 #include "data/edchara.h"
 #include "data/editem.h"
 
-#include <functional>
-#include <thread>
 #include <vector>
 
 class cLayerRelease {
@@ -24,15 +23,9 @@ public:
     // chunk of dense records takes some tens of microseconds to free).
     static constexpr int ThreadChunks = 64;
 
-    // Starts the thread that runs the work. A start that throws (no thread
-    // or no memory for it) leaves the layers to go at once.
-    using ThreadStart = std::thread (*)(std::function<void()>&& work);
-    static std::thread StartThread(std::function<void()>&& work) { return std::thread(std::move(work)); }
-
-    explicit cLayerRelease(ThreadStart start = &StartThread) : m_Start(start) {}
-    cLayerRelease(const cLayerRelease&) = delete;
-    cLayerRelease& operator=(const cLayerRelease&) = delete;
-    ~cLayerRelease() { Wait(); }
+    // A start that throws (no thread or no memory for it) leaves the layers
+    // to go at once.
+    explicit cLayerRelease(cReleaseThread::ThreadStart start = &cReleaseThread::StartThread) : m_Thread(start) {}
 
     // Takes the three layers, which are left empty; they go at the next
     // Finish (or when the holder goes).
@@ -42,7 +35,7 @@ public:
     // A thread still running from before is waited for first.
     void Finish();
     // Returns once the release running on its thread has ended.
-    void Wait();
+    void Wait() { m_Thread.Wait(); }
     // The releases run on a thread so far.
     int ThreadReleases() const { return m_ThreadReleases; }
 
@@ -52,8 +45,7 @@ private:
         cCellLayer<cEdChara> charas;
         cCellLayer<cEdItem> items;
     };
-    ThreadStart m_Start;
     std::vector<sLayers> m_Taken;
-    std::thread m_Thread;
+    cReleaseThread m_Thread;
     int m_ThreadReleases = 0;
 };

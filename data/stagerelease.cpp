@@ -2,36 +2,19 @@
 
 #include "data/stage.h"
 
-#include <new>
-#include <system_error>
 #include <utility>
 
-cStageRelease::cStageRelease(ThreadStart start) : m_Start(start) {}
+cStageRelease::cStageRelease(cReleaseThread::ThreadStart start) : m_Thread(start) {}
 
-cStageRelease::~cStageRelease()
-{
-    Wait();
-}
+// The thread ends before the stage it frees goes.
+cStageRelease::~cStageRelease() = default;
 
 void cStageRelease::Let(std::unique_ptr<cStage> stage)
 {
-    // A thread not yet joined, ended or not, must not be assigned over, nor
-    // the stage it frees.
+    // The stage the thread may still be freeing is not assigned over.
     Wait();
     m_Letting = std::move(stage);
-    try {
-        m_Thread = m_Start([this] { m_Letting.reset(); });
-    } catch (const std::system_error&) {
-        // No thread: the stage goes at once.
+    // Where no thread starts, the stage goes at once.
+    if (!m_Thread.Run([this] { m_Letting.reset(); }))
         m_Letting.reset();
-    } catch (const std::bad_alloc&) {
-        // No memory for the work or the thread: the same.
-        m_Letting.reset();
-    }
-}
-
-void cStageRelease::Wait()
-{
-    if (m_Thread.joinable())
-        m_Thread.join();
 }

@@ -4,20 +4,17 @@
 // what its load took, and the author need not wait for it. One release runs
 // at a time; the next one, Wait and the end of the holder wait for the one
 // before.
-#include <functional>
+#include "base/releasethread.h"
+
 #include <memory>
-#include <thread>
 
 class cStage;
 
 class cStageRelease {
 public:
-    // Starts the thread that runs the work. A start that throws (no thread
-    // or no memory for it) leaves the stage to go at once.
-    using ThreadStart = std::thread (*)(std::function<void()>&& work);
-    static std::thread StartThread(std::function<void()>&& work) { return std::thread(std::move(work)); }
-
-    explicit cStageRelease(ThreadStart start = &StartThread);
+    // A start that throws (no thread or no memory for it) leaves the stage
+    // to go at once.
+    explicit cStageRelease(cReleaseThread::ThreadStart start = &cReleaseThread::StartThread);
     cStageRelease(const cStageRelease&) = delete;
     cStageRelease& operator=(const cStageRelease&) = delete;
     ~cStageRelease();
@@ -27,11 +24,11 @@ public:
     // replaced.
     void Let(std::unique_ptr<cStage> stage);
     // Returns once the release running on its thread has ended.
-    void Wait();
+    void Wait() { m_Thread.Wait(); }
 
 private:
-    ThreadStart m_Start;
     // The stage the thread frees; touched by this thread only after Wait.
     std::unique_ptr<cStage> m_Letting;
-    std::thread m_Thread;
+    // Last, so that it goes (waiting for the thread) before the stage.
+    cReleaseThread m_Thread;
 };

@@ -152,7 +152,7 @@ void ThreadThatCannotStart(eCheck check)
     const bool bytes = check == eCheck::BytesHeld;
     struct sCase {
         const char* name;
-        cLayerRelease::ThreadStart start;
+        cReleaseThread::ThreadStart start;
     } cases[] = {
         {"no thread",
          [](std::function<void()>&&) -> std::thread {

@@ -27,9 +27,9 @@ TEST(StageRelease, AReplacedStageIsFreedOnAThreadOrAtOnce)
 {
     struct sCase {
         const char* name;
-        cStageRelease::ThreadStart start;
+        cReleaseThread::ThreadStart start;
     } cases[] = {
-        {"a thread", &cStageRelease::StartThread},
+        {"a thread", &cReleaseThread::StartThread},
         {"no thread",
          [](std::function<void()>&&) -> std::thread {
              throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
@@ -43,7 +43,7 @@ TEST(StageRelease, AReplacedStageIsFreedOnAThreadOrAtOnce)
         std::unique_ptr<cStage> stage = DenseStage();
         const size_t filled = HeldSince(before);
         EXPECT_NO_THROW(release.Let(std::move(stage)));
-        if (c.start != &cStageRelease::StartThread) {
+        if (c.start != &cReleaseThread::StartThread) {
             EXPECT_LE(HeldSince(before), filled / 100) << "freed within Let";
         }
         release.Wait();
