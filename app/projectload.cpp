@@ -24,7 +24,6 @@ const char* const LoadFailureText =
 const char* const PaletteMissingText = "パレットの生成に失敗！\n%s が見つかりません！";
 const char* const PaletteUnusableText =
     "パレットの生成に失敗！\n%s を使用できません！\n256色（8ビット）のビットマップである必要があります。";
-const char* const SheetUnreadableText = "%s が読み込めません！";
 const char* const CharaExcUnreadableText = "%s の読み込みに失敗！";
 
 PaletteEntry SecondPalette[BmpPaletteSize];

@@ -143,7 +143,6 @@ bool AfterProjectLoad(cStageEdit& edit, const std::string& stagePath);
 extern const char* const LoadFailureText;
 extern const char* const PaletteMissingText;
 extern const char* const PaletteUnusableText;
-extern const char* const SheetUnreadableText;
 extern const char* const CharaExcUnreadableText;
 
 // Copies a surface from a loaded one with the cells mirrored as desc says,

@@ -15,7 +15,7 @@
 #include <windows.h>
 
 // While the box is open every other shown, enabled top-level window of the
-// thread is held disabled (cWindowHold), also under the test switch.
+// thread is held disabled (cSystemDialogHold), also under the test switch.
 int SystemMessageBox(HWND owner, const char* text, const char* caption, UINT type);
 
 extern const char* const TestMessageLogVariable;      // "TORVANE_TEST_MSGBOX_LOG"

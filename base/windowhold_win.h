@@ -1,8 +1,9 @@
 #pragma once
 // What one run holds away from the author: the windows it disabled, each
 // once, given back exactly (a window comes back only when no other run still
-// holds it, see cHoldCounts). The message boxes, the dialog runs and the
-// sheets all hold through it, so that runs can nest.
+// holds it, see cHoldCounts). The message boxes, the file and folder
+// dialogs, the dialog runs and the sheets all hold through it, so that runs
+// can nest.
 #include <windows.h>
 
 #include <vector>

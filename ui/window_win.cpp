@@ -253,6 +253,7 @@ int cWindow::DefProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
     }
     if (m_Trace && msg != WM_GETTEXT)
         TraceMessage(msg, wParam, lParam);
+    NoteRightButton(hWnd, msg, wParam, lParam);
     TrackMessageCursor(0, MouseAll, msg, wParam);
 
     switch (msg) {
@@ -330,9 +331,43 @@ int cWindow::IsActive()
 
 int cWindow::RightClickForPopup()
 {
-    if (!m_Initialised || !m_hWnd || !(m_Mouse.rReleased || !m_RightClick.m_Armed))
+    if (!m_Initialised || !m_hWnd || !(m_RightClick.m_Clicked || !m_RightClick.m_Armed))
         return 0;
     return IsActive();
+}
+
+void cWindow::NoteRightButton(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    // The hit test of a button message comes before the message is taken
+    // from the queue, with the buttons as they were before it: it tells nothing.
+    if (msg == WM_NCHITTEST)
+        return;
+    eRightButton event = eRightButton::None;
+    uintptr_t on = reinterpret_cast<uintptr_t>(hWnd);
+    bool left, right;
+    if (msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST) {
+        left = (wParam & MK_LBUTTON) != 0;
+        right = (wParam & MK_RBUTTON) != 0;
+        if (msg == WM_RBUTTONDOWN || msg == WM_RBUTTONDBLCLK)
+            event = eRightButton::Press;
+        else if (msg == WM_RBUTTONUP)
+            event = eRightButton::Release;
+    } else {
+        left = GetKeyState(VK_LBUTTON) < 0;
+        right = GetKeyState(VK_RBUTTON) < 0;
+        // A control under the cursor hands its cursor shape question to its
+        // parent, naming itself and the button message that raised it: that
+        // is how a window learns of a press on one of its lists.
+        if (msg == WM_SETCURSOR) {
+            const UINT button = HIWORD(lParam);
+            on = static_cast<uintptr_t>(wParam);
+            if (button == WM_RBUTTONDOWN || button == WM_RBUTTONDBLCLK)
+                event = eRightButton::Press;
+            else if (button == WM_RBUTTONUP)
+                event = eRightButton::Release;
+        }
+    }
+    m_RightClick.Observe(event, on, left, right);
 }
 
 int cWindow::PopupMenu(HMENU menu)

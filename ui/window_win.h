@@ -131,10 +131,10 @@ public:
     bool AnswerToolTip(NMHDR* header);
     int AddAccelerator(HWND focus, uint16_t tableId);
     int IsActive();
-    // IsActive, asked only after a right release or while the window waits
-    // to be armed: the test every message of a window with a popup menu
-    // runs, which then asks a sheet for its current page only when a menu
-    // may open.
+    // IsActive, asked only after the window's own right click or while the
+    // window waits to be armed: the test every message of a window with a
+    // popup menu runs, which then asks a sheet for its current page only
+    // when a menu may open.
     int RightClickForPopup();
     int PopupMenu(HMENU menu);
 
@@ -177,6 +177,9 @@ public:
 private:
     static void MakeToolButtons(const sToolbarEntry* entries, sToolButton* buttons, int count);
     int TrackPoint(int outsideAllowed, int groups, POINT screen, bool leftDown, bool rightDown);
+    // Tells the right-click test where a right press or release of this
+    // message landed.
+    void NoteRightButton(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
     void TraceMessage(UINT msg, WPARAM wParam, LPARAM lParam);
 };

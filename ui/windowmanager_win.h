@@ -18,8 +18,7 @@ public:
     // Hides every listed window and sheet that has a window: the opener's own
     // step aside (its step back shows what it wants shown again).
     void HideAll();
-    // A run's hold on every listed window and sheet that has a window
-    // (disabled or hidden as the hold's kind says); the run gives back
-    // through the hold exactly what it took.
+    // A run's hold on every listed window and sheet that has a window, held
+    // disabled; the run gives back through the hold exactly what it took.
     void HoldAll(cWindowHold& hold);
 };

@@ -477,15 +477,9 @@ void cWorldMapWnd::OpenPopup()
 
 void cWorldMapWnd::OfferPopup()
 {
-    if (WorldMapEdit.m_EditLayer != 1)
-        return;
-    // The release is this message, even when a message sent while it was
-    // fetched (the hit test, the cursor shape) already saw the button up.
-    m_Mouse.rReleased = 1;
-    const int opens = RightClickForPopup();
-    // One release opens one menu.
-    m_Mouse.rReleased = 0;
-    if (opens)
+    // The click is the map's own press and its release here; asking uses it
+    // up, on either layer, so one release opens at most one menu.
+    if (RightClickForPopup() && WorldMapEdit.m_EditLayer == 1)
         OpenPopup();
 }
 

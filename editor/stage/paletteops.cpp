@@ -245,18 +245,21 @@ bool cPaletteOps::CopyToClipboard(int index)
 
 void cPaletteOps::PasteAt(int index)
 {
-    Visit([&](auto k, auto& list) {
+    const bool pasted = Visit([&](auto k, auto& list) {
         using K = decltype(k);
         const auto& clip = K::Clip(m_Edit);
         if (!clip || list.empty())
-            return;
+            return false;
         const int i = IndexOutside(index, list.Count()) ? list.Count() - 1 : index;
         list[i] = *clip;
         // A common entry never inherits; a stage entry may follow the common
         // palette but not its own.
         if (!m_StageFlag || list[i].srcKind == PaletteStage)
             list[i].srcKind = PaletteNone;
+        return true;
     });
+    if (pasted)
+        MarkChanged();
 }
 
 void cPaletteOps::InsertNewAt(int index)
@@ -274,6 +277,7 @@ void cPaletteOps::InsertNewAt(int index)
     });
     if (m_Edit.m_ClipHeld && m_Edit.m_ClipPalette == m_StageFlag && m_Edit.m_ClipIndex >= index)
         ++m_Edit.m_ClipIndex;
+    MarkChanged();
 }
 
 void cPaletteOps::InsertCopiedAt(int index)
@@ -296,6 +300,8 @@ void cPaletteOps::DeleteAt(int index)
     const bool erased = Visit([&](auto, auto& list) { return list.EraseAt(index) != 0; });
     if (!erased)
         return;
+    // A cut entry inserted into the other palette leaves this one here.
+    MarkChanged();
     if (m_Edit.m_ClipHeld && m_Edit.m_ClipPalette == m_StageFlag) {
         if (m_Edit.m_ClipIndex == index) {
             m_Edit.m_ClipHeld = 0;

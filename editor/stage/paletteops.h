@@ -65,7 +65,9 @@ public:
     // The changed flag of this window's palette (stage or common palette).
     void MarkChanged();
 
-    // The palette clipboard.
+    // The palette clipboard. What changes a list marks that list's palette
+    // changed, whatever opened the command: a cut entry inserted into the
+    // other palette marks both.
     bool CopyToClipboard(int index);
     void PasteAt(int index);
     void InsertNewAt(int index);

@@ -361,7 +361,8 @@ void cPaletteWnd::OpenPopup()
 int cPaletteWnd::ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     const int result = DefProc(hWnd, msg, wParam, lParam);
-    if (StageEdit.m_RightClickMode == 1 && RightClickForPopup())
+    // Asked in either mode, so a click made in the other one is used up.
+    if (RightClickForPopup() && StageEdit.m_RightClickMode == 1)
         OpenPopup();
     switch (msg) {
     case WM_DESTROY:

@@ -426,3 +426,55 @@ TEST_F(PaletteOpsTest, AConfirmedMoveReinheritsByNumberEmptiesTheClipboardAndMar
     EXPECT_EQ(common.items.Count(), 12);
     EXPECT_EQ(edit.m_CommonPaletteModified, 1);
 }
+
+// Whatever opened it, a menu command that changes a list marks its palette,
+// and a cut entry inserted into the other palette marks the one it left;
+// cut and copy change nothing.
+TEST_F(PaletteOpsTest, EveryChangeOfAListMarksThePalettesItChanged)
+{
+    struct sCase {
+        const char* name;
+        int cutFrom;          // -1: nothing held; else the palette a cut takes entry 4 from
+        bool (*command)(cPaletteOps&);
+        int32_t stageMarked, commonMarked;
+    } const cases[] = {
+        {"paste", -1, [](cPaletteOps& o) { return o.PasteOverChosen(); }, 1, 0},
+        {"insert new", -1, [](cPaletteOps& o) { return o.InsertNewBeforeChosen(); }, 1, 0},
+        {"delete", -1, [](cPaletteOps& o) { return o.DeleteChosen(); }, 1, 0},
+        {"append new", -1, [](cPaletteOps& o) { return o.AppendNew(); }, 1, 0},
+        {"insert copied", -1, [](cPaletteOps& o) { return o.InsertCopiedBeforeChosen(); }, 1, 0},
+        {"append copied", -1, [](cPaletteOps& o) { return o.AppendCopied(); }, 1, 0},
+        {"insert cut here", 1, [](cPaletteOps& o) { return o.InsertCopiedBeforeChosen(); }, 1, 0},
+        {"insert cut from common", 0, [](cPaletteOps& o) { return o.InsertCopiedBeforeChosen(); }, 1, 1},
+        {"append cut from common", 0, [](cPaletteOps& o) { return o.AppendCopied(); }, 1, 1},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        edit.ClearClipboard();
+        const int from = c.cutFrom < 0 ? 1 : c.cutFrom;
+        Choose(from, 4);
+        ASSERT_TRUE(c.cutFrom < 0 ? Ops(from).Copy() : Ops(from).Cut());
+        Choose(1, 2);
+        edit.m_StageModified = edit.m_CommonPaletteModified = 0;
+        cPaletteOps stageOps = Ops(1);
+        ASSERT_TRUE(c.command(stageOps));
+        EXPECT_EQ(edit.m_StageModified, c.stageMarked);
+        EXPECT_EQ(edit.m_CommonPaletteModified, c.commonMarked);
+    }
+    // The same in the common palette, with the cut from the stage palette.
+    SetUp();
+    edit.ClearClipboard();
+    Choose(1, 4);
+    ASSERT_TRUE(Ops(1).Cut());
+    edit.m_StageModified = edit.m_CommonPaletteModified = 0;
+    ASSERT_TRUE(Ops(0, EntryBlock).AppendCopied());
+    EXPECT_EQ(edit.m_CommonPaletteModified, 1);
+    EXPECT_EQ(edit.m_StageModified, 1) << "the stage palette lost the cut entry";
+
+    edit.m_StageModified = edit.m_CommonPaletteModified = 0;
+    Choose(0, 3);
+    ASSERT_TRUE(Ops(0).Copy());
+    ASSERT_TRUE(Ops(0).Cut());
+    EXPECT_EQ(edit.m_StageModified + edit.m_CommonPaletteModified, 0) << "a cut or a copy changes nothing";
+}

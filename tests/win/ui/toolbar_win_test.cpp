@@ -1,5 +1,7 @@
 #include "tests/win/uitest_win.h"
 
+#include "tests/win/authorinput_win.h"
+
 #include "tests/support/recorder.h"
 #include "ui/topwindow_win.h"
 
@@ -184,23 +186,6 @@ TEST(Toolbar, AButtonsTipLiesWhereTheButtonIsAfterTheBarLaysItselfOutAgain)
     EXPECT_EQ(TipText(t.window, 101), "open");
 }
 
-TEST(PopupMenu, ARightClickReleasedWhileTheLeftButtonIsHeldOpensNoMenu)
-{
-    cToolbarFixture t;
-    cWindow& w = t.window;
-    SetActiveWindow(t.hWnd);
-    ASSERT_EQ(GetActiveWindow(), t.hWnd);
-    w.m_Initialised = 1;
-    w.m_RightClick.m_Armed = 1;
-    w.m_Mouse.rReleased = 1;
-    w.m_Mouse.lHeld = 1;
-    EXPECT_EQ(w.IsActive(), 0);
-    w.m_Mouse.lHeld = 0;
-    EXPECT_EQ(w.IsActive(), 1);
-    w.m_Initialised = 0;
-    EXPECT_EQ(w.IsActive(), 0);
-}
-
 TEST(Toolbar, TheBarsOfAWindowComeWithTheirIdsTextAndTableButtons)
 {
     INITCOMMONCONTROLSEX icc = { sizeof icc, ICC_BAR_CLASSES | ICC_WIN95_CLASSES };
@@ -245,26 +230,89 @@ TEST(Toolbar, TheBarsOfAWindowComeWithTheirIdsTextAndTableButtons)
     DestroyWindow(hWnd);
 }
 
-// Every message of a window with a popup menu runs this test; it must still
-// arm a window whose right button has come up, and open a menu only on a
-// right release.
-TEST(PopupMenu, ARightClickOpensAMenuOnlyOnAReleaseOnceTheWindowIsArmed)
+// A window that asks the right-click test at every message, as the windows
+// with a popup menu do, and counts the menus it would open.
+class cMenuWindow : public cTopWindow {
+public:
+    int ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override
+    {
+        const int result = DefProc(hWnd, msg, wParam, lParam);
+        if (RightClickForPopup())
+            ++menus;
+        return result;
+    }
+    int menus = 0;
+};
+
+// A menu answers the window's own right click, as an author's hand makes it:
+// not a press on its toolbar released over its client, not a press released
+// over another window before the cursor comes back, not a release with the
+// left button held.
+TEST(PopupMenu, AMenuOpensOnlyAtTheReleaseOfTheWindowsOwnPress)
 {
-    cToolbarFixture t;
-    cWindow& w = t.window;
-    SetActiveWindow(t.hWnd);
-    ASSERT_EQ(GetActiveWindow(), t.hWnd);
+    INITCOMMONCONTROLSEX icc = { sizeof icc, ICC_BAR_CLASSES | ICC_WIN95_CLASSES };
+    InitCommonControlsEx(&icc);
+    cMenuWindow w;
+    w.Init(0, nullptr, nullptr);
+    HWND hWnd = CreateWindowExA(0, TestTopClass(), "menus", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 300, 200,
+                                nullptr, nullptr, GetModuleHandleA(nullptr), &w);
+    ASSERT_NE(hWnd, nullptr);
+    ASSERT_TRUE(w.AddToolbar(9));
+    HWND other = CreateWindowExA(0, TestTopClass(), "other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 400, 10, 200, 200,
+                                 nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(other, nullptr);
     w.m_Initialised = 1;
-    w.m_RightClick.m_Armed = 0;
-    w.m_Mouse.rHeld = 1;
-    EXPECT_EQ(w.RightClickForPopup(), 0);
-    EXPECT_EQ(w.m_RightClick.m_Armed, 0);   // still held since the window opened
-    w.m_Mouse.rHeld = 0;
-    EXPECT_EQ(w.RightClickForPopup(), 0);
-    EXPECT_EQ(w.m_RightClick.m_Armed, 1);   // seen up: the next release counts
-    EXPECT_EQ(w.RightClickForPopup(), 0);   // no release yet
-    w.m_Mouse.rReleased = 1;
-    EXPECT_EQ(w.RightClickForPopup(), 1);
-    w.m_Initialised = 0;
-    EXPECT_EQ(w.RightClickForPopup(), 0);
+    w.m_RightClick.m_Armed = 1;
+    RECT bar = {};
+    GetClientRect(w.m_hToolbar, &bar);
+    const POINT onBar = {bar.right / 2, bar.bottom / 2};
+    POINT client = {150, bar.bottom + 60};
+    const auto release = [] {
+        QueueMouseButton(MOUSEEVENTF_RIGHTUP);
+        LetInputArrive();
+    };
+    const auto front = [&] {
+        BringToFront(hWnd);
+        LetInputArrive();
+        ASSERT_EQ(GetActiveWindow(), hWnd);
+        w.menus = 0;
+    };
+
+    front();
+    QueueMoveAndPress(hWnd, client, true);
+    LetInputArrive();
+    release();
+    EXPECT_EQ(w.menus, 1) << "its own click";
+
+    front();
+    QueueMoveAndPress(w.m_hToolbar, onBar, true);
+    LetInputArrive();
+    QueueMouseMove(hWnd, client);
+    LetInputArrive();
+    release();
+    EXPECT_EQ(w.menus, 0) << "pressed on the toolbar";
+
+    front();
+    QueueMoveAndPress(hWnd, client, true);
+    LetInputArrive();
+    QueueMouseMove(other, POINT{100, 100});
+    LetInputArrive();
+    release();
+    QueueMouseMove(hWnd, client);
+    LetInputArrive();
+    QueueMouseMove(hWnd, POINT{client.x + 5, client.y});
+    LetInputArrive();
+    EXPECT_EQ(w.menus, 0) << "released over another window";
+
+    front();
+    QueueMoveAndPress(hWnd, client, true);
+    QueueMouseButton(MOUSEEVENTF_LEFTDOWN);
+    LetInputArrive();
+    release();
+    QueueMouseButton(MOUSEEVENTF_LEFTUP);
+    LetInputArrive();
+    EXPECT_EQ(w.menus, 0) << "released with the left button held";
+
+    DestroyWindow(other);
+    DestroyWindow(hWnd);
 }

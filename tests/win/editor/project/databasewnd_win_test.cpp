@@ -539,6 +539,41 @@ TEST_F(DatabaseWndTest, ARightClickOnARowMakesItCurrentAndOpensTheListMenu)
     EXPECT_EQ(Text(page, DbPathId), "wave\\c.wav");
     Type(page, DbNameId, "cc");
 
+    // A right press on the page itself, moved onto a row and released
+    // there, is no click of the list's: no menu.
+    {
+        HWND list = Item(page, page->ListId());
+        RECT rc = {};
+        GetClientRect(page->m_hWnd, &rc);
+        POINT bare = {-1, -1};
+        for (int y = rc.top + 2; y < rc.bottom && bare.x < 0; y += 4)
+            for (int x = rc.left + 2; x < rc.right && bare.x < 0; x += 4) {
+                POINT screen = {x, y};
+                ClientToScreen(page->m_hWnd, &screen);
+                if (WindowFromPoint(screen) == page->m_hWnd)
+                    bare = screen;
+            }
+        ASSERT_GE(bare.x, 0) << "no bare spot on the page";
+        SendMessageA(list, LB_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&rc));
+        POINT row = {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+        ClientToScreen(list, &row);
+        QueueMouseMove(bare);
+        QueueMouseButton(MOUSEEVENTF_RIGHTDOWN);
+        LetInputArrive(Pump);
+        QueueMouseMove(row);
+        LetInputArrive(Pump);
+        g_MenuItems.clear();
+        g_MenuTries = 180;
+        g_MenuPick = false;
+        SetTimer(nullptr, 0, 10, PickFirstMenuItem);
+        QueueMouseButton(MOUSEEVENTF_RIGHTUP);
+        for (int i = 0; i < 30; ++i) {
+            Pump();
+            Sleep(10);
+        }
+        EXPECT_TRUE(g_MenuItems.empty()) << "a menu opened without the list's press";
+    }
+
     Press(PSBTN_APPLYNOW);
     ASSERT_EQ(Database.m_Sounds.Count(), 3);
     EXPECT_EQ(Database.m_Sounds[1].m_Name, "a");

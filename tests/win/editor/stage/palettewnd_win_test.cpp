@@ -29,6 +29,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -593,4 +594,230 @@ TEST_F(PaletteWndTest, ARightClickInEditModeOpensTheEntrysDataWindowUntilItClose
     ASSERT_TRUE(StageWnd()->OpenEntryWnd());
     EXPECT_EQ(StageEdit.m_EditSource, EditSourceStagePalette);
     EXPECT_EQ(StageEdit.m_ClipHeld, 0);
+}
+
+namespace {
+
+// What a hand does while the program's own loop runs on the test thread:
+// the points it uses are worked out before, in screen coordinates.
+struct sPaletteHand {
+    DWORD loopThread = 0;
+    HWND palette = nullptr;
+    POINT barRow = {};      // the toolbar's last pixel row
+    POINT entry0 = {}, entry1 = {}, entry2 = {};
+    POINT desktop = {};     // over no window of the program
+    POINT editButton = {};  // 右クリックでパレットデータの編集
+    POINT menuButton = {};  // 右クリックでメニュー
+    bool menuFromBar = false;
+    bool menuByItself = false;
+    bool menuFromOwnClick = false;
+};
+
+bool PopupShownWithin(DWORD ms)
+{
+    for (DWORD waited = 0; waited < ms; waited += 10) {
+        if (ShownPopupMenu())
+            return true;
+        Sleep(10);
+    }
+    return false;
+}
+
+void LeaveAnyMenu()
+{
+    for (int round = 0; round < 5 && PopupShownWithin(300); ++round)
+        QueueKey(VK_ESCAPE);
+}
+
+void Step(POINT screen)
+{
+    QueueMouseMove(screen);
+    Sleep(120);
+}
+
+void LeftClickAt(POINT screen)
+{
+    Step(screen);
+    QueueMouseButton(MOUSEEVENTF_LEFTDOWN);
+    Sleep(60);
+    QueueMouseButton(MOUSEEVENTF_LEFTUP);
+    Sleep(120);
+}
+
+DWORD WINAPI PressesThatAreNotThePalettes(void* param)
+{
+    sPaletteHand& hand = *static_cast<sPaletteHand*>(param);
+    // In menu mode: pressed on the toolbar's last row, moved down onto an
+    // entry, released there.
+    Step(hand.barRow);
+    QueueMouseButton(MOUSEEVENTF_RIGHTDOWN);
+    Sleep(120);
+    Step(POINT{hand.barRow.x, hand.barRow.y + 3});
+    Step(hand.entry2);
+    QueueMouseButton(MOUSEEVENTF_RIGHTUP);
+    hand.menuFromBar = PopupShownWithin(1000);
+    LeaveAnyMenu();
+
+    // In edit mode: pressed on entry 0, dragged over the desktop and
+    // released there; then 右クリックでメニュー and the pointer over the entries.
+    LeftClickAt(hand.editButton);
+    Step(hand.entry0);
+    QueueMouseButton(MOUSEEVENTF_RIGHTDOWN);
+    Sleep(120);
+    Step(hand.entry1);
+    Step(hand.desktop);
+    QueueMouseButton(MOUSEEVENTF_RIGHTUP);
+    Sleep(120);
+    LeftClickAt(hand.menuButton);
+    for (POINT p : {hand.entry0, hand.entry1, hand.entry2, hand.entry0})
+        Step(p);
+    hand.menuByItself = PopupShownWithin(500);
+    LeaveAnyMenu();
+
+    // The author's own right click on entry 1: the menu, and 末尾へ新規作成
+    // (up from no item chosen goes to the last one).
+    Step(hand.entry1);
+    QueueMouseButton(MOUSEEVENTF_RIGHTDOWN);
+    Sleep(120);
+    QueueMouseButton(MOUSEEVENTF_RIGHTUP);
+    hand.menuFromOwnClick = PopupShownWithin(2000);
+    if (hand.menuFromOwnClick) {
+        QueueKey(VK_UP);
+        QueueKey(VK_RETURN);
+    }
+    LeaveAnyMenu();
+    Sleep(200);
+    PostThreadMessageA(hand.loopThread, WM_QUIT, 0, 0);
+    return 0;
+}
+
+}
+
+// A menu opens only at the release of a right press the palette itself
+// received: not from a press on its toolbar moved onto the entries, not
+// after a press released over the desktop when the pointer comes back; the
+// author's own click then opens it, and its append marks the palette.
+TEST_F(PaletteWndTest, TheMenuAnswersOnlyThePalettesOwnRightClickInTheProgramsLoop)
+{
+    WriteStrips();
+    StageEdit.SetRightClickMode(1);
+    OpenWindows();
+    cPaletteWnd* w = StageWnd();
+    BringToFront(w->m_hWnd);
+    LetInputArrive(Pump);
+    ASSERT_EQ(GetActiveWindow(), w->m_hWnd);
+    sPaletteHand hand;
+    hand.loopThread = GetCurrentThreadId();
+    hand.palette = w->m_hWnd;
+    RECT bar = {};
+    GetWindowRect(w->m_hToolbar, &bar);
+    hand.barRow = {bar.left + (bar.right - bar.left) * 3 / 4, bar.bottom - 1};
+    ASSERT_EQ(WindowFromPoint(hand.barRow), w->m_hToolbar) << "the toolbar's last row";
+    RECT canvas = {};
+    GetWindowRect(GetDlgItem(w->m_hWnd, PaletteWndCanvas), &canvas);
+    const auto entry = [&](int index) {
+        const sPaletteCell cell = PaletteCellOf(index, w->m_TopRow);
+        return POINT{canvas.left + cell.x + PaletteCellPixels / 2, canvas.top + cell.y + PaletteCellPixels / 2};
+    };
+    hand.entry0 = entry(0);
+    hand.entry1 = entry(1);
+    hand.entry2 = entry(2);
+    for (POINT p : {hand.entry0, hand.entry1, hand.entry2})
+        ASSERT_EQ(GetAncestor(WindowFromPoint(p), GA_ROOT), w->m_hWnd) << "an entry is covered";
+    hand.desktop = {GetSystemMetrics(SM_CXSCREEN) - 4, GetSystemMetrics(SM_CYSCREEN) - 4};
+    ASSERT_EQ(WindowFromPoint(hand.desktop), GetDesktopWindow()) << "the desktop corner is covered";
+    const auto buttonAt = [&](unsigned id) {
+        RECT button = {};
+        const int index = static_cast<int>(SendMessageA(w->m_hToolbar, TB_COMMANDTOINDEX, id, 0));
+        EXPECT_TRUE(SendMessageA(w->m_hToolbar, TB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&button))) << id;
+        POINT p = {(button.left + button.right) / 2, (button.top + button.bottom) / 2};
+        ClientToScreen(w->m_hToolbar, &p);
+        EXPECT_EQ(WindowFromPoint(p), w->m_hToolbar) << id << " is covered";
+        return p;
+    };
+    hand.editButton = buttonAt(PltCmdRightEdit);
+    hand.menuButton = buttonAt(PltCmdRightMenu);
+    StageEdit.m_StageModified = 0;
+    const int before = Stage.m_StgBlockList.Count();
+
+    DisarmModalActions();
+    AppActive = 1;
+    HANDLE thread = CreateThread(nullptr, 0, PressesThatAreNotThePalettes, &hand, 0, nullptr);
+    ASSERT_TRUE(thread);
+    RunMainLoop();
+    EXPECT_EQ(WaitForSingleObject(thread, 30000), WAIT_OBJECT_0);
+    CloseHandle(thread);
+    AppActive = 0;
+    Pump();
+
+    EXPECT_FALSE(hand.menuFromBar) << "a press on the toolbar released over an entry";
+    EXPECT_FALSE(hand.menuByItself) << "a press released over the desktop";
+    EXPECT_EQ(StageEdit.m_RightClickMode, 1) << "右クリックでメニュー was clicked";
+    ASSERT_TRUE(hand.menuFromOwnClick);
+    EXPECT_EQ(Stage.m_StgBlockList.Count(), before + 1) << "末尾へ新規作成";
+    EXPECT_EQ(StageEdit.m_StageModified, 1);
+}
+
+namespace {
+
+// The keys that pick an item of the popup menu, typed once it shows.
+std::vector<UINT> g_MenuKeys;
+
+void CALLBACK PickFromMenu(HWND, UINT, UINT_PTR id, DWORD)
+{
+    HWND popup = ShownPopupMenu();
+    if (!popup)
+        return;
+    KillTimer(nullptr, id);
+    for (UINT vk : g_MenuKeys)
+        QueueKey(vk);
+}
+
+// A right click on an entry and an item of its menu picked with the keys.
+void RightClickAndPick(cPaletteWnd* w, POINT entry, std::vector<UINT> keys)
+{
+    BringToFront(w->m_hWnd);
+    LetInputArrive(ProgramWinTest::PumpInput);
+    g_MenuKeys = std::move(keys);
+    QueueMoveAndPress(w->m_hWnd, [&] {
+        POINT p = entry;
+        ScreenToClient(w->m_hWnd, &p);
+        return p;
+    }(), true);
+    LetInputArrive(ProgramWinTest::PumpInput);
+    const UINT_PTR timer = SetTimer(nullptr, 0, 20, PickFromMenu);
+    QueueMouseButton(MOUSEEVENTF_RIGHTUP);
+    LetInputArrive(ProgramWinTest::PumpInput);
+    KillTimer(nullptr, timer);
+}
+
+}
+
+// A stage entry cut, the stage saved, the entry put at the end of the common
+// palette through the menus: the stage palette lost it, so the stage is
+// marked as well as the common palette.
+TEST_F(PaletteWndTest, ACutEntryMovedToTheOtherPaletteThroughTheMenusMarksBoth)
+{
+    StageEdit.SetRightClickMode(1);
+    OpenWindows();
+    const auto entry = [](cPaletteWnd* w, int index) {
+        RECT canvas = {};
+        GetWindowRect(GetDlgItem(w->m_hWnd, PaletteWndCanvas), &canvas);
+        const sPaletteCell cell = PaletteCellOf(index, w->m_TopRow);
+        return POINT{canvas.left + cell.x + PaletteCellPixels / 2, canvas.top + cell.y + PaletteCellPixels / 2};
+    };
+    // 切り取り: the second item, past the separator.
+    RightClickAndPick(StageWnd(), entry(StageWnd(), 4), {VK_DOWN, VK_DOWN, VK_RETURN});
+    ASSERT_EQ(StageEdit.m_ClipCut, 1) << "切り取り";
+    ASSERT_EQ(StageEdit.m_ClipIndex, 4);
+    // As a save leaves them.
+    StageEdit.m_StageModified = 0;
+    StageEdit.m_CommonPaletteModified = 0;
+    // 末尾へコピーしたデータを作成: the last item but one.
+    RightClickAndPick(CommonWnd(), entry(CommonWnd(), 2), {VK_UP, VK_UP, VK_RETURN});
+    ASSERT_EQ(CommonPalette.blocks.Count(), 21);
+    EXPECT_EQ(CommonPalette.blocks[20].name, "s4");
+    EXPECT_EQ(Stage.m_StgBlockList.Count(), 11);
+    EXPECT_EQ(StageEdit.m_CommonPaletteModified, 1);
+    EXPECT_EQ(StageEdit.m_StageModified, 1) << "the stage palette lost its entry";
 }
