@@ -98,8 +98,13 @@ sSaveResult SaveReplacing(const char* path, const std::function<bool(cOutStream&
         return result;
     }
     FILE* f = platform.CreateNewFile(temp.c_str());
-    if (!f)
+    if (!f) {
+        // A name that came in the way after the old one went (another
+        // program's, made meanwhile) stops the save as a leftover does.
+        if (platform.NameKind(temp.c_str()) != eNameKind::Missing)
+            result.obstacle = temp;
         return result;
+    }
     bool ok;
     {
         cOutStream out(f);

@@ -25,8 +25,9 @@ std::string TempFilePath(const char* path);
 // (the target's name followed by "~tmp").
 bool IsTempFilePath(const std::string& path);
 
-// What a save came to: whether the target was replaced, and the leftover
-// temporary file that stopped it, when one did.
+// What a save came to: whether the target was replaced, and the name in the
+// way of its temporary file that stopped it, when one did: a leftover that
+// could not be removed, or a name made there before the new file was.
 struct sSaveResult {
     bool saved = false;
     std::string obstacle;
@@ -37,7 +38,8 @@ struct sSaveResult {
 // returns false to abandon the save. Not saved when write did, or when a file
 // step failed: the target is then untouched and the temporary file removed.
 // A temporary file left by an earlier save that was killed is removed, never
-// written into; when it cannot be removed the save fails and names it.
+// written into; when it cannot be removed, or another name takes its place
+// before the new file is made, the save fails and names it.
 sSaveResult SaveReplacing(const char* path, const std::function<bool(cOutStream&)>& write);
 
 // The leftover temporary file that stops every save of path, asked after a

@@ -171,16 +171,23 @@ const char* const CharaColourNames[CharaColourNameCount] = {
     "なし", "白", "黒", "赤", "緑", "青", "黄", "赤紫", "青紫", "4色", "",
 };
 
-eDefaultData DefaultDataStep(bool dataExists, bool defaultExists)
+eDefaultData DefaultDataStep(bool dataFolder, bool dataNamed, bool defaultExists)
 {
-    if (dataExists)
+    if (dataFolder)
         return eDefaultData::Present;
-    return defaultExists ? eDefaultData::Ask : eDefaultData::Missing;
+    if (!defaultExists)
+        return eDefaultData::Missing;
+    return dataNamed ? eDefaultData::InTheWay : eDefaultData::Ask;
 }
 
 eDefaultData CheckDefaultData()
 {
-    return DefaultDataStep(Platform().DirExists(ProjectPath(PathDataDir)), Platform().DirExists(ProjectPath(PathDefaultDir)));
+    iPlatform& p = Platform();
+    const char* data = ProjectPath(PathDataDir);
+    // The look at "data\" follows a link and finds nothing where it leads
+    // nowhere; the name itself is looked at as what it is.
+    return DefaultDataStep(p.DirExists(data), p.NameKind(WithoutTrailingSeparator(data).c_str()) != eNameKind::Missing,
+                           p.DirExists(ProjectPath(PathDefaultDir)));
 }
 
 const char* const DefaultDataQuestion = "データが存在しません！デフォルトデータを作成しますか？\n";

@@ -94,11 +94,17 @@ extern const char* const CharaColourNames[CharaColourNameCount];
 
 // First start: what to do about "data\" given what exists.
 enum class eDefaultData {
-    Present,   // "data\" exists: go on, never ask
+    Present,   // "data\" is a folder, or a link to one: go on, never ask
     Missing,   // neither exists: start-up fails without a message
-    Ask        // only "default\" exists: ask, then copy it to "data\"
+    Ask,       // only "default\" exists: ask, then copy it to "data\"
+    InTheWay   // "default\" exists, and the name "data" is taken by what is no
+               // folder (a link that leads nowhere or to a file, a file): no
+               // copy could take the name, so none is offered; start-up fails
+               // and names it
 };
-eDefaultData DefaultDataStep(bool dataExists, bool defaultExists);
+// dataFolder: "data\" is a folder or leads to one; dataNamed: anything at all
+// is under the name "data", a link that leads nowhere too.
+eDefaultData DefaultDataStep(bool dataFolder, bool dataNamed, bool defaultExists);
 // The same, looking at the project folder.
 eDefaultData CheckDefaultData();
 extern const char* const DefaultDataQuestion;

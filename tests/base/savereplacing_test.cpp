@@ -351,6 +351,57 @@ TEST_F(SaveReplacingTest, AReadOnlyLeftoverIsRemovedAndOneThatStaysIsNamed)
     EXPECT_EQ(FileBytes(path), fresh);
 }
 
+namespace {
+
+// Another program makes a name under the temporary one between the removal
+// of what was there and the making of the new file.
+class cNameMadeMeanwhile : public cForwardingPlatform {
+public:
+    explicit cNameMadeMeanwhile(bool folder) : cForwardingPlatform(Recorder()), m_Folder(folder) {}
+    FILE* CreateNewFile(const char* path) override
+    {
+        if (m_Folder) {
+            Real().CreateDir(path);
+        } else if (FILE* theirs = Real().OpenFile(path, "wb")) {
+            fputs("theirs", theirs);
+            fclose(theirs);
+        }
+        return Real().CreateNewFile(path);
+    }
+
+private:
+    bool m_Folder;
+};
+
+}
+
+// The save fails and names what took the name; what another program made
+// there is neither written into nor removed.
+TEST_F(SaveReplacingTest, ANameMadeInTheWayOfTheTemporaryFileIsNamed)
+{
+    for (bool folder : {false, true}) {
+        SCOPED_TRACE(folder ? "a folder" : "a file");
+        cNameMadeMeanwhile platform(folder);
+        SetPlatform(&platform);
+        const sSaveResult result = SaveReplacing(path.c_str(), [](cOutStream& out) {
+            out.WriteInt32(5);
+            return true;
+        });
+        SetPlatform(&Recorder());
+        EXPECT_FALSE(result.saved);
+        EXPECT_EQ(result.obstacle, temp);
+        EXPECT_EQ(SaveObstacle(path.c_str()), temp);
+        EXPECT_EQ(FileBytes(path), old);
+        if (folder) {
+            EXPECT_TRUE(Platform().DirExists(temp.c_str()));
+            EXPECT_TRUE(Platform().RemoveDir(temp.c_str()));
+        } else {
+            EXPECT_EQ(ReadFileText(temp), "theirs");
+            EXPECT_TRUE(Platform().RemoveFile(temp.c_str()));
+        }
+    }
+}
+
 #ifndef _WIN32
 // The folder holds room for 64 KiB more of a file and no more (a size
 // limit on the process, as a full disk): the write fails part-way, in a

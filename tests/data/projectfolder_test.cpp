@@ -188,22 +188,34 @@ TEST(ProjectFolder, StartUpFollowsNoLinkBelowTheBmpFolder)
 TEST(ProjectFolder, DefaultDataDecision)
 {
     struct Case {
-        bool data, defaults;
+        bool dataFolder, dataNamed, defaults;
         eDefaultData step;
     };
     const Case cases[] = {
-        {true, true, eDefaultData::Present},   // never asks while data\ exists
-        {true, false, eDefaultData::Present},
-        {false, true, eDefaultData::Ask},
-        {false, false, eDefaultData::Missing},  // ends the start-up without a message
+        {true, true, true, eDefaultData::Present},   // never asks while data\ exists
+        {true, true, false, eDefaultData::Present},
+        {false, false, true, eDefaultData::Ask},
+        {false, true, true, eDefaultData::InTheWay},  // no copy could take the name: not offered
+        {false, false, false, eDefaultData::Missing},  // ends the start-up without a message
+        {false, true, false, eDefaultData::Missing},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(DefaultDataStep(c.data, c.defaults), c.step) << c.data << c.defaults;
+        EXPECT_EQ(DefaultDataStep(c.dataFolder, c.dataNamed, c.defaults), c.step)
+            << c.dataFolder << c.dataNamed << c.defaults;
 
     cInProjectFolder here;
     EXPECT_EQ(CheckDefaultData(), eDefaultData::Missing);
     ASSERT_TRUE(Platform().CreateDir("default"));
     EXPECT_EQ(CheckDefaultData(), eDefaultData::Ask);
+    ASSERT_TRUE(WriteWholeFile("data", "x", 1));
+    EXPECT_EQ(CheckDefaultData(), eDefaultData::InTheWay);
+    ASSERT_TRUE(Platform().RemoveFile("data"));
+#ifndef _WIN32
+    // A link that leads nowhere is a name all the same.
+    ASSERT_EQ(::symlink("gone", "data"), 0);
+    EXPECT_EQ(CheckDefaultData(), eDefaultData::InTheWay);
+    ASSERT_TRUE(Platform().RemoveLink("data"));
+#endif
     ASSERT_TRUE(Platform().CreateDir("data"));
     EXPECT_EQ(CheckDefaultData(), eDefaultData::Present);
     EXPECT_TRUE(Recorder().messages.empty());

@@ -239,9 +239,7 @@ std::string SampleStagePath()
 
 std::string SampleFolderPrefix(const std::string& folder)
 {
-    if (folder.empty() || folder.back() == '\\' || folder.back() == '/')
-        return folder;
-    return folder + "\\";
+    return folder.empty() ? folder : WithoutTrailingSeparator(folder) + "\\";
 }
 
 void CreateSampleFolders(const std::string& folder)

@@ -21,7 +21,9 @@ extern const int SampleDataStepCount;
 // sample's editor configuration names it, so the editor opens on it.
 std::string SampleStagePath();
 
-// The folder with a separator at its end (unchanged when empty).
+// The folder with one backslash at its end, in place of the separator that
+// ends it, if any (unchanged when empty). A last byte 0x5C of a double-byte
+// character ("表") is part of the name, not that separator.
 std::string SampleFolderPrefix(const std::string& folder);
 
 // Both folder lists of the project and the default-data folders.

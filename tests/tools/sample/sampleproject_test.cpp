@@ -291,6 +291,35 @@ TEST(SampleProjectCells, NumbersFollowTheSheetLayouts)
     }
 }
 
+// The project goes into the folder named: its paths start after one
+// separator, whether or not the name ends in one, and a name ending in "表"
+// (last byte 0x5C) is no name ending in a separator.
+TEST(SampleProjectFolder, PathsStartAfterOneSeparatorBehindTheFolder)
+{
+    const struct {
+        const char* folder;
+        const char* prefix;
+    } cases[] = {
+        {"", ""},
+        {"s", "s\\"},
+        {"s\\", "s\\"},
+        {"s/", "s\\"},
+        {"一覧表", "一覧表\\"},
+        {"一覧表\\", "一覧表\\"},
+        {"ソ", "ソ\\"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SampleFolderPrefix(c.folder), c.prefix) << c.folder;
+
+    const std::string folder = TestDir() + "一覧表";
+    std::vector<std::string> failed;
+    EXPECT_TRUE(WriteSampleProject(folder, failed));
+    EXPECT_TRUE(failed.empty());
+    EXPECT_TRUE(Platform().FileExists((folder + "\\data\\System.dat").c_str()));
+    EXPECT_TRUE(Platform().FileExists((folder + "\\bmp\\Block.bmp").c_str()));
+    EXPECT_FALSE(Platform().FileExists((folder + "data").c_str())) << "written beside the folder";
+}
+
 TEST(SampleProjectFailure, FolderThatCannotBeWrittenIsNamed)
 {
     const std::string blocker = TestDir() + "file";

@@ -96,4 +96,30 @@ TEST(SampleTool, AFolderThatCannotBeMadeFailsTheRunAndIsNamed)
     fclose(out);
     fclose(err);
 }
+// A file of the project that cannot be written (a folder holds its name)
+// fails the run, whichever step writes it, and the failure names it; the
+// rest of the project is still written.
+TEST(SampleTool, AFileThatCannotBeWrittenFailsTheRunAndIsNamed)
+{
+    const char* const files[] = {"data/System.dat", "default/WorldMap.dat", "bmp/Block.bmp"};
+    int n = 0;
+    for (const char* file : files) {
+        SCOPED_TRACE(file);
+        const std::string folder = TestDir() + std::to_string(n++);
+        const std::string blocked = folder + "/" + file;
+        ASSERT_EQ(mkdir(folder.c_str(), 0777), 0);
+        ASSERT_EQ(mkdir(blocked.substr(0, blocked.rfind('/')).c_str(), 0777), 0);
+        ASSERT_EQ(mkdir(blocked.c_str(), 0777), 0);
+        FILE* out = tmpfile();
+        FILE* err = tmpfile();
+        EXPECT_EQ(RunSampleTool(folder.c_str(), out, err), 1);
+        std::string named = file;
+        named.replace(named.find('/'), 1, "\\");
+        EXPECT_NE(Text(err).find("cannot write " + named + " in " + folder + "\n"), std::string::npos) << Text(err);
+        EXPECT_EQ(Text(out), "");
+        EXPECT_TRUE(IsFile(folder + "/data/stg4/Sample.stg4_693"));
+        fclose(out);
+        fclose(err);
+    }
+}
 #endif

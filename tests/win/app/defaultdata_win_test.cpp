@@ -6,9 +6,33 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <set>
+
 namespace {
 
 const char* const Question = "デフォルトデータ作成の確認? データが存在しません！デフォルトデータを作成しますか？\n";
+
+std::string Failed(const std::string& why)
+{
+    return "エラー: デフォルトデータの作成に失敗しました！\n" + why;
+}
+
+// The names a folder lists.
+std::set<std::string> Names(const std::string& folder)
+{
+    std::set<std::string> names;
+    WIN32_FIND_DATAA entry;
+    const HANDLE find = FindFirstFileA((folder + "*").c_str(), &entry);
+    if (find == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        if (strcmp(entry.cFileName, ".") != 0 && strcmp(entry.cFileName, "..") != 0)
+            names.insert(entry.cFileName);
+    } while (FindNextFileA(find, &entry));
+    FindClose(find);
+    return names;
+}
 
 // A small default folder: files at the top, a sub-folder, a Shift-JIS name.
 void MakeDefaultFolder(const std::string& root)
@@ -70,7 +94,8 @@ TEST(DefaultDataWin, FailedCopyLeavesNoDataFolder)
 {
     std::string root = TestDir();
     MakeDefaultFolder(root);
-    // A default file that nobody may read makes the copy fail part-way.
+    // A default file that nobody may read makes the copy fail part-way; the
+    // error names it.
     ASSERT_TRUE(WriteTextFile(root + "default\\database\\Locked.dat", "locked"));
     HANDLE locked = CreateFileA((root + "default\\database\\Locked.dat").c_str(), GENERIC_READ | GENERIC_WRITE, 0,
                                 nullptr, OPEN_EXISTING, 0, nullptr);
@@ -79,7 +104,10 @@ TEST(DefaultDataWin, FailedCopyLeavesNoDataFolder)
     Recorder().answerYes = true;
     EXPECT_EQ(CreateDefaultData(nullptr), 0);
     CloseHandle(locked);
+    EXPECT_EQ(Recorder().messages,
+              (std::vector<std::string>{Question, Failed("default\\database\\Locked.dat を読み込めません！")}));
     EXPECT_EQ(GetFileAttributesA((root + "data").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(GetFileAttributesA((root + "~data.tv4tmp").c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_NE(GetFileAttributesA((root + "default\\System.dat").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
@@ -317,4 +345,177 @@ TEST(DefaultDataWin, ALinkThatLeadsNowhereInTheLeftoverIsNamedAtEveryStart)
         }
         EXPECT_TRUE(RemoveHostLink(link));
     }
+}
+
+// The name "data" taken by what is no folder: a link that leads nowhere
+// (as `ln -s ../gone data` leaves it), or a file. No copy could take the
+// name, so none is offered: every start names it, and nothing is made in
+// the project, where the link leads neither.
+TEST(DefaultDataWin, ADataNameThatHoldsNoFolderIsNamedAtEveryStart)
+{
+    struct sCase {
+        std::string what;
+        bool (*make)(const std::string& data);
+        const char* why;
+    };
+    std::vector<sCase> cases;
+    for (const sNowhereLink& link : NowhereLinks)
+        cases.push_back({link.what, link.make, "data はフォルダに通じないリンクです！"});
+    cases.push_back({"a file", [](const std::string& data) { return WriteTextFile(data, "x"); },
+                     "data はフォルダではなくファイルです！"});
+    int n = 0;
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string root = TestDir() + std::to_string(n++) + "\\";
+        CreateDirectoryA(root.c_str(), nullptr);
+        MakeDefaultFolder(root);
+        ASSERT_TRUE(c.make(root + "data"));
+        const std::set<std::string> before = Names(root);
+        for (int start = 0; start < 2; ++start) {
+            Recorder().Reset();
+            Recorder().answerYes = true;
+            {
+                cCurrentDirScope cd(root);
+                EXPECT_EQ(CreateDefaultData(nullptr), 0);
+            }
+            EXPECT_EQ(Recorder().messages, std::vector<std::string>{Failed(c.why)});
+            EXPECT_EQ(Names(root), before);
+        }
+        EXPECT_TRUE(RemoveHostLink(root + "data"));
+    }
+}
+
+namespace {
+
+// Makes a file in default\ whose path under data\ is chars characters long,
+// its names made of letter, sixty to a folder's name (the host takes names
+// of at most 255 bytes) and at least twenty to the file's, so that the file
+// is the longest path. The path below default\.
+std::string MakeLongDefaultFile(const std::string& root, const std::string& letter, size_t chars)
+{
+    std::string sub;
+    size_t left = chars - root.size() - strlen("data\\.dat");
+    while (left > 80) {
+        for (int i = 0; i < 60; ++i)
+            sub += letter;
+        EXPECT_TRUE(CreateDirectoryA((root + "default\\" + sub).c_str(), nullptr));
+        sub += "\\";
+        left -= 61;
+    }
+    for (; left > 0; --left)
+        sub += letter;
+    sub += ".dat";
+    EXPECT_TRUE(WriteTextFile(root + "default\\" + sub, "long"));
+    return sub;
+}
+
+}
+
+// The copy is made under "~data.tv4tmp", eight characters longer than
+// "data": a path that fits under data\ may not fit there. Such a path is
+// named before anything is made, at every start. The system counts
+// characters, not bytes: a path of double-byte names that fits so is copied.
+TEST(DefaultDataWin, APathTooLongUnderTheTemporaryNameIsNamed)
+{
+    const struct {
+        const char* what;
+        const char* letter;
+        size_t chars;   // of the path under data\; under the temporary name 8 more
+        bool fits;      // in the 259 characters a path may have
+    } cases[] = {
+        {"single-byte", "n", 255, false},
+        {"double-byte", "表", 250, true},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string root = TestDir() + std::to_string(n++) + "\\";
+        CreateDirectoryA(root.c_str(), nullptr);
+        MakeDefaultFolder(root);
+        const std::string sub = MakeLongDefaultFile(root, c.letter, c.chars);
+        for (int start = 0; start < (c.fits ? 1 : 2); ++start) {
+            Recorder().Reset();
+            Recorder().answerYes = true;
+            {
+                cCurrentDirScope cd(root);
+                EXPECT_EQ(CreateDefaultData(nullptr), c.fits ? 1 : 0);
+            }
+            if (c.fits) {
+                EXPECT_EQ(Recorder().messages, std::vector<std::string>{Question});
+                EXPECT_EQ(ReadFileText(root + "data\\" + sub), "long");
+            } else {
+                EXPECT_EQ(Recorder().messages,
+                          (std::vector<std::string>{
+                              Question, Failed("default\\" + sub + " は作成中の ~data.tv4tmp の中ではパスが長すぎます！")}));
+                EXPECT_EQ(Names(root), std::set<std::string>{"default"});
+            }
+        }
+    }
+}
+
+// A link to a folder in the default data is not followed, as no folder
+// walk of the program follows one: the copy would take in whatever it leads
+// to. It stops the copy and is named; nothing is made, and the folder it
+// leads to keeps what it holds.
+TEST(DefaultDataWin, ALinkToAFolderInTheDefaultDataStopsTheCopyAndIsNamed)
+{
+    const std::string root = TestDir();
+    MakeDefaultFolder(root);
+    const std::string outside = root + "outside";
+    CreateDirectoryA(outside.c_str(), nullptr);
+    ASSERT_TRUE(WriteTextFile(outside + "\\keep.dat", "keep"));
+    const std::string link = root + "default\\database\\linked";
+    ASSERT_TRUE(MakeHostSymlink(outside, link));
+    Recorder().answerYes = true;
+    {
+        cCurrentDirScope cd(root);
+        EXPECT_EQ(CreateDefaultData(nullptr), 0);
+    }
+    EXPECT_EQ(Recorder().messages,
+              (std::vector<std::string>{
+                  Question, Failed("default\\database\\linked はフォルダへのリンクです！リンク先はコピーしません！")}));
+    EXPECT_EQ(Names(root), (std::set<std::string>{"default", "outside"}));
+    EXPECT_EQ(Names(outside + "\\"), std::set<std::string>{"keep.dat"});
+    EXPECT_EQ(ReadFileText(outside + "\\keep.dat"), "keep");
+    EXPECT_TRUE(RemoveHostLink(link));
+}
+
+// The name "data" taken by another program while the copy runs: the last
+// rename fails, the copy goes and the name is told.
+TEST(DefaultDataWin, ADataNameTakenDuringTheCopyIsNamed)
+{
+    const std::string root = TestDir();
+    MakeDefaultFolder(root);
+    const std::string block(16384, 'x');
+    for (int i = 0; i < 300; ++i)
+        ASSERT_TRUE(WriteTextFile(root + "default\\database\\" + std::to_string(i) + ".dat", block));
+    struct sTaker {
+        std::string temp, data;
+        volatile LONG done = 0;
+        bool taken = false;
+    } taker{root + "~data.tv4tmp", root + "data"};
+    HANDLE thread = CreateThread(
+        nullptr, 0,
+        [](void* arg) -> DWORD {
+            sTaker& t = *static_cast<sTaker*>(arg);
+            while (!t.done && GetFileAttributesA(t.temp.c_str()) == INVALID_FILE_ATTRIBUTES) {
+            }
+            t.taken = !t.done && WriteTextFile(t.data, "theirs");
+            return 0;
+        },
+        &taker, 0, nullptr);
+    ASSERT_NE(thread, nullptr);
+    Recorder().answerYes = true;
+    {
+        cCurrentDirScope cd(root);
+        EXPECT_EQ(CreateDefaultData(nullptr), 0);
+    }
+    InterlockedExchange(&taker.done, 1);
+    WaitForSingleObject(thread, INFINITE);
+    CloseHandle(thread);
+    ASSERT_TRUE(taker.taken);
+    EXPECT_EQ(Recorder().messages,
+              (std::vector<std::string>{Question, Failed("data はフォルダではなくファイルです！")}));
+    EXPECT_EQ(ReadFileText(root + "data"), "theirs");
+    EXPECT_EQ(Names(root), (std::set<std::string>{"default", "data"}));
 }
