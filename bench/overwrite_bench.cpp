@@ -117,8 +117,8 @@ cBenchPlatform g_Platform;
 // once, so that only the file steps are timed.
 class cEncodedStageFiles : public cProjectStageFiles {
 public:
-    cEncodedStageFiles(cStage& stage, cPalette& palette, const std::vector<uint8_t>& bytes)
-        : cProjectStageFiles(stage, palette), m_Bytes(bytes)
+    cEncodedStageFiles(cStage& stage, cPalette& palette, cStageRelease& release, const std::vector<uint8_t>& bytes)
+        : cProjectStageFiles(stage, palette, release), m_Bytes(bytes)
     {
     }
     bool WriteStage(const std::string& path) override
@@ -212,7 +212,7 @@ void Counters(benchmark::State& state, double timed, double plain, const std::ve
 void BM_OverwriteWithBackup(benchmark::State& state)
 {
     sFixture f;
-    cEncodedStageFiles files(f.stage, f.palette, f.bytes);
+    cEncodedStageFiles files(f.stage, f.palette, f.edit.StageRelease(), f.bytes);
     g_Platform.links = state.range(0) == 0;
     g_Platform.folderFlush = state.range(1) != 0;
     double overwrite = 0, plain = 0;
@@ -234,7 +234,7 @@ void BM_OverwriteWithBackup(benchmark::State& state)
 void BM_OverwriteStage(benchmark::State& state)
 {
     sFixture f;
-    cProjectStageFiles files(f.stage, f.palette);
+    cProjectStageFiles files(f.stage, f.palette, f.edit.StageRelease());
     double overwrite = 0, plain = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();

@@ -27,6 +27,7 @@
 #include "bench/benchsupport.h"
 #include "data/stage.h"
 #include "data/stageload.h"
+#include "editor/shared/stageedit.h"
 
 #include <algorithm>
 #include <atomic>
@@ -327,21 +328,6 @@ double PeakResidentAdded(Op&& op)
     return static_cast<double>(StatusKb("VmHWM") - before) * 1024.0;
 }
 
-// The threads of the process.
-int64_t Threads()
-{
-    return StatusKb("Threads");
-}
-
-// Returns once the process runs no more threads than it did before an open:
-// the stage the open replaced is freed on a thread of its own, which would
-// share the heap and the processors with what is timed next.
-void WaitForStageRelease(int64_t threads)
-{
-    while (Threads() > threads)
-        std::this_thread::sleep_for(std::chrono::microseconds(100));
-}
-
 // Frees a stage on a thread of its own, as an open frees the stage it
 // replaces, and waits for it.
 void ReleaseOnThread(std::unique_ptr<cStage> stage)
@@ -366,14 +352,17 @@ void BM_StageLoadThreaded(benchmark::State& state)
     auto open = std::make_unique<cStage>();
     if (!open->LoadFile(BenchFile))
         state.SkipWithError("load failed");
-    const int64_t threads = Threads();
+    // The editing state whose release takes the stage the open replaces, as
+    // the editor's has; its thread would share the heap and the processors
+    // with what is timed next.
+    cStageEdit edit;
     double threaded = 0, direct = 0, release = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
-        if (!LoadStageThreaded(*open, BenchFile))
+        if (!LoadStageThreaded(*open, BenchFile, edit.StageRelease()))
             state.SkipWithError("threaded load failed");
         threaded += Seconds(t0);
-        WaitForStageRelease(threads);
+        edit.WaitForRelease();
         auto s = std::make_unique<cStage>();
         t0 = std::chrono::steady_clock::now();
         if (!s->LoadFile(BenchFile))

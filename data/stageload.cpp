@@ -15,13 +15,6 @@ const char* const StageReadFailedText = "ステージファイル %s の読み�
 
 namespace {
 
-// One release for every open; the end of the program waits for the last.
-cStageRelease& StageRelease()
-{
-    static cStageRelease release;
-    return release;
-}
-
 // A fresh stage for a read over the given one.
 std::unique_ptr<cStage> StageToRead(const cStage& over)
 {
@@ -42,7 +35,7 @@ int32_t LoadStageFile(cStage& stage, const char* path)
     return 1;
 }
 
-int32_t LoadStageThreaded(cStage& stage, const char* path)
+int32_t LoadStageThreaded(cStage& stage, const char* path, cStageRelease& release)
 {
     std::string loaderPath;
     FormatString(loaderPath, "%s", path ? path : "");
@@ -51,7 +44,7 @@ int32_t LoadStageThreaded(cStage& stage, const char* path)
     const eStageRecovery recovery = RecoverStageFile(loaderPath.c_str(), [&](const char* backup) {
         std::unique_ptr<cStage> check = StageToRead(stage);
         const eWorkerLoad checked = LoadOnWorker([&] { return check->LoadFile(backup); });
-        StageRelease().Let(std::move(check));
+        release.Let(std::move(check));
         return checked;
     });
     std::unique_ptr<cStage> read = StageToRead(stage);
@@ -71,6 +64,6 @@ int32_t LoadStageThreaded(cStage& stage, const char* path)
     // The stage read takes the place of the open one, which goes to be freed.
     auto old = std::make_unique<cStage>(std::move(stage));
     stage = std::move(*read);
-    StageRelease().Let(std::move(old));
+    release.Let(std::move(old));
     return 1;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 class cStage;
+class cStageRelease;
 
 // Reads a stage file into a stage, synchronously, on the calling thread
 // (the worker thread's body). The file is read into a stage of its own and
@@ -16,8 +17,10 @@ int32_t LoadStageFile(cStage& stage, const char* path);
 // thread too), then LoadStageFile on the worker thread while the
 // user-interface thread dispatches nothing. A failure is
 // reported with StageReadFailedText; a load stopped because the program is
-// closing is not. 1 when the stage was loaded.
-int32_t LoadStageThreaded(cStage& stage, const char* path);
+// closing is not. 1 when the stage was loaded. The stage it replaces, and
+// the backup it checked, go to the release, which frees them on a thread of
+// its own.
+int32_t LoadStageThreaded(cStage& stage, const char* path, cStageRelease& release);
 
 // "ステージファイル %s の読み込みに失敗しました！" with the path: a stage file
 // that cannot be read, whether the author chose it or start-up reopens it.

@@ -46,7 +46,8 @@ void Release(cVector<T>& v)
 
 }
 
-cStageEdit::cStageEdit(iStageEditHost* host) : m_lpHost(host)
+cStageEdit::cStageEdit(iStageEditHost* host, cReleaseThread::ThreadStart start)
+    : m_lpHost(host), m_Release(start), m_StageRelease(start)
 {
     Clear();
 }
@@ -208,6 +209,12 @@ void cStageEdit::ResetUndo()
     m_RedoCount = 0;
 }
 
+void cStageEdit::WaitForRelease()
+{
+    m_Release.Wait();
+    m_StageRelease.Wait();
+}
+
 void cStageEdit::AllocUndo(int32_t count, int32_t rowPitch, int32_t height)
 {
     ResetUndo();
@@ -220,7 +227,14 @@ void cStageEdit::AllocUndo(int32_t count, int32_t rowPitch, int32_t height)
     };
     // In 64 bits: free memory and the buffers of a large stage pass 4 GB.
     const uint64_t step = UndoStepBytes(stage);
-    const uint64_t free = Platform().FreePhysMemory();
+    uint64_t free = Platform().FreePhysMemory();
+    if (free / step < static_cast<uint64_t>(count)) {
+        // Part of what is missing may be the stage an open replaced, still
+        // being freed on its thread; with memory to spare the open does not
+        // wait for it.
+        WaitForRelease();
+        free = Platform().FreePhysMemory();
+    }
     if (free / step < static_cast<uint64_t>(count)) {
         count = static_cast<int32_t>(free / step);
         lower(count);

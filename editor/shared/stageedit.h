@@ -2,8 +2,10 @@
 // The editing state of the stage editor: the stage file being edited and
 // its modified flags, the edit layer and tool, the pattern the drawing tools
 // write, selection and drag, the entries under edit and where their window
-// was opened from, the entry and palette clipboards, and the undo and redo
-// buffers of the three map layers.
+// was opened from, the entry and palette clipboards, the undo and redo
+// buffers of the three map layers, and the releases that free on threads of
+// their own what the editing lets go of: the snapshots an edit drops and the
+// stage an open replaces.
 //
 // A snapshot is a whole-layer copy of a cell layer (its chunk pointers), so
 // taking one copies no record, and an undone layer comes back exactly as it
@@ -24,6 +26,7 @@
 #include "data/edkeycond.h"
 #include "data/editem.h"
 #include "data/layerrelease.h"
+#include "data/stagerelease.h"
 #include "editor/shared/stageedithost.h"
 
 #include <boost/shared_ptr.hpp>
@@ -63,7 +66,9 @@ struct EditCell {
 class cStageEdit {
 public:
     // Without a host the program's stage is edited and nothing is refreshed.
-    explicit cStageEdit(iStageEditHost* host = nullptr);
+    // Both releases start their threads through start.
+    explicit cStageEdit(iStageEditHost* host = nullptr,
+                        cReleaseThread::ThreadStart start = &cReleaseThread::StartThread);
     cStageEdit(const cStageEdit&) = delete;
     cStageEdit& operator=(const cStageEdit&) = delete;
 
@@ -105,7 +110,10 @@ public:
     // less free memory than count undo steps of the stage take
     // (UndoStepBytes), the count is lowered to the steps that fit, down to 0
     // (undo off), and stored as the stage's undo count; so is an allocation
-    // that fails all the same.
+    // that fails all the same. Where the free memory falls short, it is read
+    // again once the releases have ended (WaitForRelease): the stage an open
+    // replaced, still being freed on its thread, is no reason to lower the
+    // count.
     void AllocUndo(int32_t count, int32_t rowPitch, int32_t height);
     // The current layers of the mask become the newest undo snapshot; the
     // oldest is dropped from a full buffer. Nothing while undo is off.
@@ -117,8 +125,13 @@ public:
     void PushUndo(int32_t layerMask);
     // The releases of dropped snapshots run on a thread so far.
     int32_t ThreadReleases() const { return m_Release.ThreadReleases(); }
-    // Returns once the thread freeing dropped snapshots, if one runs, has ended.
-    void WaitForRelease() { m_Release.Wait(); }
+    // Returns once the threads freeing dropped snapshots and the stage an
+    // open replaced, where they run, have ended: the open waits for them
+    // where the free memory falls short of its undo buffers (AllocUndo), and
+    // the benchmarks before they time what follows.
+    void WaitForRelease();
+    // Where an open leaves the stage it replaces.
+    cStageRelease& StageRelease() { return m_StageRelease; }
     // The newest undo (redo) snapshot goes back into the stage, the layers
     // it replaces becoming the newest redo (undo) snapshot.
     void Undo();
@@ -249,4 +262,6 @@ private:
     iStageEditHost* m_lpHost;
     // The snapshots an edit drops, freed on a thread of their own when large.
     cLayerRelease m_Release;
+    // The stage an open replaces, freed on a thread of its own.
+    cStageRelease m_StageRelease;
 };

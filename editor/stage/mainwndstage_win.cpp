@@ -25,7 +25,7 @@ template <class Run>
 int WithDocument(cMainWnd& wnd, Run run)
 {
     cStage& stage = ProgramStage();
-    cProjectStageFiles files(stage, CommonPalette);
+    cProjectStageFiles files(stage, CommonPalette, StageEdit.StageRelease());
     cMainWndDocUi ui(wnd);
     cStageDocument document(StageEdit, stage, PrjOption, files, ui);
     return run(document);

@@ -58,7 +58,7 @@ bool cProjectStageFiles::WriteCommonPalette()
 
 bool cProjectStageFiles::ReadStage(const std::string& path)
 {
-    return LoadStageThreaded(m_Stage, path.c_str()) != 0;
+    return LoadStageThreaded(m_Stage, path.c_str(), m_Release) != 0;
 }
 
 bool cProjectStageFiles::ReadStagePalette(const std::string& path)

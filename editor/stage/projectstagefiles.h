@@ -1,15 +1,20 @@
 #pragma once
 // The stage document's files in the project folder: the stage and the
 // common palette written by the replace-on-success save, the backup copy
-// taken the same way, the threaded stage load with its recovery.
+// taken the same way, the threaded stage load with its recovery, which
+// leaves the stage it replaces to the release it is handed.
 #include "editor/stage/stagefiles.h"
 
 class cPalette;
 class cStage;
+class cStageRelease;
 
 class cProjectStageFiles : public iStageFiles {
 public:
-    cProjectStageFiles(cStage& stage, cPalette& commonPalette) : m_Stage(stage), m_CommonPalette(commonPalette) {}
+    cProjectStageFiles(cStage& stage, cPalette& commonPalette, cStageRelease& release)
+        : m_Stage(stage), m_CommonPalette(commonPalette), m_Release(release)
+    {
+    }
 
     bool Exists(const std::string& path) override;
     bool Copy(const std::string& from, const std::string& to) override;
@@ -26,4 +31,5 @@ public:
 private:
     cStage& m_Stage;
     cPalette& m_CommonPalette;
+    cStageRelease& m_Release;
 };

@@ -5,6 +5,7 @@
 #include "tests/support/entryencoder.h"
 #include "tests/support/stageencoder.h"
 #include "data/stagerecovery.h"
+#include "data/stagerelease.h"
 #include "tests/support/recorder.h"
 
 #include <filesystem>
@@ -59,6 +60,8 @@ protected:
         ASSERT_TRUE(WriteWholeFile(path, bytes.data(), bytes.size()));
     }
 
+    cStageRelease release;
+
 private:
     fs::path m_Saved;
 };
@@ -70,7 +73,7 @@ TEST_F(StageLoad, AStageFileLoadsIntoTheStage)
     Put("data/stg4/a.stg4_693", StageFile("a", 40));
     cStage stage;
     stage.m_WheelDirection = 1;
-    EXPECT_EQ(LoadStageThreaded(stage, ".\\data\\stg4\\a.stg4_693"), 1);
+    EXPECT_EQ(LoadStageThreaded(stage, ".\\data\\stg4\\a.stg4_693", release), 1);
     EXPECT_EQ(stage.m_Name, "a");
     EXPECT_EQ(stage.m_nWidth, 40);
     EXPECT_EQ(stage.m_BlockLayer[stage.CellIndex(2, 2)].graphicNo, 3);
@@ -85,7 +88,7 @@ TEST_F(StageLoad, ATruncatedVersion174FileWithABackupIsRecovered)
     Put("data/stg4/b.stg4_693", damaged);
     Put("data/work/b.stg4_693", OldStageFile(174, "backup"));
     cStage stage;
-    EXPECT_EQ(LoadStageThreaded(stage, ".\\data\\stg4\\b.stg4_693"), 1);
+    EXPECT_EQ(LoadStageThreaded(stage, ".\\data\\stg4\\b.stg4_693", release), 1);
     EXPECT_EQ(stage.m_Name, "backup");
     EXPECT_EQ(stage.m_BlockLayer[66].graphicNo, 3);
     ASSERT_EQ(Recorder().messages.size(), 1u);
@@ -111,7 +114,7 @@ TEST_F(StageLoad, AFileWhoseBackupIsNoStageOpensAsItIsWithoutARecovery)
         Put("data/stg4/e.stg4_693", damaged);
         Put("data/work/e.stg4_693", c.backup);
         cStage stage;
-        EXPECT_EQ(LoadStageThreaded(stage, ".\\data\\stg4\\e.stg4_693"), 1);
+        EXPECT_EQ(LoadStageThreaded(stage, ".\\data\\stg4\\e.stg4_693", release), 1);
         EXPECT_EQ(stage.m_Name, "newer");
         EXPECT_EQ(stage.m_BlockLayer[66].graphicNo, 3);
         ASSERT_EQ(Recorder().messages.size(), 1u);
@@ -134,7 +137,7 @@ TEST_F(StageLoad, AStopDuringTheCheckOfABackupMovesNothingAndSaysNothing)
     Recorder().quitDuringWorker = true;
     cStage stage;
     stage.m_Name = "unchanged";
-    EXPECT_EQ(LoadStageThreaded(stage, ".\\data\\stg4\\f.stg4_693"), 0);
+    EXPECT_EQ(LoadStageThreaded(stage, ".\\data\\stg4\\f.stg4_693", release), 0);
     EXPECT_EQ(stage.m_Name, "unchanged");
     EXPECT_TRUE(Recorder().messages.empty());
     EXPECT_TRUE(fs::exists("data/work/f.stg4_693"));
@@ -149,7 +152,7 @@ TEST_F(StageLoad, ATruncatedVersion172FileIsNotRecoveredAndFailsToLoad)
     Put("data/work/c.stg4_693", OldStageFile(172, "backup"));
     cStage stage;
     stage.m_Name = "unchanged";
-    EXPECT_EQ(LoadStageThreaded(stage, ".\\data\\stg4\\c.stg4_693"), 0);
+    EXPECT_EQ(LoadStageThreaded(stage, ".\\data\\stg4\\c.stg4_693", release), 0);
     EXPECT_EQ(stage.m_Name, "unchanged");
     EXPECT_TRUE(fs::exists("data/work/c.stg4_693"));
     ASSERT_EQ(Recorder().messages.size(), 1u);
@@ -159,7 +162,7 @@ TEST_F(StageLoad, ATruncatedVersion172FileIsNotRecoveredAndFailsToLoad)
 TEST_F(StageLoad, AMissingFileFails)
 {
     cStage stage;
-    EXPECT_EQ(LoadStageThreaded(stage, ".\\data\\stg4\\none.stg4_693"), 0);
+    EXPECT_EQ(LoadStageThreaded(stage, ".\\data\\stg4\\none.stg4_693", release), 0);
     EXPECT_EQ(Recorder().messages.size(), 1u);
 }
 
@@ -169,7 +172,7 @@ TEST_F(StageLoad, AStopOfTheWorkerLeavesTheStageAndSaysNothing)
     Recorder().quitDuringWorker = true;
     cStage stage;
     stage.m_Name = "unchanged";
-    EXPECT_EQ(LoadStageThreaded(stage, ".\\data\\stg4\\d.stg4_693"), 0);
+    EXPECT_EQ(LoadStageThreaded(stage, ".\\data\\stg4\\d.stg4_693", release), 0);
     EXPECT_EQ(stage.m_Name, "unchanged");
     EXPECT_TRUE(Recorder().messages.empty());
 

@@ -8,6 +8,7 @@
 #include "data/stage.h"
 #include "editor/stage/stagedocument.h"
 #include "editor/shared/stageedit.h"
+#include "tests/support/heldrelease.h"
 #include "tests/support/recorder.h"
 #include "tests/support/silentdocui.h"
 
@@ -52,11 +53,34 @@ protected:
     cPalette common;
     cStageEdit edit;
     cPrjOption options;
-    cProjectStageFiles files{stage, common};
+    cProjectStageFiles files{stage, common, edit.StageRelease()};
     cSilentDocUi ui;
 
 private:
     fs::path m_Saved;
+};
+
+// Chooses the one stage file the test opens.
+class cOpenUi : public cSilentDocUi {
+public:
+    explicit cOpenUi(std::string path) : m_Path(std::move(path)) {}
+    bool ChooseFile(const sFileChoice&, std::string& path) override
+    {
+        path = m_Path;
+        return true;
+    }
+
+private:
+    std::string m_Path;
+};
+
+class cEditedStage : public iStageEditHost {
+public:
+    explicit cEditedStage(cStage& stage) : m_Stage(stage) {}
+    cStage& EditedStage() override { return m_Stage; }
+
+private:
+    cStage& m_Stage;
 };
 
 }
@@ -133,7 +157,7 @@ TEST_F(ProjectStageFilesTest, TheStageAndItsPaletteReadBack)
     ASSERT_TRUE(files.WriteStage("data\\stg4\\b.stg4_693"));
     ASSERT_TRUE(files.WriteStagePalette("p.plt4"));
     cStage other;
-    cProjectStageFiles otherFiles(other, common);
+    cProjectStageFiles otherFiles(other, common, edit.StageRelease());
     ASSERT_TRUE(otherFiles.ReadStagePalette("p.plt4"));
     EXPECT_EQ(other.m_StgBlockList[2].graphicNo, 9);
     ASSERT_TRUE(otherFiles.ReadStage(".\\data\\stg4\\b.stg4_693"));
@@ -159,5 +183,60 @@ TEST_F(ProjectStageFilesTest, AReadOnlyBackupOrOldStageFileStaysWhenRemoved)
         Recorder().readOnlyNames.erase(path);
         EXPECT_TRUE(files.Remove(path));
         EXPECT_FALSE(files.Exists(path));
+    }
+}
+
+// An open as the main window runs it: the stage document's open, then the
+// undo buffers for the stage read. The stage the open replaced is freed on a
+// thread the test holds back. Where the free memory falls short while that
+// stage is still held, the buffers wait for its release rather than lower
+// the undo count; with memory to spare, the open goes on while the thread
+// still frees it.
+TEST_F(ProjectStageFilesTest, TheUndoCountAfterAnOpenIsNotLoweredForTheStageStillBeingFreed)
+{
+    stage.m_UndoCount = 3;
+    ASSERT_TRUE(files.WriteStage("data\\stg4\\b.stg4_693"));
+    const struct {
+        const char* name;
+        bool shortWhileHeld;
+    } cases[] = {{"short of memory while it is held", true}, {"memory to spare", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cStage open;
+        open.SetSize(30, 15, 0, 0);
+        open.m_BlockLayer.Edit(0).graphicNo = 5;
+        // Shares the open stage's chunk of its own until that stage goes.
+        const cCellLayer<cEdBlock> kept = open.m_BlockLayer;
+        auto held = [&] { return kept.SoleChunks() == 0; };
+        // Held until the test lets it go; the time bounds only a failing run.
+        cHeldRelease threads([&] { return std::string(held() ? "the replaced stage" : ""); }, 30000);
+        cEditedStage host(open);
+        cStageEdit openEdit(&host, &cHeldRelease::Start);
+        cProjectStageFiles openFiles(open, common, openEdit.StageRelease());
+        cOpenUi ui(".\\data\\stg4\\b.stg4_693");
+        ASSERT_EQ(cStageDocument(openEdit, open, options, openFiles, ui).OpenStage(), 1);
+        ASSERT_TRUE(held()) << "left to its thread";
+
+        const uint64_t enough = 3 * cStageEdit::UndoStepBytes(open);
+        Recorder().onFreeMemory = [&] {
+            Recorder().fakeFreeMemory = c.shortWhileHeld && held() ? enough - 1 : enough;
+            // Short, the thread may go on: a count that waits for it then
+            // finds the memory it freed.
+            if (c.shortWhileHeld)
+                threads.Go();
+        };
+        openEdit.AllocUndo(open.m_UndoCount, open.m_nPitch, open.m_nHeight);
+        Recorder().onFreeMemory = nullptr;
+        EXPECT_EQ(open.m_UndoCount, 3);
+        EXPECT_EQ(openEdit.m_UndoBlocks.Count(), 3);
+        EXPECT_EQ(held(), !c.shortWhileHeld) << "the open waited for the release only when short";
+
+        threads.Go();
+        openEdit.WaitForRelease();
+        EXPECT_FALSE(held());
+        const std::vector<cHeldRelease::sLook> looks = threads.Looks();
+        ASSERT_EQ(looks.size(), 1u);
+        EXPECT_EQ(looks[0].before, "the replaced stage");
+        EXPECT_EQ(looks[0].after, "");
     }
 }

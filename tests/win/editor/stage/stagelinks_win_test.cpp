@@ -63,7 +63,7 @@ protected:
     cPalette m_Common;
     cStageEdit m_Edit;
     cPrjOption m_Options;
-    cProjectStageFiles m_Files{m_Stage, m_Common};
+    cProjectStageFiles m_Files{m_Stage, m_Common, m_Edit.StageRelease()};
     std::vector<uint8_t> m_Saved;
 };
 
