@@ -776,6 +776,16 @@ HWND ShownPopupMenu()
     return menu;
 }
 
+bool PopupMenuShownWithin(DWORD ms)
+{
+    for (DWORD waited = 0; waited < ms; waited += 10) {
+        if (ShownPopupMenu())
+            return true;
+        Sleep(10);
+    }
+    return false;
+}
+
 void BringToFront(HWND window)
 {
     SetForegroundWindow(window);

@@ -120,6 +120,9 @@ void ClickSheetTab(HWND sheet, int page, const std::function<void()>& pump = {})
 
 // The popup menu window a dropped menu or a menu loop shows, or null.
 HWND ShownPopupMenu();
+// Whether one shows within the time, watched from a thread other than the
+// one whose loop runs the menu.
+bool PopupMenuShownWithin(DWORD ms);
 
 // A command of the window's menu bar as the author picks it with the keys:
 // Alt and the letter of its menu, then the item's own letter, or the arrow

@@ -44,6 +44,15 @@ void MakeDefaultFolder(const std::string& root)
     ASSERT_TRUE(WriteTextFile(root + "default\\表示.dat", "sjis"));
 }
 
+// A project folder of its own for case n of a table, with that default folder.
+std::string CaseProject(int n)
+{
+    const std::string root = TestDir() + std::to_string(n) + "\\";
+    CreateDirectoryA(root.c_str(), nullptr);
+    MakeDefaultFolder(root);
+    return root;
+}
+
 }
 
 TEST(DefaultDataWin, CopiesDefaultToDataAfterYes)
@@ -253,9 +262,7 @@ TEST(DefaultDataWin, StartUpNeverRemovesWhatALinkInTheLeftoverLeadsTo)
     int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string root = TestDir() + std::to_string(n++) + "\\";
-        CreateDirectoryA(root.c_str(), nullptr);
-        MakeDefaultFolder(root);
+        const std::string root = CaseProject(n++);
         if (c.dataThere)
             CreateDirectoryA((root + "data").c_str(), nullptr);
         const std::string outside = root + "outside";
@@ -321,9 +328,7 @@ TEST(DefaultDataWin, ALinkThatLeadsNowhereInTheLeftoverIsNamedAtEveryStart)
     int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string root = TestDir() + std::to_string(n++) + "\\";
-        CreateDirectoryA(root.c_str(), nullptr);
-        MakeDefaultFolder(root);
+        const std::string root = CaseProject(n++);
         const std::string link = root + c.link;
         if (link != root + "~data.tv4tmp") {
             CreateDirectoryA((root + "~data.tv4tmp").c_str(), nullptr);
@@ -366,9 +371,7 @@ TEST(DefaultDataWin, ADataNameThatHoldsNoFolderIsNamedAtEveryStart)
     int n = 0;
     for (const sCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string root = TestDir() + std::to_string(n++) + "\\";
-        CreateDirectoryA(root.c_str(), nullptr);
-        MakeDefaultFolder(root);
+        const std::string root = CaseProject(n++);
         ASSERT_TRUE(c.make(root + "data"));
         const std::set<std::string> before = Names(root);
         for (int start = 0; start < 2; ++start) {
@@ -429,9 +432,7 @@ TEST(DefaultDataWin, APathTooLongUnderTheTemporaryNameIsNamed)
     int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string root = TestDir() + std::to_string(n++) + "\\";
-        CreateDirectoryA(root.c_str(), nullptr);
-        MakeDefaultFolder(root);
+        const std::string root = CaseProject(n++);
         const std::string sub = MakeLongDefaultFile(root, c.letter, c.chars);
         for (int start = 0; start < (c.fits ? 1 : 2); ++start) {
             Recorder().Reset();

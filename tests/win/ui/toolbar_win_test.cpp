@@ -19,17 +19,24 @@ public:
     int ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override { return DefProc(hWnd, msg, wParam, lParam); }
 };
 
+// A shown top-level test window of the window object (none: a bare one).
+HWND OpenTopWindow(cTopWindow* window, const char* title, int x = 10)
+{
+    INITCOMMONCONTROLSEX icc = { sizeof icc, ICC_BAR_CLASSES | ICC_WIN95_CLASSES };
+    InitCommonControlsEx(&icc);
+    if (window)
+        window->Init(0, nullptr, nullptr);
+    return CreateWindowExA(0, TestTopClass(), title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, x, 10, 300, 200, nullptr,
+                           nullptr, GetModuleHandleA(nullptr), window);
+}
+
 struct cToolbarFixture {
     cToolWindow window;
     HWND hWnd = nullptr;
 
     cToolbarFixture()
     {
-        INITCOMMONCONTROLSEX icc = { sizeof icc, ICC_BAR_CLASSES | ICC_WIN95_CLASSES };
-        InitCommonControlsEx(&icc);
-        window.Init(0, nullptr, nullptr);
-        hWnd = CreateWindowExA(0, TestTopClass(), "tools", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 300, 200,
-                               nullptr, nullptr, GetModuleHandleA(nullptr), &window);
+        hWnd = OpenTopWindow(&window, "tools");
         window.AddToolbar(9);
     }
     ~cToolbarFixture() { DestroyWindow(hWnd); }
@@ -188,12 +195,8 @@ TEST(Toolbar, AButtonsTipLiesWhereTheButtonIsAfterTheBarLaysItselfOutAgain)
 
 TEST(Toolbar, TheBarsOfAWindowComeWithTheirIdsTextAndTableButtons)
 {
-    INITCOMMONCONTROLSEX icc = { sizeof icc, ICC_BAR_CLASSES | ICC_WIN95_CLASSES };
-    InitCommonControlsEx(&icc);
     cToolWindow w;
-    w.Init(0, nullptr, nullptr);
-    HWND hWnd = CreateWindowExA(0, TestTopClass(), "bars", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 300, 200,
-                                nullptr, nullptr, GetModuleHandleA(nullptr), &w);
+    HWND hWnd = OpenTopWindow(&w, "bars");
     ASSERT_NE(hWnd, nullptr);
     w.AddStatusBar(7, "DLG_PLT");
     ASSERT_TRUE(w.AddToolbar(8));
@@ -250,16 +253,11 @@ public:
 // left button held.
 TEST(PopupMenu, AMenuOpensOnlyAtTheReleaseOfTheWindowsOwnPress)
 {
-    INITCOMMONCONTROLSEX icc = { sizeof icc, ICC_BAR_CLASSES | ICC_WIN95_CLASSES };
-    InitCommonControlsEx(&icc);
     cMenuWindow w;
-    w.Init(0, nullptr, nullptr);
-    HWND hWnd = CreateWindowExA(0, TestTopClass(), "menus", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 300, 200,
-                                nullptr, nullptr, GetModuleHandleA(nullptr), &w);
+    HWND hWnd = OpenTopWindow(&w, "menus");
     ASSERT_NE(hWnd, nullptr);
     ASSERT_TRUE(w.AddToolbar(9));
-    HWND other = CreateWindowExA(0, TestTopClass(), "other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 400, 10, 200, 200,
-                                 nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND other = OpenTopWindow(nullptr, "other", 400);
     ASSERT_NE(other, nullptr);
     w.m_Initialised = 1;
     w.m_RightClick.m_Armed = 1;

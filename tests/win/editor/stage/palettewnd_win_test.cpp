@@ -613,19 +613,9 @@ struct sPaletteHand {
     bool menuFromOwnClick = false;
 };
 
-bool PopupShownWithin(DWORD ms)
-{
-    for (DWORD waited = 0; waited < ms; waited += 10) {
-        if (ShownPopupMenu())
-            return true;
-        Sleep(10);
-    }
-    return false;
-}
-
 void LeaveAnyMenu()
 {
-    for (int round = 0; round < 5 && PopupShownWithin(300); ++round)
+    for (int round = 0; round < 5 && PopupMenuShownWithin(300); ++round)
         QueueKey(VK_ESCAPE);
 }
 
@@ -655,7 +645,7 @@ DWORD WINAPI PressesThatAreNotThePalettes(void* param)
     Step(POINT{hand.barRow.x, hand.barRow.y + 3});
     Step(hand.entry2);
     QueueMouseButton(MOUSEEVENTF_RIGHTUP);
-    hand.menuFromBar = PopupShownWithin(1000);
+    hand.menuFromBar = PopupMenuShownWithin(1000);
     LeaveAnyMenu();
 
     // In edit mode: pressed on entry 0, dragged over the desktop and
@@ -671,7 +661,7 @@ DWORD WINAPI PressesThatAreNotThePalettes(void* param)
     LeftClickAt(hand.menuButton);
     for (POINT p : {hand.entry0, hand.entry1, hand.entry2, hand.entry0})
         Step(p);
-    hand.menuByItself = PopupShownWithin(500);
+    hand.menuByItself = PopupMenuShownWithin(500);
     LeaveAnyMenu();
 
     // The author's own right click on entry 1: the menu, and 末尾へ新規作成
@@ -680,7 +670,7 @@ DWORD WINAPI PressesThatAreNotThePalettes(void* param)
     QueueMouseButton(MOUSEEVENTF_RIGHTDOWN);
     Sleep(120);
     QueueMouseButton(MOUSEEVENTF_RIGHTUP);
-    hand.menuFromOwnClick = PopupShownWithin(2000);
+    hand.menuFromOwnClick = PopupMenuShownWithin(2000);
     if (hand.menuFromOwnClick) {
         QueueKey(VK_UP);
         QueueKey(VK_RETURN);
