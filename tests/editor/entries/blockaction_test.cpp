@@ -1,9 +1,11 @@
 #include "editor/entries/blockactionstate.h"
+#include "data/entrynames.h"
 #include "editor/entries/condpasteguard.h"
 #include "tests/support/recorder.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -30,21 +32,46 @@ TEST(BlockActionState, ShowingAnEntryKeepsItsXAndOnlyAnotherPickTakesTheDefault)
     EXPECT_FALSE(state.Pick(4).setDefault);
 }
 
-TEST(BlockActionState, ActionsWithoutRangeDisableX)
+TEST(BlockActionState, EveryActionGivesXItsOwnRangeAndDefault)
 {
     struct sCase {
-        int action;
+        const char* name;
         bool enable;
+        int32_t low;
+        int32_t high;
         int32_t def;
     };
-    const sCase cases[] = {{0, false, 0}, {1, true, 7}, {2, false, 0}, {3, true, 200}, {4, true, 30}, {5, true, 30}};
-    for (const sCase& c : cases) {
-        cBlockActionState state;
-        state.Pick(c.action == 0 ? 1 : 0);
-        sBlockActionPick pick = state.Pick(c.action);
-        EXPECT_EQ(pick.enableX, c.enable) << c.action;
-        EXPECT_TRUE(pick.setDefault) << c.action;
-        EXPECT_EQ(pick.value, c.def) << c.action;
+    // One row per row of the action combo, in its order.
+    const sCase cases[] = {
+        {"なし", false, 0, 0, 0},
+        {"ジャンプ X=高さ(hbl)", true, 1, 20, 7},
+        {"ジャンプ禁止", false, 0, 0, 0},
+        {"移動速度変更 X=％", true, 0, 500, 200},
+        {"左移動 X=移動速度", true, 1, 200, 30},
+        {"右移動 X=移動速度", true, 1, 200, 30},
+    };
+    ASSERT_STREQ(BlockActionNames[std::size(cases)], "");
+    for (int action = 0; action < static_cast<int>(std::size(cases)); ++action) {
+        const sCase& c = cases[action];
+        SCOPED_TRACE(c.name);
+        ASSERT_STREQ(BlockActionNames[action], c.name);
+        // Showing an entry: the range without the default.
+        cBlockActionState shown;
+        const sBlockActionPick show = shown.Pick(action);
+        EXPECT_TRUE(show.known);
+        EXPECT_EQ(show.enableX, c.enable);
+        EXPECT_EQ(show.low, c.low);
+        EXPECT_EQ(show.high, c.high);
+        EXPECT_FALSE(show.setDefault);
+        // The author comes from another action: the same range and the default.
+        cBlockActionState picked;
+        picked.Pick(action == 0 ? 1 : 0);
+        const sBlockActionPick pick = picked.Pick(action);
+        EXPECT_EQ(pick.enableX, c.enable);
+        EXPECT_EQ(pick.low, c.low);
+        EXPECT_EQ(pick.high, c.high);
+        EXPECT_TRUE(pick.setDefault);
+        EXPECT_EQ(pick.value, c.def);
     }
 }
 

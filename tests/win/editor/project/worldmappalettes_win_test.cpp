@@ -103,11 +103,15 @@ protected:
 // own while the test thread runs the program's message loop, and it only
 // looks at the screen meanwhile, so no message reaches the loop that the
 // author did not make.
-struct sRightClickHand {
+struct sClicksHand {
     HWND map = nullptr;
-    POINT at = {};           // the canvas point clicked, in the map's client area
+    POINT left = {};         // the canvas point of the left click, in the map's client area
+    POINT right = {};        // the same of the right click
     DWORD loopThread = 0;
-    bool menuShown = false;  // shown before any input after the click
+    bool leftMenu = false;   // a menu came with the left click
+    bool menuShown = false;  // the right click's menu, shown before any input after it
+    int menus = 0;           // menus shown from the right click on
+    bool menuAtEnd = false;  // a menu still up as the hand ends the loop
 };
 
 bool MenuShownWithin(DWORD ms)
@@ -120,23 +124,54 @@ bool MenuShownWithin(DWORD ms)
     return false;
 }
 
-DWORD WINAPI RightClickThenDelete(void* param)
+bool MenuGoneWithin(DWORD ms)
 {
-    sRightClickHand& hand = *static_cast<sRightClickHand*>(param);
-    QueueMoveAndPress(hand.map, hand.at, true);
+    for (DWORD waited = 0; waited < ms; waited += 10) {
+        if (!ShownPopupMenu())
+            return true;
+        Sleep(10);
+    }
+    return false;
+}
+
+DWORD WINAPI LeftClickThenRightClickThenDelete(void* param)
+{
+    sClicksHand& hand = *static_cast<sClicksHand*>(param);
+    QueueMoveAndPress(hand.map, hand.left);
+    Sleep(150);
+    QueueMouseButton(MOUSEEVENTF_LEFTUP);
+    hand.leftMenu = MenuShownWithin(500);
+    if (hand.leftMenu) {
+        QueueKey(VK_ESCAPE);
+        MenuGoneWithin(1000);
+    }
+
+    QueueMoveAndPress(hand.map, hand.right, true);
     Sleep(150);
     QueueMouseButton(MOUSEEVENTF_RIGHTUP);
     hand.menuShown = MenuShownWithin(2000);
     if (hand.menuShown) {
+        ++hand.menus;
         // Up from no item chosen goes to the last one, 削除; Enter runs it.
         QueueKey(VK_UP);
         QueueKey(VK_RETURN);
+        MenuGoneWithin(1000);
     }
-    // A menu still up (or one that came only with a later key) is left with
-    // Escape, so the loop can end.
-    for (int round = 0; round < 5 && MenuShownWithin(500); ++round)
+    // A menu that comes again by itself (or only with a later key) is
+    // counted and left with Escape, so the loop can end.
+    for (int round = 0; round < 5 && MenuShownWithin(500); ++round) {
+        ++hand.menus;
         QueueKey(VK_ESCAPE);
+        MenuGoneWithin(1000);
+    }
     Sleep(200);
+    hand.menuAtEnd = ShownPopupMenu() != nullptr;
+    // A menu up runs a loop of its own, which would swallow the end of the
+    // program's loop.
+    for (int round = 0; round < 20 && MenuShownWithin(300); ++round) {
+        QueueKey(VK_ESCAPE);
+        MenuGoneWithin(500);
+    }
     PostThreadMessageA(hand.loopThread, WM_QUIT, 0, 0);
     return 0;
 }
@@ -239,38 +274,50 @@ TEST_F(WorldMapPalettesTest, ThePopupActsWhereItOpened)
     EXPECT_TRUE(WorldMap.HasEventAt(6, 2));
 }
 
-// The menu of a right click shows at the release, with the program's own
-// loop running and no input after the click; a key then picks 削除 and the
-// event at the clicked cell is gone.
-TEST_F(WorldMapPalettesTest, ARightClickShowsTheMenuAtOnceInTheProgramsLoop)
+// In the program's own loop, on the event layer: a left click places the
+// template and opens no menu; a right click shows its menu at the release,
+// with no input after the click, and only that one menu; a key then picks
+// 削除 and the event at the right-clicked cell is gone.
+TEST_F(WorldMapPalettesTest, ALeftClickOpensNoMenuAndARightClickOneMenuAtOnceInTheProgramsLoop)
 {
     WorldMap.PutEvent(Named("城", 5), 3, 4);
     WorldMap.PutEvent(Named("村", 6), 5, 4);
+    // The template goes down at the left click, with no dialog in between.
+    EditConfig.m_EditBeforePlacing = 0;
+    EditConfig.m_EditPlacedEvents = 0;
     EventLayer();
+    ASSERT_EQ(WorldMapEdit.m_Selection, 0);
     BringToFront(wnd->m_hWnd);
     LetInputArrive(Pump);
     ASSERT_EQ(GetActiveWindow(), wnd->m_hWnd);
     const sCanvas& c = wnd->Canvas();
-    sRightClickHand hand;
+    sClicksHand hand;
     hand.map = wnd->m_hWnd;
-    hand.at = {c.x + 3 * 32 + 5, c.y + 4 * 32 + 5};
+    hand.left = {c.x + 1 * 32 + 5, c.y + 1 * 32 + 5};
+    hand.right = {c.x + 3 * 32 + 5, c.y + 4 * 32 + 5};
     hand.loopThread = GetCurrentThreadId();
-    POINT screen = hand.at;
-    ClientToScreen(wnd->m_hWnd, &screen);
-    ASSERT_EQ(GetAncestor(WindowFromPoint(screen), GA_ROOT), wnd->m_hWnd) << "the canvas is covered";
+    for (POINT at : {hand.left, hand.right}) {
+        ClientToScreen(wnd->m_hWnd, &at);
+        ASSERT_EQ(GetAncestor(WindowFromPoint(at), GA_ROOT), wnd->m_hWnd) << "the canvas is covered";
+    }
     DisarmModalActions();
     AppActive = 1;
-    HANDLE thread = CreateThread(nullptr, 0, RightClickThenDelete, &hand, 0, nullptr);
+    HANDLE thread = CreateThread(nullptr, 0, LeftClickThenRightClickThenDelete, &hand, 0, nullptr);
     ASSERT_TRUE(thread);
     RunMainLoop();
     EXPECT_EQ(WaitForSingleObject(thread, 20000), WAIT_OBJECT_0);
     CloseHandle(thread);
     AppActive = 0;
+    EXPECT_FALSE(hand.menuAtEnd) << "a menu is left open as the loop ends";
+    EXPECT_EQ(ShownPopupMenu(), nullptr);
     Pump();
+    EXPECT_FALSE(hand.leftMenu) << "the left click opened a menu";
+    EXPECT_TRUE(WorldMap.HasEventAt(1, 1)) << "the left click placed nothing";
     EXPECT_TRUE(hand.menuShown) << "no menu until the next input";
+    EXPECT_EQ(hand.menus, 1);
     EXPECT_FALSE(WorldMap.HasEventAt(3, 4));
     EXPECT_TRUE(WorldMap.HasEventAt(5, 4));
-    EXPECT_EQ(WorldMapEdit.UndoCount(), 1);
+    EXPECT_EQ(WorldMapEdit.UndoCount(), 2);
     EXPECT_EQ(CursorStack.Count(), 1);
 }
 
@@ -361,6 +408,7 @@ TEST_F(WorldMapPalettesTest, ListCommandsKeepOneToNinetyNineTemplates)
 // The event palette's data count holds the map as well: the author's click on
 // the map's close box meanwhile acts on nothing, so the map is not closed
 // (nor this palette deleted) under the dialog that runs from the palette.
+// Once the dialog has gone, the same click closes the map, asking first.
 TEST_F(WorldMapPalettesTest, TheMapCannotBeClosedUnderTheEventPalettesDataCount)
 {
     EventLayer();   // opening the event palette marks the map changed
@@ -384,4 +432,17 @@ TEST_F(WorldMapPalettesTest, TheMapCannotBeClosedUnderTheEventPalettesDataCount)
     EXPECT_TRUE(IsWindowEnabled(wnd->m_hWnd));
     EXPECT_EQ(wnd->m_lpEventPalette, palette);
     EXPECT_EQ(GetActiveWindow(), palette->m_hWnd);
+
+    // Nothing came between the two clicks: the second waits out the
+    // double-click time, as the author's next click would.
+    Sleep(GetDoubleClickTime() + 50);
+    POINT again = {};
+    ASSERT_TRUE(CaptionButtonPoint(wnd->m_hWnd, HTCLOSE, &again));
+    ASSERT_TRUE(again.x == closeBox.x && again.y == closeBox.y) << "the close box has moved";
+    const HWND map = wnd->m_hWnd;
+    ClickCaptionButton(map, HTCLOSE, Pump);
+    Pump();
+    EXPECT_EQ(Boxes(), "保存確認\tワールドマップが変更された可能性があります。\\n保存しますか？\n");
+    EXPECT_FALSE(IsWindow(map)) << "the close box did not act";
+    EXPECT_EQ(EditorMode, 0);
 }

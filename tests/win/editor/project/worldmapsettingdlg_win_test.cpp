@@ -279,8 +279,6 @@ TEST_F(WorldMapSettingTest, AfterTheSettingsCloseTheWorldMapTakesTheKeys)
     }
 }
 
-// The map and the palette of its layer step aside while the settings run
-// (hidden and disabled) and are back, shown and enabled, once they close.
 // A background picture that cannot be read is named once, by the picture's
 // load; the map keeps the path and the flag as the author gave them.
 TEST_F(WorldMapSettingTest, ABackgroundThatCannotBeReadIsReportedOnce)
@@ -298,6 +296,8 @@ TEST_F(WorldMapSettingTest, ABackgroundThatCannotBeReadIsReportedOnce)
     EXPECT_TRUE(IsWindowEnabled(wnd->m_hWnd));
 }
 
+// The map and the palette of its layer step aside while the settings run
+// (hidden and disabled) and are back, shown and enabled, once they close.
 TEST_F(WorldMapSettingTest, TheMapAndItsPaletteStepAsideWhileTheSettingsRun)
 {
     struct sLayer {
