@@ -114,16 +114,6 @@ struct sClicksHand {
     bool menuAtEnd = false;  // a menu still up as the hand ends the loop
 };
 
-bool MenuShownWithin(DWORD ms)
-{
-    for (DWORD waited = 0; waited < ms; waited += 10) {
-        if (ShownPopupMenu())
-            return true;
-        Sleep(10);
-    }
-    return false;
-}
-
 bool MenuGoneWithin(DWORD ms)
 {
     for (DWORD waited = 0; waited < ms; waited += 10) {
@@ -140,7 +130,7 @@ DWORD WINAPI LeftClickThenRightClickThenDelete(void* param)
     QueueMoveAndPress(hand.map, hand.left);
     Sleep(150);
     QueueMouseButton(MOUSEEVENTF_LEFTUP);
-    hand.leftMenu = MenuShownWithin(500);
+    hand.leftMenu = PopupMenuShownWithin(500);
     if (hand.leftMenu) {
         QueueKey(VK_ESCAPE);
         MenuGoneWithin(1000);
@@ -149,7 +139,7 @@ DWORD WINAPI LeftClickThenRightClickThenDelete(void* param)
     QueueMoveAndPress(hand.map, hand.right, true);
     Sleep(150);
     QueueMouseButton(MOUSEEVENTF_RIGHTUP);
-    hand.menuShown = MenuShownWithin(2000);
+    hand.menuShown = PopupMenuShownWithin(2000);
     if (hand.menuShown) {
         ++hand.menus;
         // Up from no item chosen goes to the last one, 削除; Enter runs it.
@@ -159,7 +149,7 @@ DWORD WINAPI LeftClickThenRightClickThenDelete(void* param)
     }
     // A menu that comes again by itself (or only with a later key) is
     // counted and left with Escape, so the loop can end.
-    for (int round = 0; round < 5 && MenuShownWithin(500); ++round) {
+    for (int round = 0; round < 5 && PopupMenuShownWithin(500); ++round) {
         ++hand.menus;
         QueueKey(VK_ESCAPE);
         MenuGoneWithin(1000);
@@ -168,7 +158,7 @@ DWORD WINAPI LeftClickThenRightClickThenDelete(void* param)
     hand.menuAtEnd = ShownPopupMenu() != nullptr;
     // A menu up runs a loop of its own, which would swallow the end of the
     // program's loop.
-    for (int round = 0; round < 20 && MenuShownWithin(300); ++round) {
+    for (int round = 0; round < 20 && PopupMenuShownWithin(300); ++round) {
         QueueKey(VK_ESCAPE);
         MenuGoneWithin(500);
     }
