@@ -164,6 +164,22 @@ void ProgramWinTest::SendCommand(unsigned id)
     SendMessageA(MainWnd->m_hWnd, WM_COMMAND, id, 0);
 }
 
+bool ProgramWinTest::RunLoopWhileAHandActs(LPTHREAD_START_ROUTINE hand, void* param, DWORD ms)
+{
+    DisarmModalActions();
+    AppActive = 1;
+    HANDLE thread = CreateThread(nullptr, 0, hand, param, 0, nullptr);
+    if (!thread) {
+        AppActive = 0;
+        return false;
+    }
+    RunMainLoop();
+    const bool ended = WaitForSingleObject(thread, ms) == WAIT_OBJECT_0;
+    CloseHandle(thread);
+    AppActive = 0;
+    return ended;
+}
+
 void ProgramWinTest::Settle()
 {
     Pump();

@@ -45,6 +45,10 @@ public:
     static void SendCommand(unsigned id);
     // The window manager notices a closed window at the next message.
     static void Settle();
+    // The program's own loop on this thread while a hand acts from another
+    // (it ends the loop with WM_QUIT to this thread); whether the hand ended
+    // within the time.
+    static bool RunLoopWhileAHandActs(LPTHREAD_START_ROUTINE hand, void* param, DWORD ms);
     static bool MainShownAndEnabled();
     // A button of a property sheet as the author presses it.
     static void PressSheetButton(HWND sheet, int button);

@@ -290,14 +290,7 @@ TEST_F(WorldMapPalettesTest, ALeftClickOpensNoMenuAndARightClickOneMenuAtOnceInT
         ClientToScreen(wnd->m_hWnd, &at);
         ASSERT_EQ(GetAncestor(WindowFromPoint(at), GA_ROOT), wnd->m_hWnd) << "the canvas is covered";
     }
-    DisarmModalActions();
-    AppActive = 1;
-    HANDLE thread = CreateThread(nullptr, 0, LeftClickThenRightClickThenDelete, &hand, 0, nullptr);
-    ASSERT_TRUE(thread);
-    RunMainLoop();
-    EXPECT_EQ(WaitForSingleObject(thread, 20000), WAIT_OBJECT_0);
-    CloseHandle(thread);
-    AppActive = 0;
+    EXPECT_TRUE(RunLoopWhileAHandActs(LeftClickThenRightClickThenDelete, &hand, 20000));
     EXPECT_FALSE(hand.menuAtEnd) << "a menu is left open as the loop ends";
     EXPECT_EQ(ShownPopupMenu(), nullptr);
     Pump();

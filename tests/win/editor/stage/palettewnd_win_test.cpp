@@ -730,14 +730,7 @@ TEST_F(PaletteWndTest, TheMenuAnswersOnlyThePalettesOwnRightClickInTheProgramsLo
     StageEdit.m_StageModified = 0;
     const int before = Stage.m_StgBlockList.Count();
 
-    DisarmModalActions();
-    AppActive = 1;
-    HANDLE thread = CreateThread(nullptr, 0, PressesThatAreNotThePalettes, &hand, 0, nullptr);
-    ASSERT_TRUE(thread);
-    RunMainLoop();
-    EXPECT_EQ(WaitForSingleObject(thread, 30000), WAIT_OBJECT_0);
-    CloseHandle(thread);
-    AppActive = 0;
+    EXPECT_TRUE(RunLoopWhileAHandActs(PressesThatAreNotThePalettes, &hand, 30000));
     Pump();
 
     EXPECT_FALSE(hand.menuFromBar) << "a press on the toolbar released over an entry";
