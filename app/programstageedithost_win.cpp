@@ -46,12 +46,12 @@ void ShowOnLayersPalettes(int32_t layer, Show show)
 
 void cProgramStageEditHost::ShowTool(int32_t layer, int32_t tool)
 {
-    ShowOnLayersPalettes(layer, [tool](cPaletteWnd& p) { p.SetToolButtons(tool); });
+    ShowOnLayersPalettes(layer, [tool](cPaletteWnd& p) { p.ShowToolButtons(tool); });
 }
 
 void cProgramStageEditHost::ShowRightClickMode(int32_t layer, int32_t mode)
 {
-    ShowOnLayersPalettes(layer, [mode](cPaletteWnd& p) { p.SetRightClickButtons(mode); });
+    ShowOnLayersPalettes(layer, [mode](cPaletteWnd& p) { p.ShowRightClickButtons(mode); });
 }
 
 iStageEditHost* ProgramStageEditHost()

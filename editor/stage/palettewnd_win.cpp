@@ -202,8 +202,8 @@ void cPaletteWnd::OnInitDialog(WPARAM wParam, LPARAM lParam)
     cDialog::OnInitDialog(wParam, lParam);
     SetWindowTextA(m_hWnd, Title());
     CreateBars();
-    CheckButton(m_hToolbar, PaletteToolButtons, StageEdit.m_Tool);
-    CheckButton(m_hToolbar, PaletteRightClickButtons, StageEdit.m_RightClickMode);
+    ShowToolButtons(StageEdit.m_Tool);
+    ShowRightClickButtons(StageEdit.m_RightClickMode);
     UpdateSize();
     AddCanvas();
     const sCanvas& c = Canvas();
@@ -274,13 +274,23 @@ void cPaletteWnd::SavePlace(HWND hWnd)
 void cPaletteWnd::SetToolButtons(int tool)
 {
     if (cPaletteWnd* other = Counterpart())
-        CheckButton(other->m_hToolbar, PaletteToolButtons, tool);
+        other->ShowToolButtons(tool);
 }
 
 void cPaletteWnd::SetRightClickButtons(int mode)
 {
     if (cPaletteWnd* other = Counterpart())
-        CheckButton(other->m_hToolbar, PaletteRightClickButtons, mode);
+        other->ShowRightClickButtons(mode);
+}
+
+void cPaletteWnd::ShowToolButtons(int tool)
+{
+    CheckButton(m_hToolbar, PaletteToolButtons, tool);
+}
+
+void cPaletteWnd::ShowRightClickButtons(int mode)
+{
+    CheckButton(m_hToolbar, PaletteRightClickButtons, mode);
 }
 
 // ---- Painting ----

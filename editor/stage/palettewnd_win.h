@@ -49,6 +49,10 @@ public:
     // (mode); the window's own follow by their check group.
     void SetToolButtons(int tool);
     void SetRightClickButtons(int mode);
+    // This window's own buttons show the tool (mode): for a change made
+    // elsewhere, such as a layer switch.
+    void ShowToolButtons(int tool);
+    void ShowRightClickButtons(int mode);
     // The chosen entry becomes the held pattern of the drawing tools.
     void TakeChosenEntry();
     // Opens the data window of an entry of the list.
