@@ -52,6 +52,7 @@ const char* const LeftoverStaysText = "前回の作成が残した %s を削除�
 const char* const LinkInTheWayText = "%s はフォルダに通じないリンクです！";
 const char* const FileInTheWayText = "%s はフォルダではなくファイルです！";
 const char* const NameTakenText = "%s が既にあります！";
+const char* const LinkToFolderTakesText = "%s が既にフォルダへのリンクとしてあります！";
 const char* const NoProjectFolderText = "プロジェクトフォルダの場所を取得できません！";
 const char* const LinkToFolderText = "%s はフォルダへのリンクです！リンク先はコピーしません！";
 const char* const TooLongText = "%s は作成中の %s の中ではパスが長すぎます！";
@@ -67,12 +68,16 @@ std::string Failure(const std::string& why)
     return FailedText + why;
 }
 
-// The name "data" taken by what the copy cannot replace.
+// The name "data" taken by what the copy cannot replace: before the copy
+// only what holds no folder, while it runs anything, a link to a folder too.
 std::string DataInTheWay(const std::string& data)
 {
-    switch (Platform().NameKind(data.c_str())) {
+    iPlatform& p = Platform();
+    switch (p.NameKind(data.c_str())) {
     case eNameKind::Link:
-        return Failure(Format(LinkInTheWayText, data.c_str()));
+        return Failure(Format(p.DirExists(data.c_str()) ? LinkToFolderTakesText : LinkInTheWayText, data.c_str()));
+    case eNameKind::Unreadable:
+        return Failure(Format(NotReadText, data.c_str()));
     case eNameKind::File:
     case eNameKind::SecondName:
         return Failure(Format(FileInTheWayText, data.c_str()));
@@ -125,7 +130,12 @@ std::string FirstFault(const std::string& from, const std::string& sub, const Lo
             continue;
         const std::string below = sub + "\\" + name;
         const bool folder = (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-        if (folder && Platform().NameKind((from + below).c_str()) != eNameKind::Folder)
+        const eNameKind kind = folder ? Platform().NameKind((from + below).c_str()) : eNameKind::File;
+        // A folder that cannot be opened (no permission) may be a link or
+        // not: what stops the copy is that it cannot be read.
+        if (kind == eNameKind::Unreadable)
+            fault = Failure(Format(NotReadText, DefaultName(below).c_str()));
+        else if (folder && kind != eNameKind::Folder)
             fault = Failure(Format(LinkToFolderText, DefaultName(below).c_str()));
         else if ((fault = look(below, entry)).empty() && folder)
             fault = FirstFault(from, below, look);

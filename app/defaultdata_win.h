@@ -13,7 +13,9 @@
 // box naming what failed and why, and leaves no copy behind. What fails: a
 // leftover that stays; the name "data" taken by what is no folder (a link
 // that leads nowhere: then nothing is asked, nor made where it leads); a
-// link to a folder in "default\" (never followed); a path that fits under
-// "data\" but is too long under the temporary name; a file not copied
-// whole; the rename. owner owns the shell's copy.
+// link to a folder in "default\" (never followed), or a folder there that
+// cannot be read; a path that fits under "data\" but is too long under the
+// temporary name; a temporary folder that is not made; a file not copied
+// whole; the rename, with what took the name meanwhile. owner owns the
+// shell's copy.
 int CreateDefaultData(HWND owner);

@@ -13,8 +13,10 @@ enum class eNameKind {
     Missing,     // no entry of that name
     File,        // a file with this one name
     SecondName,  // a name of a file that has others too (a hard link)
-    Link,        // a symbolic link or another reparse point: it leads elsewhere;
-                 // also a name that is there but cannot be looked at
+    Link,        // a symbolic link or another reparse point: it leads elsewhere
+    Unreadable,  // there, but it cannot be opened to be looked at (no
+                 // permission): whether it leads elsewhere is unknown, so it
+                 // is never removed or written through, as a link is not
     Folder
 };
 

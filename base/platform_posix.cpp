@@ -80,11 +80,13 @@ public:
     eNameKind NameKind(const char* path) override
     {
         struct stat st;
-        // What cannot be looked at (a folder without permission, a loop of
-        // links on the way) may well be there: it counts as a link, which is
-        // never removed through.
+        // What cannot be looked at may well be there, and is never removed
+        // through: a name in a folder without permission is unreadable, one
+        // behind a loop of links on the way counts as a link.
         if (lstat(HostPath(path).c_str(), &st) != 0)
-            return errno == ENOENT || errno == ENOTDIR ? eNameKind::Missing : eNameKind::Link;
+            return errno == ENOENT || errno == ENOTDIR ? eNameKind::Missing
+                   : errno == EACCES                  ? eNameKind::Unreadable
+                                                      : eNameKind::Link;
         if (S_ISLNK(st.st_mode))
             return eNameKind::Link;
         if (S_ISDIR(st.st_mode))

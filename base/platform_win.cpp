@@ -134,11 +134,16 @@ public:
     }
     eNameKind NameKind(const char* path) override
     {
-        // What is there but cannot be looked at counts as a link: it is
-        // never removed through, and a save that meets it names it.
+        // What is there but cannot be looked at is never removed through,
+        // and a save that meets it names it: as unreadable where the system
+        // refuses the look, else as a link (one that leads nowhere).
         const DWORD attributes = GetFileAttributesA(path);
-        if (attributes == INVALID_FILE_ATTRIBUTES)
-            return NothingThere(path) ? eNameKind::Missing : eNameKind::Link;
+        if (attributes == INVALID_FILE_ATTRIBUTES) {
+            const DWORD error = GetLastError();
+            if (NothingThere(path))
+                return eNameKind::Missing;
+            return error == ERROR_ACCESS_DENIED ? eNameKind::Unreadable : eNameKind::Link;
+        }
         if (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
             return eNameKind::Link;
         // Wine shows a symbolic link of the host as the file or folder it
@@ -148,8 +153,10 @@ public:
         const HANDLE file = CreateFileA(path, FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                         nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS,
                                         nullptr);
+        // A folder without permission (Wine opens the host's folder) is
+        // there and seen, but cannot be opened.
         if (file == INVALID_HANDLE_VALUE)
-            return eNameKind::Link;
+            return GetLastError() == ERROR_ACCESS_DENIED ? eNameKind::Unreadable : eNameKind::Link;
         BY_HANDLE_FILE_INFORMATION info = {};
         const bool known = GetFileInformationByHandle(file, &info) != 0;
         const std::string final = FinalPath(file);

@@ -14,6 +14,8 @@ std::string RemoveName(const std::string& path, bool withFolders, eReadOnlyFile 
         return std::string();
     case eNameKind::Link:
         return platform.RemoveLink(path.c_str()) ? std::string() : path;
+    case eNameKind::Unreadable:
+        return path;
     case eNameKind::SecondName:
         // The attribute belongs to the file and so to its other names too:
         // it stays, and so does a read-only second name.

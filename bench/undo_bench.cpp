@@ -247,7 +247,12 @@ void BM_UndoInheritingCells(benchmark::State& state)
     for (auto _ : state) {
         rounds.Round(rig, plain, [&] { rig.ChangeEntry(++n); });
         rig.edit.WaitForRelease();
+        // The warm-up round only brings the plain stage back into the
+        // caches: no part of the iteration's time, which decides how many
+        // iterations the minimum time holds.
+        state.PauseTiming();
         warmUp.Round(plainRig, plainCopy);
+        state.ResumeTiming();
         plainRounds.Round(plainRig, plainCopy);
     }
     const std::string followed = rig.host.stage.m_BlockLayer[rig.host.stage.CellIndex(0, 0)].name;

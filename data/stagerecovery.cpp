@@ -124,8 +124,14 @@ eStageRecovery RecoverStageFile(const char* path, const StageFileCheck& check)
         platform.ClearReadOnly(aside.c_str());
     }
     // A stage on another drive than the work folder takes a copy of the
-    // backup, which replaces it as every save does.
-    const bool moved = platform.MoveFileOver(backup.c_str(), target);
+    // backup, which replaces it as every save does. So does a backup name
+    // that is a link, or that cannot be looked at: moved, it would put the
+    // link in the stage's place, or (under Wine) take the file it leads to,
+    // wherever that is, and leave the link leading nowhere. Its bytes come
+    // in instead, and the link loses only itself, where it can.
+    const eNameKind backupKind = platform.NameKind(backup.c_str());
+    const bool ownBackup = backupKind == eNameKind::File || backupKind == eNameKind::SecondName;
+    const bool moved = ownBackup && platform.MoveFileOver(backup.c_str(), target);
     if (!moved && !CopyFileReplacing(backup.c_str(), target)) {
         RemoveOwnFile(aside.c_str());
         ReportFailure(RestoreFailedText, path);

@@ -46,8 +46,10 @@ eWorkerLoad ReadsAsStage(const char* path);
 // damaged file is kept in data\work\ under its name plus DamagedStageSuffix,
 // and the copy replaces it in one step, so that a stage file is there at
 // every instant; when the copy cannot come in, the damaged file stays where
-// it was. An earlier file of the aside name goes as itself, never through a
-// link (RemoveOwnFile), and the aside is never left read-only, so that it
-// cannot stop a later recovery. The author is told of a recovery, of a copy
+// it was. A copy under a name that is a link is never moved: its bytes
+// replace the damaged file, and nothing where the link leads changes. An
+// earlier file of the aside name goes as itself, never through a link
+// (RemoveOwnFile), and the aside is never left read-only, so that it cannot
+// stop a later recovery. The author is told of a recovery, of a copy
 // that cannot serve and of a failed step, with the files it concerns.
 eStageRecovery RecoverStageFile(const char* path, const StageFileCheck& check = ReadsAsStage);

@@ -36,6 +36,29 @@ public:
     using Core::OnClick;
     int OnClick(POINT screen) { return Core::OnClick(screen.x, screen.y); }
 
+    // The author's right click on this list (cWindow::RightClickOn): the row
+    // under the release becomes current as a left click makes it, and the
+    // owner hears of it as of a left click, so that everything it shows is
+    // that row's. 1 when a row was hit; `at` is the release's point.
+    int TakeRightClick(cWindow& asker, POINT& at)
+    {
+        if (!asker.RightClickOn(m_hWnd, at) || !OnClick(at))
+            return 0;
+        NotifySelChange();
+        return 1;
+    }
+
+    // The same, then the list's menu at the release. 1 when a row was hit.
+    int OfferPopup(cWindow& asker)
+    {
+        POINT at;
+        if (!TakeRightClick(asker, at))
+            return 0;
+        if (m_hPopup)
+            asker.PopupMenu(m_hPopup, at);
+        return 1;
+    }
+
     // ---- keys and menus ----
 
     // Registers the table for the list box and takes the accelerator ids of a

@@ -49,6 +49,12 @@ void cCtrlListBase::LoadPopup(uint16_t menuId)
     m_hPopup = m_hMenuRes ? GetSubMenu(m_hMenuRes, 0) : nullptr;
 }
 
+void cCtrlListBase::NotifySelChange()
+{
+    if (m_hWnd && m_hOwner)
+        SendMessageA(m_hOwner, WM_COMMAND, MAKEWPARAM(m_Id, LBN_SELCHANGE), reinterpret_cast<LPARAM>(m_hWnd));
+}
+
 LRESULT CALLBACK cCtrlListBase::CtrlListProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     cCtrlListBase* self = static_cast<cCtrlListBase*>(GetPropA(hWnd, CtrlListProperty));

@@ -25,6 +25,9 @@ protected:
     void LoadPopup(uint16_t menuId);
     // The box was scrolled: remember its first visible row.
     virtual void OnBoxScrolled() = 0;
+    // Tells the owner that the selection changed, as the box itself does
+    // when the author clicks a row.
+    void NotifySelChange();
 
     cListBoxWin m_Box;
 

@@ -333,9 +333,20 @@ public:
     // a row was hit.
     int OnClick(int screenX, int screenY)
     {
-        const int row = m_Box->RowAtScreen(screenX, screenY);
+        const auto rowAt = [&] {
+            const int hit = m_Box->RowAtScreen(screenX, screenY);
+            return hit < m_Box->GetCount() ? hit : -1;
+        };
         m_TopRow = m_Box->GetTopIndex();
-        if (row < 0 || row >= m_Box->GetCount())
+        if (rowAt() < 0)
+            return 0;
+        // The focus comes first, while the row before is still current, as a
+        // left click's press takes it: a field that stores itself as the
+        // focus leaves it goes into the row it shows, not the clicked one.
+        // That store refills the box, so the row is found after it.
+        m_Box->TakeFocus();
+        const int row = rowAt();
+        if (row < 0)
             return 0;
         if (m_Multi) {
             m_Box->SetAnchorIndex(row);
@@ -358,7 +369,6 @@ public:
             m_Box->SetCurSel(row);
         }
         m_CurRow = row;
-        m_Box->TakeFocus();
         CopyToEdit();
         return 1;
     }

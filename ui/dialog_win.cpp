@@ -288,7 +288,6 @@ void cDialog::OnInitDialog(WPARAM, LPARAM)
         ErrorMessage("KeyboardHookに失敗!");
     TrackCursor(1, MouseAll);
     m_PrevMouse = m_Mouse;
-    m_RightClick.Start(m_Mouse);
 }
 
 void cDialog::PlaceBars()

@@ -1,81 +1,74 @@
 #pragma once
-// The right-click test a window runs before it opens a popup menu. A menu
-// answers a click of the window's own: a right press it received (on its
-// client area, or on one of its controls, which hands the press on as the
-// cursor shape it asks its parent for) and the release of that press over
-// the same window. A polled button state can go from held to up over a
-// window that never saw the press (a press on a child bar, a press released
-// over the desktop), and that opens nothing.
+// The right click that opens a popup menu. A menu answers only a click the
+// author made on the canvas or the list it belongs to: the last right press
+// the program saw, whichever window took it, on a window's client area, and
+// the release of that press on the same window's client area with the left
+// button up. A press on a bar, the caption or any other window that is
+// released over a list is no click of that list's; nor is a release whose
+// press was let go somewhere the program was not told of.
 //
-// A window is also armed only once the right button has been seen up after
-// it opened, so a release that began before the window existed never opens
-// a menu.
-#include "ui/mousestate.h"
-
+// One record serves the whole program. The system hands every right press
+// and release to a window; the record is told of each before that window or
+// its parent handles it, so that whoever asks afterwards finds the click
+// already made.
 #include <cstdint>
-
-// What a message tells of the right button: a press or a release landing on
-// a window (the window under the cursor), or neither.
-enum class eRightButton { None, Press, Release };
 
 class cRightClick {
 public:
-    int32_t m_Armed = 0;
-    // The window that took the last right press this window saw, while that
-    // press is held; 0 when none is.
-    uintptr_t m_PressedOn = 0;
-    // The press was released over the window it landed on, with the left
-    // button up: a menu may open, once.
-    int32_t m_Clicked = 0;
-
-    // At initialisation: armed when the right button is up then.
-    void Start(const cMouseState& mouse)
+    // A right press landing on a window: on its client area, or not (a
+    // caption, a frame, a window's own scroll bar).
+    void Press(uintptr_t on, bool client)
     {
-        m_Armed = mouse.rHeld ? 0 : 1;
+        m_PressedOn = client ? on : 0;
+        m_ClickOn = 0;
+    }
+
+    // A right release landing on a window, at a point of the screen. It
+    // makes a click when the last press landed on the same window's client
+    // area and is still held; a second report of the same release finds no
+    // press left and leaves the click as it is.
+    void Release(uintptr_t on, bool client, bool leftDown, int screenX, int screenY)
+    {
+        if (!m_PressedOn)
+            return;
+        if (client && on == m_PressedOn && !leftDown) {
+            m_ClickOn = on;
+            m_X = screenX;
+            m_Y = screenY;
+        }
         m_PressedOn = 0;
-        m_Clicked = 0;
     }
 
-    // Every message of the window: what it tells of the right button, the
-    // window it landed on, and the buttons as the message saw them.
-    void Observe(eRightButton event, uintptr_t on, bool leftDown, bool rightDown)
+    // A message saw the right button up without a release among them: the
+    // press was let go where the program was not told of it.
+    void SeenUp() { m_PressedOn = 0; }
+
+    // A message saw the right button held: a click not asked for yet belongs
+    // to a press before this one.
+    void SeenHeld() { m_ClickOn = 0; }
+
+    // The next mouse message after the release is taken: every window that
+    // could answer the click has been asked (at the cursor shape asked for
+    // the release, or at the release itself), so one nobody asked about goes.
+    void NextMessage() { m_ClickOn = 0; }
+
+    // Whether a click on the window waits to be asked for.
+    bool Waits(uintptr_t window) const { return m_ClickOn && m_ClickOn == window; }
+
+    // The click on the window, used up by the question: true with the
+    // release's point of the screen.
+    bool Take(uintptr_t window, int& screenX, int& screenY)
     {
-        switch (event) {
-        case eRightButton::Press:
-            m_PressedOn = on;
-            m_Clicked = 0;
-            break;
-        case eRightButton::Release:
-            // A second message of the same release (the cursor shape asked,
-            // then the release itself) finds no press left and keeps the click.
-            if (m_PressedOn) {
-                m_Clicked = (on == m_PressedOn && !leftDown) ? 1 : 0;
-                m_PressedOn = 0;
-            }
-            break;
-        case eRightButton::None:
-            if (rightDown)
-                m_Clicked = 0;      // a new press, wherever it landed
-            else
-                m_PressedOn = 0;    // released somewhere this window was not told of
-            break;
-        }
+        if (!Waits(window))
+            return false;
+        m_ClickOn = 0;
+        screenX = m_X;
+        screenY = m_Y;
+        return true;
     }
 
-    // 1 when a menu may open now: initialised, armed, the window's own click
-    // just made and the window (or the sheet's current page) active. The
-    // click is used up by the question.
-    int Query(int initialised, const cMouseState& mouse, bool windowActive)
-    {
-        const int clicked = m_Clicked;
-        m_Clicked = 0;
-        if (!initialised)
-            return 0;
-        if (!m_Armed) {
-            if (!mouse.rHeld)
-                m_Armed = 1;
-            return 0;
-        }
-        return (clicked && windowActive) ? 1 : 0;
-    }
+private:
+    uintptr_t m_PressedOn = 0;   // the window of the last press while it is held; 0 when none is
+    uintptr_t m_ClickOn = 0;     // the window of the click not yet asked for; 0 when none waits
+    int m_X = 0, m_Y = 0;        // the click's release point
 };

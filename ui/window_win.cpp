@@ -3,6 +3,7 @@
 #include "base/apphandles_win.h"
 #include "base/log.h"
 #include "ui/ctrl_win.h"
+#include "ui/rightclickwatch_win.h"
 
 #include <cstdio>
 
@@ -253,7 +254,8 @@ int cWindow::DefProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
     }
     if (m_Trace && msg != WM_GETTEXT)
         TraceMessage(msg, wParam, lParam);
-    NoteRightButton(hWnd, msg, wParam, lParam);
+    WatchRightClicks();
+    NoteRightButton(msg, wParam);
     TrackMessageCursor(0, MouseAll, msg, wParam);
 
     switch (msg) {
@@ -320,57 +322,56 @@ int cWindow::AddAccelerator(HWND focus, uint16_t tableId)
 
 int cWindow::IsActive()
 {
-    bool active;
-    if (m_Kind == WindowKindPage)
-        active = m_hWnd && m_hSheet &&
-                 reinterpret_cast<HWND>(SendMessageA(m_hSheet, PSM_GETCURRENTPAGEHWND, 0, 0)) == m_hWnd;
-    else
-        active = m_hWnd && GetActiveWindow() == m_hWnd;
-    return m_RightClick.Query(m_Initialised, m_Mouse, active);
-}
-
-int cWindow::RightClickForPopup()
-{
-    if (!m_Initialised || !m_hWnd || !(m_RightClick.m_Clicked || !m_RightClick.m_Armed))
+    if (!m_hWnd)
         return 0;
-    return IsActive();
+    if (m_Kind == WindowKindPage)
+        return m_hSheet && reinterpret_cast<HWND>(SendMessageA(m_hSheet, PSM_GETCURRENTPAGEHWND, 0, 0)) == m_hWnd;
+    return GetActiveWindow() == m_hWnd;
 }
 
-void cWindow::NoteRightButton(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+int cWindow::RightClickOn(HWND target, POINT& at)
 {
-    // The hit test of a button message comes before the message is taken
-    // from the queue, with the buttons as they were before it: it tells nothing.
-    if (msg == WM_NCHITTEST)
+    cRightClick& record = ProgramRightClick();
+    const uintptr_t on = reinterpret_cast<uintptr_t>(target);
+    if (!target || !record.Waits(on))
+        return 0;
+    int x = 0, y = 0;
+    record.Take(on, x, y);
+    // A hidden or disabled list answers nothing, nor does a window that is
+    // not the author's current one.
+    if (!m_Initialised || !m_hWnd || !IsWindowVisible(target) || !IsWindowEnabled(target) || !IsActive())
+        return 0;
+    at.x = x;
+    at.y = y;
+    return 1;
+}
+
+int cWindow::RightClickOnCanvas(POINT& at)
+{
+    if (!RightClickOn(m_hWnd, at))
+        return 0;
+    POINT pt = at;
+    ScreenToClient(m_hWnd, &pt);
+    const sCanvas& c = Canvas();
+    return pt.x >= c.x && pt.x < c.x + c.width && pt.y >= c.y && pt.y < c.y + c.height;
+}
+
+void cWindow::NoteRightButton(UINT msg, WPARAM wParam)
+{
+    // The buttons a mouse message carries are the system's own at that
+    // message, even when a release went to no window of the program; other
+    // messages tell nothing of them.
+    if (msg < WM_MOUSEFIRST || msg > WM_MOUSELAST)
         return;
-    eRightButton event = eRightButton::None;
-    uintptr_t on = reinterpret_cast<uintptr_t>(hWnd);
-    bool left, right;
-    if (msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST) {
-        left = (wParam & MK_LBUTTON) != 0;
-        right = (wParam & MK_RBUTTON) != 0;
-        if (msg == WM_RBUTTONDOWN || msg == WM_RBUTTONDBLCLK)
-            event = eRightButton::Press;
-        else if (msg == WM_RBUTTONUP)
-            event = eRightButton::Release;
-    } else {
-        left = GetKeyState(VK_LBUTTON) < 0;
-        right = GetKeyState(VK_RBUTTON) < 0;
-        // A control under the cursor hands its cursor shape question to its
-        // parent, naming itself and the button message that raised it: that
-        // is how a window learns of a press on one of its lists.
-        if (msg == WM_SETCURSOR) {
-            const UINT button = HIWORD(lParam);
-            on = static_cast<uintptr_t>(wParam);
-            if (button == WM_RBUTTONDOWN || button == WM_RBUTTONDBLCLK)
-                event = eRightButton::Press;
-            else if (button == WM_RBUTTONUP)
-                event = eRightButton::Release;
-        }
-    }
-    m_RightClick.Observe(event, on, left, right);
+    if (wParam & MK_RBUTTON)
+        ProgramRightClick().SeenHeld();
+    else
+        ProgramRightClick().SeenUp();
 }
 
-int cWindow::PopupMenu(HMENU menu)
+int cWindow::PopupMenu(HMENU menu, POINT at)
 {
-    return TrackPopupMenu(menu, TPM_RIGHTBUTTON, m_CursorScrX, m_CursorScrY, 0, m_hWnd, nullptr);
+    m_CursorScrX = at.x;
+    m_CursorScrY = at.y;
+    return TrackPopupMenu(menu, TPM_RIGHTBUTTON, at.x, at.y, 0, m_hWnd, nullptr);
 }

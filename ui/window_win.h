@@ -5,7 +5,6 @@
 #include "media/surface_win.h"
 #include "ui/mousestate.h"
 #include "ui/placement.h"
-#include "ui/rightclick.h"
 #include "ui/windowlayout.h"
 
 #include <windows.h>
@@ -130,13 +129,21 @@ public:
     // any other notice.
     bool AnswerToolTip(NMHDR* header);
     int AddAccelerator(HWND focus, uint16_t tableId);
+    // 1 while the window is active: the active window, or for a property
+    // page the current page of its sheet.
     int IsActive();
-    // IsActive, asked only after the window's own right click or while the
-    // window waits to be armed: the test every message of a window with a
-    // popup menu runs, which then asks a sheet for its current page only
-    // when a menu may open.
-    int RightClickForPopup();
-    int PopupMenu(HMENU menu);
+    // The author's right click on the target, this window's client area or
+    // one of its lists: 1 when the last right press the program saw and its
+    // release both landed there, the target is shown and enabled and this
+    // window initialised and active; `at` is then the release's point of the
+    // screen. Asking uses the click up, whatever the answer. Cheap while no
+    // click waits, so a window may ask at every message.
+    int RightClickOn(HWND target, POINT& at);
+    // The same on this window's canvas: the release inside it.
+    int RightClickOnCanvas(POINT& at);
+    // The popup menu at a point of the screen, for the right button; the
+    // chosen item comes as WM_COMMAND.
+    int PopupMenu(HMENU menu, POINT at);
 
     int32_t m_Kind = WindowKindTop;
     HWND m_hWnd = nullptr;
@@ -154,7 +161,6 @@ public:
     cMouseState m_Mouse;
     cMouseState m_PrevMouse;
     int32_t m_CursorScrX = 0, m_CursorScrY = 0;
-    cRightClick m_RightClick;
     HWND m_hToolbar = nullptr;
     HWND m_hStatus = nullptr;
     HMENU m_hMenu = nullptr;
@@ -177,9 +183,9 @@ public:
 private:
     static void MakeToolButtons(const sToolbarEntry* entries, sToolButton* buttons, int count);
     int TrackPoint(int outsideAllowed, int groups, POINT screen, bool leftDown, bool rightDown);
-    // Tells the right-click test where a right press or release of this
-    // message landed.
-    void NoteRightButton(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    // Tells the program's right-click record what a mouse message of this
+    // window saw of the right button.
+    static void NoteRightButton(UINT msg, WPARAM wParam);
 
     void TraceMessage(UINT msg, WPARAM wParam, LPARAM lParam);
 };

@@ -583,17 +583,9 @@ void cCharaFlowPage::OnIdle()
 
 void cCharaFlowPage::OfferPopup()
 {
-    if (!RightClickForPopup())
-        return;
-    const POINT at = {m_CursorScrX, m_CursorScrY};
-    if (m_FlowList.OnClick(at) && m_FlowList.m_hPopup)
-        PopupMenu(m_FlowList.m_hPopup);
-    else if (m_CondList.OnClick(at) && m_CondList.m_hPopup)
-        PopupMenu(m_CondList.m_hPopup);
-    else if (m_KeyList.OnClick(at) && m_KeyList.m_hPopup)
-        PopupMenu(m_KeyList.m_hPopup);
-    else if (m_CmdList.OnClick(at) && m_CmdList.m_hPopup)
-        PopupMenu(m_CmdList.m_hPopup);
+    // Each list asks for a click on itself; the first that had one answers.
+    m_FlowList.OfferPopup(*this) || m_CondList.OfferPopup(*this) || m_KeyList.OfferPopup(*this) ||
+        m_CmdList.OfferPopup(*this);
 }
 
 void cCharaFlowPage::OnPaint()

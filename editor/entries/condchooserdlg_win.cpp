@@ -5,6 +5,7 @@
 #include "editor/shared/entryeditcontext.h"
 #include "editor/entries/entryids.h"
 #include "editor/entries/opencond_win.h"
+#include "ui/dialogfocus_win.h"
 #include "ui/messagebox.h"
 
 cCondChooserDlg::cCondChooserDlg(uint16_t resId, cWindow* parent, int, cWindowManager* manager, cCtrl* centreOn,
@@ -35,9 +36,14 @@ void cCondChooserDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
     // one (kind 0) matches no button and the chooser shows.
     if (!m_Param.isNew && m_Param.target) {
         const int kind = m_Param.target->kind;
-        if (kind > 0 && kind < CondKindCount)
+        if (kind > 0 && kind < CondKindCount) {
             SendMessageA(m_hWnd, WM_COMMAND, MAKEWPARAM(CondKindButtonIds[kind], BN_CLICKED), 0);
+            return;
+        }
     }
+    // The first kind's button takes the focus as the default one, so Enter
+    // presses it; the template has no default button of its own.
+    PlaceDialogFocus(GetNextDlgTabItem(m_hWnd, nullptr, FALSE));
 }
 
 void cCondChooserDlg::OnCommand(WPARAM wParam, LPARAM lParam)

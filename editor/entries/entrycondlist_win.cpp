@@ -84,11 +84,7 @@ void cEntryCondList::AfterCommand(WPARAM wParam)
 
 void cEntryCondList::OfferPopup(cDialog* page)
 {
-    if (!page->RightClickForPopup())
-        return;
-    const POINT at = {page->m_CursorScrX, page->m_CursorScrY};
-    if (m_List.OnClick(at) && m_List.m_hPopup)
-        page->PopupMenu(m_List.m_hPopup);
+    m_List.OfferPopup(*page);
 }
 
 bool cEntryCondList::RefusesPaste(WPARAM wParam)

@@ -212,11 +212,7 @@ void cItemFlowPage::OnIdle()
 
 void cItemFlowPage::OfferPopup()
 {
-    if (!RightClickForPopup())
-        return;
-    const POINT at = {m_CursorScrX, m_CursorScrY};
-    if (m_CmdList.OnClick(at) && m_CmdList.m_hPopup)
-        PopupMenu(m_CmdList.m_hPopup);
+    m_CmdList.OfferPopup(*this);
 }
 
 void cItemFlowPage::OnPaint()

@@ -4,6 +4,7 @@
 #include "data/edcommand.h"
 #include "editor/flows/flowcmddlg_win.h"
 #include "editor/flows/flowcmdids.h"
+#include "ui/dialogfocus_win.h"
 #include "ui/messagebox.h"
 
 cCmdPickerDlg::cCmdPickerDlg(uint16_t resId, cWindow* parent, int kind, const sCmdEditContext& edit,
@@ -53,6 +54,10 @@ void cCmdPickerDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
     if (row)
         SendMessageA(m_hWnd, WM_COMMAND, MAKEWPARAM(CmdPickerButtonId(row), BN_CLICKED),
                      reinterpret_cast<LPARAM>(GetDlgItem(m_hWnd, CmdPickerButtonId(row))));
+    else
+        // The first command's button takes the focus as the default one, so
+        // Enter presses it; the template has no default button of its own.
+        PlaceDialogFocus(GetNextDlgTabItem(m_hWnd, nullptr, FALSE));
     m_Initialised = 1;
 }
 

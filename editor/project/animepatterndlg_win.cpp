@@ -41,14 +41,7 @@ int cAnimePatternDlg::ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lPara
         return result;
     if (!m_Initialised || msg == WM_DESTROY || msg == WM_NCDESTROY)
         return result;
-    if (RightClickForPopup()) {
-        const POINT cursor = {m_CursorScrX, m_CursorScrY};
-        if (m_List.OnClick(cursor)) {
-            RefreshOthers();
-            if (m_List.m_hPopup)
-                PopupMenu(m_List.m_hPopup);
-        }
-    }
+    m_List.OfferPopup(*this);
     DrawPreview();
     return result;
 }

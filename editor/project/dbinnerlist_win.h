@@ -19,9 +19,6 @@ public:
         if (this->m_lpOwner)
             this->Attach(this->m_lpOwner, m_Param);
     }
-    // A right click at a point of the screen; this list when it hit a row.
-    cCtrl* ClickedAt(POINT screen) { return this->OnClick(screen) ? this : nullptr; }
-
 private:
     CtrlListParam<T> m_Param;
 };

@@ -86,19 +86,10 @@ int cDbPage::ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
         break;
     }
 
-    if (RightClickForPopup()) {
-        const POINT cursor = {m_CursorScrX, m_CursorScrY};
-        if (ListClick(cursor)) {
-            // The clicked row is current now: the other controls show it
-            // before anything can store them into it.
-            RefreshOthers();
-            if (HMENU popup = ListCtrl().m_hPopup)
-                PopupMenu(popup);
-        } else if (cCtrl* inner = InnerListClick(cursor)) {
-            if (HMENU popup = inner->m_hPopup)
-                PopupMenu(popup);
-        }
-    }
+    // The clicked row becomes current as with a left click, so the other
+    // controls show it before anything can store them into it.
+    if (!ListOfferPopup())
+        InnerListOfferPopup();
     return result;
 }
 

@@ -78,9 +78,9 @@ protected:
     void BeginShowing() { ++m_Showing; }
     void EndShowing() { --m_Showing; }
     bool IsShowing() const { return m_Showing != 0; }
-    // A right click that missed the main list, at a point of the screen: the
-    // page's inner list under it (its row then current), or null.
-    virtual cCtrl* InnerListClick(POINT screen) { return nullptr; }
+    // The author's right click on the page's inner list, when it has one:
+    // the row under it current and the list's menu opened; 1 when it hit a row.
+    virtual int InnerListOfferPopup() { return 0; }
 
     // The page's own controls: attached and registered after the base's.
     virtual void RegisterPageCtrls() {}
@@ -104,8 +104,9 @@ protected:
     virtual void ListStoreEdit() = 0;
     // A key or popup command of the list; 1 when one ran.
     virtual int ListCommand(WPARAM wParam) = 0;
-    // A right click at a point of the screen; 1 when it hit a row, which is then current.
-    virtual int ListClick(POINT screen) = 0;
+    // The author's right click on the list: the row under it current and
+    // the list's menu opened; 1 when it hit a row.
+    virtual int ListOfferPopup() = 0;
     // The edit copy becomes the current (or last current) working entry.
     virtual void ListReloadEdit() = 0;
 

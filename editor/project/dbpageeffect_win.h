@@ -21,7 +21,7 @@ public:
 protected:
     void RegisterPageCtrls() override;
     void OnPageCommand(uint16_t id, unsigned code) override;
-    cCtrl* InnerListClick(POINT screen) override { return m_Frames.ClickedAt(screen); }
+    int InnerListOfferPopup() override { return m_Frames.OfferPopup(*this); }
 
 private:
     int EditFrame();

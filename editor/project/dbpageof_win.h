@@ -47,7 +47,7 @@ protected:
     void ListReadSelection() override { m_List.ReadSelection(); }
     void ListStoreEdit() override { m_List.StoreEdit(); }
     int ListCommand(WPARAM wParam) override { return m_List.OnCommand(wParam) || m_List.OnMenuCommand(wParam) ? 1 : 0; }
-    int ListClick(POINT screen) override { return m_List.OnClick(screen); }
+    int ListOfferPopup() override { return m_List.OfferPopup(*this); }
     void ListReloadEdit() override
     {
         int data = m_List.GetCurData();

@@ -24,7 +24,7 @@ public:
 protected:
     void RegisterPageCtrls() override;
     void OnPageCommand(uint16_t id, unsigned code) override;
-    cCtrl* InnerListClick(POINT screen) override { return m_Positions.ClickedAt(screen); }
+    int InnerListOfferPopup() override { return m_Positions.OfferPopup(*this); }
 
 private:
     int EditPosition();

@@ -84,11 +84,7 @@ int cWorldEventDlg::ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
         break;
     }
     // A right click on the page list opens its menu.
-    if (RightClickForPopup()) {
-        const POINT at = {m_CursorScrX, m_CursorScrY};
-        if (m_Pages.OnClick(at) && m_Pages.m_hPopup)
-            PopupMenu(m_Pages.m_hPopup);
-    }
+    m_Pages.OfferPopup(*this);
     return result;
 }
 

@@ -190,11 +190,7 @@ void cWorldEventPaletteWnd::ChangeCount()
 
 void cWorldEventPaletteWnd::OfferPopup()
 {
-    if (!RightClickForPopup())
-        return;
-    const POINT at = {m_CursorScrX, m_CursorScrY};
-    if (m_List.OnClick(at) && m_List.m_hPopup)
-        PopupMenu(m_List.m_hPopup);
+    m_List.OfferPopup(*this);
 }
 
 void cWorldEventPaletteWnd::OnIdle()

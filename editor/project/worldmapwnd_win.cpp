@@ -458,7 +458,7 @@ void cWorldMapWnd::OnPopupCommand(uint16_t id)
         CursorStack.Pop(1);
 }
 
-void cWorldMapWnd::OpenPopup()
+void cWorldMapWnd::OpenPopup(POINT at)
 {
     if (!m_hPopup)
         return;
@@ -472,15 +472,16 @@ void cWorldMapWnd::OpenPopup()
         EnableMenuItem(menu, id, onEvent);
     EnableMenuItem(menu, CmdPaste, MF_BYCOMMAND | (WorldMapEdit.m_ClipboardFilled ? MF_ENABLED : MF_GRAYED));
     CursorStack.Push(1);
-    PopupMenu(menu);
+    PopupMenu(menu, at);
 }
 
 void cWorldMapWnd::OfferPopup()
 {
-    // The click is the map's own press and its release here; asking uses it
-    // up, on either layer, so one release opens at most one menu.
-    if (RightClickForPopup() && WorldMapEdit.m_EditLayer == 1)
-        OpenPopup();
+    // The click is a press and its release on the map's canvas; asking uses
+    // it up, on either layer, so one release opens at most one menu.
+    POINT at;
+    if (RightClickOnCanvas(at) && WorldMapEdit.m_EditLayer == 1)
+        OpenPopup(at);
 }
 
 void cWorldMapWnd::OnIdle()

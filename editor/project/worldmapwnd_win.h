@@ -76,7 +76,8 @@ private:
     // The event layer's menu at a right release over the canvas, when the
     // window's right-click test lets it open.
     void OfferPopup();
-    void OpenPopup();
+    // The event menu at the release point of a right click on the canvas.
+    void OpenPopup(POINT at);
     // The event dialog on an event, the other windows disabled; 1 for OK,
     // which has taken the undo point.
     int RunEventDialog(cWorldMapEvent& event, int created);

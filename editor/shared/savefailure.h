@@ -5,9 +5,10 @@
 
 extern const char* const SaveFailureText;    // "%s の保存に失敗しました！"
 
-// The text of a failed save: format (with one %s) filled with the path, and
-// the line naming the leftover temporary file when that stopped the save
-// ("前回の保存が残した一時ファイル %s を削除できません！").
+// The text of a failed save: format (with one %s) filled with the path, and,
+// when a name in the way of the temporary file stopped the save, a line that
+// names it and says whether a file or a folder is there
+// ("一時ファイルの名前 %s にあるファイルを削除できません！").
 std::string SaveFailureMessage(const char* format, const std::string& path);
 
 // An error box naming the file.

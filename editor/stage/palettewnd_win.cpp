@@ -353,17 +353,19 @@ void cPaletteWnd::OnRButtonDown(WPARAM, LPARAM)
     OnPaint();
 }
 
-void cPaletteWnd::OpenPopup()
+void cPaletteWnd::OpenPopup(POINT at)
 {
     cPaletteOps ops = Ops();
-    const int index = EntryAtCursor();
+    POINT pt = at;
+    ScreenToClient(m_hWnd, &pt);
+    const int index = PaletteEntryAt(pt.x - Canvas().x, pt.y - Canvas().y, m_TopRow);
     ops.Choose(index);
     OnPaint();
     if (index < 0 || index >= ops.EntryCount() || !m_hPopup)
         return;
     for (const sPopupItemState& item : PalettePopupStates(index, ops.ClipboardHolds(), StageEdit.m_ClipCut != 0))
         EnableMenuItem(m_hPopup, item.id, MF_BYCOMMAND | (item.enabled ? MF_ENABLED : MF_GRAYED));
-    PopupMenu(m_hPopup);
+    PopupMenu(m_hPopup, at);
 }
 
 // ---- Class procedure ----
@@ -371,9 +373,11 @@ void cPaletteWnd::OpenPopup()
 int cPaletteWnd::ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     const int result = DefProc(hWnd, msg, wParam, lParam);
-    // Asked in either mode, so a click made in the other one is used up.
-    if (RightClickForPopup() && StageEdit.m_RightClickMode == 1)
-        OpenPopup();
+    // Asked in either mode, so a click made in the other one is used up. A
+    // click on a bar or the caption is not the canvas's and opens nothing.
+    POINT at;
+    if (RightClickOnCanvas(at) && StageEdit.m_RightClickMode == 1)
+        OpenPopup(at);
     switch (msg) {
     case WM_DESTROY:
         SavePlace(hWnd);

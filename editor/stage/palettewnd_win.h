@@ -45,8 +45,9 @@ public:
     // Fits the height the window may take to its list and sets the scroll
     // range; after every change of the entry count.
     void UpdateSize();
-    // The counterpart's tool buttons (or right-click buttons) show the tool
-    // (mode); the window's own follow by their check group.
+    // Set the buttons of the other palette of the pair (the counterpart),
+    // not this window's: its tool buttons (right-click buttons) show the
+    // tool (mode); this window's own follow by their check group.
     void SetToolButtons(int tool);
     void SetRightClickButtons(int mode);
     // This window's own buttons show the tool (mode): for a change made
@@ -97,7 +98,9 @@ private:
     void OnSize();
     void OnKey(WPARAM vk);
     void SavePlace(HWND hWnd);
-    void OpenPopup();
+    // The entry menu for the entry under a right release at a point of the
+    // screen; that entry becomes the chosen one.
+    void OpenPopup(POINT at);
     void AfterListChange();
     void ChangeCount();
     void MoveData();

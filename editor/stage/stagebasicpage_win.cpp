@@ -194,11 +194,7 @@ void cStageBasicPage::OnIdle()
 
 void cStageBasicPage::OfferPopup()
 {
-    if (!RightClickForPopup())
-        return;
-    const POINT at = {m_CursorScrX, m_CursorScrY};
-    if (m_BgList.OnClick(at) && m_BgList.m_hPopup)
-        PopupMenu(m_BgList.m_hPopup);
+    m_BgList.OfferPopup(*this);
 }
 
 void cStageBasicPage::UpdateEnable()

@@ -5,8 +5,13 @@
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <thread>
 #endif
 
 TEST(Platform, MoveFileKeepsAnExistingTarget)
@@ -122,5 +127,38 @@ TEST(Platform, OnlyANameThatIsNotThereIsMissing)
     };
     for (const auto& c : cases)
         EXPECT_EQ(p.NameKind(c.path.c_str()), c.kind) << c.path;
+}
+
+// A name in a folder without permission cannot be looked at: it is
+// unreadable, which tells what is wrong, where a link would not. Root looks
+// past every mode; the look runs on a thread of its own that gives that up
+// (capabilities belong to a thread), where the system allows it.
+TEST(Platform, ANameInAFolderWithoutPermissionIsUnreadable)
+{
+    const std::string folder = TestDir() + "locked";
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    FILE* f = fopen((folder + "/a.dat").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    fclose(f);
+    ASSERT_EQ(chmod(folder.c_str(), 0), 0);
+    bool refused = false;
+    eNameKind kind = eNameKind::Missing;
+    std::thread([&] {
+        __user_cap_header_struct header = {_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct caps[2] = {};
+        if (syscall(SYS_capget, &header, caps) != 0)
+            return;
+        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+            caps[cap / 32].effective &= ~(1u << (cap % 32));
+        if (syscall(SYS_capset, &header, caps) != 0)
+            return;
+        struct stat st;
+        refused = stat((folder + "/a.dat").c_str(), &st) != 0 && errno == EACCES;
+        kind = Platform().NameKind((folder + "\\a.dat").c_str());
+    }).join();
+    chmod(folder.c_str(), 0755);
+    if (!refused)
+        GTEST_SKIP() << "the folder's mode refuses nothing here";
+    EXPECT_EQ(kind, eNameKind::Unreadable);
 }
 #endif

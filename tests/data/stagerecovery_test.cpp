@@ -353,6 +353,39 @@ TEST_F(StageRecovery, ADamagedNameThatIsALinkIsNeverWrittenThrough)
         fs::remove("data/work/k.stg4_693.damaged");
     }
 }
+
+// A backup name data\work\NAME that is a link to a file of the author's
+// outside the project: the backup's bytes come in, and the stage is a file
+// of its own. The file the link leads to keeps its place and its bytes, and
+// the link loses only itself where the platform can remove one (as the
+// host's links); under Wine it stays, as it is.
+TEST_F(StageRecovery, ABackupThatIsALinkIsCopiedNeverMoved)
+{
+    const auto damaged = StageBytes(300, false, 1);
+    const auto backup = StageFile(300, "backup");
+    fs::create_directories("outside");
+    for (bool wineLike : {false, true}) {
+        SCOPED_TRACE(wineLike ? "links as under Wine" : "the host's links");
+        Put("outside/mine.stg4_693", backup);
+        Put("data/stg4/m.stg4_693", damaged);
+        fs::create_symlink(fs::absolute("outside/mine.stg4_693"), "data/work/m.stg4_693");
+        cWineLikeLinks platform;
+        platform.canRemoveLinks = false;
+        if (wineLike)
+            SetPlatform(&platform);
+        Recorder().messages.clear();
+        EXPECT_EQ(RecoverStageFile(".\\data\\stg4\\m.stg4_693"), eStageRecovery::Recovered);
+        EXPECT_EQ(Get("outside/mine.stg4_693"), backup);
+        EXPECT_FALSE(fs::is_symlink("data/stg4/m.stg4_693"));
+        EXPECT_EQ(Get("data/stg4/m.stg4_693"), backup);
+        EXPECT_EQ(Get("data/work/m.stg4_693.damaged"), damaged);
+        EXPECT_EQ(fs::is_symlink("data/work/m.stg4_693"), wineLike);
+        EXPECT_EQ(Recorder().messages.size(), 1u);
+        SetPlatform(&Recorder());
+        fs::remove("data/work/m.stg4_693");
+        fs::remove("data/work/m.stg4_693.damaged");
+    }
+}
 #endif
 
 // Stopped after any of its steps, a recovery leaves a stage file in place:

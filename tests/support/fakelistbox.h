@@ -5,6 +5,7 @@
 // and lets a test click and shift-click rows as the author would.
 #include "ui/listbox.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ public:
     std::vector<uint16_t> commands;
     int rowHeight = 13;   // for RowAtScreen; the box's client area starts at (0, 0)
     int height = 130;
+    // What the control the focus leaves does as it goes (a field stored).
+    std::function<void()> onFocusTaken;
 
     void ResetContent() override
     {
@@ -86,7 +89,13 @@ public:
     }
     void SetRedraw(bool on) override { redraw = on; }
     bool HasFocus() const override { return focus; }
-    void TakeFocus() override { focus = true; }
+    void TakeFocus() override
+    {
+        const bool had = focus;
+        focus = true;
+        if (!had && onFocusTaken)
+            onFocusTaken();
+    }
     int RowAtScreen(int x, int y) const override
     {
         if (x < 0 || y < 0 || y >= height)

@@ -2,7 +2,8 @@
 // A platform for native tests of what the program does with a name that is
 // a symbolic link: removing the name removes the file the link leads to, as
 // under Wine, and the link itself goes only where allowed (canRemoveLinks),
-// as Wine cannot remove one. Everything else goes to the recorder.
+// as Wine cannot remove one. Moving the name moves that file too, and
+// leaves the link leading nowhere. Everything else goes to the recorder.
 #include "tests/support/recorder.h"
 
 #include <filesystem>
@@ -21,6 +22,13 @@ public:
         return Real().RemoveFile(path);
     }
     bool RemoveLink(const char* path) override { return canRemoveLinks && Real().RemoveLink(path); }
+    bool MoveFileOver(const char* from, const char* to) override
+    {
+        const std::filesystem::path name = HostName(from);
+        if (std::filesystem::is_symlink(name))
+            return Real().MoveFileOver(std::filesystem::read_symlink(name).string().c_str(), to);
+        return Real().MoveFileOver(from, to);
+    }
 
 private:
     static std::filesystem::path HostName(const char* path)

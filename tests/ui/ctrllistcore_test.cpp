@@ -184,6 +184,24 @@ TEST(CtrlListSelection, RightClickHitsRowsAndMissesBelowThem)
     EXPECT_EQ(rig.list.SelFlags(), (cVector<int>{0, 1, 0, 0}));
 }
 
+// A right click takes the focus while the row before is still current, as a
+// left click's press does: the field the focus leaves is stored into the row
+// it showed, and the clicked row comes into the edit buffer after.
+TEST(CtrlListSelection, ARightClickTakesTheFocusBeforeItsRowBecomesCurrent)
+{
+    cListRig rig(MakeRecs({"a", "b", "c"}));
+    rig.Click(0);
+    rig.box.focus = false;
+    rig.box.onFocusTaken = [&rig] {
+        rig.edit.name = "a2";
+        rig.list.StoreEdit();
+    };
+    EXPECT_EQ(rig.list.OnClick(5, 13 * 2 + 4), 1);
+    EXPECT_EQ(Names(rig.work), (std::vector<std::string>{"a2", "b", "c"}));
+    EXPECT_EQ(rig.list.CurRow(), 2);
+    EXPECT_EQ(rig.edit.name, "c");
+}
+
 TEST(CtrlListSelection, RightClickInsideAMultiSelectionKeepsIt)
 {
     cListRig rig(MakeRecs({"a", "b", "c", "d"}));

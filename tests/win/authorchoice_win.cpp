@@ -108,18 +108,9 @@ namespace {
 // Null when the hand cannot reach it.
 HWND SelectAllAsAuthor(HWND dialog, int id)
 {
-    // A second click on the same edit soon after the first is a double
-    // click, which selects a word and gives no focus; a hand pauses first.
-    static HWND lastEdit = nullptr;
-    static DWORD lastClick = 0;
     HWND edit = GetDlgItem(dialog, id);
-    const DWORD since = GetTickCount() - lastClick;
-    if (edit && edit == lastEdit && since <= GetDoubleClickTime())
-        Sleep(GetDoubleClickTime() - since + 20);
     if (!QueueClickItem(dialog, id))
         return nullptr;
-    lastEdit = edit;
-    lastClick = GetTickCount();
     QueueKey(VK_END);
     QueueKey(VK_HOME, kShift);
     return edit;

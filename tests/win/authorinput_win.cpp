@@ -9,14 +9,92 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <mutex>
 #include <vector>
 
 namespace {
 
-void Send(std::vector<INPUT>& inputs)
+// Whether queued presses may make a double click: only where the test asks
+// for one.
+enum class ePresses { Apart, MayDouble };
+
+// The last button press queued, from any thread (the hands of some tests
+// work from threads of their own).
+struct sLastPress {
+    DWORD button = 0;   // MOUSEEVENTF_LEFTDOWN, ...; 0 for none yet
+    POINT at = {};
+    DWORD time = 0;
+};
+
+std::mutex& PressLock()
 {
-    if (!inputs.empty())
-        SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    static std::mutex lock;
+    return lock;
+}
+
+sLastPress& LastPress()
+{
+    static sLastPress last;
+    return last;
+}
+
+const DWORD ButtonDowns = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_RIGHTDOWN | MOUSEEVENTF_MIDDLEDOWN;
+
+// Where an absolute move of SendInput puts the cursor.
+POINT MovedTo(const INPUT& in)
+{
+    const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+    return { static_cast<LONG>((in.mi.dx * static_cast<long long>(w) + 32768) / 65536),
+             static_cast<LONG>((in.mi.dy * static_cast<long long>(h) + 32768) / 65536) };
+}
+
+// The system makes a press the second of a double click when the one before
+// it was of the same button, within the double-click rectangle and the
+// double-click time. A hand clicks again at its own pace: such a press waits
+// until that time is past, unless the test asks for a double click.
+void Send(std::vector<INPUT>& inputs, ePresses presses = ePresses::Apart)
+{
+    std::lock_guard<std::mutex> hold(PressLock());
+    sLastPress& last = LastPress();
+    POINT cursor = {};
+    GetCursorPos(&cursor);
+    size_t sent = 0;
+    bool pressedHere = false;
+    for (size_t i = 0; i < inputs.size(); ++i) {
+        const INPUT& in = inputs[i];
+        if (in.type != INPUT_MOUSE)
+            continue;
+        if ((in.mi.dwFlags & MOUSEEVENTF_MOVE) && (in.mi.dwFlags & MOUSEEVENTF_ABSOLUTE))
+            cursor = MovedTo(in);
+        const DWORD button = in.mi.dwFlags & ButtonDowns;
+        if (!button)
+            continue;
+        const bool sameSpot = button == last.button &&
+                              std::abs(cursor.x - last.at.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
+                              std::abs(cursor.y - last.at.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
+        // A margin over the time, for the clock the system stamps the input with.
+        const DWORD apart = GetDoubleClickTime() + 30;
+        // A double click asked for is the presses of this call; its first
+        // press keeps apart from those before.
+        const bool mayDouble = presses == ePresses::MayDouble && pressedHere;
+        if (!mayDouble && sameSpot && GetTickCount() - last.time < apart) {
+            if (i > sent)
+                SendInput(static_cast<UINT>(i - sent), inputs.data() + sent, sizeof(INPUT));
+            sent = i;
+            const DWORD since = GetTickCount() - last.time;
+            if (since < apart)
+                Sleep(apart - since);
+        }
+        // The time is taken once the press is queued: the system's stamp is
+        // no later.
+        SendInput(static_cast<UINT>(i + 1 - sent), inputs.data() + sent, sizeof(INPUT));
+        sent = i + 1;
+        last = { button, cursor, GetTickCount() };
+        pressedHere = true;
+    }
+    if (inputs.size() > sent)
+        SendInput(static_cast<UINT>(inputs.size() - sent), inputs.data() + sent, sizeof(INPUT));
 }
 
 bool IsExtendedKey(UINT vk)
@@ -199,8 +277,32 @@ bool QueueDoubleClick(HWND control)
     std::vector<INPUT> inputs = { MoveInput(Centre(control)), ButtonInput(MOUSEEVENTF_LEFTDOWN),
                                   ButtonInput(MOUSEEVENTF_LEFTUP), ButtonInput(MOUSEEVENTF_LEFTDOWN),
                                   ButtonInput(MOUSEEVENTF_LEFTUP) };
-    Send(inputs);
+    Send(inputs, ePresses::MayDouble);
     return true;
+}
+
+bool QueueDoubleClickAt(HWND control, POINT client)
+{
+    POINT point = client;
+    ClientToScreen(control, &point);
+    const std::string why = WhyUnreachableAt(control, point);
+    if (!why.empty()) {
+        ADD_FAILURE() << "an author cannot double-click " << DescribeControl(control) << " at (" << client.x << ","
+                      << client.y << "): " << why;
+        return false;
+    }
+    std::vector<INPUT> inputs = { MoveInput(point), ButtonInput(MOUSEEVENTF_LEFTDOWN), ButtonInput(MOUSEEVENTF_LEFTUP),
+                                  ButtonInput(MOUSEEVENTF_LEFTDOWN), ButtonInput(MOUSEEVENTF_LEFTUP) };
+    Send(inputs, ePresses::MayDouble);
+    return true;
+}
+
+void QueueDoubleClickHere(bool right)
+{
+    const DWORD down = right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
+    const DWORD up = right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
+    std::vector<INPUT> inputs = { ButtonInput(down), ButtonInput(up), ButtonInput(down), ButtonInput(up) };
+    Send(inputs, ePresses::MayDouble);
 }
 
 void QueueKey(UINT vk, unsigned mods)
@@ -534,12 +636,17 @@ void ChooseRow(HWND combo, int row, const std::function<void()>& pump)
     LetInputArrive(pump);
 }
 
-void ClickListRow(HWND list, int row, const std::function<void()>& pump)
+namespace {
+
+// The centre of a row of a list box on the screen, the row scrolled into
+// view first as the author's wheel would; false (the test failed, naming the
+// list) when the list has no such row.
+bool ListRowPoint(HWND list, int row, POINT& point)
 {
     RECT item = {};
     if (SendMessageA(list, LB_GETITEMRECT, row, reinterpret_cast<LPARAM>(&item)) == LB_ERR) {
         ADD_FAILURE() << DescribeControl(list) << " has no row " << row;
-        return;
+        return false;
     }
     RECT client = {};
     GetClientRect(list, &client);
@@ -547,8 +654,44 @@ void ClickListRow(HWND list, int row, const std::function<void()>& pump)
         SendMessageA(list, LB_SETTOPINDEX, row, 0);
         SendMessageA(list, LB_GETITEMRECT, row, reinterpret_cast<LPARAM>(&item));
     }
-    POINT point = {(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+    point = {(item.left + item.right) / 2, (item.top + item.bottom) / 2};
     ClientToScreen(list, &point);
+    return true;
+}
+
+// What the menu watch of RightClickListRow saw, and the keys it types.
+struct sListMenuWatch {
+    std::vector<UINT> keys;
+    std::vector<std::string> items;
+    bool shown = false;
+};
+sListMenuWatch g_ListMenu;
+
+void CALLBACK AnswerListMenu(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    HWND popup = ShownPopupMenu();
+    if (!popup)
+        return;
+    KillTimer(nullptr, timer);
+    g_ListMenu.shown = true;
+    HMENU menu = reinterpret_cast<HMENU>(SendMessageA(popup, MN_GETHMENU, 0, 0));
+    for (int i = 0; menu && i < GetMenuItemCount(menu); ++i)
+        if (!(GetMenuState(menu, i, MF_BYPOSITION) & MF_SEPARATOR)) {
+            char text[256] = "";
+            GetMenuStringA(menu, i, text, sizeof text, MF_BYPOSITION);
+            g_ListMenu.items.push_back(text);
+        }
+    for (UINT vk : g_ListMenu.keys)
+        QueueKey(vk);
+}
+
+}
+
+void ClickListRow(HWND list, int row, const std::function<void()>& pump)
+{
+    POINT point = {};
+    if (!ListRowPoint(list, row, point))
+        return;
     const std::string why = WhyUnreachableAt(list, point);
     if (!why.empty()) {
         ADD_FAILURE() << "an author cannot click row " << row << " of " << DescribeControl(list) << ": " << why;
@@ -557,6 +700,46 @@ void ClickListRow(HWND list, int row, const std::function<void()>& pump)
     std::vector<INPUT> inputs = {MoveInput(point), ButtonInput(MOUSEEVENTF_LEFTDOWN), ButtonInput(MOUSEEVENTF_LEFTUP)};
     Send(inputs);
     LetInputArrive(pump);
+}
+
+std::vector<std::string> RightClickListRow(HWND list, int row, const std::vector<UINT>& menuKeys,
+                                           const std::function<void()>& pump)
+{
+    POINT point = {};
+    if (!ListRowPoint(list, row, point))
+        return {};
+    // A disabled list lies under the hand as well; only another window
+    // over the row, a hidden list or one off the screen keeps it away.
+    std::string why;
+    if (IsWindowEnabled(list)) {
+        why = WhyUnreachableAt(list, point);
+    } else if (!IsWindowVisible(list)) {
+        why = "it is hidden";
+    } else {
+        const RECT screen = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+        const HWND hit = WindowFromPoint(point);
+        if (!PtInRect(&screen, point))
+            why = "it lies outside the screen";
+        else if (hit != list && !IsChild(hit, list))
+            why = "it is covered where the hand goes by " + DescribeControl(hit);
+    }
+    if (!why.empty()) {
+        ADD_FAILURE() << "an author cannot right-click row " << row << " of " << DescribeControl(list) << ": " << why;
+        return {};
+    }
+    g_ListMenu = sListMenuWatch{menuKeys, {}, false};
+    // The menu runs a loop of its own inside the pump; the timer answers it
+    // from there.
+    const UINT_PTR timer = SetTimer(nullptr, 0, 10, AnswerListMenu);
+    // Press and release together: the system may hold a right press in a
+    // loop of its own that takes nothing but the mouse until the release.
+    std::vector<INPUT> inputs = {MoveInput(point), ButtonInput(MOUSEEVENTF_RIGHTDOWN),
+                                 ButtonInput(MOUSEEVENTF_RIGHTUP)};
+    Send(inputs);
+    LetInputArrive(pump);
+    if (!g_ListMenu.shown)
+        KillTimer(nullptr, timer);
+    return g_ListMenu.items;
 }
 
 bool QueueSheetButton(HWND sheet, int button)
@@ -776,14 +959,28 @@ HWND ShownPopupMenu()
     return menu;
 }
 
-bool PopupMenuShownWithin(DWORD ms)
+namespace {
+
+bool MenuShownIsWithin(bool shown, DWORD ms)
 {
     for (DWORD waited = 0; waited < ms; waited += 10) {
-        if (ShownPopupMenu())
+        if ((ShownPopupMenu() != nullptr) == shown)
             return true;
         Sleep(10);
     }
     return false;
+}
+
+}
+
+bool PopupMenuShownWithin(DWORD ms)
+{
+    return MenuShownIsWithin(true, ms);
+}
+
+bool PopupMenuGoneWithin(DWORD ms)
+{
+    return MenuShownIsWithin(false, ms);
 }
 
 void BringToFront(HWND window)

@@ -6,6 +6,12 @@
 // shown, enabled, uncovered at its centre and inside its window and the
 // screen. A control an author cannot reach fails the test, named.
 //
+// A hand clicks again at its own pace: a press at the spot of the one before
+// (inside the system's double-click rectangle around it, with the same
+// button) waits until the double-click time is past, so two clicks stay two
+// however fast the machine runs. Only the double-click functions below make
+// a double click.
+//
 // The functions only queue the input. Whoever runs the message loop (the
 // test's pump, or a modal loop the test drives from a timer) delivers it;
 // the Pump... forms do that for the tests that run no modal loop.
@@ -13,6 +19,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // Modifier keys held around a key, as an author holds them.
 enum : unsigned { kNoMods = 0, kAlt = 1, kCtrl = 2, kShift = 4 };
@@ -34,6 +41,11 @@ bool QueueClick(HWND control);
 bool QueueClickItem(HWND dialog, int id);
 // A double click at the control's centre (list rows, the map).
 bool QueueDoubleClick(HWND control);
+// A double click at a point of the control (client coordinates); fails,
+// naming the control, when the hand cannot reach it there.
+bool QueueDoubleClickAt(HWND control, POINT client);
+// A double click where the cursor is.
+void QueueDoubleClickHere(bool right = false);
 
 // A key pressed and released with the modifiers held around it.
 void QueueKey(UINT vk, unsigned mods = kNoMods);
@@ -108,6 +120,14 @@ void ChooseRow(HWND combo, int row, const std::function<void()>& pump = {});
 // wheel would; in a list of many selections it leaves that row alone chosen.
 // Fails, naming the list, when the row is missing or cannot be reached.
 void ClickListRow(HWND list, int row, const std::function<void()>& pump = {});
+// A right click on a row of a list box: pressed and released at once at its
+// centre, the row scrolled into view first. The hand reaches a disabled list
+// too (what the program makes of that click is the test's); a hidden or
+// covered row fails the test, naming the list. A popup menu that shows in the
+// pump's loop gets the keys from inside its own loop (Escape leaves it); the
+// texts of its items come back, none when no menu showed.
+std::vector<std::string> RightClickListRow(HWND list, int row, const std::vector<UINT>& menuKeys,
+                                           const std::function<void()>& pump = {});
 
 // A button of a property sheet (PSBTN_OK, PSBTN_CANCEL, PSBTN_APPLYNOW) as
 // the author clicks it.
@@ -123,6 +143,8 @@ HWND ShownPopupMenu();
 // Whether one shows within the time, watched from a thread other than the
 // one whose loop runs the menu.
 bool PopupMenuShownWithin(DWORD ms);
+// Whether none shows any more within the time, watched the same way.
+bool PopupMenuGoneWithin(DWORD ms);
 
 // A command of the window's menu bar as the author picks it with the keys:
 // Alt and the letter of its menu, then the item's own letter, or the arrow

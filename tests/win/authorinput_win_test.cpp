@@ -7,6 +7,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -293,27 +294,124 @@ TEST_F(AuthorInput, AKeyPressedDuringARightDragArrivesWhileTheButtonIsHeld)
     EXPECT_LT(key, release);
 }
 
+namespace {
+
+// A plain window of a class that takes double clicks, in front and with the
+// focus, and what it received.
+struct DoubleProbe {
+    DoubleProbe()
+    {
+        WNDCLASSA wc = {};
+        wc.style = CS_DBLCLKS;
+        wc.lpfnWndProc = ProbeProc;
+        wc.hInstance = GetModuleHandleA(nullptr);
+        wc.lpszClassName = "AuthorInputDoubleProbe";
+        wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+        RegisterClassA(&wc);
+        hWnd = CreateWindowExA(0, wc.lpszClassName, "double", WS_POPUP | WS_VISIBLE, 300, 300, 100, 60, nullptr,
+                               nullptr, wc.hInstance, nullptr);
+        BringToFront(hWnd);
+        LetInputArrive();
+        Seen().clear();
+    }
+    ~DoubleProbe() { DestroyWindow(hWnd); }
+    int Count(UINT msg) const
+    {
+        int n = 0;
+        for (const sSeen& s : Seen())
+            n += s.msg == msg;
+        return n;
+    }
+    // The presses in order: L and R a press of the left or right button, D
+    // and E their double clicks.
+    std::string Presses() const
+    {
+        std::string out;
+        for (const sSeen& s : Seen()) {
+            switch (s.msg) {
+            case WM_LBUTTONDOWN: out += 'L'; break;
+            case WM_LBUTTONDBLCLK: out += 'D'; break;
+            case WM_RBUTTONDOWN: out += 'R'; break;
+            case WM_RBUTTONDBLCLK: out += 'E'; break;
+            default: break;
+            }
+        }
+        return out;
+    }
+    HWND hWnd;
+};
+
+}
+
 TEST_F(AuthorInput, ADoubleClickArrivesAsOne)
 {
     DestroyWindow(dialog.m_hWnd);
-    WNDCLASSA wc = {};
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = ProbeProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "AuthorInputDoubleProbe";
-    RegisterClassA(&wc);
-    HWND w = CreateWindowExA(0, wc.lpszClassName, "double", WS_POPUP | WS_VISIBLE, 300, 300, 100, 60, nullptr, nullptr,
-                             wc.hInstance, nullptr);
-    BringToFront(w);
+    DoubleProbe probe;
+    ASSERT_TRUE(QueueDoubleClick(probe.hWnd));
     LetInputArrive();
-    Seen().clear();
-    ASSERT_TRUE(QueueDoubleClick(w));
-    LetInputArrive();
-    int doubles = 0;
-    for (const sSeen& s : Seen())
-        doubles += s.msg == WM_LBUTTONDBLCLK;
-    EXPECT_EQ(doubles, 1);
-    DestroyWindow(w);
+    EXPECT_EQ(probe.Count(WM_LBUTTONDBLCLK), 1);
+}
+
+// However fast the machine queues them, two clicks at one spot arrive as
+// two, as a hand's do; a double click comes only where it is asked for, and
+// the first click of one still keeps apart from the click before.
+TEST_F(AuthorInput, ClicksAtOneSpotStayApartUnlessADoubleClickIsAskedFor)
+{
+    DestroyWindow(dialog.m_hWnd);
+    DoubleProbe probe;
+    RECT r;
+    GetWindowRect(probe.hWnd, &r);
+    const POINT centre = { (r.left + r.right) / 2, (r.top + r.bottom) / 2 };
+    const struct {
+        const char* what;
+        std::function<void()> hand;
+        const char* presses;   // as DoubleProbe::Presses gives them
+    } cases[] = {
+        { "two clicks on the window", [&] { QueueClick(probe.hWnd); QueueClick(probe.hWnd); }, "LL" },
+        { "two clicks at a point, the second a pixel off",
+          [&] {
+              QueueClickAt(probe.hWnd, { 50, 30 });
+              QueueClickAt(probe.hWnd, { 51, 30 });
+          },
+          "LL" },
+        { "two right presses where the cursor is",
+          [&] {
+              QueueMouseMove(centre);
+              for (int i = 0; i < 2; ++i) {
+                  QueueMouseButton(MOUSEEVENTF_RIGHTDOWN);
+                  QueueMouseButton(MOUSEEVENTF_RIGHTUP);
+              }
+          },
+          "RR" },
+        { "a drag and a press where it started",
+          [&] {
+              const POINT stroke[] = { { 20, 20 }, { 80, 40 } };
+              QueueDrag(probe.hWnd, stroke, 2);
+              QueueMoveAndPress(probe.hWnd, { 20, 20 });
+              QueueMouseButton(MOUSEEVENTF_LEFTUP);
+          },
+          "LL" },
+        { "a click and a double click", [&] { QueueClick(probe.hWnd); QueueDoubleClick(probe.hWnd); }, "LLD" },
+        { "a right double click where the cursor is",
+          [&] {
+              QueueMouseMove(centre);
+              QueueDoubleClickHere(true);
+          },
+          "RE" },
+        { "a double click at a point", [&] { QueueDoubleClickAt(probe.hWnd, { 10, 10 }); }, "LD" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Each case starts apart from the one before.
+        QueueMouseMove({ r.left + 90, r.top + 55 });
+        QueueMouseButton(MOUSEEVENTF_MIDDLEDOWN);
+        QueueMouseButton(MOUSEEVENTF_MIDDLEUP);
+        LetInputArrive();
+        Seen().clear();
+        c.hand();
+        LetInputArrive();
+        EXPECT_EQ(probe.Presses(), c.presses);
+    }
 }
 
 TEST_F(AuthorInput, ScrollBarArrowsAndTrackAreClickedWhereTheyLie)

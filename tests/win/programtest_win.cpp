@@ -128,10 +128,7 @@ void ProgramWinTest::PumpInput()
 
 void ProgramWinTest::PostMouse(DWORD flags)
 {
-    INPUT in = {};
-    in.type = INPUT_MOUSE;
-    in.mi.dwFlags = flags;
-    SendInput(1, &in, sizeof in);
+    QueueMouseButton(flags);
 }
 
 void ProgramWinTest::SendMouse(DWORD flags)
@@ -164,20 +161,81 @@ void ProgramWinTest::SendCommand(unsigned id)
     SendMessageA(MainWnd->m_hWnd, WM_COMMAND, id, 0);
 }
 
+namespace {
+
+// Ends the program's loop when it outlasts its time: a hand that hangs, or
+// whose end a menu's or a dialog's own loop swallowed, fails the test
+// instead of holding it for ever.
+struct sLoopWatch {
+    DWORD loopThread = 0;
+    HANDLE loopEnded = nullptr;
+    DWORD ms = 0;
+    bool expired = false;
+};
+
+DWORD WINAPI WatchTheLoop(void* param)
+{
+    sLoopWatch& watch = *static_cast<sLoopWatch*>(param);
+    if (WaitForSingleObject(watch.loopEnded, watch.ms) == WAIT_OBJECT_0)
+        return 0;
+    watch.expired = true;
+    // A menu up or a modal dialog runs a loop of its own: the menu is ended,
+    // and the end posted again until each loop has passed it on.
+    do {
+        EndMenu();
+        PostThreadMessageA(watch.loopThread, WM_QUIT, 0, 0);
+    } while (WaitForSingleObject(watch.loopEnded, 100) == WAIT_TIMEOUT);
+    return 0;
+}
+
+}
+
 bool ProgramWinTest::RunLoopWhileAHandActs(LPTHREAD_START_ROUTINE hand, void* param, DWORD ms)
 {
     DisarmModalActions();
-    AppActive = 1;
-    HANDLE thread = CreateThread(nullptr, 0, hand, param, 0, nullptr);
+    sLoopWatch watch;
+    watch.loopThread = GetCurrentThreadId();
+    watch.loopEnded = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    watch.ms = ms;
+    HANDLE watcher = watch.loopEnded ? CreateThread(nullptr, 0, WatchTheLoop, &watch, 0, nullptr) : nullptr;
+    HANDLE thread = watcher ? CreateThread(nullptr, 0, hand, param, 0, nullptr) : nullptr;
     if (!thread) {
-        AppActive = 0;
+        ADD_FAILURE() << "the hand's thread did not start";
+        if (watch.loopEnded)
+            SetEvent(watch.loopEnded);
+        if (watcher) {
+            WaitForSingleObject(watcher, INFINITE);
+            CloseHandle(watcher);
+        }
+        if (watch.loopEnded)
+            CloseHandle(watch.loopEnded);
         return false;
     }
+    const DWORD start = GetTickCount();
+    AppActive = 1;
     RunMainLoop();
-    const bool ended = WaitForSingleObject(thread, ms) == WAIT_OBJECT_0;
-    CloseHandle(thread);
     AppActive = 0;
-    return ended;
+    SetEvent(watch.loopEnded);
+    WaitForSingleObject(watcher, INFINITE);
+    CloseHandle(watcher);
+    CloseHandle(watch.loopEnded);
+    // The hand may still be at work, and its data lives in the caller: it
+    // gets what is left of its time and a few seconds besides (its own waits
+    // are bounded) before it is ended.
+    const DWORD spent = GetTickCount() - start;
+    const DWORD left = spent < ms ? ms - spent : 0;
+    const bool ended = WaitForSingleObject(thread, left + 5000) == WAIT_OBJECT_0;
+    if (!ended) {
+        ADD_FAILURE() << "the hand was still at work well after its " << ms << " ms";
+        TerminateThread(thread, 1);
+        WaitForSingleObject(thread, INFINITE);
+    }
+    CloseHandle(thread);
+    // An end of the loop posted after it ended is left for no later loop.
+    MSG quit;
+    while (PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
+    return ended && !watch.expired;
 }
 
 void ProgramWinTest::Settle()

@@ -46,8 +46,9 @@ public:
     // The window manager notices a closed window at the next message.
     static void Settle();
     // The program's own loop on this thread while a hand acts from another
-    // (it ends the loop with WM_QUIT to this thread); whether the hand ended
-    // within the time.
+    // (it ends the loop with WM_QUIT to this thread); whether the loop ended
+    // within the time from its start, and the hand with it. A loop that
+    // outlasts the time is ended (any menu with it), so a hang fails.
     static bool RunLoopWhileAHandActs(LPTHREAD_START_ROUTINE hand, void* param, DWORD ms);
     static bool MainShownAndEnabled();
     // A button of a property sheet as the author presses it.

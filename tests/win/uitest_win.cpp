@@ -34,6 +34,8 @@ int cTestDialog::ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
             onApp(*this);
         return 1;
     default:
+        if (onMessage && m_hWnd)
+            onMessage(*this);
         return result;
     }
 }

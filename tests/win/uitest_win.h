@@ -53,6 +53,9 @@ public:
     std::function<void(cTestDialog&)> onApp;
     // Runs for every command after the base dispatch.
     std::function<void(cTestDialog&, WPARAM)> onCommand;
+    // Runs after every other message the class procedure handled, as a
+    // window with a popup menu asks for its right click there.
+    std::function<void(cTestDialog&)> onMessage;
 
     std::vector<UINT> messages;   // every message the class procedure saw
     std::vector<WPARAM> commands;

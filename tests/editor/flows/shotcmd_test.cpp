@@ -5,6 +5,7 @@
 #include "editor/flows/cmdrowlists.h"
 #include "editor/flows/paramlabelstate.h"
 
+#include "data/cmdcatalog.h"
 #include "data/database.h"
 #include "data/edcommand.h"
 #include "data/palette.h"
@@ -13,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
+#include <vector>
 
 TEST(ShotNewValues, ShotAndSwordRecords)
 {
@@ -45,7 +48,7 @@ TEST(ShotNewValues, ShotAndSwordRecords)
     EXPECT_EQ(sword.sound, 1);
 }
 
-TEST(ShotNewValues, ParameterVectorCommandsAndSummons)
+TEST(ShotNewValues, JumpAndTurnSlots)
 {
     cEdCommand jump;
     SetNewJumpCmd(jump);
@@ -60,36 +63,102 @@ TEST(ShotNewValues, ParameterVectorCommandsAndSummons)
     SetNewTurnCmd(turn);
     EXPECT_EQ(turn.params[0], 5);
     EXPECT_EQ(turn.time, 1);
+}
 
-    cEdCommand op;
-    op.time = 7;
-    SetNewFlowOpCmd(op);
-    EXPECT_EQ(op.time, 0);
-    EXPECT_EQ(op.parallel, 1);
-    EXPECT_EQ(op.params.Count(), 3);
+namespace {
 
-    cEdCommand block;
-    SetNewBlockSummonCmd(block);
-    ASSERT_TRUE(block.shot);
-    EXPECT_EQ(block.shot->failOnEnemy, 1);
-    EXPECT_EQ(block.shot->failOnHero, 0);
-    EXPECT_EQ(block.shot->mirrorOffsetX, 1);
-    EXPECT_EQ(block.shot->summonIndex, 1);
-    EXPECT_EQ(block.time, 1);
+// One value a new command is given, read and written as an int.
+struct sNewValue {
+    const char* field;
+    int (*get)(const cEdCommand&);
+    void (*set)(cEdCommand&, int);
+    int value;
+};
 
-    cEdCommand chara;
-    SetNewCharaSummonCmd(chara);
-    ASSERT_TRUE(chara.shot);
-    EXPECT_EQ(chara.shot->reach, 100);
-    EXPECT_EQ(chara.shot->useReach, 1);
-    EXPECT_EQ(chara.shot->zeroScore, 1);
+template <auto Member>
+sNewValue OfCommand(const char* field, int value)
+{
+    return {field, [](const cEdCommand& c) { return static_cast<int>(c.*Member); },
+            [](cEdCommand& c, int v) { c.*Member = static_cast<std::remove_cvref_t<decltype(c.*Member)>>(v); },
+            value};
+}
 
-    cEdCommand item;
-    SetNewItemSummonCmd(item);
-    ASSERT_TRUE(item.shot);
-    EXPECT_EQ(item.shot->reach, 100);
-    EXPECT_EQ(item.shot->mirrorOffsetX, 1);
-    EXPECT_EQ(item.anime, 1);
+template <auto Member>
+sNewValue OfShot(const char* field, int value)
+{
+    return {field, [](const cEdCommand& c) { return static_cast<int>((*c.shot).*Member); },
+            [](cEdCommand& c, int v) {
+                (*c.shot).*Member = static_cast<std::remove_cvref_t<decltype((*c.shot).*Member)>>(v);
+            },
+            value};
+}
+
+template <int Slot>
+sNewValue OfSlot(const char* field, int value)
+{
+    return {field, [](const cEdCommand& c) { return static_cast<int>(c.params[Slot]); },
+            [](cEdCommand& c, int v) { c.params[Slot] = v; }, value};
+}
+
+}
+
+// The new-command values of the summons and フローの操作, one row each. The
+// command starts with other values in its time, parallel flag, anime and
+// sound, so each value of a row must be written to show. A command gets
+// exactly its row; the summons get a fresh shot record first, so every field
+// their row does not name keeps the record's default.
+TEST(ShotNewValues, SummonsAndFlowOperationGetTheirRowsValuesAndNothingElse)
+{
+    struct sCase {
+        const char* command;
+        int number;
+        void (*setNew)(cEdCommand&);
+        bool freshShot;
+        std::vector<sNewValue> values;
+    } const cases[] = {
+        {"ブロック召喚", CmdSummonBlock, SetNewBlockSummonCmd, true,
+         {OfCommand<&cEdCommand::time>("time", 1), OfCommand<&cEdCommand::anime>("anime", 1),
+          OfCommand<&cEdCommand::sound>("sound", 1), OfShot<&cEdShot::summonIndex>("summon entry", 1),
+          OfShot<&cEdShot::failOnHero>("fail if hero", 0), OfShot<&cEdShot::failOnEnemy>("fail if enemy", 1),
+          OfShot<&cEdShot::mirrorOffsetX>("flip X", 1)}},
+        {"キャラ召喚", CmdSummonChara, SetNewCharaSummonCmd, true,
+         {OfCommand<&cEdCommand::time>("time", 1), OfCommand<&cEdCommand::anime>("anime", 1),
+          OfCommand<&cEdCommand::sound>("sound", 1), OfShot<&cEdShot::summonIndex>("summon entry", 1),
+          OfShot<&cEdShot::zeroScore>("zero score", 1), OfShot<&cEdShot::useReach>("lifetime on", 1),
+          OfShot<&cEdShot::reach>("lifetime", 100)}},
+        {"アイテム召喚", CmdSummonItem, SetNewItemSummonCmd, true,
+         {OfCommand<&cEdCommand::time>("time", 1), OfCommand<&cEdCommand::anime>("anime", 1),
+          OfCommand<&cEdCommand::sound>("sound", 1), OfShot<&cEdShot::summonIndex>("summon entry", 1),
+          OfShot<&cEdShot::zeroScore>("zero score", 1), OfShot<&cEdShot::mirrorOffsetX>("flip X", 1),
+          OfShot<&cEdShot::useReach>("lifetime on", 1), OfShot<&cEdShot::reach>("lifetime", 100)}},
+        {"フローの操作", CmdFlowOp, SetNewFlowOpCmd, false,
+         {OfCommand<&cEdCommand::time>("time", 0), OfCommand<&cEdCommand::parallel>("parallel", 1),
+          OfSlot<0>("operation", 0), OfSlot<1>("operand", 0), OfSlot<2>("flow ID", 0)}},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.command);
+        cEdCommand start;
+        start.cmdGroup = CmdGroupNormal;
+        start.cmdNumber = static_cast<int8_t>(c.number);
+        start.FitParams();
+        start.time = 7;
+        start.parallel = 0;
+        start.anime = 5;
+        start.sound = 6;
+
+        cEdCommand made = start;
+        c.setNew(made);
+
+        cEdCommand expected = start;
+        if (c.freshShot)
+            expected.shot.reset(new cEdShot);
+        for (const sNewValue& v : c.values)
+            v.set(expected, v.value);
+        ASSERT_EQ(bool(made.shot), c.freshShot);
+        for (const sNewValue& v : c.values)
+            EXPECT_EQ(v.get(made), v.value) << v.field;
+        EXPECT_TRUE(cEdCommand::Equals(made, expected)) << "a field outside the row changed";
+    }
 }
 
 TEST(SwordTime, CapsAtTheTimeRangeAndStoresAtLeastOne)

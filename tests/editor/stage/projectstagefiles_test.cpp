@@ -138,16 +138,32 @@ TEST_F(ProjectStageFilesTest, ALeftoverTemporaryFileIsRemovedOrNamedInTheFailure
     ASSERT_TRUE(read.LoadFile("data\\stg4\\a.stg4_693"));
     EXPECT_EQ(read.m_BlockLayer[read.CellIndex(5, 5)].graphicNo, 7);
 
-    // A folder of that name: neither a removal nor the attribute takes it away.
+    // A read-only second name of another file: the attribute is the other
+    // file's too, so it stays, and the failure says a file is there.
     const auto before = FileBytes("data\\stg4\\a.stg4_693");
-    fs::create_directory("data/stg4/~a_stg4_693.tv4tmp");
+    ASSERT_TRUE(WriteWholeFile("data\\work\\other.dat", "other", 5));
+    fs::create_hard_link("data/work/other.dat", "data/stg4/~a_stg4_693.tv4tmp");
+    Recorder().readOnlyNames.insert(temp);
     Put(6, 6, 8);
     edit.m_StageModified = 1;
     EXPECT_EQ(Save(), 0);
     EXPECT_EQ(FileBytes("data\\stg4\\a.stg4_693"), before);
     EXPECT_EQ(Recorder().messages,
               std::vector<std::string>{"エラー: ステージファイル .\\data\\stg4\\a.stg4_693 の保存に失敗しました！\n"
-                                       "前回の保存が残した一時ファイル .\\data\\stg4\\~a_stg4_693.tv4tmp を削除できません！"});
+                                       "一時ファイルの名前 .\\data\\stg4\\~a_stg4_693.tv4tmp にあるファイルを削除できません！"});
+    EXPECT_EQ(FileBytes("data\\work\\other.dat"), std::vector<uint8_t>({'o', 't', 'h', 'e', 'r'}));
+    Recorder().readOnlyNames.erase(temp);
+    fs::remove("data/stg4/~a_stg4_693.tv4tmp");
+
+    // A folder of that name: neither a removal nor the attribute takes it
+    // away, and the failure says a folder is there.
+    Recorder().messages.clear();
+    fs::create_directory("data/stg4/~a_stg4_693.tv4tmp");
+    EXPECT_EQ(Save(), 0);
+    EXPECT_EQ(FileBytes("data\\stg4\\a.stg4_693"), before);
+    EXPECT_EQ(Recorder().messages,
+              std::vector<std::string>{"エラー: ステージファイル .\\data\\stg4\\a.stg4_693 の保存に失敗しました！\n"
+                                       "一時ファイルの名前 .\\data\\stg4\\~a_stg4_693.tv4tmp にあるフォルダを削除できません！"});
 }
 
 TEST_F(ProjectStageFilesTest, TheStageAndItsPaletteReadBack)

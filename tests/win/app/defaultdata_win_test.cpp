@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <optional>
 #include <set>
 
 namespace {
@@ -519,4 +521,125 @@ TEST(DefaultDataWin, ADataNameTakenDuringTheCopyIsNamed)
               (std::vector<std::string>{Question, Failed("data はフォルダではなくファイルです！")}));
     EXPECT_EQ(ReadFileText(root + "data"), "theirs");
     EXPECT_EQ(Names(root), (std::set<std::string>{"default", "data"}));
+}
+
+namespace {
+
+// The program's looks at names, each handed to look first: there a test
+// acts as another program would at that moment of the copy, or answers for
+// the system what a look at a name finds.
+class cLooks : public cForwardingPlatform {
+public:
+    using Look = std::function<std::optional<eNameKind>(const std::string& path)>;
+    explicit cLooks(Look look) : cForwardingPlatform(Recorder()), m_Look(std::move(look)) {}
+    eNameKind NameKind(const char* path) override
+    {
+        if (const std::optional<eNameKind> kind = m_Look(path))
+            return *kind;
+        return Real().NameKind(path);
+    }
+
+private:
+    Look m_Look;
+};
+
+bool EndsWith(const std::string& path, const std::string& end)
+{
+    return path.size() >= end.size() && path.compare(path.size() - end.size(), end.size(), end) == 0;
+}
+
+}
+
+// A folder of the default data that cannot be opened (no permission; root
+// opens every folder, so the system's answer is given here) stops the copy
+// and is named as what it is: unreadable, whether or not it is a link.
+TEST(DefaultDataWin, AFolderInTheDefaultDataThatCannotBeReadIsNamed)
+{
+    const std::string root = TestDir();
+    MakeDefaultFolder(root);
+    cLooks platform([](const std::string& path) -> std::optional<eNameKind> {
+        if (EndsWith(path, "\\default\\database"))
+            return eNameKind::Unreadable;
+        return std::nullopt;
+    });
+    SetPlatform(&platform);
+    Recorder().answerYes = true;
+    {
+        cCurrentDirScope cd(root);
+        EXPECT_EQ(CreateDefaultData(nullptr), 0);
+    }
+    EXPECT_EQ(Recorder().messages, (std::vector<std::string>{Question, Failed("default\\database を読み込めません！")}));
+    EXPECT_EQ(Names(root), std::set<std::string>{"default"});
+}
+
+// Another program takes a name of the copy while it runs, at a moment set by
+// the program's own look at a name: the temporary folder's name before the
+// copy makes the folder, or "data" once the copy is complete, with a
+// symbolic link of the host to a folder, or with a folder that cannot be
+// read (root reads every folder, so the system's answer is given here).
+// The copy goes, and the author learns what stopped it; the folder the link
+// leads to keeps what it holds.
+TEST(DefaultDataWin, ANameTakenWhileTheCopyRunsIsNamedAsWhatTookIt)
+{
+    enum class eTaker { File, LinkToAFolder, FolderNotRead };
+    const struct {
+        const char* what;
+        const char* looked;   // the name whose look...
+        int nth;              // ...for the nth time is the moment
+        const char* taken;
+        eTaker taker;
+        const char* why;
+        std::set<std::string> names;
+    } cases[] = {
+        {"the temporary name, by a file", "\\default\\database", 1, "~data.tv4tmp", eTaker::File,
+         "~data.tv4tmp を作成できません！", {"default", "outside"}},
+        {"data, by a link to a folder", "\\~data.tv4tmp", 2, "data", eTaker::LinkToAFolder,
+         "data が既にフォルダへのリンクとしてあります！", {"default", "outside", "data"}},
+        {"data, by a folder that cannot be read", "\\~data.tv4tmp", 2, "data", eTaker::FolderNotRead,
+         "data を読み込めません！", {"default", "outside", "data"}},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string root = CaseProject(n++);
+        const std::string outside = root + "outside", taken = root + c.taken;
+        CreateDirectoryA(outside.c_str(), nullptr);
+        ASSERT_TRUE(WriteTextFile(outside + "\\keep.dat", "keep"));
+        int looks = 0;
+        bool made = false;
+        cLooks platform([&](const std::string& path) -> std::optional<eNameKind> {
+            if (EndsWith(path, c.looked) && ++looks == c.nth) {
+                switch (c.taker) {
+                case eTaker::File:
+                    made = WriteTextFile(taken, "theirs");
+                    break;
+                case eTaker::LinkToAFolder:
+                    made = MakeHostSymlink(outside, taken);
+                    break;
+                case eTaker::FolderNotRead:
+                    made = CreateDirectoryA(taken.c_str(), nullptr) != 0;
+                    break;
+                }
+            }
+            if (made && c.taker == eTaker::FolderNotRead && (path == c.taken || EndsWith(path, std::string("\\") + c.taken)))
+                return eNameKind::Unreadable;
+            return std::nullopt;
+        });
+        SetPlatform(&platform);
+        Recorder().Reset();
+        Recorder().answerYes = true;
+        {
+            cCurrentDirScope cd(root);
+            EXPECT_EQ(CreateDefaultData(nullptr), 0);
+        }
+        SetPlatform(&Recorder());
+        ASSERT_TRUE(made);
+        EXPECT_EQ(Recorder().messages, (std::vector<std::string>{Question, Failed(c.why)}));
+        EXPECT_EQ(Names(root), c.names);
+        EXPECT_EQ(Names(outside + "\\"), std::set<std::string>{"keep.dat"});
+        EXPECT_EQ(ReadFileText(outside + "\\keep.dat"), "keep");
+        if (c.taker == eTaker::LinkToAFolder) {
+            EXPECT_TRUE(RemoveHostLink(taken));
+        }
+    }
 }

@@ -1,5 +1,5 @@
 // The recovery of a damaged stage file over real files under Wine: a
-// read-only stage, and a name in the work folder that is a symbolic link of
+// read-only stage, and names in the work folder that are symbolic links of
 // the host.
 #include "data/stagerecovery.h"
 
@@ -106,4 +106,29 @@ TEST_F(StageRecoveryWin, ADamagedNameThatIsALinkIsNeverWrittenThrough)
                                                             "※data\\work\\r.stg4_693.damaged を削除できません！"});
     EXPECT_TRUE(RemoveHostLink(root + Aside));
     EXPECT_EQ(ReadFileText(mine), "mine");
+}
+
+// The backup data\work\NAME a symbolic link of the host to a stage the
+// author keeps outside the project: Wine would move that file into the
+// project with the link's name and leave the link leading nowhere. Its bytes
+// replace the damaged stage instead; the file stays where it is, as it is,
+// and so does the link, which Wine cannot remove alone.
+TEST_F(StageRecoveryWin, ABackupThatIsALinkIsCopiedNeverMoved)
+{
+    const std::string outside = root + "outside";
+    ASSERT_TRUE(CreateDirectoryA(outside.c_str(), nullptr));
+    const std::string mine = outside + "\\mine.stg4_693";
+    Put(mine.c_str(), backup);
+    ASSERT_TRUE(DeleteFileA(Backup));
+    ASSERT_TRUE(MakeHostSymlink(mine, root + Backup));
+    EXPECT_EQ(RecoverStageFile(Stage), eStageRecovery::Recovered);
+    EXPECT_EQ(Recorder().messages.size(), 1u);
+    EXPECT_EQ(FileBytes(mine.c_str()), backup);
+    EXPECT_EQ(FileBytes(Stage), backup);
+    EXPECT_EQ(DefaultPlatform().NameKind(Stage + 2), eNameKind::File);
+    EXPECT_EQ(FileBytes(Aside), damaged);
+    EXPECT_EQ(DefaultPlatform().NameKind(Backup), eNameKind::Link);
+    EXPECT_EQ(FileBytes(Backup), backup);
+    EXPECT_TRUE(RemoveHostLink(root + Backup));
+    EXPECT_EQ(FileBytes(mine.c_str()), backup);
 }

@@ -1,5 +1,6 @@
 // A record list in real dialogs: accelerators, popup menu, keys of a modal
 // dialog and a row editor, under Wine.
+#include "tests/win/authorchoice_win.h"
 #include "tests/win/authorinput_win.h"
 #include "tests/win/uitest_win.h"
 
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -331,4 +333,126 @@ TEST(CtrlListWin, AScrolledListKeepsItsFirstVisibleRowAcrossRefills)
     page.list.EndUpdate();
     EXPECT_EQ(SendMessageA(page.box, LB_GETTOPINDEX, 0, 0), top);
     EXPECT_EQ(page.list.TopRow(), top);
+}
+
+namespace {
+
+// Acts on one window as the system hands it a right release, before the
+// program's own record of right clicks hears of it: a list disabled or
+// hidden between the author's click and the program's question.
+HHOOK g_ReleaseHook = nullptr;
+HWND g_ReleaseTarget = nullptr;
+std::function<void()> g_AtRelease;
+
+LRESULT CALLBACK ActAtRightRelease(int code, WPARAM msg, LPARAM info)
+{
+    if (code == HC_ACTION && msg == WM_RBUTTONUP && info &&
+        reinterpret_cast<const MOUSEHOOKSTRUCT*>(info)->hwnd == g_ReleaseTarget && g_AtRelease)
+        g_AtRelease();
+    return CallNextHookEx(g_ReleaseHook, code, msg, info);
+}
+
+// Runs the action as the window's next right release arrives.
+void AtRightRelease(HWND window, std::function<void()> action)
+{
+    g_ReleaseTarget = window;
+    g_AtRelease = std::move(action);
+    g_ReleaseHook = SetWindowsHookExA(WH_MOUSE, ActAtRightRelease, nullptr, GetCurrentThreadId());
+}
+
+void StopActingAtRightRelease()
+{
+    UnhookWindowsHookEx(g_ReleaseHook);
+    g_ReleaseHook = nullptr;
+    g_AtRelease = nullptr;
+}
+
+} // namespace
+
+// The author's right click on a row makes it current as a left click does:
+// the field the focus leaves is stored into the row that was current, and
+// the owner hears of the new row as of a left click's, so it shows that row.
+// A disabled list, or one disabled or hidden before the program asks for
+// the click, opens no menu, makes no row current and tells its owner of no
+// selection.
+TEST(CtrlListWin, ARightClickMakesItsRowCurrentAsALeftClickAndAnUnusableListAnswersNothing)
+{
+    // The list's notifications to its owner; the field stored into the
+    // current row as the focus leaves it, as the editor's pages store theirs.
+    // Both outlive the page, which still hears of the focus as it closes.
+    std::vector<unsigned> heard;
+    HWND field = nullptr;
+    cListPage page(Rows({"a", "b", "c", "d"}));
+    field = GetDlgItem(page.dialog.m_hWnd, IDC_LT_EDIT);
+    page.dialog.onCommand = [&, base = page.dialog.onCommand](cTestDialog& self, WPARAM w) {
+        if (LOWORD(w) == IDC_LT_LIST)
+            heard.push_back(HIWORD(w));
+        if (LOWORD(w) == IDC_LT_EDIT && HIWORD(w) == EN_KILLFOCUS) {
+            char text[64] = "";
+            GetWindowTextA(field, text, sizeof text);
+            page.edit.name = text;
+            page.list.StoreEdit();
+        }
+        base(self, w);
+    };
+    page.dialog.onMessage = [&page](cTestDialog& self) { page.list.OfferPopup(self); };
+    const auto pump = [&page] { PumpMessages(&page.manager); };
+    const auto showRow = [&] { SetWindowTextA(field, page.edit.name.c_str()); };
+
+    showRow();
+    ClickListRow(page.box, 1, pump);
+    showRow();
+    TypeOverAsAuthor(page.dialog.m_hWnd, IDC_LT_EDIT, "b2", pump);
+    heard.clear();
+    ClickListRow(page.box, 2, pump);
+    const std::vector<unsigned> fromLeft = heard;
+    ASSERT_NE(std::find(fromLeft.begin(), fromLeft.end(), LBN_SELCHANGE), fromLeft.end());
+    ASSERT_EQ(page.list.CurRow(), 2);
+    showRow();
+
+    TypeOverAsAuthor(page.dialog.m_hWnd, IDC_LT_EDIT, "c2", pump);
+    heard.clear();
+    EXPECT_EQ(RightClickListRow(page.box, 3, {VK_ESCAPE}, pump),
+              (std::vector<std::string>{"切り取り", "コピー", "貼り付け", "新規挿入", "削除"}));
+    EXPECT_EQ(heard, fromLeft) << "the owner hears of the right click's row as of a left click's";
+    EXPECT_EQ(page.list.CurRow(), 3);
+    EXPECT_EQ(page.edit.name, "d");
+    EXPECT_EQ(GetFocus(), page.box);
+    EXPECT_EQ(Names(page.work), (std::vector<std::string>{"a", "b2", "c2", "d"}))
+        << "the field went into the row current as the focus left it";
+
+    // A disabled list's press and release go to its owner: the list was not
+    // clicked. One disabled or hidden as its release arrives was, and still
+    // answers nothing.
+    struct sUnusable {
+        const char* name;
+        std::function<void()> make, undo;
+    } const unusable[] = {
+        {"disabled", [&] { EnableWindow(page.box, FALSE); }, [&] { EnableWindow(page.box, TRUE); }},
+        {"disabled at the release", [&] { AtRightRelease(page.box, [&] { EnableWindow(page.box, FALSE); }); },
+         [&] {
+             StopActingAtRightRelease();
+             EnableWindow(page.box, TRUE);
+         }},
+        {"hidden at the release", [&] { AtRightRelease(page.box, [&] { ShowWindow(page.box, SW_HIDE); }); },
+         [&] {
+             StopActingAtRightRelease();
+             ShowWindow(page.box, SW_SHOW);
+         }},
+    };
+    for (const sUnusable& u : unusable) {
+        SCOPED_TRACE(u.name);
+        u.make();
+        heard.clear();
+        EXPECT_TRUE(RightClickListRow(page.box, 0, {VK_ESCAPE}, pump).empty()) << "a menu opened";
+        u.undo();
+        EXPECT_EQ(std::count(heard.begin(), heard.end(), LBN_SELCHANGE), 0);
+        EXPECT_EQ(page.list.CurRow(), 3);
+        EXPECT_EQ(page.edit.name, "d");
+    }
+
+    // The list answers its next click again.
+    EXPECT_EQ(RightClickListRow(page.box, 0, {VK_ESCAPE}, pump).size(), 5u);
+    EXPECT_EQ(page.list.CurRow(), 0);
+    EXPECT_EQ(Names(page.work), (std::vector<std::string>{"a", "b2", "c2", "d"}));
 }

@@ -233,25 +233,31 @@ TEST(Toolbar, TheBarsOfAWindowComeWithTheirIdsTextAndTableButtons)
     DestroyWindow(hWnd);
 }
 
-// A window that asks the right-click test at every message, as the windows
-// with a popup menu do, and counts the menus it would open.
+// A window that asks the right-click test for its own client area at every
+// message, as the windows with a popup menu do, and counts the menus it
+// would open.
 class cMenuWindow : public cTopWindow {
 public:
     int ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override
     {
         const int result = DefProc(hWnd, msg, wParam, lParam);
-        if (RightClickForPopup())
+        POINT at;
+        if (RightClickOn(hWnd, at)) {
             ++menus;
+            last = at;
+        }
         return result;
     }
     int menus = 0;
+    POINT last = {};
 };
 
-// A menu answers the window's own right click, as an author's hand makes it:
-// not a press on its toolbar released over its client, not a press released
-// over another window before the cursor comes back, not a release with the
-// left button held.
-TEST(PopupMenu, AMenuOpensOnlyAtTheReleaseOfTheWindowsOwnPress)
+// A menu answers the author's right click on the window's own client area,
+// as a hand makes it: not a click on its toolbar or caption, not a press on
+// its toolbar released over its client, not a press released over another
+// window before the cursor comes back, not a press on another window dragged
+// in after that, not a release with the left button held.
+TEST(PopupMenu, AMenuOpensOnlyAtTheReleaseOfAPressOnTheSameClientArea)
 {
     cMenuWindow w;
     HWND hWnd = OpenTopWindow(&w, "menus");
@@ -259,12 +265,17 @@ TEST(PopupMenu, AMenuOpensOnlyAtTheReleaseOfTheWindowsOwnPress)
     ASSERT_TRUE(w.AddToolbar(9));
     HWND other = OpenTopWindow(nullptr, "other", 400);
     ASSERT_NE(other, nullptr);
-    w.m_Initialised = 1;
-    w.m_RightClick.m_Armed = 1;
+    w.m_Initialised = 1;   // a bare framework window: nothing sets it for it
     RECT bar = {};
     GetClientRect(w.m_hToolbar, &bar);
-    const POINT onBar = {bar.right / 2, bar.bottom / 2};
+    const POINT onBar = {bar.right - 10, bar.bottom / 2};
     POINT client = {150, bar.bottom + 60};
+    POINT caption = {};
+    {
+        RECT wr = {};
+        GetWindowRect(hWnd, &wr);
+        caption = {(wr.left + wr.right) / 2 - 40, wr.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2};
+    }
     const auto release = [] {
         QueueMouseButton(MOUSEEVENTF_RIGHTUP);
         LetInputArrive();
@@ -281,6 +292,31 @@ TEST(PopupMenu, AMenuOpensOnlyAtTheReleaseOfTheWindowsOwnPress)
     LetInputArrive();
     release();
     EXPECT_EQ(w.menus, 1) << "its own click";
+    POINT expected = client;
+    ClientToScreen(hWnd, &expected);
+    EXPECT_EQ(w.last.x, expected.x) << "the menu's place is the release's";
+    EXPECT_EQ(w.last.y, expected.y);
+
+    front();
+    QueueMoveAndPress(w.m_hToolbar, onBar, true);
+    LetInputArrive();
+    release();
+    EXPECT_EQ(w.menus, 0) << "pressed and released on the toolbar";
+
+    front();
+    // The caption's own menu, which the system may open, is left with Escape
+    // from inside its loop.
+    const UINT_PTR leave = SetTimer(nullptr, 0, 20, [](HWND, UINT, UINT_PTR, DWORD) {
+        if (ShownPopupMenu())
+            QueueKey(VK_ESCAPE);
+    });
+    // Press and release at once: the caption's press waits in a loop of the
+    // system's own for its release.
+    QueueMouseMove(caption);
+    QueueMouseButton(MOUSEEVENTF_RIGHTDOWN);
+    release();
+    KillTimer(nullptr, leave);
+    EXPECT_EQ(w.menus, 0) << "pressed and released on the caption";
 
     front();
     QueueMoveAndPress(w.m_hToolbar, onBar, true);
@@ -313,4 +349,34 @@ TEST(PopupMenu, AMenuOpensOnlyAtTheReleaseOfTheWindowsOwnPress)
 
     DestroyWindow(other);
     DestroyWindow(hWnd);
+}
+
+// A window opened while the right button is held takes the author's first
+// click made after it: the held press was another window's and opens nothing.
+TEST(PopupMenu, AWindowOpenedWithTheRightButtonHeldAnswersTheFirstClickAfter)
+{
+    HWND other = OpenTopWindow(nullptr, "other", 400);
+    ASSERT_NE(other, nullptr);
+    BringToFront(other);
+    QueueMoveAndPress(other, POINT{100, 100}, true);
+    LetInputArrive();
+
+    cMenuWindow w;
+    HWND hWnd = OpenTopWindow(&w, "menus");
+    ASSERT_NE(hWnd, nullptr);
+    w.m_Initialised = 1;
+    BringToFront(hWnd);
+    const POINT client = {150, 100};
+    QueueMouseMove(hWnd, client);
+    QueueMouseButton(MOUSEEVENTF_RIGHTUP);
+    LetInputArrive();
+    EXPECT_EQ(w.menus, 0) << "the press was made before the window opened";
+
+    QueueMoveAndPress(hWnd, POINT{client.x + 20, client.y}, true);
+    QueueMouseButton(MOUSEEVENTF_RIGHTUP);
+    LetInputArrive();
+    EXPECT_EQ(w.menus, 1) << "the author's first click after";
+
+    DestroyWindow(hWnd);
+    DestroyWindow(other);
 }

@@ -158,6 +158,41 @@ TEST_F(CharaDataWndTest, APlayerCharacterHasNoConditionOrCloneRows)
     Press(w, PSBTN_CANCEL);
 }
 
+// The author makes a character with two conditions a player: its disabled
+// condition list answers a right click with no menu and no current row, and
+// the conditions stay as they were.
+TEST_F(CharaDataWndTest, APlayersDisabledConditionListAnswersNoRightClick)
+{
+    OpenWindows();
+    cEdCond hp;
+    hp.kind = CondStatus;
+    hp.status = 1;
+    cEdChara& entry = Stage.m_StgCharaList[1];
+    entry.control = 1;
+    entry.conditions.clear();
+    for (int value : {5, 7}) {
+        hp.value = value;
+        entry.conditions.push_back(hp);
+    }
+    cCharaDataWnd* w = OpenEntry(1, 1);
+    ASSERT_TRUE(w);
+    Choose(w, CharaControlId, 0);   // プレイヤー
+    HWND list = Item(w, EntryCondListId);
+    ASSERT_FALSE(IsWindowEnabled(list));
+    ASSERT_GT(SendMessageA(list, LB_GETSEL, 0, 0), 0);
+
+    EXPECT_TRUE(RightClickListRow(list, 1, {VK_ESCAPE}, [] { Pump(); }).empty()) << "a menu opened";
+    EXPECT_GT(SendMessageA(list, LB_GETSEL, 0, 0), 0);
+    EXPECT_EQ(SendMessageA(list, LB_GETSEL, 1, 0), 0) << "the clicked row became current";
+    EXPECT_EQ(SendMessageA(list, LB_GETCARETINDEX, 0, 0), 0);
+    EXPECT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 3) << "two conditions and the append row";
+    Press(w, PSBTN_OK);
+    const cVector<cEdCond>& saved = Stage.m_StgCharaList[1].conditions;
+    ASSERT_EQ(saved.Count(), 2);
+    EXPECT_EQ(saved[0].value, 5);
+    EXPECT_EQ(saved[1].value, 7);
+}
+
 TEST_F(CharaDataWndTest, CancelOnPage4ReopensTheNextWindowOnPage4)
 {
     OpenWindows();

@@ -54,6 +54,12 @@ protected:
     static void ShowPage(cCharaDataWnd* w, int page) { ClickSheetTab(w->m_hSheet, page, [] { Pump(); }); }
     static bool Enabled(cCharaDataWnd* w, int id) { return IsWindowEnabled(Item(w, id)) != FALSE; }
     static int Value(cCharaDataWnd* w, int id) { return static_cast<int>(GetDlgItemInt(Page(w), id, nullptr, TRUE)); }
+    static std::string Text(cCharaDataWnd* w, int id)
+    {
+        char text[256] = {};
+        GetDlgItemTextA(Page(w), id, text, sizeof text);
+        return text;
+    }
 
     // A list command's key (Ctrl and the letter), with that list holding the focus.
     static void ListKey(cCharaDataWnd* w, int list, UINT key)
@@ -517,6 +523,61 @@ TEST_F(CharaPagesTest, TheNestedFlowPageWritesTheFlowsOnlyOnOk)
     EXPECT_EQ(flows[0].commands.Count(), 2);
 }
 
+// Flow 1 current, a right click on flow 2 and Escape: every control shows
+// flow 2, what the author then types at the end of メモ goes into flow 2
+// alone, and each flow keeps the rest of its own.
+TEST_F(CharaPagesTest, ARightClickedFlowIsShownAndTakesTheEditsAlone)
+{
+    cEdChara& entry = Stage.m_StgCharaList[2];
+    entry.flows.clear();
+    cEdFlow first = FlowWith(2);
+    first.memo = "first";
+    first.keyTolerance = 3;
+    cEdFlow second = FlowWith(1);
+    second.memo = "second";
+    second.timing = 3;
+    second.testPlayOnly = 1;
+    second.flowId = 2;
+    second.keyTolerance = 9;
+    entry.flows.push_back(first);
+    entry.flows.push_back(second);
+    OpenWindows();
+    cCharaDataWnd* w = OpenEntry(1, 2);
+    ASSERT_TRUE(w);
+    ShowPage(w, 3);
+    ASSERT_EQ(Text(w, FlowMemoId), "first");
+
+    EXPECT_FALSE(RightClickListRow(Item(w, FlowListId), 1, {VK_ESCAPE}, [] { Pump(); }).empty())
+        << "the flow list's menu";
+    EXPECT_EQ(Text(w, FlowMemoId), "second");
+    EXPECT_EQ(Text(w, FlowEaseId), "9");
+    EXPECT_EQ(SendMessageA(Item(w, FlowTimingId), CB_GETCURSEL, 0, 0), 3);
+    EXPECT_EQ(SendMessageA(Item(w, FlowIdComboId), CB_GETCURSEL, 0, 0), 2);
+    EXPECT_EQ(IsDlgButtonChecked(Page(w), FlowTestOnlyId), BST_CHECKED);
+    EXPECT_EQ(Rows(w, FlowCmdListId), 2) << "its command and the append row";
+
+    // A click into メモ, the caret to the end, a letter typed.
+    HandClick(w, FlowMemoId);
+    PressKey(VK_END, kCtrl, [] { Pump(); });
+    QueueText("x");
+    LetInputArrive([] { Pump(); });
+    Press(w, PSBTN_OK);
+
+    const cVector<cEdFlow>& saved = Stage.m_StgCharaList[2].flows;
+    ASSERT_EQ(saved.Count(), 2);
+    EXPECT_EQ(saved[0].memo, "first");
+    EXPECT_EQ(saved[0].keyTolerance, 3);
+    EXPECT_EQ(saved[0].timing, 0);
+    EXPECT_EQ(saved[0].testPlayOnly, 0);
+    EXPECT_EQ(saved[0].commands.Count(), 2);
+    EXPECT_EQ(saved[1].memo, "secondx");
+    EXPECT_EQ(saved[1].keyTolerance, 9);
+    EXPECT_EQ(saved[1].timing, 3);
+    EXPECT_EQ(saved[1].testPlayOnly, 1);
+    EXPECT_EQ(saved[1].flowId, 2);
+    EXPECT_EQ(saved[1].commands.Count(), 1);
+}
+
 TEST_F(CharaPagesTest, EachTimingShowsItsNoteAndOnlyAlwaysKeepsAGroup)
 {
     OpenWindows();
@@ -613,6 +674,53 @@ TEST_F(CharaPagesTest, CancellingTheChooserAfterInsertLeavesTheConditionListAsIt
     const cEdChara& saved = Stage.m_StgCharaList[2];
     EXPECT_TRUE(CondListsEqual(saved.conditions, before.conditions));
     EXPECT_TRUE(CondListsEqual(saved.flows[0].conditions, before.conditions));
+}
+
+// Enter presses the push button the focus is on, as in every dialog of the
+// program: the first kind's as the chooser opens, the next one's after Tab.
+TEST_F(CharaPagesTest, EnterOnTheFocusedButtonOfTheChooserOpensItsKind)
+{
+    OpenWindows();
+    cCharaDataWnd* w = OpenOnOneFlow();
+    ASSERT_TRUE(w);
+    const std::vector<std::string> rows = AllRows(w, FlowCondListId);
+    const struct {
+        const char* what;
+        std::vector<UINT> keys;   // before Enter
+        int kind;                 // the kind whose button has the focus then
+        const char* dialog;       // the caption of its dialog
+    } cases[] = {
+        {"as the chooser opens", {}, CondCommonVar, "コモン変数条件"},
+        {"after Tab", {VK_TAB}, CondStageVar, "ステージ変数条件"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int focus = 0;
+        bool opened = false;
+        WhenOpen("条件", [&](HWND chooser) {
+            for (UINT key : c.keys)
+                QueueKey(key);
+            LetInputArrive();
+            focus = GetDlgCtrlID(GetFocus());
+            WhenOpen(c.dialog, [&](HWND dlg) {
+                opened = true;
+                ClickItem(dlg, CondCancelId);
+            });
+            // The chooser's own loop takes the key; the kind's dialog has
+            // been opened and cancelled again when it has arrived.
+            QueueKey(VK_RETURN);
+            LetInputArrive();
+            if (IsWindowVisible(chooser)) {
+                ADD_FAILURE() << "Enter left the chooser open";
+                QueueKey(VK_ESCAPE);
+            }
+        });
+        HandClick(w, FlowCondInsertId);
+        DisarmModalActions();
+        EXPECT_EQ(focus, CondKindButtonIds[c.kind]);
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(AllRows(w, FlowCondListId), rows);
+    }
 }
 
 TEST_F(CharaPagesTest, PercentOfAStatusConditionFollowsTheStatusPickedWithTheKeys)

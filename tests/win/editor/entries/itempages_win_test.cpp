@@ -318,9 +318,6 @@ TEST_F(ItemPagesTest, InsertWithoutACurrentRowOpensNoPicker)
     HWND list = Item(w, FlowCmdListId);
     BringToFront(w->m_hSheet);
     for (int click = 0; click < 2; ++click) {
-        // Two clicks, not a double click.
-        if (click)
-            Sleep(GetDoubleClickTime() + 50);
         QueueKeyDown(VK_CONTROL);
         ClickListRow(list, 1, Pump);
         QueueKeyUp(VK_CONTROL);

@@ -198,6 +198,50 @@ TEST(FlowCmdWin, CancellingOrClosingAnAddRemovesTheRowAgain)
     EXPECT_EQ(RowText(host.box, 0), "3 ◆ ウエイト ◆");
 }
 
+// Enter presses the push button the focus is on, as in every dialog of the
+// program: the first command's as the picker opens, the next one's after Tab.
+TEST(FlowCmdWin, EnterOnTheFocusedButtonOfThePickerOpensItsCommand)
+{
+    const struct {
+        const char* what;
+        std::vector<UINT> keys;   // before Enter
+        int row;                  // the button with the focus then
+        const char* dialog;       // the caption of its command's dialog
+    } cases[] = {
+        {"as the picker opens", {}, 1, "ウエイト"},
+        {"after Tab", {VK_TAB}, 2, "直線移動"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        cFlowHost host(CmdPickerChara, {Command(CmdGroupNormal, CmdWait, 3)});
+        int focus = 0;
+        bool opened = false;
+        WhenOpen(PickerCaption, [&](HWND picker) {
+            for (UINT key : c.keys)
+                QueueKey(key);
+            LetInputArrive();
+            focus = GetDlgCtrlID(GetFocus());
+            WhenOpen(c.dialog, [&](HWND dialog) {
+                opened = true;
+                ClickItem(dialog, FlowCmdCancelId);
+            });
+            // The picker's own loop takes the key; the command's dialog has
+            // been opened and closed again when it has arrived.
+            QueueKey(VK_RETURN);
+            LetInputArrive();
+            if (IsWindowVisible(picker)) {
+                ADD_FAILURE() << "Enter left the picker open";
+                QueueKey(VK_ESCAPE);
+            }
+        });
+        EXPECT_EQ(host.Add(), 0);
+        DisarmModalActions();
+        EXPECT_EQ(focus, CmdPickerButtonId(c.row));
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(host.work.Count(), 1);
+    }
+}
+
 TEST(FlowCmdWin, TheItemPickerOffersTheSystemCommands)
 {
     cFlowHost host(CmdPickerItem, {Command(CmdGroupSystem, 3, 0, {20})});

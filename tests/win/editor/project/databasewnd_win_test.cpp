@@ -512,13 +512,9 @@ TEST_F(DatabaseWndTest, ARightClickOnARowMakesItCurrentAndOpensTheListMenu)
         g_MenuTries = 0;
         g_MenuPick = pick;
         SetTimer(nullptr, 0, 10, PickFirstMenuItem);
-        INPUT click[2] = {};
-        click[0].type = click[1].type = INPUT_MOUSE;
-        click[0].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
-        click[1].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
-        SendInput(1, &click[0], sizeof(INPUT));
+        QueueMouseButton(MOUSEEVENTF_RIGHTDOWN);
         Pump();
-        SendInput(1, &click[1], sizeof(INPUT));
+        QueueMouseButton(MOUSEEVENTF_RIGHTUP);
         for (int i = 0; i < 20; ++i) {
             Pump();
             Sleep(10);
@@ -542,6 +538,19 @@ TEST_F(DatabaseWndTest, ARightClickOnARowMakesItCurrentAndOpensTheListMenu)
     // A right press on the page itself, moved onto a row and released
     // there, is no click of the list's: no menu.
     {
+        // The right button let go with a watch for a menu, which would be
+        // listed and left with Escape.
+        const auto releaseAndWatchForAMenu = [] {
+            g_MenuItems.clear();
+            g_MenuTries = 180;
+            g_MenuPick = false;
+            SetTimer(nullptr, 0, 10, PickFirstMenuItem);
+            QueueMouseButton(MOUSEEVENTF_RIGHTUP);
+            for (int i = 0; i < 30; ++i) {
+                Pump();
+                Sleep(10);
+            }
+        };
         HWND list = Item(page, page->ListId());
         RECT rc = {};
         GetClientRect(page->m_hWnd, &rc);
@@ -562,16 +571,35 @@ TEST_F(DatabaseWndTest, ARightClickOnARowMakesItCurrentAndOpensTheListMenu)
         LetInputArrive(Pump);
         QueueMouseMove(row);
         LetInputArrive(Pump);
-        g_MenuItems.clear();
-        g_MenuTries = 180;
-        g_MenuPick = false;
-        SetTimer(nullptr, 0, 10, PickFirstMenuItem);
-        QueueMouseButton(MOUSEEVENTF_RIGHTUP);
-        for (int i = 0; i < 30; ++i) {
-            Pump();
-            Sleep(10);
-        }
+        releaseAndWatchForAMenu();
         EXPECT_TRUE(g_MenuItems.empty()) << "a menu opened without the list's press";
+
+        // A right press on the row released over the desktop; later a press
+        // on the tab strip dragged onto the same row and released: the last
+        // press was the tab strip's, so no menu.
+        const POINT desktop = {GetSystemMetrics(SM_CXSCREEN) - 4, GetSystemMetrics(SM_CYSCREEN) - 4};
+        ASSERT_EQ(WindowFromPoint(desktop), GetDesktopWindow()) << "the desktop corner is covered";
+        HWND tabs = reinterpret_cast<HWND>(SendMessageA(Sheet(), PSM_GETTABCONTROL, 0, 0));
+        ASSERT_TRUE(tabs);
+        RECT tab = {};
+        SendMessageA(tabs, TCM_GETITEMRECT, SendMessageA(tabs, TCM_GETCURSEL, 0, 0), reinterpret_cast<LPARAM>(&tab));
+        POINT onTab = {(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2};
+        ClientToScreen(tabs, &onTab);
+        ASSERT_EQ(WindowFromPoint(onTab), tabs) << "the current tab is covered";
+        QueueMouseMove(row);
+        QueueMouseButton(MOUSEEVENTF_RIGHTDOWN);
+        LetInputArrive(Pump);
+        QueueMouseMove(desktop);
+        LetInputArrive(Pump);
+        QueueMouseButton(MOUSEEVENTF_RIGHTUP);
+        LetInputArrive(Pump);
+        QueueMouseMove(onTab);
+        QueueMouseButton(MOUSEEVENTF_RIGHTDOWN);
+        LetInputArrive(Pump);
+        QueueMouseMove(row);
+        LetInputArrive(Pump);
+        releaseAndWatchForAMenu();
+        EXPECT_TRUE(g_MenuItems.empty()) << "a menu opened for the press on the tab strip";
     }
 
     Press(PSBTN_APPLYNOW);

@@ -8,6 +8,8 @@
 #include "tests/win/modaldriver_win.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -153,6 +155,47 @@ TEST_F(WorldEventDlgTest, PagesStayBetweenOneAndNinetyNine)
         ClickItem(dlg, 1000);
     });
     EXPECT_EQ(WorldMap.m_PaletteEvents[0].m_Pages.Count(), 1);
+}
+
+// Page 1 current, a right click on page 2 and Escape: the dialog shows page
+// 2, and OK keeps each page's own data.
+TEST_F(WorldEventDlgTest, ARightClickedPageIsShownAndOkKeepsEachPagesOwnData)
+{
+    cVector<cWorldMapEventPage>& pages = WorldMap.m_PaletteEvents[0].m_Pages;
+    pages.Resize(2);
+    const char* const names[] = {"one", "two"};
+    for (int i = 0; i < 2; ++i) {
+        pages[i].m_sWorldName = names[i];
+        pages[i].m_nAppearAfterWorld = 10 + i;
+        pages[i].m_nMinTotalScore = 100 * (i + 1);
+        pages[i].m_nWorldNumber = 3 + i;
+    }
+    std::vector<std::string> menu;
+    std::string shownName;
+    int shownAfter = -1, shownScore = -1;
+    OnTemplate([&](HWND dlg) {
+        menu = RightClickListRow(GetDlgItem(dlg, 1254), 1, {VK_ESCAPE});
+        char text[64] = {};
+        GetDlgItemTextA(dlg, 1255, text, sizeof text);
+        shownName = text;
+        shownAfter = static_cast<int>(GetDlgItemInt(dlg, 1242, nullptr, TRUE));
+        shownScore = static_cast<int>(GetDlgItemInt(dlg, 1256, nullptr, TRUE));
+        ClickItem(dlg, 1000);
+    });
+    EXPECT_FALSE(menu.empty()) << "the page list's menu";
+    EXPECT_EQ(shownName, "two");
+    EXPECT_EQ(shownAfter, 11);
+    EXPECT_EQ(shownScore, 200);
+    const cVector<cWorldMapEventPage>& saved = WorldMap.m_PaletteEvents[0].m_Pages;
+    ASSERT_EQ(saved.Count(), 2);
+    EXPECT_EQ(saved[0].m_sWorldName, "one");
+    EXPECT_EQ(saved[0].m_nAppearAfterWorld, 10);
+    EXPECT_EQ(saved[0].m_nMinTotalScore, 100);
+    EXPECT_EQ(saved[0].m_nWorldNumber, 3);
+    EXPECT_EQ(saved[1].m_sWorldName, "two");
+    EXPECT_EQ(saved[1].m_nAppearAfterWorld, 11);
+    EXPECT_EQ(saved[1].m_nMinTotalScore, 200);
+    EXPECT_EQ(saved[1].m_nWorldNumber, 4);
 }
 
 // ワールド…をクリアする takes a world up to 999; a number beyond gives 999.

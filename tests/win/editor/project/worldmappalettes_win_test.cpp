@@ -114,16 +114,6 @@ struct sClicksHand {
     bool menuAtEnd = false;  // a menu still up as the hand ends the loop
 };
 
-bool MenuGoneWithin(DWORD ms)
-{
-    for (DWORD waited = 0; waited < ms; waited += 10) {
-        if (!ShownPopupMenu())
-            return true;
-        Sleep(10);
-    }
-    return false;
-}
-
 DWORD WINAPI LeftClickThenRightClickThenDelete(void* param)
 {
     sClicksHand& hand = *static_cast<sClicksHand*>(param);
@@ -133,7 +123,7 @@ DWORD WINAPI LeftClickThenRightClickThenDelete(void* param)
     hand.leftMenu = PopupMenuShownWithin(500);
     if (hand.leftMenu) {
         QueueKey(VK_ESCAPE);
-        MenuGoneWithin(1000);
+        PopupMenuGoneWithin(1000);
     }
 
     QueueMoveAndPress(hand.map, hand.right, true);
@@ -145,14 +135,14 @@ DWORD WINAPI LeftClickThenRightClickThenDelete(void* param)
         // Up from no item chosen goes to the last one, 削除; Enter runs it.
         QueueKey(VK_UP);
         QueueKey(VK_RETURN);
-        MenuGoneWithin(1000);
+        PopupMenuGoneWithin(1000);
     }
     // A menu that comes again by itself (or only with a later key) is
     // counted and left with Escape, so the loop can end.
     for (int round = 0; round < 5 && PopupMenuShownWithin(500); ++round) {
         ++hand.menus;
         QueueKey(VK_ESCAPE);
-        MenuGoneWithin(1000);
+        PopupMenuGoneWithin(1000);
     }
     Sleep(200);
     hand.menuAtEnd = ShownPopupMenu() != nullptr;
@@ -160,7 +150,7 @@ DWORD WINAPI LeftClickThenRightClickThenDelete(void* param)
     // program's loop.
     for (int round = 0; round < 20 && PopupMenuShownWithin(300); ++round) {
         QueueKey(VK_ESCAPE);
-        MenuGoneWithin(500);
+        PopupMenuGoneWithin(500);
     }
     PostThreadMessageA(hand.loopThread, WM_QUIT, 0, 0);
     return 0;
@@ -304,6 +294,42 @@ TEST_F(WorldMapPalettesTest, ALeftClickOpensNoMenuAndARightClickOneMenuAtOnceInT
     EXPECT_EQ(CursorStack.Count(), 1);
 }
 
+// Template 1 chosen, a right click on template 2 and Escape: template 2 is
+// the pen's, so the dialog opens on it and the map gets it.
+TEST_F(WorldMapPalettesTest, ARightClickedTemplateIsThePensTemplate)
+{
+    WorldMap.m_PaletteEvents.clear();
+    WorldMap.m_PaletteEvents.push_back(Named("城", 5));
+    WorldMap.m_PaletteEvents.push_back(Named("村", 6));
+    EditConfig.m_EditBeforePlacing = 1;
+    EditConfig.m_EditPlacedEvents = 0;
+    EventLayer();
+    HWND list = GetDlgItem(palette->m_hWnd, 1241);
+    BringToFront(palette->m_hWnd);
+    ClickListRow(list, 0, Pump);
+    ASSERT_EQ(WorldMapEdit.m_EditBuffer.m_sName, "城");
+
+    EXPECT_FALSE(RightClickListRow(list, 1, {VK_ESCAPE}, Pump).empty()) << "the template list's menu";
+    EXPECT_GT(SendMessageA(list, LB_GETSEL, 1, 0), 0) << "template 2 highlighted";
+    EXPECT_EQ(SendMessageA(list, LB_GETSEL, 0, 0), 0);
+    EXPECT_EQ(WorldMapEdit.m_EditBuffer.m_sName, "村");
+    std::string opened;
+    WhenOpen("イベント", [&opened](HWND dlg) {
+        char name[64] = {};
+        GetDlgItemTextA(dlg, 1002, name, sizeof name);
+        opened = name;
+        ClickItem(dlg, 1000);
+    });
+    BringToFront(wnd->m_hWnd);
+    LetInputArrive(Pump);
+    Mouse(WM_LBUTTONDOWN, 4, 4, MK_LBUTTON);
+    Pump();
+    EXPECT_EQ(opened, "村");
+    const cWorldMapEvent* placed = WorldMap.EventAt(4, 4);
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(placed->m_sName, "村");
+}
+
 // A cut on the map reaches the list's clipboard; a copy in the list reaches
 // the map's.
 TEST_F(WorldMapPalettesTest, ClipboardsGoBothWays)
@@ -416,9 +442,6 @@ TEST_F(WorldMapPalettesTest, TheMapCannotBeClosedUnderTheEventPalettesDataCount)
     EXPECT_EQ(wnd->m_lpEventPalette, palette);
     EXPECT_EQ(GetActiveWindow(), palette->m_hWnd);
 
-    // Nothing came between the two clicks: the second waits out the
-    // double-click time, as the author's next click would.
-    Sleep(GetDoubleClickTime() + 50);
     POINT again = {};
     ASSERT_TRUE(CaptionButtonPoint(wnd->m_hWnd, HTCLOSE, &again));
     ASSERT_TRUE(again.x == closeBox.x && again.y == closeBox.y) << "the close box has moved";

@@ -175,6 +175,11 @@ TEST_F(MainWndTest, SmallMapDrawsTopLeftAndCannotScroll)
 {
     MakeStage(10, 8, 2, 2);
     ASSERT_TRUE(TileSurfaces[SheetBlock].Create(256, 480, 32, 0));   // white blocks
+    // The hand rests away from the windows: a canvas opened under it would
+    // take the cell it rests on for the cursor's, wherever a test before
+    // left it.
+    QueueMouseMove(POINT{GetSystemMetrics(SM_CXSCREEN) - 4, GetSystemMetrics(SM_CYSCREEN) - 4});
+    LetInputArrive();
     OpenWindows();
     EXPECT_EQ(MainWnd->OriginX(), 0);
     MainWnd->OnPaint();

@@ -76,13 +76,10 @@ protected:
         LetInputArrive();
         ASSERT_EQ(GetAncestor(WindowFromPoint(pt), GA_ROOT), MainWnd->m_hWnd) << "the canvas is covered";
     }
-    // Two quick right clicks at the cell the mouse is over.
+    // A right double click at the cell the mouse is over.
     static void RightDoubleClick()
     {
-        for (int i = 0; i < 2; ++i) {
-            QueueMouseButton(MOUSEEVENTF_RIGHTDOWN);
-            QueueMouseButton(MOUSEEVENTF_RIGHTUP);
-        }
+        QueueDoubleClickHere(true);
         LetInputArrive();
     }
     static void Press(DWORD flags)
@@ -389,7 +386,5 @@ TEST_F(MapToolsWinTest, DQAndRPressedDuringARightDragCutDeleteAndTurnTheSelectio
         EXPECT_EQ(Stage.m_CharaLayer[Stage.CellIndex(3, 3)].facingRight, 0);
         QueueMouseMove(MapCanvas(), CellOfCanvas(8, 8));
         LetInputArrive();
-        // The next right press at the same cell would be a double click.
-        Sleep(GetDoubleClickTime() + 50);
     }
 }

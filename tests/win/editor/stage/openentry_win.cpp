@@ -67,9 +67,6 @@ void RightDoubleClickMapCell(int x, int y, const std::function<void()>& pump)
     if (!Reachable(MainWnd->m_hWnd, canvas, client, screen))
         return;
     QueueMouseMove(screen);
-    for (int i = 0; i < 2; ++i) {
-        QueueMouseButton(MOUSEEVENTF_RIGHTDOWN);
-        QueueMouseButton(MOUSEEVENTF_RIGHTUP);
-    }
+    QueueDoubleClickHere(true);
     LetInputArrive(pump);
 }

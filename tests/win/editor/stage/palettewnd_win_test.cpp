@@ -600,6 +600,28 @@ namespace {
 
 // What a hand does while the program's own loop runs on the test thread:
 // the points it uses are worked out before, in screen coordinates.
+// The middle of an entry of a palette window, on the screen.
+POINT EntryOnScreen(cPaletteWnd* w, int index)
+{
+    RECT canvas = {};
+    GetWindowRect(GetDlgItem(w->m_hWnd, PaletteWndCanvas), &canvas);
+    const sPaletteCell cell = PaletteCellOf(index, w->m_TopRow);
+    return POINT{canvas.left + cell.x + PaletteCellPixels / 2, canvas.top + cell.y + PaletteCellPixels / 2};
+}
+
+// The middle of a button of a palette window's toolbar, on the screen; the
+// button must be uncovered there.
+POINT ToolButtonOnScreen(cPaletteWnd* w, unsigned id)
+{
+    RECT button = {};
+    const int index = static_cast<int>(SendMessageA(w->m_hToolbar, TB_COMMANDTOINDEX, id, 0));
+    EXPECT_TRUE(SendMessageA(w->m_hToolbar, TB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&button))) << id;
+    POINT p = {(button.left + button.right) / 2, (button.top + button.bottom) / 2};
+    ClientToScreen(w->m_hToolbar, &p);
+    EXPECT_EQ(WindowFromPoint(p), w->m_hToolbar) << id << " is covered";
+    return p;
+}
+
 struct sPaletteHand {
     DWORD loopThread = 0;
     HWND palette = nullptr;
@@ -615,8 +637,10 @@ struct sPaletteHand {
 
 void LeaveAnyMenu()
 {
-    for (int round = 0; round < 5 && PopupMenuShownWithin(300); ++round)
+    for (int round = 0; round < 5 && PopupMenuShownWithin(300); ++round) {
         QueueKey(VK_ESCAPE);
+        PopupMenuGoneWithin(1000);
+    }
 }
 
 void Step(POINT screen)
@@ -703,30 +727,15 @@ TEST_F(PaletteWndTest, TheMenuAnswersOnlyThePalettesOwnRightClickInTheProgramsLo
     GetWindowRect(w->m_hToolbar, &bar);
     hand.barRow = {bar.left + (bar.right - bar.left) * 3 / 4, bar.bottom - 1};
     ASSERT_EQ(WindowFromPoint(hand.barRow), w->m_hToolbar) << "the toolbar's last row";
-    RECT canvas = {};
-    GetWindowRect(GetDlgItem(w->m_hWnd, PaletteWndCanvas), &canvas);
-    const auto entry = [&](int index) {
-        const sPaletteCell cell = PaletteCellOf(index, w->m_TopRow);
-        return POINT{canvas.left + cell.x + PaletteCellPixels / 2, canvas.top + cell.y + PaletteCellPixels / 2};
-    };
-    hand.entry0 = entry(0);
-    hand.entry1 = entry(1);
-    hand.entry2 = entry(2);
+    hand.entry0 = EntryOnScreen(w, 0);
+    hand.entry1 = EntryOnScreen(w, 1);
+    hand.entry2 = EntryOnScreen(w, 2);
     for (POINT p : {hand.entry0, hand.entry1, hand.entry2})
         ASSERT_EQ(GetAncestor(WindowFromPoint(p), GA_ROOT), w->m_hWnd) << "an entry is covered";
     hand.desktop = {GetSystemMetrics(SM_CXSCREEN) - 4, GetSystemMetrics(SM_CYSCREEN) - 4};
     ASSERT_EQ(WindowFromPoint(hand.desktop), GetDesktopWindow()) << "the desktop corner is covered";
-    const auto buttonAt = [&](unsigned id) {
-        RECT button = {};
-        const int index = static_cast<int>(SendMessageA(w->m_hToolbar, TB_COMMANDTOINDEX, id, 0));
-        EXPECT_TRUE(SendMessageA(w->m_hToolbar, TB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&button))) << id;
-        POINT p = {(button.left + button.right) / 2, (button.top + button.bottom) / 2};
-        ClientToScreen(w->m_hToolbar, &p);
-        EXPECT_EQ(WindowFromPoint(p), w->m_hToolbar) << id << " is covered";
-        return p;
-    };
-    hand.editButton = buttonAt(PltCmdRightEdit);
-    hand.menuButton = buttonAt(PltCmdRightMenu);
+    hand.editButton = ToolButtonOnScreen(w, PltCmdRightEdit);
+    hand.menuButton = ToolButtonOnScreen(w, PltCmdRightMenu);
     StageEdit.m_StageModified = 0;
     const int before = Stage.m_StgBlockList.Count();
 
@@ -783,24 +792,170 @@ TEST_F(PaletteWndTest, ACutEntryMovedToTheOtherPaletteThroughTheMenusMarksBoth)
 {
     StageEdit.SetRightClickMode(1);
     OpenWindows();
-    const auto entry = [](cPaletteWnd* w, int index) {
-        RECT canvas = {};
-        GetWindowRect(GetDlgItem(w->m_hWnd, PaletteWndCanvas), &canvas);
-        const sPaletteCell cell = PaletteCellOf(index, w->m_TopRow);
-        return POINT{canvas.left + cell.x + PaletteCellPixels / 2, canvas.top + cell.y + PaletteCellPixels / 2};
-    };
     // 切り取り: the second item, past the separator.
-    RightClickAndPick(StageWnd(), entry(StageWnd(), 4), {VK_DOWN, VK_DOWN, VK_RETURN});
+    RightClickAndPick(StageWnd(), EntryOnScreen(StageWnd(), 4), {VK_DOWN, VK_DOWN, VK_RETURN});
     ASSERT_EQ(StageEdit.m_ClipCut, 1) << "切り取り";
     ASSERT_EQ(StageEdit.m_ClipIndex, 4);
     // As a save leaves them.
     StageEdit.m_StageModified = 0;
     StageEdit.m_CommonPaletteModified = 0;
     // 末尾へコピーしたデータを作成: the last item but one.
-    RightClickAndPick(CommonWnd(), entry(CommonWnd(), 2), {VK_UP, VK_UP, VK_RETURN});
+    RightClickAndPick(CommonWnd(), EntryOnScreen(CommonWnd(), 2), {VK_UP, VK_UP, VK_RETURN});
     ASSERT_EQ(CommonPalette.blocks.Count(), 21);
     EXPECT_EQ(CommonPalette.blocks[20].name, "s4");
     EXPECT_EQ(Stage.m_StgBlockList.Count(), 11);
     EXPECT_EQ(StageEdit.m_CommonPaletteModified, 1);
     EXPECT_EQ(StageEdit.m_StageModified, 1) << "the stage palette lost its entry";
+}
+
+namespace {
+
+// Whether the palette's own entry menu shows within the time (the caption's
+// system menu, say, does not count), watched from the hand's thread.
+bool EntryMenuShownWithin(HMENU entryMenu, DWORD ms)
+{
+    const DWORD start = GetTickCount();
+    do {
+        if (HWND popup = ShownPopupMenu())
+            if (reinterpret_cast<HMENU>(SendMessageA(popup, MN_GETHMENU, 0, 0)) == entryMenu)
+                return true;
+        Sleep(20);
+    } while (GetTickCount() - start < ms);
+    return false;
+}
+
+// A right press and release on one spot, spaced from the last click there.
+void RightClickAt(POINT screen)
+{
+    Step(screen);
+    QueueMouseButton(MOUSEEVENTF_RIGHTDOWN);
+    Sleep(60);
+    QueueMouseButton(MOUSEEVENTF_RIGHTUP);
+}
+
+struct sPlace {
+    const char* name;
+    POINT at;
+};
+
+struct sBarsHand {
+    DWORD loopThread = 0;
+    HMENU entryMenu = nullptr;
+    POINT entry0 = {}, entry1 = {}, entry2 = {};
+    std::vector<sPlace> places;        // the toolbar, the status bar, the scroll bar, the caption
+    POINT editButton = {}, menuButton = {};
+    std::vector<bool> menuAt;
+    std::vector<int> chosenAfter;
+    bool menuAfterTheOtherMode = false;
+    int chosenBeforeOwnClick = -1;
+    bool menuFromOwnClick = false;
+    int chosenAtOwnClick = -1;
+};
+
+DWORD WINAPI RightClicksOffTheEntries(void* param)
+{
+    sBarsHand& hand = *static_cast<sBarsHand*>(param);
+    for (const sPlace& place : hand.places) {
+        // Entry 1 chosen, the pointer across entry 2 and on to the place,
+        // pressed and released there.
+        LeftClickAt(hand.entry1);
+        Step(hand.entry2);
+        RightClickAt(place.at);
+        hand.menuAt.push_back(EntryMenuShownWithin(hand.entryMenu, 800));
+        LeaveAnyMenu();
+        Sleep(150);
+        hand.chosenAfter.push_back(StageEdit.m_ChosenIndex);
+    }
+
+    // A right click on entry 0 in edit mode (which opens nothing there),
+    // then 右クリックでメニュー and the pointer over the entries.
+    LeftClickAt(hand.editButton);
+    RightClickAt(hand.entry0);
+    Sleep(150);
+    LeftClickAt(hand.menuButton);
+    for (POINT p : {hand.entry0, hand.entry1, hand.entry2, hand.entry0})
+        Step(p);
+    hand.menuAfterTheOtherMode = EntryMenuShownWithin(hand.entryMenu, 500);
+    LeaveAnyMenu();
+
+    // The author's own right click on entry 2.
+    hand.chosenBeforeOwnClick = StageEdit.m_ChosenIndex;
+    RightClickAt(hand.entry2);
+    hand.menuFromOwnClick = EntryMenuShownWithin(hand.entryMenu, 2000);
+    hand.chosenAtOwnClick = StageEdit.m_ChosenIndex;
+    LeaveAnyMenu();
+    Sleep(200);
+    PostThreadMessageA(hand.loopThread, WM_QUIT, 0, 0);
+    return 0;
+}
+
+}
+
+// In menu mode a right press and release on the toolbar's blank part, the
+// status bar, the scroll bar or the caption opens no entry menu and chooses
+// no entry, wherever the pointer crossed the entries before; a click made
+// in edit mode is not answered once the mode is menu; the author's own click
+// on an entry opens the menu for that entry.
+TEST_F(PaletteWndTest, OnlyARightClickOnTheEntriesOpensTheEntryMenu)
+{
+    WriteStrips();
+    Fill(Stage.m_StgBlockList, "s", 40);   // enough rows for a scroll bar that acts
+    StageEdit.SetRightClickMode(1);
+    OpenWindows();
+    cPaletteWnd* w = StageWnd();
+    BringToFront(w->m_hWnd);
+    LetInputArrive(Pump);
+    ASSERT_EQ(GetActiveWindow(), w->m_hWnd);
+    ASSERT_NE(w->m_hPopup, nullptr);
+    sBarsHand hand;
+    hand.loopThread = GetCurrentThreadId();
+    hand.entryMenu = w->m_hPopup;
+    hand.entry0 = EntryOnScreen(w, 0);
+    hand.entry1 = EntryOnScreen(w, 1);
+    hand.entry2 = EntryOnScreen(w, 2);
+    for (POINT p : {hand.entry0, hand.entry1, hand.entry2})
+        ASSERT_EQ(GetAncestor(WindowFromPoint(p), GA_ROOT), w->m_hWnd) << "an entry is covered";
+
+    RECT r = {};
+    GetWindowRect(w->m_hToolbar, &r);
+    const POINT barBlank = {r.right - 6, (r.top + r.bottom) / 2};
+    ASSERT_EQ(WindowFromPoint(barBlank), w->m_hToolbar) << "the toolbar's blank part";
+    ASSERT_TRUE(w->m_hStatus);
+    GetWindowRect(w->m_hStatus, &r);
+    const POINT status = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    ASSERT_EQ(WindowFromPoint(status), w->m_hStatus) << "the status bar";
+    HWND scroll = w->m_VScroll.m_hWnd;
+    ASSERT_TRUE(scroll && IsWindowVisible(scroll) && IsWindowEnabled(scroll)) << "the scroll bar";
+    GetWindowRect(scroll, &r);
+    const POINT scrollMiddle = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    ASSERT_EQ(WindowFromPoint(scrollMiddle), scroll) << "the scroll bar is covered";
+    GetWindowRect(w->m_hWnd, &r);
+    POINT clientOrigin = {0, 0};
+    ClientToScreen(w->m_hWnd, &clientOrigin);
+    POINT caption = {r.left + 40, r.top};
+    while (caption.y < clientOrigin.y &&
+           SendMessageA(w->m_hWnd, WM_NCHITTEST, 0, MAKELPARAM(caption.x, caption.y)) != HTCAPTION)
+        ++caption.y;
+    caption.y += 3;
+    ASSERT_EQ(SendMessageA(w->m_hWnd, WM_NCHITTEST, 0, MAKELPARAM(caption.x, caption.y)), HTCAPTION);
+    hand.places = {{"the toolbar", barBlank}, {"the status bar", status}, {"the scroll bar", scrollMiddle},
+                   {"the caption", caption}};
+
+    hand.editButton = ToolButtonOnScreen(w, PltCmdRightEdit);
+    hand.menuButton = ToolButtonOnScreen(w, PltCmdRightMenu);
+    const int before = Stage.m_StgBlockList.Count();
+
+    EXPECT_TRUE(RunLoopWhileAHandActs(RightClicksOffTheEntries, &hand, 60000));
+    Pump();
+
+    ASSERT_EQ(hand.menuAt.size(), hand.places.size());
+    for (size_t i = 0; i < hand.places.size(); ++i) {
+        EXPECT_FALSE(hand.menuAt[i]) << "a click on " << hand.places[i].name;
+        EXPECT_EQ(hand.chosenAfter[i], 1) << "a click on " << hand.places[i].name;
+    }
+    EXPECT_FALSE(hand.menuAfterTheOtherMode) << "the edit mode's click answered in menu mode";
+    EXPECT_EQ(hand.chosenBeforeOwnClick, 1);
+    EXPECT_TRUE(hand.menuFromOwnClick) << "the author's own click on entry 2";
+    EXPECT_EQ(hand.chosenAtOwnClick, 2);
+    EXPECT_EQ(Stage.m_StgBlockList.Count(), before) << "nothing was picked from any menu";
 }

@@ -810,9 +810,6 @@ TEST_F(StageDocWinTest, TheErrorBoxOfAPaletteLoadHoldsThePalettesItself)
     EXPECT_TRUE(IsWindowEnabled(palette->m_hWnd));
     EXPECT_EQ(GetActiveWindow(), MainWnd->m_hWnd);
 
-    // Nothing came between the two clicks: the second waits out the
-    // double-click time, as the author's next click would.
-    Sleep(GetDoubleClickTime() + 50);
     ASSERT_TRUE(QueueClickAt(palette->m_hWnd, entry.inWindow));
     PumpInput();
     EXPECT_EQ(StageEdit.m_ChosenIndex, 3);

@@ -51,14 +51,14 @@ void Tick(HWND dialog, int id, bool on)
 
 void Choose(HWND dialog, int id, int position) { ChooseRow(GetDlgItem(dialog, id), position); }
 
-// Two clicks on a row of the list, quick enough to be a double click.
+// A double click on a row of the list.
 void DoubleClickRow(HWND dialog, int id, int row)
 {
     HWND list = GetDlgItem(dialog, id);
     RECT r = {};
     ASSERT_NE(SendMessageA(list, LB_GETITEMRECT, row, reinterpret_cast<LPARAM>(&r)), LB_ERR);
     const POINT centre = { (r.left + r.right) / 2, (r.top + r.bottom) / 2 };
-    if (QueueClickAt(list, centre) && QueueClickAt(list, centre))
+    if (QueueDoubleClickAt(list, centre))
         LetInputArrive();
 }
 
@@ -544,18 +544,6 @@ TEST_F(StageSettingsWnd, ARightClickOnALayerOpensThePopupMenuForThatRow)
     SendMessageA(box, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&row));
     POINT at = {(row.left + row.right) / 2, (row.top + row.bottom) / 2};
     ClientToScreen(box, &at);
-    auto send = [](DWORD flags, WORD key) {
-        INPUT in = {};
-        if (key) {
-            in.type = INPUT_KEYBOARD;
-            in.ki.wVk = key;
-            in.ki.dwFlags = flags;
-        } else {
-            in.type = INPUT_MOUSE;
-            in.mi.dwFlags = flags;
-        }
-        SendInput(1, &in, sizeof in);
-    };
     auto pump = [&] {
         for (int i = 0; i < 5; ++i) {
             PumpMessages(&manager);
@@ -563,7 +551,7 @@ TEST_F(StageSettingsWnd, ARightClickOnALayerOpensThePopupMenuForThatRow)
         }
     };
     SetCursorPos(at.x, at.y);
-    send(MOUSEEVENTF_MOVE, 0);
+    QueueMouseButton(MOUSEEVENTF_MOVE);
     pump();
     ASSERT_EQ(WindowFromPoint(at), box) << "the list is covered";
     // The menu's last item, "削除", chosen with the keys from inside its loop.
@@ -582,9 +570,9 @@ TEST_F(StageSettingsWnd, ARightClickOnALayerOpensThePopupMenuForThatRow)
             SendInput(2, in, sizeof(INPUT));
         }
     });
-    send(MOUSEEVENTF_RIGHTDOWN, 0);
+    QueueMouseButton(MOUSEEVENTF_RIGHTDOWN);
     pump();
-    send(MOUSEEVENTF_RIGHTUP, 0);
+    QueueMouseButton(MOUSEEVENTF_RIGHTUP);
     pump();
     pump();
     KillTimer(nullptr, watch);
