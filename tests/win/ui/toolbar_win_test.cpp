@@ -364,7 +364,7 @@ TEST(PopupMenu, AWindowOpenedWithTheRightButtonHeldAnswersTheFirstClickAfter)
     cMenuWindow w;
     HWND hWnd = OpenTopWindow(&w, "menus");
     ASSERT_NE(hWnd, nullptr);
-    w.m_Initialised = 1;
+    w.m_Initialised = 1;   // a bare framework window: nothing sets it for it
     BringToFront(hWnd);
     const POINT client = {150, 100};
     QueueMouseMove(hWnd, client);
