@@ -48,7 +48,6 @@ std::string DefaultDataTempFolder()
 // What a failed copy tells the author: the name that failed and why. Names
 // are the project's own (relative to its folder), as the author sees them.
 const char* const FailedText = "デフォルトデータの作成に失敗しました！\n";
-const char* const LeftoverStaysText = "前回の作成が残した %s を削除できません！";
 const char* const LinkInTheWayText = "%s はフォルダに通じないリンクです！";
 const char* const FileInTheWayText = "%s はフォルダではなくファイルです！";
 const char* const NameTakenText = "%s が既にあります！";
@@ -115,14 +114,20 @@ bool Readable(const std::string& path)
 // holds: look(sub, entry), sub the path below from. A link to a folder is
 // never gone into, as no folder walk of the program follows one: the copy
 // would take in what it leads to, so the link stops the copy and is named.
-// The first fault's text, or empty.
+// A folder that cannot be listed (no permission), from itself too, is no
+// empty one: the copy would leave out what it holds, so it is named. The
+// first fault's text, or empty.
 template <class Look>
 std::string FirstFault(const std::string& from, const std::string& sub, const Look& look)
 {
     WIN32_FIND_DATAA entry;
     const HANDLE find = FindFirstFileA((from + sub + "\\*").c_str(), &entry);
-    if (find == INVALID_HANDLE_VALUE)
-        return std::string();
+    if (find == INVALID_HANDLE_VALUE) {
+        // Only a folder without even "." and ".." (a drive's root) lists
+        // nothing without a fault.
+        return GetLastError() == ERROR_FILE_NOT_FOUND ? std::string()
+                                                      : Failure(Format(NotReadText, DefaultName(sub).c_str()));
+    }
     std::string fault;
     do {
         const std::string name = entry.cFileName;
@@ -228,11 +233,11 @@ int CreateDefaultData(HWND owner)
     const std::string source = cwd + "\\" + DefaultName(std::string());
     const std::string temp = cwd + "\\" + DefaultDataTempFolder();
     const std::string target = cwd + "\\" + data;
-    // A leftover that could not go (a link, or a folder holding one) is
-    // never copied into: the author learns what is in the way.
+    // A leftover that could not go (a link, a name that may not be looked
+    // at, or a folder holding one) is never copied into: the author learns
+    // what is in the way.
     if (p.NameKind(temp.c_str()) != eNameKind::Missing) {
-        ShowErrorBox(Failure(
-            Format(LeftoverStaysText, leftover.empty() ? DefaultDataTempFolder().c_str() : leftover.c_str())));
+        ShowErrorBox(Failure(DefaultDataLeftoverText(leftover.empty() ? DefaultDataTempFolder() : leftover)));
         return 0;
     }
     std::string fault = CopyObstacle(source, temp);

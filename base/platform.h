@@ -15,8 +15,9 @@ enum class eNameKind {
     SecondName,  // a name of a file that has others too (a hard link)
     Link,        // a symbolic link or another reparse point: it leads elsewhere
     Unreadable,  // there, but it cannot be opened to be looked at (no
-                 // permission): whether it leads elsewhere is unknown, so it
-                 // is never removed or written through, as a link is not
+                 // permission), a folder without permission too: whether it
+                 // leads elsewhere is unknown, so it is never removed or
+                 // written through, as a link is not
     Folder
 };
 

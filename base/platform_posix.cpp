@@ -32,6 +32,19 @@ std::string HostPath(const char* path)
     return out;
 }
 
+// A folder that the mode lets no one open (no permission) is unreadable, as
+// the Windows build finds it: there it cannot be opened to be looked at, so
+// whether it is a link is unknown. Both builds then answer alike, and
+// nothing that asks depends on which build it runs in.
+bool FolderOpens(const char* path)
+{
+    const int fd = open(HostPath(path).c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return errno != EACCES;
+    close(fd);
+    return true;
+}
+
 class cPosixPlatform : public iPlatform {
 public:
     void EndProgram() override {}
@@ -90,7 +103,7 @@ public:
         if (S_ISLNK(st.st_mode))
             return eNameKind::Link;
         if (S_ISDIR(st.st_mode))
-            return eNameKind::Folder;
+            return FolderOpens(path) ? eNameKind::Folder : eNameKind::Unreadable;
         return st.st_nlink > 1 ? eNameKind::SecondName : eNameKind::File;
     }
     // unlink never follows a link.

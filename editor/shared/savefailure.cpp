@@ -10,24 +10,37 @@ const char* const SaveFailureText = "%s の保存に失敗しました！";
 namespace {
 
 // The line added when a name in the way of the save's temporary file stopped
-// the save: what is there, as far as it can be told. The name may be a
-// leftover of a killed save or another program's; the box does not guess.
+// the save: what is there, as far as it can be told, and where that is not
+// plain, what the author can do. The name may be a leftover of a killed save
+// or another program's; the box does not guess.
 const char* const FileObstacleText = "一時ファイルの名前 %s にあるファイルを削除できません！";
 const char* const FolderObstacleText = "一時ファイルの名前 %s にあるフォルダを削除できません！";
-// A link, or a name that cannot be looked at.
+// Removed by name, a link may take what it leads to along.
+const char* const LinkObstacleText =
+    "一時ファイルの名前 %s にあるリンクを削除できません！リンク先ではなくリンクそのものを削除してください！";
+const char* const UnreadableObstacleText =
+    "一時ファイルの名前 %s にあるものを調べる権限がありません！アクセス許可を確認してください！";
+// The name went between the two looks.
 const char* const NameObstacleText = "一時ファイルの名前 %s を削除できません！";
+
+const struct {
+    eNameKind kind;
+    const char* text;
+} ObstacleTexts[] = {
+    {eNameKind::File, FileObstacleText},
+    {eNameKind::SecondName, FileObstacleText},
+    {eNameKind::Folder, FolderObstacleText},
+    {eNameKind::Link, LinkObstacleText},
+    {eNameKind::Unreadable, UnreadableObstacleText},
+};
 
 const char* ObstacleText(const std::string& obstacle)
 {
-    switch (Platform().NameKind(obstacle.c_str())) {
-    case eNameKind::File:
-    case eNameKind::SecondName:
-        return FileObstacleText;
-    case eNameKind::Folder:
-        return FolderObstacleText;
-    default:
-        return NameObstacleText;
-    }
+    const eNameKind kind = Platform().NameKind(obstacle.c_str());
+    for (const auto& row : ObstacleTexts)
+        if (row.kind == kind)
+            return row.text;
+    return NameObstacleText;
 }
 
 }

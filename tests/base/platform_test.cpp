@@ -1,17 +1,15 @@
 #include "base/platform.h"
 
+#include "tests/support/permissions.h"
 #include "tests/support/recorder.h"
 
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
-#include <linux/capability.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <thread>
 #endif
 
 TEST(Platform, MoveFileKeepsAnExistingTarget)
@@ -129,11 +127,10 @@ TEST(Platform, OnlyANameThatIsNotThereIsMissing)
         EXPECT_EQ(p.NameKind(c.path.c_str()), c.kind) << c.path;
 }
 
-// A name in a folder without permission cannot be looked at: it is
-// unreadable, which tells what is wrong, where a link would not. Root looks
-// past every mode; the look runs on a thread of its own that gives that up
-// (capabilities belong to a thread), where the system allows it.
-TEST(Platform, ANameInAFolderWithoutPermissionIsUnreadable)
+// A folder without permission cannot be opened, nor can a name in it be
+// looked at: both are unreadable, which tells what is wrong, where a link
+// would not. The Windows build finds both so too.
+TEST(Platform, AFolderWithoutPermissionAndANameInItAreUnreadable)
 {
     const std::string folder = TestDir() + "locked";
     ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
@@ -141,24 +138,20 @@ TEST(Platform, ANameInAFolderWithoutPermissionIsUnreadable)
     ASSERT_NE(f, nullptr);
     fclose(f);
     ASSERT_EQ(chmod(folder.c_str(), 0), 0);
-    bool refused = false;
-    eNameKind kind = eNameKind::Missing;
-    std::thread([&] {
-        __user_cap_header_struct header = {_LINUX_CAPABILITY_VERSION_3, 0};
-        __user_cap_data_struct caps[2] = {};
-        if (syscall(SYS_capget, &header, caps) != 0)
-            return;
-        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
-            caps[cap / 32].effective &= ~(1u << (cap % 32));
-        if (syscall(SYS_capset, &header, caps) != 0)
-            return;
+    eNameKind kinds[2];
+    bool refused;
+    {
+        cHeldToModes held;
         struct stat st;
         refused = stat((folder + "/a.dat").c_str(), &st) != 0 && errno == EACCES;
-        kind = Platform().NameKind((folder + "\\a.dat").c_str());
-    }).join();
+        kinds[0] = Platform().NameKind(folder.c_str());
+        kinds[1] = Platform().NameKind((folder + "\\a.dat").c_str());
+    }
     chmod(folder.c_str(), 0755);
-    if (!refused)
-        GTEST_SKIP() << "the folder's mode refuses nothing here";
-    EXPECT_EQ(kind, eNameKind::Unreadable);
+    LEAVE_UNLESS_REFUSED(refused);
+    EXPECT_EQ(kinds[0], eNameKind::Unreadable) << "the folder";
+    EXPECT_EQ(kinds[1], eNameKind::Unreadable) << "a name in it";
+    // With its permission back it is a folder again.
+    EXPECT_EQ(Platform().NameKind(folder.c_str()), eNameKind::Folder);
 }
 #endif

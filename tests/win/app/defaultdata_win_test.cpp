@@ -1,7 +1,9 @@
 #include "app/defaultdata_win.h"
 
+#include "tests/support/permissions.h"
 #include "tests/support/recorder.h"
 #include "tests/win/hostlink_win.h"
+#include "tests/win/hostmode_win.h"
 #include "tests/win/wintest_util.h"
 
 #include <gtest/gtest.h>
@@ -247,7 +249,8 @@ TEST(DefaultDataWin, StartUpRemovesWhatAKilledCopyLeft)
 // project. Start-up removes only the project's own names: Wine cannot
 // remove a link alone, so it stays with the folders above it, and the
 // folder it leads to keeps every file. With data\ there the start goes on;
-// without, what stays stops the copy and the error names it.
+// without, what stays stops the copy and the error names it as a link, to
+// be removed as itself.
 TEST(DefaultDataWin, StartUpNeverRemovesWhatALinkInTheLeftoverLeadsTo)
 {
     const struct {
@@ -296,8 +299,9 @@ TEST(DefaultDataWin, StartUpNeverRemovesWhatALinkInTheLeftoverLeadsTo)
         } else {
             EXPECT_EQ(GetFileAttributesA((root + "data").c_str()), INVALID_FILE_ATTRIBUTES);
             EXPECT_EQ(Recorder().messages,
-                      (std::vector<std::string>{Question, std::string("エラー: デフォルトデータの作成に失敗しました！\n前回の作成が残した ") +
-                                                              c.stays + " を削除できません！"}));
+                      (std::vector<std::string>{
+                          Question, Failed(std::string(c.stays) +
+                                           " はリンクのため削除できません！リンク先ではなくリンクそのものを削除してください！")}));
         }
         EXPECT_TRUE(RemoveHostLink(link));
         EXPECT_EQ(ReadFileText(outside + "\\keep.dat"), "keep");
@@ -309,23 +313,25 @@ TEST(DefaultDataWin, StartUpNeverRemovesWhatALinkInTheLeftoverLeadsTo)
 // the way of the copy. Every start with no data\ tells the author what is
 // in the way and makes no data\; none ends without a word. Wine leaves
 // such a link out of a folder's listing, so inside the leftover the folder
-// that holds it is named.
+// that holds it is named, as the copy's folder.
 TEST(DefaultDataWin, ALinkThatLeadsNowhereInTheLeftoverIsNamedAtEveryStart)
 {
     const struct {
         const char* what;
         bool (*make)(const std::string& link);
         const char* link;
-        const char* stays;
+        const char* why;
     } cases[] = {
-        {"gone, as the name", MakeDanglingHostSymlink, "~data.tv4tmp", "~data.tv4tmp"},
-        {"on from a file, as the name", MakeHostSymlinkThroughFile, "~data.tv4tmp", "~data.tv4tmp"},
+        {"gone, as the name", MakeDanglingHostSymlink, "~data.tv4tmp",
+         "~data.tv4tmp はリンクのため削除できません！リンク先ではなくリンクそのものを削除してください！"},
+        {"on from a file, as the name", MakeHostSymlinkThroughFile, "~data.tv4tmp",
+         "~data.tv4tmp はリンクのため削除できません！リンク先ではなくリンクそのものを削除してください！"},
         // The file outside the leftover, which loses its files.
         {"on from a file, inside",
          [](const std::string& link) {
              return MakeHostSymlinkThroughFile(link, link.substr(0, link.find("~data.tv4tmp")) + "notes.txt");
          },
-         "~data.tv4tmp\\database\\linked", "~data.tv4tmp\\database"},
+         "~data.tv4tmp\\database\\linked", "前回の作成が残したフォルダ ~data.tv4tmp\\database を削除できません！"},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -346,9 +352,7 @@ TEST(DefaultDataWin, ALinkThatLeadsNowhereInTheLeftoverIsNamedAtEveryStart)
                 EXPECT_EQ(CreateDefaultData(nullptr), 0);
             }
             EXPECT_EQ(GetFileAttributesA((root + "data").c_str()), INVALID_FILE_ATTRIBUTES);
-            EXPECT_EQ(Recorder().messages,
-                      (std::vector<std::string>{Question, std::string("エラー: デフォルトデータの作成に失敗しました！\n前回の作成が残した ") +
-                                                              c.stays + " を削除できません！"}));
+            EXPECT_EQ(Recorder().messages, (std::vector<std::string>{Question, Failed(c.why)}));
         }
         EXPECT_TRUE(RemoveHostLink(link));
     }
@@ -550,9 +554,11 @@ bool EndsWith(const std::string& path, const std::string& end)
 
 }
 
-// A folder of the default data that cannot be opened (no permission; root
-// opens every folder, so the system's answer is given here) stops the copy
-// and is named as what it is: unreadable, whether or not it is a link.
+// A folder of the default data that the look at a name finds unreadable
+// stops the copy on that answer alone, whatever its listing gives (the
+// system's answer is given here), and is named as what it is: unreadable,
+// whether or not it is a link. A folder really without permission is met
+// below.
 TEST(DefaultDataWin, AFolderInTheDefaultDataThatCannotBeReadIsNamed)
 {
     const std::string root = TestDir();
@@ -576,7 +582,7 @@ TEST(DefaultDataWin, AFolderInTheDefaultDataThatCannotBeReadIsNamed)
 // the program's own look at a name: the temporary folder's name before the
 // copy makes the folder, or "data" once the copy is complete, with a
 // symbolic link of the host to a folder, or with a folder that cannot be
-// read (root reads every folder, so the system's answer is given here).
+// read (the look answers so for it here, from the moment it is made).
 // The copy goes, and the author learns what stopped it; the folder the link
 // leads to keeps what it holds.
 TEST(DefaultDataWin, ANameTakenWhileTheCopyRunsIsNamedAsWhatTookIt)
@@ -642,4 +648,92 @@ TEST(DefaultDataWin, ANameTakenWhileTheCopyRunsIsNamedAsWhatTookIt)
             EXPECT_TRUE(RemoveHostLink(taken));
         }
     }
+}
+
+// What the default data holds that no one may read (mode 000, as a copy
+// from another account's disk leaves it): the default folder itself or a
+// folder in it cannot be listed, which is no empty folder; either stops the
+// copy before anything is made and is named as unreadable, at every start.
+// A file that cannot be read is named after the copy, which goes. No
+// data\ is left in the way, so the first start after the permission is
+// back copies the whole default data.
+TEST(DefaultDataWin, WhatTheDefaultDataHoldsThatMayNotBeReadIsNamedAndNoDataIsMade)
+{
+    const struct {
+        const char* refused;
+        const char* back;   // its mode afterwards
+    } cases[] = {
+        {"default", "755"},
+        {"default\\database", "755"},
+        {"default\\database\\Anime.dat", "644"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refused);
+        const std::string root = CaseProject(n++);
+        {
+            cRefusedScope refused(root + c.refused, c.back);
+            ASSERT_TRUE(refused.Set());
+            LEAVE_UNLESS_REFUSED(OpenRefused(root + c.refused));
+            for (int start = 0; start < 2; ++start) {
+                Recorder().Reset();
+                Recorder().answerYes = true;
+                {
+                    cCurrentDirScope cd(root);
+                    EXPECT_EQ(CreateDefaultData(nullptr), 0);
+                }
+                EXPECT_EQ(Recorder().messages,
+                          (std::vector<std::string>{Question, Failed(std::string(c.refused) + " を読み込めません！")}));
+                EXPECT_EQ(Names(root), std::set<std::string>{"default"});
+            }
+        }
+        Recorder().Reset();
+        Recorder().answerYes = true;
+        {
+            cCurrentDirScope cd(root);
+            EXPECT_EQ(CreateDefaultData(nullptr), 1);
+        }
+        EXPECT_EQ(ReadFileText(root + "data\\System.dat"), "system");
+        EXPECT_EQ(ReadFileText(root + "data\\database\\Anime.dat"), "anime");
+        EXPECT_EQ(Names(root), (std::set<std::string>{"default", "data"}));
+    }
+}
+
+// A folder that no one may open in what a killed copy left cannot be looked
+// into, so it stays, with what holds it: every start names it as what the
+// program may not look at, not as the copy's, and makes no data\. Once the
+// permission is back, the next start removes the leftover and copies.
+TEST(DefaultDataWin, AFolderThatMayNotBeOpenedInTheLeftoverIsNamedAsSuch)
+{
+    const std::string root = TestDir();
+    MakeDefaultFolder(root);
+    const std::string locked = root + "~data.tv4tmp\\database";
+    ASSERT_TRUE(CreateDirectoryA((root + "~data.tv4tmp").c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryA(locked.c_str(), nullptr));
+    ASSERT_TRUE(WriteTextFile(locked + "\\Anime.dat", "an"));
+    {
+        cRefusedScope refused(locked);
+        ASSERT_TRUE(refused.Set());
+        LEAVE_UNLESS_REFUSED(OpenRefused(locked));
+        for (int start = 0; start < 2; ++start) {
+            Recorder().Reset();
+            Recorder().answerYes = true;
+            {
+                cCurrentDirScope cd(root);
+                EXPECT_EQ(CreateDefaultData(nullptr), 0);
+            }
+            EXPECT_EQ(Recorder().messages,
+                      (std::vector<std::string>{Question, Failed("~data.tv4tmp\\database を調べる権限がないため削除できません！"
+                                                                 "アクセス許可を確認してください！")}));
+            EXPECT_EQ(Names(root), (std::set<std::string>{"default", "~data.tv4tmp"}));
+        }
+    }
+    Recorder().Reset();
+    Recorder().answerYes = true;
+    {
+        cCurrentDirScope cd(root);
+        EXPECT_EQ(CreateDefaultData(nullptr), 1);
+    }
+    EXPECT_EQ(ReadFileText(root + "data\\database\\Anime.dat"), "anime");
+    EXPECT_EQ(Names(root), (std::set<std::string>{"default", "data"}));
 }

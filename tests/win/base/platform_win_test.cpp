@@ -1,7 +1,9 @@
 #include "base/platform.h"
 
+#include "tests/support/permissions.h"
 #include "tests/support/recorder.h"
 #include "tests/win/hostlink_win.h"
+#include "tests/win/hostmode_win.h"
 #include "tests/win/wintest_util.h"
 
 #include <gtest/gtest.h>
@@ -83,29 +85,19 @@ TEST(WindowsPlatform, ALinkThatLeadsNowhereIsNoMissingName)
 // A folder the host refuses every access to (mode 000) is listed and seen,
 // yet cannot be opened, nor can a name in it be looked at: both are
 // unreadable, which tells the author what is wrong, where a link would not.
-// Root opens every folder whatever its mode: there nothing is refused and
-// the test is skipped.
-TEST(WindowsPlatform, WhatCannotBeOpenedForWantOfPermissionIsUnreadable)
+// The native build finds both so too.
+TEST(WindowsPlatform, AFolderWithoutPermissionAndANameInItAreUnreadable)
 {
-    const std::string folder = TestDir() + "locked", inside = folder + "\\a.dat", done = TestDir() + "done";
+    const std::string folder = TestDir() + "locked", inside = folder + "\\a.dat";
     ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
     ASSERT_TRUE(WriteTextFile(inside, "a"));
-    auto setMode = [&](const char* mode) {
-        DeleteFileA(done.c_str());
-        return RunHostProgram("Z:\\bin\\sh -c \"chmod " + std::string(mode) + " '" + HostPathOf(folder) + "' && touch '" +
-                                  HostPathOf(done) + "'\"",
-                              [&] { return GetFileAttributesA(done.c_str()) != INVALID_FILE_ATTRIBUTES; });
-    };
-    ASSERT_TRUE(setMode("000"));
-    const HANDLE opened = CreateFileA(folder.c_str(), FILE_READ_ATTRIBUTES,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                      FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (opened != INVALID_HANDLE_VALUE) {
-        CloseHandle(opened);
-        EXPECT_TRUE(setMode("755"));
-        GTEST_SKIP() << "the folder opens without permission (run as root)";
+    {
+        cRefusedScope refused(folder);
+        ASSERT_TRUE(refused.Set());
+        LEAVE_UNLESS_REFUSED(OpenRefused(folder));
+        EXPECT_NE(GetFileAttributesA(folder.c_str()), INVALID_FILE_ATTRIBUTES) << "seen";
+        EXPECT_EQ(DefaultPlatform().NameKind(folder.c_str()), eNameKind::Unreadable) << "the folder";
+        EXPECT_EQ(DefaultPlatform().NameKind(inside.c_str()), eNameKind::Unreadable) << "a name in it";
     }
-    EXPECT_EQ(DefaultPlatform().NameKind(folder.c_str()), eNameKind::Unreadable);
-    EXPECT_EQ(DefaultPlatform().NameKind(inside.c_str()), eNameKind::Unreadable);
-    EXPECT_TRUE(setMode("755"));
+    EXPECT_EQ(DefaultPlatform().NameKind(folder.c_str()), eNameKind::Folder) << "its permission back";
 }
