@@ -85,9 +85,10 @@ public:
             if (box >= 0) {
                 OnInheritBox(box);
             } else {
-                // Only this command is the author's choice of a palette;
-                // the handler also runs to bring the controls in line.
-                m_SourceChosen = LOWORD(wParam) == EntrySrcKindId && HIWORD(wParam) == CBN_SELCHANGE;
+                // Only the source palette's own command is the author's
+                // choice; its handler also runs from others (the stepping)
+                // to bring the controls in line.
+                m_SourceChosen = LOWORD(wParam) == EntrySrcKindId;
                 RunCtrlHandlers(static_cast<Page&>(*this), m_Handlers.data(), m_Handlers.Count(), wParam);
                 m_SourceChosen = false;
             }

@@ -273,9 +273,10 @@ TEST_F(EntrySourceTest, AChosenPaletteWithNothingToInheritFromSaysSo)
     }
 }
 
-// Only the author's choice moves a source number: a window opened on an entry
-// whose source lies past its list's end shows it dropped, as a load would.
-TEST_F(EntrySourceTest, OpeningAnEntryWithASourcePastTheListsEndShowsItDropped)
+// Only the author's choice moves a source number: an entry whose source lies
+// past its list's end shows it dropped, as a load would, whether the window
+// opens on it or steps to it with →.
+TEST_F(EntrySourceTest, AnEntryOpenedOrSteppedToWithASourcePastTheListsEndShowsItDropped)
 {
     ASSERT_NO_FATAL_FAILURE(OpenWindows());
     NameCommon(3);
@@ -283,10 +284,18 @@ TEST_F(EntrySourceTest, OpeningAnEntryWithASourcePastTheListsEndShowsItDropped)
     stored.srcKind = PaletteCommon;
     stored.srcIndex = 7;
     StageEdit.SetLayer(1);
-    const HWND sheet = OpenStageEntry(1, 2);
-    ASSERT_TRUE(sheet);
-    EXPECT_EQ(ShownText(Item(sheet, EntrySrcKindId)), "継承しない");
-    EXPECT_FALSE(IsWindowEnabled(Item(sheet, EntrySrcIndexId)));
-    PressSheetButton(sheet, PSBTN_CANCEL);
-    Settle();
+    for (int opened : {2, 1}) {
+        SCOPED_TRACE(opened == 2 ? "opened" : "stepped to");
+        const HWND sheet = OpenStageEntry(1, opened);
+        ASSERT_TRUE(sheet);
+        if (opened == 1)
+            ClickItemAsAuthor(Page(sheet), EntryStepRightId, Pumper());
+        char label[16] = {};
+        GetDlgItemTextA(Page(sheet), EntryNoLabelId, label, sizeof label);
+        EXPECT_STREQ(label, "No.2");
+        EXPECT_EQ(ShownText(Item(sheet, EntrySrcKindId)), "継承しない");
+        EXPECT_FALSE(IsWindowEnabled(Item(sheet, EntrySrcIndexId)));
+        PressSheetButton(sheet, PSBTN_CANCEL);
+        Settle();
+    }
 }
