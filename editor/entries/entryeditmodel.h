@@ -218,10 +218,9 @@ public:
     // What the author is told when a palette holds nothing to inherit from.
     static std::string NoSourceEntryText(int srcKind)
     {
-        const char* palette = srcKind == PaletteStage ? SrcKindNamesPlaced[PaletteStage] : SrcKindNamesPlaced[PaletteCommon];
         std::string text;
         FormatString(text, "%sには継承できるデータがありません！\nパレットにデータを作成してから選んでください。",
-                     palette);
+                     SrcKindNamesPlaced[srcKind == PaletteStage ? PaletteStage : PaletteCommon]);
         return text;
     }
 

@@ -4,6 +4,9 @@
 // the appearance conditions with their rule and latch, and the stepping.
 // - Choosing a source palette offers its entries; choosing none clears every
 //   box. Choosing an entry copies the ticked groups from it.
+// - A palette the author chooses whose list lacks the source entry gives
+//   the first entry to inherit from, so the choice sticks; one with nothing
+//   to inherit from is refused, and the author told why.
 // - A ticked box copies its group from the source and locks the controls it
 //   governs; without a source no box can be ticked.
 // - Being the first page it keeps the window's condition clipboard.
