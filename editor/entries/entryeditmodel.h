@@ -177,6 +177,53 @@ public:
         ApplyInherit(working);
     }
 
+    // The author chose a source palette (kindBefore: what the record had).
+    // A palette's list that does not hold the record's source entry gives
+    // it the first entry it may inherit from, so that the choice sticks and
+    // the author picks the entry next; the loading rule would otherwise
+    // drop the source at once. False, with the source as it was, when the
+    // palette holds no entry to inherit from.
+    bool SourcePaletteChosen(Entry& working, int8_t kindBefore) const
+    {
+        if (working.srcKind != PaletteNone && !IsSourceEntry(working.srcKind, working.srcIndex)) {
+            const int first = FirstSourceEntry(working.srcKind);
+            if (first == 0) {
+                working.srcKind = kindBefore;
+                return false;
+            }
+            working.srcIndex = static_cast<int16_t>(first);
+        }
+        SourceKindChosen(working);
+        return true;
+    }
+
+    // Whether the record may inherit from an entry of a palette: entry 0 is
+    // the empty one, and an entry never follows itself.
+    bool IsSourceEntry(int srcKind, int index) const
+    {
+        const cVector<Entry>* list = SourceList(srcKind);
+        if (!list || index < 1 || index >= list->Count())
+            return false;
+        return !IsOwnPalette(srcKind) || index != Index();
+    }
+    // The first entry of a palette the record may inherit from; 0 for none.
+    int FirstSourceEntry(int srcKind) const
+    {
+        const cVector<Entry>* list = SourceList(srcKind);
+        for (int i = 1; list && i < list->Count(); ++i)
+            if (IsSourceEntry(srcKind, i))
+                return i;
+        return 0;
+    }
+    // What the author is told when a palette holds nothing to inherit from.
+    static std::string NoSourceEntryText(int srcKind)
+    {
+        std::string text;
+        FormatString(text, "%sには継承できるデータがありません！\nパレットにデータを作成してから選んでください。",
+                     SrcKindNamesPlaced[srcKind == PaletteStage ? PaletteStage : PaletteCommon]);
+        return text;
+    }
+
     // The source palettes the record may choose from.
     const char* const* SourceChoices() const
     {
@@ -195,11 +242,7 @@ public:
     void SourceEntryNames(cVector<std::string>& out, int srcKind) const
     {
         out.clear();
-        const cVector<Entry>* list = nullptr;
-        if (srcKind == PaletteCommon && m_Context.common)
-            list = &Kind::CommonList(*m_Context.common);
-        else if (srcKind == PaletteStage && m_Context.stage)
-            list = &Kind::StageList(*m_Context.stage);
+        const cVector<Entry>* list = SourceList(srcKind);
         if (!list)
             return;
         std::string row;
@@ -210,6 +253,22 @@ public:
     }
 
 private:
+    // The list of this kind of a source palette, or null.
+    const cVector<Entry>* SourceList(int srcKind) const
+    {
+        if (srcKind == PaletteCommon && m_Context.common)
+            return &Kind::CommonList(*m_Context.common);
+        if (srcKind == PaletteStage && m_Context.stage)
+            return &Kind::StageList(*m_Context.stage);
+        return nullptr;
+    }
+    // The record is an entry of that source palette itself.
+    bool IsOwnPalette(int srcKind) const
+    {
+        return (srcKind == PaletteStage && m_Context.source == EntrySourceStagePalette) ||
+               (srcKind == PaletteCommon && m_Context.source == EntrySourceCommonPalette);
+    }
+
     // The palette's own entry at the index.
     Entry* LiveEntry()
     {

@@ -4,11 +4,15 @@
 // the appearance conditions with their rule and latch, and the stepping.
 // - Choosing a source palette offers its entries; choosing none clears every
 //   box. Choosing an entry copies the ticked groups from it.
+// - A palette the author chooses whose list lacks the source entry gives
+//   the first entry to inherit from, so the choice sticks; one with nothing
+//   to inherit from is refused, and the author told why.
 // - A ticked box copies its group from the source and locks the controls it
 //   governs; without a source no box can be ticked.
 // - Being the first page it keeps the window's condition clipboard.
 // A page lists its own controls and handlers; the shared handlers stand
 // first in its table, so that the handlers run in one order on every page.
+#include "base/platform.h"
 #include "data/condnames.h"
 #include "data/datacontext.h"
 #include "editor/entries/charapagerows_win.h"
@@ -81,10 +85,16 @@ public:
             return;
         if (!m_Conds.OnCommand(this, wParam, lParam)) {
             const int box = ClickedBox(wParam);
-            if (box >= 0)
+            if (box >= 0) {
                 OnInheritBox(box);
-            else
+            } else {
+                // Only the source palette's own command is the author's
+                // choice; its handler also runs from others (the stepping)
+                // to bring the controls in line.
+                m_SourceChosen = LOWORD(wParam) == EntrySrcKindId;
                 RunCtrlHandlers(static_cast<Page&>(*this), m_Handlers.data(), m_Handlers.Count(), wParam);
+                m_SourceChosen = false;
+            }
         }
         m_Conds.AfterCommand(wParam);
         this->NotifySheetChanged();
@@ -257,12 +267,20 @@ private:
 
     void OnSourcePalette()
     {
+        const int8_t kindBefore = this->m_Work.srcKind;
+        const bool chosen = m_SourceChosen;
+        m_SourceChosen = false;
         this->ApplyCtrls();
         const bool none = this->m_Work.srcKind == PaletteNone;
         if (none)
             for (auto& b : m_Boxes)
                 b.m_Ctrl.SetCheck(0);
-        this->Model().SourceKindChosen(this->m_Work);
+        const int8_t kindChosen = this->m_Work.srcKind;
+        bool refused = false;
+        if (chosen)
+            refused = !this->Model().SourcePaletteChosen(this->m_Work, kindBefore);
+        else
+            this->Model().SourceKindChosen(this->m_Work);
         this->Model().SourceEntryNames(m_SourceNames, this->m_Work.srcKind);
         cCtrlCombo<int16_t>& entries = m_SourceEntry[0].m_Ctrl;
         entries.Refill();
@@ -272,6 +290,8 @@ private:
         if (this->m_Work.srcKind == PaletteNone)
             RunHandlers(EntrySrcKindId);
         ApplyPageRules();
+        if (refused)
+            Platform().ShowMessage(this->Model().NoSourceEntryText(kindChosen), "エラー");
     }
 
     void OnSourceEntry()
@@ -302,4 +322,5 @@ private:
     cCtrlCheckArray<int8_t> m_Latch{1};
     cCtrlArray<cCtrlElem<cCtrlButton, CtrlIdParam>> m_CondButtons{3};
     bool m_Refreshing = false;
+    bool m_SourceChosen = false;   // the command under way is the author's choice of a source palette
 };

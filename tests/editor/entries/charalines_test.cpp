@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 namespace {
@@ -40,6 +41,21 @@ TEST(KeyCondLine, JoinsPressedKeysWithTheJudgeSymbol)
     // The middle dot is one byte in code page 932: nothing of it may stay.
     EXPECT_EQ(Line(Keys(5, 9, 1, {KeyNeutralDir, KeyF})), "5～9 ： 方n ･ F");
     EXPECT_EQ(Line(Keys(3, 3, 0, {KeyZ})), "3～3 ： Z");
+}
+
+// Each of the nineteen keys, pressed alone, shows its own name.
+TEST(KeyCondLine, EveryKeyIsNamedAsItself)
+{
+    const char* const names[] = {
+        "方n", "←", "→", "↑", "↓", "←↑", "←↓", "→↑", "→↓", "方向",
+        "アn", "Z", "X", "C", "V", "A", "S", "D", "F",
+    };
+    constexpr int count = static_cast<int>(std::size(names));
+    ASSERT_EQ(cEdKeyCond().keyStates.Count(), count);
+    for (int key = 0; key < count; ++key) {
+        SCOPED_TRACE(names[key]);
+        EXPECT_EQ(Line(Keys(1, 1, 0, {key})), std::string("1～1 ： ") + names[key]);
+    }
 }
 
 TEST(KeyCondLine, ReleasedAndUntestedKeysShowOnlyTheDuration)

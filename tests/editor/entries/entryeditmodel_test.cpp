@@ -300,3 +300,61 @@ TEST_F(EntryEditModelTest, SyncPagesCopiesTheEntryIntoEveryOtherPage)
 }
 
 }
+
+namespace {
+
+// The author picks a palette for a record whose source entry is not one of
+// that palette's: the first entry it may inherit from becomes its source
+// and brings the flagged groups; a palette with none refuses the choice.
+TEST_F(EntryEditModelTest, AChosenPaletteGivesItsFirstInheritableEntryOrIsRefused)
+{
+    struct Case {
+        const char* what;
+        int stagePalette;   // -1 a map cell, else the palette of the entry (1 stage)
+        int index;          // the entry's own number
+        int commonCount, stageCount;
+        int before, chosen, srcIndex;
+        bool taken;
+        int wantIndex;      // the source number afterwards
+        const char* name;   // the inherited name, or the record's own
+    };
+    const Case cases[] = {
+        {"past the common list's end", 1, 6, 4, 7, PaletteNone, PaletteCommon, 6, true, 1, "c1"},
+        {"at the common list's count", 1, 4, 4, 5, PaletteNone, PaletteCommon, 4, true, 1, "c1"},
+        {"inside the list: kept", 1, 3, 4, 5, PaletteNone, PaletteCommon, 2, true, 2, "c2"},
+        {"entry 0 is the empty one", -1, 0, 4, 5, PaletteNone, PaletteCommon, 0, true, 1, "c1"},
+        {"a negative number", -1, 0, 4, 5, PaletteNone, PaletteCommon, -3, true, 1, "c1"},
+        {"a cell to the stage palette", -1, 0, 4, 5, PaletteCommon, PaletteStage, 9, true, 1, "s1"},
+        {"never itself", 1, 1, 4, 5, PaletteNone, PaletteStage, 1, true, 2, "s2"},
+        {"nothing but entry 0", -1, 0, 1, 5, PaletteNone, PaletteCommon, 3, false, 3, "own"},
+        {"an empty list", -1, 0, 0, 5, PaletteStage, PaletteCommon, 3, false, 3, "own"},
+        {"nothing but itself", 1, 1, 4, 2, PaletteNone, PaletteStage, 5, false, 5, "own"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fill(m_Common.charas, "c", c.commonCount);
+        Fill(m_Stage.m_StgCharaList, "s", c.stageCount);
+        const cEntryEditContext context = c.stagePalette < 0 ? Cell(0) : Palette(c.stagePalette, c.index);
+        cEntryEditModel<cEdChara> model(context);
+        cEdChara working = Inheriting(c.chosen, c.srcIndex);
+        working.name = "own";
+        EXPECT_EQ(model.SourcePaletteChosen(working, static_cast<int8_t>(c.before)), c.taken);
+        EXPECT_EQ(working.srcKind, c.taken ? c.chosen : c.before);
+        EXPECT_EQ(working.srcIndex, c.wantIndex);
+        EXPECT_EQ(working.name, c.name);
+        EXPECT_EQ(working.m_bbInherit[0], 1) << "the flags stay";
+    }
+}
+
+TEST_F(EntryEditModelTest, ChoosingNoPaletteClearsTheFlagsWhateverTheSourceNumber)
+{
+    cEntryEditModel<cEdChara> model(Palette(1, 1));
+    cEdChara working = Inheriting(PaletteNone, 40);
+    working.m_bbInherit.Fill(1);
+    EXPECT_TRUE(model.SourcePaletteChosen(working, PaletteCommon));
+    EXPECT_EQ(working.srcKind, PaletteNone);
+    for (int i = 0; i < CharaInheritCount; ++i)
+        EXPECT_EQ(working.m_bbInherit[i], 0) << i;
+}
+
+}
