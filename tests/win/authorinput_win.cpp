@@ -664,6 +664,7 @@ struct sListMenuWatch {
     std::vector<UINT> keys;
     std::vector<std::string> items;
     bool shown = false;
+    sListMenuPlace place = {};
 };
 sListMenuWatch g_ListMenu;
 
@@ -674,6 +675,7 @@ void CALLBACK AnswerListMenu(HWND, UINT, UINT_PTR timer, DWORD)
         return;
     KillTimer(nullptr, timer);
     g_ListMenu.shown = true;
+    GetWindowRect(popup, &g_ListMenu.place.menu);
     HMENU menu = reinterpret_cast<HMENU>(SendMessageA(popup, MN_GETHMENU, 0, 0));
     for (int i = 0; menu && i < GetMenuItemCount(menu); ++i)
         if (!(GetMenuState(menu, i, MF_BYPOSITION) & MF_SEPARATOR)) {
@@ -727,7 +729,7 @@ std::vector<std::string> RightClickListRow(HWND list, int row, const std::vector
         ADD_FAILURE() << "an author cannot right-click row " << row << " of " << DescribeControl(list) << ": " << why;
         return {};
     }
-    g_ListMenu = sListMenuWatch{menuKeys, {}, false};
+    g_ListMenu = sListMenuWatch{menuKeys, {}, false, {}};
     // The menu runs a loop of its own inside the pump; the timer answers it
     // from there.
     const UINT_PTR timer = SetTimer(nullptr, 0, 10, AnswerListMenu);
@@ -739,7 +741,15 @@ std::vector<std::string> RightClickListRow(HWND list, int row, const std::vector
     LetInputArrive(pump);
     if (!g_ListMenu.shown)
         KillTimer(nullptr, timer);
+    // Where the cursor came to rest, which the point asked for may miss by a
+    // pixel (absolute moves go through the normalised 0 to 65535 range).
+    GetCursorPos(&g_ListMenu.place.release);
     return g_ListMenu.items;
+}
+
+sListMenuPlace LastListMenuPlace()
+{
+    return g_ListMenu.place;
 }
 
 bool QueueSheetButton(HWND sheet, int button)

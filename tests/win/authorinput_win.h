@@ -128,6 +128,13 @@ void ClickListRow(HWND list, int row, const std::function<void()>& pump = {});
 // texts of its items come back, none when no menu showed.
 std::vector<std::string> RightClickListRow(HWND list, int row, const std::vector<UINT>& menuKeys,
                                            const std::function<void()>& pump = {});
+// Where the last RightClickListRow let the button go and where its menu
+// showed, in screen coordinates (an empty rectangle when none showed).
+struct sListMenuPlace {
+    POINT release;
+    RECT menu;
+};
+sListMenuPlace LastListMenuPlace();
 
 // A button of a property sheet (PSBTN_OK, PSBTN_CANCEL, PSBTN_APPLYNOW) as
 // the author clicks it.

@@ -578,6 +578,67 @@ TEST_F(CharaPagesTest, ARightClickedFlowIsShownAndTakesTheEditsAlone)
     EXPECT_EQ(saved[1].commands.Count(), 1);
 }
 
+// What the author types into flow 1's メモ stays with flow 1 when a right
+// click then shows flow 2: 適用 writes it there, and flow 2 keeps its own.
+TEST_F(CharaPagesTest, TextTypedIntoAFlowStaysWithItWhenARightClickShowsAnother)
+{
+    cEdChara& entry = Stage.m_StgCharaList[2];
+    entry.flows.clear();
+    entry.flows.push_back(FlowWith(1));
+    entry.flows.push_back(FlowWith(1));
+    entry.flows[0].memo = "first";
+    entry.flows[1].memo = "second";
+    OpenWindows();
+    cCharaDataWnd* w = OpenEntry(1, 2);
+    ASSERT_TRUE(w);
+    ShowPage(w, 3);
+    HandType(w, FlowMemoId, "typed");
+    EXPECT_FALSE(RightClickListRow(Item(w, FlowListId), 1, {VK_ESCAPE}, [] { Pump(); }).empty())
+        << "the flow list's menu";
+    EXPECT_EQ(Text(w, FlowMemoId), "second");
+    Press(w, PSBTN_APPLYNOW);
+    const cVector<cEdFlow>& saved = Stage.m_StgCharaList[2].flows;
+    ASSERT_EQ(saved.Count(), 2);
+    EXPECT_EQ(saved[0].memo, "typed");
+    EXPECT_EQ(saved[1].memo, "second");
+    Press(w, PSBTN_CANCEL);
+}
+
+// A right click on a command makes it current and opens the command list's
+// menu where the button came up; 削除 picked from it takes that command, not
+// the one current before, and 適用 writes the flow into the palette and
+// marks the stage.
+TEST_F(CharaPagesTest, ARightClickedCommandsMenuOpensAtTheReleaseAndItsDeleteTakesThatCommand)
+{
+    cEdChara& entry = Stage.m_StgCharaList[2];
+    entry.flows.clear();
+    entry.flows.push_back(FlowWith(3));
+    OpenWindows();
+    cCharaDataWnd* w = OpenEntry(1, 2);
+    ASSERT_TRUE(w);
+    ShowPage(w, 3);
+    // The author moves the window up to see the whole command list.
+    SetWindowPos(w->m_hSheet, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    Pump();
+    HandSelectRow(w, FlowCmdListId, 0);
+    StageEdit.m_StageModified = 0;
+    // 削除 is the menu's last item.
+    EXPECT_EQ(RightClickListRow(Item(w, FlowCmdListId), 1, {VK_UP, VK_RETURN}, [] { Pump(); }),
+              (std::vector<std::string>{"切り取り", "コピー", "貼り付け", "新規挿入", "削除"}));
+    const sListMenuPlace place = LastListMenuPlace();
+    EXPECT_EQ(place.menu.left, place.release.x);
+    EXPECT_EQ(place.menu.top, place.release.y);
+    EXPECT_EQ(Rows(w, FlowCmdListId), 3) << "two commands and the append row";
+    EXPECT_EQ(Row(w, FlowListId, 0), "1 ×2 - -");
+    Press(w, PSBTN_APPLYNOW);
+    const cVector<cEdCommand>& saved = Stage.m_StgCharaList[2].flows[0].commands;
+    ASSERT_EQ(saved.Count(), 2);
+    EXPECT_EQ(saved[0].time, 10);
+    EXPECT_EQ(saved[1].time, 12);
+    EXPECT_EQ(StageEdit.m_StageModified, 1);
+    Press(w, PSBTN_CANCEL);
+}
+
 TEST_F(CharaPagesTest, EachTimingShowsItsNoteAndOnlyAlwaysKeepsAGroup)
 {
     OpenWindows();

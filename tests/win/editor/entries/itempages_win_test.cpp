@@ -417,6 +417,38 @@ TEST_F(ItemPagesTest, AConditionPasteWithADistanceConditionIsRefusedWhole)
     EXPECT_EQ(Stage.m_StgItemList[1].conditions.Count(), 0);
 }
 
+// A right click on a command makes it current and opens the command list's
+// menu where the button came up; 削除 picked from it takes that command, not
+// the one current before, and 適用 writes the item and marks the stage.
+TEST_F(ItemPagesTest, ARightClickedCommandsMenuOpensAtTheReleaseAndItsDeleteTakesThatCommand)
+{
+    for (int number : {2, 3, 4})
+        Stage.m_StgItemList[1].commands.push_back(Command(number));
+    OpenWindows();
+    cItemDataWnd* w = OpenEntry(1, 1);
+    ASSERT_TRUE(w);
+    ShowPage(w, 1);
+    // The author moves the window up to see the whole command list.
+    SetWindowPos(w->m_hSheet, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    Pump();
+    ClickListRow(Item(w, FlowCmdListId), 0, Pump);
+    StageEdit.m_StageModified = 0;
+    // 削除 is the menu's last item.
+    EXPECT_EQ(RightClickListRow(Item(w, FlowCmdListId), 1, {VK_UP, VK_RETURN}, Pump),
+              (std::vector<std::string>{"切り取り", "コピー", "貼り付け", "新規挿入", "削除"}));
+    const sListMenuPlace place = LastListMenuPlace();
+    EXPECT_EQ(place.menu.left, place.release.x);
+    EXPECT_EQ(place.menu.top, place.release.y);
+    EXPECT_EQ(Rows(w, FlowCmdListId), 3) << "two commands and the append row";
+    Press(w, PSBTN_APPLYNOW);
+    const cVector<cEdCommand>& saved = Stage.m_StgItemList[1].commands;
+    ASSERT_EQ(saved.Count(), 2);
+    EXPECT_EQ(saved[0].cmdNumber, 2);
+    EXPECT_EQ(saved[1].cmdNumber, 4);
+    EXPECT_EQ(StageEdit.m_StageModified, 1);
+    Press(w, PSBTN_CANCEL);
+}
+
 // 999 commands at the most, as on the character's flow page: one below the
 // limit 挿入 opens the picker, at the limit nothing opens.
 TEST_F(ItemPagesTest, TheCommandListRefusesTheThousandthCommand)

@@ -480,6 +480,67 @@ TEST_F(DatabasePagesTest, ASwordPositionIsInsertedOnlyWhenItsDialogIsAccepted)
     Close();
 }
 
+// A right click on a row of a page's inner list (an effect's frames, a sword
+// type's positions) makes it current and opens that list's menu where the
+// button came up; 削除 picked from it takes that row, not the one current
+// before, and 適用 writes the entry to its file.
+TEST_F(DatabasePagesTest, ARightClickedInnerListsMenuOpensAtTheReleaseAndItsDeleteTakesThatRow)
+{
+    // The first shown entry of each tab gets three rows timed 1, 2 and 3.
+    const auto timed = [](auto& frames) {
+        frames.Resize(3);
+        for (int i = 0; i < 3; ++i)
+            frames[i].m_Time = i + 1;
+    };
+    const auto times = [](const auto& frames) {
+        std::vector<int> out;
+        for (int i = 0; i < frames.Count(); ++i)
+            out.push_back(frames[i].m_Time);
+        return out;
+    };
+    const int effect = DbPageTable[DbTabEffect].list.firstIndex;
+    const int sword = DbPageTable[DbTabSwordType].list.firstIndex;
+    struct sCase {
+        const char* name;
+        int tab, list;
+        std::function<std::vector<int>(const cDatabase&)> savedTimes;
+    } const cases[] = {
+        {"エフェクトのアニメ", DbTabEffect, EffectFramesId,
+         [&](const cDatabase& d) { return times(d.m_Effects[effect].m_Frames); }},
+        {"ソードの位置", DbTabSwordType, SwordPositionsId,
+         [&](const cDatabase& d) { return times(d.m_SwordTypes[sword].m_Frames); }},
+    };
+    if (Database.m_Effects.Count() <= effect)
+        Database.m_Effects.Resize(effect + 1);
+    if (Database.m_SwordTypes.Count() <= sword)
+        Database.m_SwordTypes.Resize(sword + 1);
+    timed(Database.m_Effects[effect].m_Frames);
+    timed(Database.m_SwordTypes[sword].m_Frames);
+    Open();
+    // The author moves the window up, where its lists are whole on the screen.
+    SetWindowPos(Sheet(), nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    Pump();
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        cDbPage* page = Tab(c.tab);
+        ASSERT_TRUE(page);
+        const HWND list = Item(page, c.list);
+        ClickListRow(list, 0, Pump);
+        // 削除 is the menu's last item.
+        EXPECT_EQ(RightClickListRow(list, 1, {VK_UP, VK_RETURN}, Pump),
+                  (Strs{"切り取り", "コピー", "貼り付け", "新規挿入", "削除"}));
+        const sListMenuPlace place = LastListMenuPlace();
+        EXPECT_EQ(place.menu.left, place.release.x);
+        EXPECT_EQ(place.menu.top, place.release.y);
+        EXPECT_EQ(Rows(page->m_hWnd, c.list).size(), 3u) << "two rows and the closing row";
+        Press(PSBTN_APPLYNOW);
+        cDatabase saved;
+        ASSERT_EQ(saved.LoadAll(nullptr), 1);
+        EXPECT_EQ(c.savedTimes(saved), (std::vector<int>{1, 3}));
+    }
+    Close();
+}
+
 TEST_F(DatabasePagesTest, ANewEffectIsSavedWithItsCellSizeAndNoFrames)
 {
     Open();

@@ -2,7 +2,8 @@
 // one row each, as the real controls enforce them on the author's hands:
 // - a text takes its limit's worth of double-byte characters (of bytes for
 //   a field counted in bytes) pasted whole, and one character more leaves
-//   it at that much;
+//   it at that much; the same with single-byte characters, its limit's worth
+//   in either count;
 // - a list one row short of its size takes one pasted row, and then no more.
 #include "app/appglobals_win.h"
 #include "app/appobjects_win.h"
@@ -187,19 +188,29 @@ protected:
         m_Entries.reset();
     }
 
-    // The field takes the limit's worth of double-byte characters whole (for
-    // a field counted in bytes, as many as make its bytes), and one more
-    // leaves it holding that much. A field counted in the other unit, or to
-    // another limit, fails one of the two.
+    // The field takes the limit's worth of characters whole, and one more
+    // leaves it holding that much: double-byte characters (for a field
+    // counted in bytes, as many as make its bytes) and single-byte ones. A
+    // field counted in the other unit, held in another number of bytes, or
+    // to another limit, odd or even, fails one of the four.
     static void ProbeText(HWND dialog, const sLimitRow& row)
     {
-        const int fit = row.kind == eLimit::Chars ? row.limit : row.limit / 2;
-        const std::string whole = Repeat("全", fit);
+        const struct {
+            const char* character;
+            int fit;
+        } probes[] = {
+            {"全", row.kind == eLimit::Chars ? row.limit : row.limit / 2},
+            {"a", row.limit},
+        };
         const HWND edit = GetDlgItem(dialog, row.id);
-        PasteOverAsAuthor(dialog, row.id, whole, Pumper());
-        EXPECT_EQ(EditText(edit), whole) << "the limit's worth is taken whole";
-        PasteOverAsAuthor(dialog, row.id, whole + "全", Pumper());
-        EXPECT_EQ(EditText(edit), whole) << "one character more is not taken";
+        for (const auto& probe : probes) {
+            SCOPED_TRACE(probe.character);
+            const std::string whole = Repeat(probe.character, probe.fit);
+            PasteOverAsAuthor(dialog, row.id, whole, Pumper());
+            EXPECT_EQ(EditText(edit), whole) << "the limit's worth is taken whole";
+            PasteOverAsAuthor(dialog, row.id, whole + probe.character, Pumper());
+            EXPECT_EQ(EditText(edit), whole) << "one character more is not taken";
+        }
     }
 
     // The list holds one row less than its size: a row copied and pasted

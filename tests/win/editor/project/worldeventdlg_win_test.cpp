@@ -198,6 +198,32 @@ TEST_F(WorldEventDlgTest, ARightClickedPageIsShownAndOkKeepsEachPagesOwnData)
     EXPECT_EQ(saved[1].m_nWorldNumber, 4);
 }
 
+// What the author types into page 1's ワールド名 stays with page 1 when a
+// right click then shows page 2: OK writes it there, and page 2 keeps its own.
+TEST_F(WorldEventDlgTest, TextTypedIntoAPageStaysWithItWhenARightClickShowsAnother)
+{
+    cVector<cWorldMapEventPage>& pages = WorldMap.m_PaletteEvents[0].m_Pages;
+    pages.Resize(2);
+    pages[0].m_sWorldName = "one";
+    pages[1].m_sWorldName = "two";
+    std::vector<std::string> menu;
+    std::string shownName;
+    OnTemplate([&](HWND dlg) {
+        TypeOverAsAuthor(dlg, 1255, "typed");
+        menu = RightClickListRow(GetDlgItem(dlg, 1254), 1, {VK_ESCAPE});
+        char text[64] = {};
+        GetDlgItemTextA(dlg, 1255, text, sizeof text);
+        shownName = text;
+        ClickItem(dlg, 1000);
+    });
+    EXPECT_FALSE(menu.empty()) << "the page list's menu";
+    EXPECT_EQ(shownName, "two");
+    const cVector<cWorldMapEventPage>& saved = WorldMap.m_PaletteEvents[0].m_Pages;
+    ASSERT_EQ(saved.Count(), 2);
+    EXPECT_EQ(saved[0].m_sWorldName, "typed");
+    EXPECT_EQ(saved[1].m_sWorldName, "two");
+}
+
 // ワールド…をクリアする takes a world up to 999; a number beyond gives 999.
 TEST_F(WorldEventDlgTest, TheWorldToClearGoesUpToNineHundredNinetyNine)
 {
