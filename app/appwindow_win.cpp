@@ -14,6 +14,30 @@
 const char* const AppWindowClass = "Torvane4_Editor";
 const char* const AppWindowTitle = "トーヴェイン4";
 
+namespace {
+
+// Whether the window in front, as the system has it, is one of this
+// program's.
+bool ProgramInFront()
+{
+    HWND front = GetForegroundWindow();
+    DWORD process = 0;
+    return front && GetWindowThreadProcessId(front, &process) && process == GetCurrentProcessId();
+}
+
+// After a test play the program is active when one of its windows is in
+// front. Test play marked it inactive, and only WM_ACTIVATEAPP marks it
+// active again; a game that never took the activation (it ended at once,
+// failed before its window showed, or has none) sends none, and the main
+// loop would wait for messages with its idle work stopped for good.
+void TakeActivationBack()
+{
+    if (ProgramInFront())
+        AppActive = 1;
+}
+
+}
+
 cAppWindow::~cAppWindow()
 {
     delete m_lpMainWnd;
@@ -129,6 +153,7 @@ void cAppWindow::EndTestPlay()
             SetActiveWindow(holder);
     }
     TestPlayRunning = 0;
+    TakeActivationBack();
 }
 
 void cAppWindow::OnGameEnded(LPARAM number)

@@ -50,7 +50,8 @@ public:
     // watched, and its end without a report ends the test play.
     void WatchGame(uintptr_t process);
     // Undo back for an open stage, the main editor window in front, the
-    // running flag cleared.
+    // running flag cleared, and the program active again when one of its
+    // windows is in front.
     void EndTestPlay();
 
     cMainWnd* m_lpMainWnd = nullptr;

@@ -60,7 +60,8 @@ public:
     void GameStarted(uintptr_t process) override
     {
         AppWindow.WatchGame(process);
-        // The main loop waits for messages until the editor is activated.
+        // The main loop waits for messages until the editor is activated,
+        // or the test play ends with one of its windows in front.
         AppActive = 0;
     }
 

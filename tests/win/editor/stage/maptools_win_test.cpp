@@ -169,6 +169,48 @@ TEST_F(MapToolsWinTest, ARightDoubleClickOnAnEmptyBlockOverACharacterOpensItsWin
     EXPECT_TRUE(IsWindowEnabled(MainWnd->m_hWnd));
 }
 
+namespace {
+
+struct sDragOutHand {
+    DWORD loopThread = 0;
+    HWND main = nullptr;
+    HWND hscroll = nullptr;   // the view's horizontal scroll bar, which shows its first column
+    POINT outside[2] = {};    // two spots side by side right of the canvas, on the program's window
+    bool scrolled = false;    // the view went three columns on before the release
+    bool lineDrawn = false;   // undo came on: the line is drawn
+};
+
+bool UndoOn(HWND main)
+{
+    return !(GetMenuState(GetMenu(main), CmdUndo, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED));
+}
+
+// With the button held the pointer goes out of the canvas and stays there,
+// moving a pixel to and fro: no message reaches the canvas, so only the
+// idle tick, which each of the moves lets run, scrolls the view and sees the
+// release.
+DWORD WINAPI DragOutThenRelease(void* param)
+{
+    sDragOutHand& hand = *static_cast<sDragOutHand*>(param);
+    for (int move = 0; move < 300 && !hand.scrolled; ++move) {
+        QueueMouseMove(hand.outside[move % 2]);
+        Sleep(30);
+        hand.scrolled = GetScrollPos(hand.hscroll, SB_CTL) >= 3;
+    }
+    QueueMouseButton(MOUSEEVENTF_LEFTUP);
+    for (int move = 0; move < 300 && !hand.lineDrawn; ++move) {
+        QueueMouseMove(hand.outside[move % 2]);
+        Sleep(30);
+        hand.lineDrawn = UndoOn(hand.main);
+    }
+    PostThreadMessageA(hand.loopThread, WM_QUIT, 0, 0);
+    return 0;
+}
+
+}
+
+// The line tool's drag leaves the canvas on the right and the button is
+// released out there, all through the program's own loop.
 TEST_F(MapToolsWinTest, ALineDraggedOutOfTheCanvasScrollsTheViewAndEndsWhereTheButtonIsReleased)
 {
     Stage.SetSize(60, 15, 0, 0);
@@ -179,21 +221,29 @@ TEST_F(MapToolsWinTest, ALineDraggedOutOfTheCanvasScrollsTheViewAndEndsWhereTheB
     MoveTo(1, 1);
     Press(MOUSEEVENTF_LEFTDOWN);
     ASSERT_EQ(StageEdit.m_Drag, 1);
+    ASSERT_FALSE(UndoOn(MainWnd->m_hWnd));
 
-    // Far beyond the right edge the view scrolls a column on every tick.
-    RECT canvas = {};
+    sDragOutHand hand;
+    hand.loopThread = GetCurrentThreadId();
+    hand.main = MainWnd->m_hWnd;
+    hand.hscroll = MainWnd->m_HScroll.m_hWnd;
+    RECT canvas = {}, main = {};
     GetWindowRect(GetDlgItem(MainWnd->m_hWnd, MainWndCanvas), &canvas);
-    QueueMouseMove(POINT{canvas.right + 100, CellPoint(0, 1).y});
-    LetInputArrive();
-    for (int i = 0; i < 3; ++i)
-        MainWnd->OnIdle();
-    EXPECT_EQ(MainWnd->OriginX(), 3);
-    EXPECT_EQ(CountBlocks(), 0);
+    GetWindowRect(MainWnd->m_hWnd, &main);
+    const int y = CellPoint(0, 1).y;
+    hand.outside[0] = {main.right - 3, y};
+    hand.outside[1] = {main.right - 2, y};
+    for (POINT p : hand.outside) {
+        ASSERT_GT(p.x, canvas.right) << "right of the canvas";
+        ASSERT_EQ(GetAncestor(WindowFromPoint(p), GA_ROOT), MainWnd->m_hWnd) << "the program's window";
+    }
 
-    Send(MOUSEEVENTF_LEFTUP);
-    Sleep(20);
-    MainWnd->OnIdle();
+    EXPECT_TRUE(RunLoopWhileAHandActs(DragOutThenRelease, &hand, 30000));
+    Pump();
+    EXPECT_TRUE(hand.scrolled) << "the view did not scroll";
+    ASSERT_TRUE(hand.lineDrawn) << "the release was not seen";
     EXPECT_EQ(StageEdit.m_Drag, 0);
+    EXPECT_GE(MainWnd->OriginX(), 3);
     // The cursor was held in the last column of the view, on the line's row.
     const int end = CursorStack.Current().x;
     EXPECT_EQ(end, MainWnd->OriginX() + MainWnd->Canvas().width / MapCellPixels - 1);
@@ -201,6 +251,7 @@ TEST_F(MapToolsWinTest, ALineDraggedOutOfTheCanvasScrollsTheViewAndEndsWhereTheB
     for (int x = 1; x <= end; ++x)
         EXPECT_EQ(Block(x, 1), 5) << x;
     EXPECT_EQ(CountBlocks(), end);
+    EXPECT_EQ(StageEdit.UndoSteps(), 1);
 }
 
 TEST_F(MapToolsWinTest, AnOpenDataWindowGoesWithThePaletteWindowThatHoldsIt)

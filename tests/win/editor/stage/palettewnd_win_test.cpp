@@ -838,53 +838,51 @@ struct sPlace {
     POINT at;
 };
 
+// One round of the hand, the program's loop run for each, so that what the
+// round chose is read after its loop, on the loop's own thread.
+enum eBarsRound { RoundOffTheEntries, RoundTheOtherMode, RoundOwnClick };
+
 struct sBarsHand {
     DWORD loopThread = 0;
     HMENU entryMenu = nullptr;
+    eBarsRound round = RoundOffTheEntries;
     POINT entry0 = {}, entry1 = {}, entry2 = {};
-    std::vector<sPlace> places;        // the toolbar, the status bar, the scroll bar, the caption
+    sPlace place = {};                 // of the round off the entries
     POINT editButton = {}, menuButton = {};
-    std::vector<bool> menuAt;
-    std::vector<int> chosenAfter;
-    bool menuAfterTheOtherMode = false;
-    int chosenBeforeOwnClick = -1;
-    bool menuFromOwnClick = false;
-    int chosenAtOwnClick = -1;
+    bool menuShown = false;            // the entry menu, in the round's time
 };
 
 DWORD WINAPI RightClicksOffTheEntries(void* param)
 {
     sBarsHand& hand = *static_cast<sBarsHand*>(param);
-    for (const sPlace& place : hand.places) {
+    switch (hand.round) {
+    case RoundOffTheEntries:
         // Entry 1 chosen, the pointer across entry 2 and on to the place,
         // pressed and released there.
         LeftClickAt(hand.entry1);
         Step(hand.entry2);
-        RightClickAt(place.at);
-        hand.menuAt.push_back(EntryMenuShownWithin(hand.entryMenu, 800));
-        LeaveAnyMenu();
+        RightClickAt(hand.place.at);
+        hand.menuShown = EntryMenuShownWithin(hand.entryMenu, 800);
+        break;
+    case RoundTheOtherMode:
+        // A right click on entry 0 in edit mode (which opens nothing there),
+        // then 右クリックでメニュー and the pointer over the entries.
+        LeftClickAt(hand.editButton);
+        RightClickAt(hand.entry0);
         Sleep(150);
-        hand.chosenAfter.push_back(StageEdit.m_ChosenIndex);
+        LeftClickAt(hand.menuButton);
+        for (POINT p : {hand.entry0, hand.entry1, hand.entry2, hand.entry0})
+            Step(p);
+        hand.menuShown = EntryMenuShownWithin(hand.entryMenu, 500);
+        break;
+    case RoundOwnClick:
+        // The author's own right click on entry 2.
+        RightClickAt(hand.entry2);
+        hand.menuShown = EntryMenuShownWithin(hand.entryMenu, 2000);
+        break;
     }
-
-    // A right click on entry 0 in edit mode (which opens nothing there),
-    // then 右クリックでメニュー and the pointer over the entries.
-    LeftClickAt(hand.editButton);
-    RightClickAt(hand.entry0);
+    LeaveAnyMenu();
     Sleep(150);
-    LeftClickAt(hand.menuButton);
-    for (POINT p : {hand.entry0, hand.entry1, hand.entry2, hand.entry0})
-        Step(p);
-    hand.menuAfterTheOtherMode = EntryMenuShownWithin(hand.entryMenu, 500);
-    LeaveAnyMenu();
-
-    // The author's own right click on entry 2.
-    hand.chosenBeforeOwnClick = StageEdit.m_ChosenIndex;
-    RightClickAt(hand.entry2);
-    hand.menuFromOwnClick = EntryMenuShownWithin(hand.entryMenu, 2000);
-    hand.chosenAtOwnClick = StageEdit.m_ChosenIndex;
-    LeaveAnyMenu();
-    Sleep(200);
     PostThreadMessageA(hand.loopThread, WM_QUIT, 0, 0);
     return 0;
 }
@@ -938,24 +936,118 @@ TEST_F(PaletteWndTest, OnlyARightClickOnTheEntriesOpensTheEntryMenu)
         ++caption.y;
     caption.y += 3;
     ASSERT_EQ(SendMessageA(w->m_hWnd, WM_NCHITTEST, 0, MAKELPARAM(caption.x, caption.y)), HTCAPTION);
-    hand.places = {{"the toolbar", barBlank}, {"the status bar", status}, {"the scroll bar", scrollMiddle},
-                   {"the caption", caption}};
+    const sPlace places[] = {{"the toolbar", barBlank},
+                             {"the status bar", status},
+                             {"the scroll bar", scrollMiddle},
+                             {"the caption", caption}};
 
     hand.editButton = ToolButtonOnScreen(w, PltCmdRightEdit);
     hand.menuButton = ToolButtonOnScreen(w, PltCmdRightMenu);
     const int before = Stage.m_StgBlockList.Count();
 
-    EXPECT_TRUE(RunLoopWhileAHandActs(RightClicksOffTheEntries, &hand, 60000));
-    Pump();
-
-    ASSERT_EQ(hand.menuAt.size(), hand.places.size());
-    for (size_t i = 0; i < hand.places.size(); ++i) {
-        EXPECT_FALSE(hand.menuAt[i]) << "a click on " << hand.places[i].name;
-        EXPECT_EQ(hand.chosenAfter[i], 1) << "a click on " << hand.places[i].name;
+    for (const sPlace& place : places) {
+        hand.round = RoundOffTheEntries;
+        hand.place = place;
+        EXPECT_TRUE(RunLoopWhileAHandActs(RightClicksOffTheEntries, &hand, 20000)) << place.name;
+        Pump();
+        EXPECT_FALSE(hand.menuShown) << "a click on " << place.name;
+        EXPECT_EQ(StageEdit.m_ChosenIndex, 1) << "a click on " << place.name;
     }
-    EXPECT_FALSE(hand.menuAfterTheOtherMode) << "the edit mode's click answered in menu mode";
-    EXPECT_EQ(hand.chosenBeforeOwnClick, 1);
-    EXPECT_TRUE(hand.menuFromOwnClick) << "the author's own click on entry 2";
-    EXPECT_EQ(hand.chosenAtOwnClick, 2);
+    hand.round = RoundTheOtherMode;
+    EXPECT_TRUE(RunLoopWhileAHandActs(RightClicksOffTheEntries, &hand, 20000));
+    Pump();
+    EXPECT_FALSE(hand.menuShown) << "the edit mode's click answered in menu mode";
+    EXPECT_EQ(StageEdit.m_ChosenIndex, 1);
+    hand.round = RoundOwnClick;
+    EXPECT_TRUE(RunLoopWhileAHandActs(RightClicksOffTheEntries, &hand, 20000));
+    Pump();
+    EXPECT_TRUE(hand.menuShown) << "the author's own click on entry 2";
+    EXPECT_EQ(StageEdit.m_ChosenIndex, 2);
     EXPECT_EQ(Stage.m_StgBlockList.Count(), before) << "nothing was picked from any menu";
+}
+
+namespace {
+
+struct sDeleteHand {
+    DWORD loopThread = 0;
+    HMENU entryMenu = nullptr;
+    POINT entry = {};        // the entry right-clicked, on the screen
+    bool menuShown = false;
+    bool deletePicked = false;
+};
+
+// Whether the item of the menu shown is the highlighted one within the time.
+bool HighlightedWithin(HMENU menu, UINT id, DWORD ms)
+{
+    const DWORD start = GetTickCount();
+    do {
+        if (GetMenuState(menu, id, MF_BYCOMMAND) & MF_HILITE)
+            return true;
+        Sleep(20);
+    } while (GetTickCount() - start < ms);
+    return false;
+}
+
+// A right click on the entry, then 削除 picked with the keys: up from no
+// item chosen, one item a key, each key seen to arrive before the next.
+DWORD WINAPI RightClickThenDelete(void* param)
+{
+    sDeleteHand& hand = *static_cast<sDeleteHand*>(param);
+    RightClickAt(hand.entry);
+    hand.menuShown = EntryMenuShownWithin(hand.entryMenu, 2000);
+    if (hand.menuShown) {
+        const int items = GetMenuItemCount(hand.entryMenu);
+        for (int key = 0; key < items && !hand.deletePicked; ++key) {
+            QueueKey(VK_UP);
+            hand.deletePicked = HighlightedWithin(hand.entryMenu, PltCmdDelete, 300);
+        }
+        if (hand.deletePicked) {
+            QueueKey(VK_RETURN);
+            PopupMenuGoneWithin(1000);
+        }
+    }
+    LeaveAnyMenu();
+    Sleep(150);
+    PostThreadMessageA(hand.loopThread, WM_QUIT, 0, 0);
+    return 0;
+}
+
+}
+
+// A palette scrolled down with its scroll bar: a right click in menu mode
+// acts on the entry under the pointer, so 削除 deletes the entry clicked and
+// not the one the same spot shows unscrolled.
+TEST_F(PaletteWndTest, DeleteFromTheMenuOfAScrolledPaletteDeletesTheEntryClicked)
+{
+    Fill(CommonPalette.blocks, "c", 320);   // more rows than the screen holds
+    StageEdit.SetRightClickMode(1);
+    OpenWindows();
+    cPaletteWnd* w = CommonWnd();
+    BringToFront(w->m_hWnd);
+    LetInputArrive(Pump);
+    // Its scroll bar's lower arrow lies below the screen: the keys scroll.
+    for (int key = 0; key < 3; ++key)
+        PressKey(VK_DOWN, kNoMods, Pump);
+    ASSERT_EQ(w->m_TopRow, 3) << "three rows down";
+    const int clicked = w->m_TopRow * PaletteColumns + 5;
+    sDeleteHand hand;
+    hand.loopThread = GetCurrentThreadId();
+    hand.entryMenu = w->m_hPopup;
+    hand.entry = EntryOnScreen(w, clicked);
+    ASSERT_EQ(GetAncestor(WindowFromPoint(hand.entry), GA_ROOT), w->m_hWnd) << "the entry is covered";
+
+    EXPECT_TRUE(RunLoopWhileAHandActs(RightClickThenDelete, &hand, 20000));
+    Pump();
+    ASSERT_TRUE(hand.menuShown);
+    ASSERT_TRUE(hand.deletePicked) << "削除 reached with the keys";
+    const auto kept = [](const std::string& name) {
+        for (int i = 0; i < CommonPalette.blocks.Count(); ++i)
+            if (CommonPalette.blocks[i].name == name)
+                return true;
+        return false;
+    };
+    EXPECT_EQ(CommonPalette.blocks.Count(), 319);
+    EXPECT_FALSE(kept("c" + std::to_string(clicked))) << "the entry clicked is deleted";
+    EXPECT_TRUE(kept("c5")) << "the entry the spot shows unscrolled is kept";
+    EXPECT_EQ(StageEdit.m_CommonPaletteModified, 1);
 }

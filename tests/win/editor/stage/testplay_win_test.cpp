@@ -5,8 +5,12 @@
 #include "app/appglobals_win.h"
 #include "app/appobjects_win.h"
 #include "app/programstage.h"
+#include "app/projectload.h"
 #include "app/startup_win.h"
 #include "base/msgboxseam_win.h"
+#include "editor/project/databaseids.h"
+#include "editor/project/databasewnd_win.h"
+#include "editor/shared/tileplan.h"
 #include "editor/stage/mainwnd_win.h"
 #include "editor/stage/mainwndrules.h"
 #include "editor/stage/palettewnd_win.h"
@@ -19,6 +23,7 @@
 #include "tests/win/wintest_util.h"
 
 #include <commctrl.h>
+#include <prsht.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -388,4 +393,140 @@ TEST_F(TestPlayWinTest, F5AndF7InAPaletteWindowStartTheirTestPlays)
     EndGame(game);
     EXPECT_TRUE(Recorder().messages.empty());
     EXPECT_EQ(Boxes(), "");
+}
+
+namespace {
+
+// The colour of every character graphic, so the database's preview shows
+// it once drawn, whatever frame it draws.
+const COLORREF CharaColour = RGB(40, 120, 200);
+
+struct sAfterPlayHand {
+    DWORD loopThread = 0;
+    HWND main = nullptr;
+    bool kill = false;   // the game's process just ends, with no report
+    bool gameStarted = false;
+    bool gameEnded = false;
+    bool animePageShown = false;   // the database window on its アニメ page
+    bool previewDrawn = false;
+};
+
+// The database window once it shows, or null.
+HWND ShownDatabase()
+{
+    HWND sheet = FindWindowA(nullptr, "データベース");
+    return sheet && IsWindowVisible(sheet) ? sheet : nullptr;
+}
+
+// The preview of the sheet's アニメ page once that page is in front, or null.
+HWND AnimePreview(HWND sheet)
+{
+    HWND tabs = PropSheet_GetTabControl(sheet);
+    if (!tabs || SendMessageA(tabs, TCM_GETCURSEL, 0, 0) != DbTabAnime)
+        return nullptr;
+    HWND page = PropSheet_GetCurrentPageHwnd(sheet);
+    HWND preview = page ? GetDlgItem(page, DbPreviewId) : nullptr;
+    return preview && IsWindowVisible(preview) ? preview : nullptr;
+}
+
+COLORREF PreviewCentre(HWND preview)
+{
+    HDC dc = GetDC(preview);
+    const COLORREF c = GetPixel(dc, 16, 16);
+    ReleaseDC(preview, dc);
+    return c;
+}
+
+// F5, the game ended, then the database window opened from the menu on its
+// アニメ page.
+DWORD WINAPI PlayThenOpenTheDatabase(void* param)
+{
+    sAfterPlayHand& hand = *static_cast<sAfterPlayHand*>(param);
+    QueueKey(VK_F5);
+    HWND game = nullptr;
+    for (DWORD start = GetTickCount(); !game && GetTickCount() - start < 10000; Sleep(20))
+        game = FindWindowA(GameClass, nullptr);
+    hand.gameStarted = game != nullptr;
+    if (game) {
+        DWORD pid = 0;
+        GetWindowThreadProcessId(game, &pid);
+        HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid);
+        if (process) {
+            if (hand.kill)
+                TerminateProcess(process, 3);
+            else
+                PostMessageA(game, WM_CLOSE, 0, 0);
+            hand.gameEnded = WaitForSingleObject(process, 10000) == WAIT_OBJECT_0;
+            CloseHandle(process);
+        }
+    }
+    if (hand.gameEnded && QueueMenuCommand(hand.main, CmdDatabase)) {
+        HWND sheet = nullptr;
+        for (DWORD start = GetTickCount(); !sheet && GetTickCount() - start < 10000; Sleep(20))
+            sheet = ShownDatabase();
+        // The アニメ tab, whose preview nothing but the idle tick draws.
+        HWND preview = nullptr;
+        if (sheet && QueueSheetTab(sheet, DbTabAnime))
+            for (DWORD start = GetTickCount(); !preview && GetTickCount() - start < 10000; Sleep(20))
+                preview = AnimePreview(sheet);
+        hand.animePageShown = preview != nullptr;
+        // At 60 ticks a second the first tick comes at once; a few seconds
+        // are for a loaded machine.
+        for (DWORD start = GetTickCount(); preview && !hand.previewDrawn && GetTickCount() - start < 5000; Sleep(20))
+            hand.previewDrawn = PreviewCentre(preview) == CharaColour;
+    }
+    PostThreadMessageA(hand.loopThread, WM_QUIT, 0, 0);
+    return 0;
+}
+
+}
+
+// The stand-in game never takes the activation from the editor, so no
+// activation message follows its end. Ended by its report or with its
+// process just gone, the editor's idle work goes on through the program's
+// own loop: the database window opened afterwards draws the animation
+// preview of its アニメ page.
+TEST_F(TestPlayWinTest, TheIdleWorkGoesOnAfterAGameThatNeverTookTheActivation)
+{
+    struct sCase {
+        const char* what;
+        bool kill;
+    } cases[] = {{"the game reports its end", false}, {"the game's process just ends", true}};
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Recorder().shellOpens.clear();
+        // The animated page paces the idle tick by the clock, which a fixed
+        // test time would stop.
+        Recorder().useFakeTime = false;
+        MakeSavedStage();
+        cSurface& sheet = TileSurfaces[CharaSheetRow(0)];
+        ASSERT_TRUE(sheet.Create(FirstSheetFrames * 32, TileSheetRows * 32, 32, 0));
+        HBRUSH brush = CreateSolidBrush(CharaColour);
+        RECT all = {0, 0, sheet.Width(), sheet.Height()};
+        FillRect(sheet.Dc(), &all, brush);
+        DeleteObject(brush);
+        OpenWindows();
+        BringToFront(MainWnd->m_hWnd);
+        LetInputArrive(Pump);
+        ASSERT_EQ(GetActiveWindow(), MainWnd->m_hWnd);
+
+        sAfterPlayHand hand;
+        hand.loopThread = GetCurrentThreadId();
+        hand.main = MainWnd->m_hWnd;
+        hand.kill = c.kill;
+        EXPECT_TRUE(RunLoopWhileAHandActs(PlayThenOpenTheDatabase, &hand, 40000));
+        Pump();
+        EXPECT_TRUE(hand.gameStarted);
+        EXPECT_TRUE(hand.gameEnded);
+        EXPECT_EQ(TestPlayRunning, 0);
+        EXPECT_EQ(Recorder().shellOpens, Strs{std::string("Game.exe|") + StagePath});
+        EXPECT_TRUE(hand.animePageShown);
+        EXPECT_TRUE(hand.previewDrawn) << "the idle tick stopped after the test play";
+
+        // The sheet goes before the main window that owns it.
+        delete MainWnd->m_lpDatabaseWnd;
+        MainWnd->m_lpDatabaseWnd = nullptr;
+        TearDown();
+        SetUp();
+    }
 }
