@@ -39,16 +39,8 @@ public:
     // The author's right click on this list (cWindow::RightClickOn): the row
     // under the release becomes current as a left click makes it, and the
     // owner hears of it as of a left click, so that everything it shows is
-    // that row's. 1 when a row was hit; `at` is the release's point.
-    int TakeRightClick(cWindow& asker, POINT& at)
-    {
-        if (!asker.RightClickOn(m_hWnd, at) || !OnClick(at))
-            return 0;
-        NotifySelChange();
-        return 1;
-    }
-
-    // The same, then the list's menu at the release. 1 when a row was hit.
+    // that row's; then the list's menu opens at the release. 1 when a row
+    // was hit.
     int OfferPopup(cWindow& asker)
     {
         POINT at;
@@ -145,6 +137,16 @@ protected:
     void OnBoxScrolled() override { Core::OnScrolled(); }
 
 private:
+    // The right click's row made current and told to the owner; 1 when a
+    // row was hit, `at` the release's point.
+    int TakeRightClick(cWindow& asker, POINT& at)
+    {
+        if (!asker.RightClickOn(m_hWnd, at) || !OnClick(at))
+            return 0;
+        NotifySelChange();
+        return 1;
+    }
+
     template <class TDialog, class... TExtra>
     auto Editor(TDialog*& holder, uint16_t dialogId, cWindowManager* manager, int othersFlags, int placeFlag,
                 cCtrl* placeCtrl, TExtra&&... extra)

@@ -7,8 +7,8 @@
 // released over a list is no click of that list's; nor is a release whose
 // press was let go somewhere the program was not told of.
 //
-// One record serves the whole program. The system hands every right press
-// and release to a window; the record is told of each before that window or
+// One record serves the whole program. The system hands every mouse
+// message to a window; the record is told of each before that window or
 // its parent handles it, so that whoever asks afterwards finds the click
 // already made.
 #include <cstdint>
@@ -25,13 +25,12 @@ public:
 
     // A right release landing on a window, at a point of the screen. It
     // makes a click when the last press landed on the same window's client
-    // area and is still held; a second report of the same release finds no
-    // press left and leaves the click as it is.
+    // area and is still held; either way no press is held after it. A
+    // release whose press the program never saw, or saw let go, makes none.
     void Release(uintptr_t on, bool client, bool leftDown, int screenX, int screenY)
     {
-        if (!m_PressedOn)
-            return;
-        if (client && on == m_PressedOn && !leftDown) {
+        m_ClickOn = 0;
+        if (m_PressedOn && client && on == m_PressedOn && !leftDown) {
             m_ClickOn = on;
             m_X = screenX;
             m_Y = screenY;
@@ -39,18 +38,19 @@ public:
         m_PressedOn = 0;
     }
 
-    // A message saw the right button up without a release among them: the
-    // press was let go where the program was not told of it.
-    void SeenUp() { m_PressedOn = 0; }
-
-    // A message saw the right button held: a click not asked for yet belongs
-    // to a press before this one.
-    void SeenHeld() { m_ClickOn = 0; }
-
-    // The next mouse message after the release is taken: every window that
-    // could answer the click has been asked (at the cursor shape asked for
-    // the release, or at the release itself), so one nobody asked about goes.
-    void NextMessage() { m_ClickOn = 0; }
+    // Any other mouse message, with the right button as the system had it
+    // then. Every window that could answer a click has been asked by now
+    // (at the release, or at what its handling sent), so one nobody asked
+    // about goes. A button seen up means the press was let go where the
+    // program was not told of it (over another program or the desktop):
+    // the release that comes later belongs to a press the program never
+    // saw.
+    void OtherMessage(bool rightHeld)
+    {
+        m_ClickOn = 0;
+        if (!rightHeld)
+            m_PressedOn = 0;
+    }
 
     // Whether a click on the window waits to be asked for.
     bool Waits(uintptr_t window) const { return m_ClickOn && m_ClickOn == window; }

@@ -1,14 +1,18 @@
 #include "ui/rightclickwatch_win.h"
 
 #include "base/log.h"
+#include "ui/messagebox.h"
 
 #include <windows.h>
+
+#include <atomic>
 
 namespace {
 
 thread_local cRightClick t_RightClick;
 thread_local HHOOK t_MouseHook = nullptr;
 thread_local bool t_HookFailed = false;
+std::atomic<bool> g_RefuseForTest{false};
 
 LRESULT CALLBACK MouseHookProc(int code, WPARAM msg, LPARAM info)
 {
@@ -30,7 +34,9 @@ LRESULT CALLBACK MouseHookProc(int code, WPARAM msg, LPARAM info)
             t_RightClick.Release(on, client, GetKeyState(VK_LBUTTON) < 0, m.pt.x, m.pt.y);
             break;
         default:
-            t_RightClick.NextMessage();
+            // The thread's button state at this message: a release the
+            // program was not told of shows here as the button up.
+            t_RightClick.OtherMessage(GetKeyState(VK_RBUTTON) < 0);
             break;
         }
     }
@@ -50,11 +56,18 @@ bool WatchRightClicks()
         return true;
     if (t_HookFailed)
         return false;
-    t_MouseHook = SetWindowsHookExA(WH_MOUSE, MouseHookProc, nullptr, GetCurrentThreadId());
+    if (!g_RefuseForTest)
+        t_MouseHook = SetWindowsHookExA(WH_MOUSE, MouseHookProc, nullptr, GetCurrentThreadId());
     if (!t_MouseHook) {
-        // Said once: without the hook no popup menu opens on a right click.
+        // Said once: the author would otherwise look for menus that never come.
         t_HookFailed = true;
         DebugLog("マウスフックの設定に失敗しました！");
+        ErrorMessage("マウスフックの設定に失敗しました！\n右クリックのメニューは開きません。");
     }
     return t_MouseHook != nullptr;
+}
+
+void RefuseRightClickWatchForTest(bool refuse)
+{
+    g_RefuseForTest = refuse;
 }

@@ -220,7 +220,8 @@ int cWindow::TrackPoint(int outsideAllowed, int groups, POINT screen, bool leftD
         return 0;
     m_Mouse.x = x;
     m_Mouse.y = y;
-    // The true screen position, so popup menus open under the cursor.
+    // Where the cursor was last seen, for an idle tick at which the system
+    // cannot tell where it is.
     m_CursorScrX = screen.x;
     m_CursorScrY = screen.y;
     m_Mouse.Update(groups, leftDown, rightDown);
@@ -255,7 +256,6 @@ int cWindow::DefProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
     if (m_Trace && msg != WM_GETTEXT)
         TraceMessage(msg, wParam, lParam);
     WatchRightClicks();
-    NoteRightButton(msg, wParam);
     TrackMessageCursor(0, MouseAll, msg, wParam);
 
     switch (msg) {
@@ -356,22 +356,7 @@ int cWindow::RightClickOnCanvas(POINT& at)
     return pt.x >= c.x && pt.x < c.x + c.width && pt.y >= c.y && pt.y < c.y + c.height;
 }
 
-void cWindow::NoteRightButton(UINT msg, WPARAM wParam)
-{
-    // The buttons a mouse message carries are the system's own at that
-    // message, even when a release went to no window of the program; other
-    // messages tell nothing of them.
-    if (msg < WM_MOUSEFIRST || msg > WM_MOUSELAST)
-        return;
-    if (wParam & MK_RBUTTON)
-        ProgramRightClick().SeenHeld();
-    else
-        ProgramRightClick().SeenUp();
-}
-
 int cWindow::PopupMenu(HMENU menu, POINT at)
 {
-    m_CursorScrX = at.x;
-    m_CursorScrY = at.y;
     return TrackPopupMenu(menu, TPM_RIGHTBUTTON, at.x, at.y, 0, m_hWnd, nullptr);
 }

@@ -129,15 +129,19 @@ public:
     // any other notice.
     bool AnswerToolTip(NMHDR* header);
     int AddAccelerator(HWND focus, uint16_t tableId);
-    // 1 while the window is active: the active window, or for a property
-    // page the current page of its sheet.
-    int IsActive();
     // The author's right click on the target, this window's client area or
     // one of its lists: 1 when the last right press the program saw and its
     // release both landed there, the target is shown and enabled and this
     // window initialised and active; `at` is then the release's point of the
-    // screen. Asking uses the click up, whatever the answer. Cheap while no
-    // click waits, so a window may ask at every message.
+    // screen. Asking uses the click up, whatever the answer.
+    //
+    // A window asks in its own procedure, after the default one. The click
+    // waits from its release until the next mouse message the program
+    // takes, and in between the owner hears of it: the release itself on a
+    // canvas, and on a list the cursor shape and the context menu the list
+    // passes to its owner. An idle tick comes after that and finds none.
+    // Asking is cheap while no click waits, so a page may ask at every
+    // message.
     int RightClickOn(HWND target, POINT& at);
     // The same on this window's canvas: the release inside it.
     int RightClickOnCanvas(POINT& at);
@@ -160,7 +164,6 @@ public:
     cWindowLayout m_Layout;
     cMouseState m_Mouse;
     cMouseState m_PrevMouse;
-    int32_t m_CursorScrX = 0, m_CursorScrY = 0;
     HWND m_hToolbar = nullptr;
     HWND m_hStatus = nullptr;
     HMENU m_hMenu = nullptr;
@@ -183,9 +186,12 @@ public:
 private:
     static void MakeToolButtons(const sToolbarEntry* entries, sToolButton* buttons, int count);
     int TrackPoint(int outsideAllowed, int groups, POINT screen, bool leftDown, bool rightDown);
-    // Tells the program's right-click record what a mouse message of this
-    // window saw of the right button.
-    static void NoteRightButton(UINT msg, WPARAM wParam);
+    // 1 while the window is active: the active window, or for a property
+    // page the current page of its sheet.
+    int IsActive();
+
+    // The cursor's screen position as the last tracking saw it.
+    int32_t m_CursorScrX = 0, m_CursorScrY = 0;
 
     void TraceMessage(UINT msg, WPARAM wParam, LPARAM lParam);
 };

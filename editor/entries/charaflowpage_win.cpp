@@ -573,14 +573,6 @@ void cCharaFlowPage::EditCommand()
 
 // ---- popups and the preview ----
 
-void cCharaFlowPage::OnIdle()
-{
-    if (!m_hWnd)
-        return;
-    TrackCursor(1, MouseAll);
-    OfferPopup();
-}
-
 void cCharaFlowPage::OfferPopup()
 {
     // Each list asks for a click on itself; the first that had one answers.

@@ -32,7 +32,6 @@ public:
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnPaint() override;
-    void OnIdle() override;
     int ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
 
     cCtrlList<cEdFlow>& FlowList() { return m_FlowList; }

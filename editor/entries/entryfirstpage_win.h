@@ -100,14 +100,6 @@ public:
         this->NotifySheetChanged();
     }
 
-    void OnIdle() override
-    {
-        if (!this->m_hWnd)
-            return;
-        this->TrackCursor(1, MouseAll);
-        m_Conds.OfferPopup(this);
-    }
-
     cCtrlList<cEdCond>& CondList() { return m_Conds.m_List; }
 
 protected:

@@ -202,14 +202,6 @@ void cItemFlowPage::OnCommand(WPARAM wParam, LPARAM lParam)
     NotifySheetChanged();
 }
 
-void cItemFlowPage::OnIdle()
-{
-    if (!m_hWnd)
-        return;
-    TrackCursor(1, MouseAll);
-    OfferPopup();
-}
-
 void cItemFlowPage::OfferPopup()
 {
     m_CmdList.OfferPopup(*this);

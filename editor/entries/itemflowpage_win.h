@@ -24,7 +24,6 @@ public:
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnPaint() override;
-    void OnIdle() override;
 
     cCtrlList<cEdCommand>& CmdList() { return m_CmdList; }
 

@@ -193,14 +193,6 @@ void cWorldEventPaletteWnd::OfferPopup()
     m_List.OfferPopup(*this);
 }
 
-void cWorldEventPaletteWnd::OnIdle()
-{
-    if (!m_hWnd)
-        return;
-    TrackCursor(1, MouseAll);
-    OfferPopup();
-}
-
 void cWorldEventPaletteWnd::SavePlace(HWND hWnd)
 {
     RECT rc;

@@ -17,7 +17,6 @@ public:
     cWorldEventPaletteWnd(uint16_t resId, cWorldMapWnd* parent, int kind, cWindowManager* manager);
     ~cWorldEventPaletteWnd() override;
 
-    void OnIdle() override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
     int ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;

@@ -648,9 +648,8 @@ int cWorldMapWnd::ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return result;
     }
     OnPaint();
-    // The menu opens at the release on the canvas itself: the idle tick
-    // waits for the next message before it runs, and for an author that is
-    // the next input. A release over the bars or the caption opens none.
+    // Asked once the release has ended a copy drag; a release over the bars
+    // or the caption opens no menu.
     if (msg == WM_RBUTTONUP)
         OfferPopup();
     return 1;

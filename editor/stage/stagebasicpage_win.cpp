@@ -184,14 +184,6 @@ void cStageBasicPage::OnCommand(WPARAM wParam, LPARAM lParam)
         NotifySheetChanged();
 }
 
-void cStageBasicPage::OnIdle()
-{
-    if (!m_hWnd)
-        return;
-    TrackCursor(1, MouseAll);
-    OfferPopup();
-}
-
 void cStageBasicPage::OfferPopup()
 {
     m_BgList.OfferPopup(*this);

@@ -22,7 +22,6 @@ public:
     int ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
-    void OnIdle() override;
 
     void UpdateEnable();
     // Empties the undo history and shows what the typed size would need.

@@ -27,8 +27,8 @@ void Feed(cRightClick& rc, const std::vector<sStep>& steps)
         case eStep::Release: rc.Release(s.on, true, false, 100 + n, 200 + n); break;
         case eStep::ReleaseFrame: rc.Release(s.on, false, false, 100 + n, 200 + n); break;
         case eStep::ReleaseLeftHeld: rc.Release(s.on, true, true, 100 + n, 200 + n); break;
-        case eStep::Up: rc.SeenUp(); break;
-        case eStep::Held: rc.SeenHeld(); break;
+        case eStep::Up: rc.OtherMessage(false); break;
+        case eStep::Held: rc.OtherMessage(true); break;
         }
     }
 }
@@ -45,14 +45,19 @@ TEST(RightClick, AClickIsThePressAndReleaseOfOneWindowsClientArea)
         std::vector<sStep> steps;
         bool clickOnA;
     } const cases[] = {
-        {"its own click", {pressA, held, releaseA, up}, true},
-        {"a release reported twice", {pressA, releaseA, releaseA}, true},
+        {"its own click", {pressA, held, releaseA}, true},
+        {"released with no press the program saw", {releaseA}, false},
+        {"a click not asked for, then a release whose press the program never saw", {pressA, releaseA, releaseA},
+         false},
         {"a double click's second press", {pressA, releaseA, pressA, releaseA}, true},
         {"pressed on a bar, released on the list", {{eStep::Press, B}, held, releaseA}, false},
         {"pressed on the caption, released on the list", {{eStep::PressFrame, A}, held, releaseA}, false},
         {"pressed on the list, released on its own scroll bar", {pressA, {eStep::ReleaseFrame, A}}, false},
         {"pressed elsewhere unseen, moved in held, released", {held, releaseA}, false},
         {"released over the desktop, then moved in", {pressA, held, up, releaseA}, false},
+        {"released over the desktop, seen up, then pressed on the desktop unseen and dragged in",
+         {pressA, held, up, held, releaseA},
+         false},
         {"released over the desktop, then a press on the tab strip dragged in",
          {pressA, {eStep::Press, B}, held, releaseA},
          false},
@@ -82,7 +87,7 @@ TEST(RightClick, TheClickCarriesItsReleasePointAndWaitsForItsOwnWindow)
     rc.Press(A, true);                    // the next press ends it
     EXPECT_FALSE(rc.Waits(B));
     rc.Release(A, true, false, 1, 2);
-    rc.NextMessage();                     // and so does the next mouse message
+    rc.OtherMessage(false);               // and so does the next mouse message
     EXPECT_FALSE(rc.Waits(A));
     rc.Press(A, true);
     rc.Release(A, true, false, 7, 9);

@@ -664,6 +664,9 @@ struct sListMenuWatch {
     std::vector<UINT> keys;
     std::vector<std::string> items;
     bool shown = false;
+    // Ended from inside its loop instead, where the keys go to another
+    // program's window.
+    bool end = false;
     sListMenuPlace place = {};
 };
 sListMenuWatch g_ListMenu;
@@ -683,6 +686,8 @@ void CALLBACK AnswerListMenu(HWND, UINT, UINT_PTR timer, DWORD)
             GetMenuStringA(menu, i, text, sizeof text, MF_BYPOSITION);
             g_ListMenu.items.push_back(text);
         }
+    if (g_ListMenu.end)
+        EndMenu();
     for (UINT vk : g_ListMenu.keys)
         QueueKey(vk);
 }
@@ -702,6 +707,33 @@ void ClickListRow(HWND list, int row, const std::function<void()>& pump)
     std::vector<INPUT> inputs = {MoveInput(point), ButtonInput(MOUSEEVENTF_LEFTDOWN), ButtonInput(MOUSEEVENTF_LEFTUP)};
     Send(inputs);
     LetInputArrive(pump);
+}
+
+namespace {
+
+// Runs the steps of a right hand on a list, each let arrive before the next,
+// with a watch that answers the first popup menu that shows with the keys;
+// the texts of its items, none when no menu showed.
+std::vector<std::string> WatchForAListMenu(const std::vector<std::vector<INPUT>>& steps,
+                                           const std::vector<UINT>& menuKeys, const std::function<void()>& pump,
+                                           bool endMenu = false)
+{
+    g_ListMenu = sListMenuWatch{menuKeys, {}, false, endMenu, {}};
+    // The menu runs a loop of its own inside the pump; the timer answers it
+    // from there.
+    const UINT_PTR timer = SetTimer(nullptr, 0, 10, AnswerListMenu);
+    for (std::vector<INPUT> step : steps) {
+        Send(step);
+        LetInputArrive(pump);
+    }
+    if (!g_ListMenu.shown)
+        KillTimer(nullptr, timer);
+    // Where the cursor came to rest, which the point asked for may miss by a
+    // pixel (absolute moves go through the normalised 0 to 65535 range).
+    GetCursorPos(&g_ListMenu.place.release);
+    return g_ListMenu.items;
+}
+
 }
 
 std::vector<std::string> RightClickListRow(HWND list, int row, const std::vector<UINT>& menuKeys,
@@ -729,22 +761,65 @@ std::vector<std::string> RightClickListRow(HWND list, int row, const std::vector
         ADD_FAILURE() << "an author cannot right-click row " << row << " of " << DescribeControl(list) << ": " << why;
         return {};
     }
-    g_ListMenu = sListMenuWatch{menuKeys, {}, false, {}};
-    // The menu runs a loop of its own inside the pump; the timer answers it
-    // from there.
-    const UINT_PTR timer = SetTimer(nullptr, 0, 10, AnswerListMenu);
     // Press and release together: the system may hold a right press in a
     // loop of its own that takes nothing but the mouse until the release.
-    std::vector<INPUT> inputs = {MoveInput(point), ButtonInput(MOUSEEVENTF_RIGHTDOWN),
-                                 ButtonInput(MOUSEEVENTF_RIGHTUP)};
-    Send(inputs);
-    LetInputArrive(pump);
-    if (!g_ListMenu.shown)
-        KillTimer(nullptr, timer);
-    // Where the cursor came to rest, which the point asked for may miss by a
-    // pixel (absolute moves go through the normalised 0 to 65535 range).
-    GetCursorPos(&g_ListMenu.place.release);
-    return g_ListMenu.items;
+    return WatchForAListMenu({{MoveInput(point), ButtonInput(MOUSEEVENTF_RIGHTDOWN), ButtonInput(MOUSEEVENTF_RIGHTUP)}},
+                             menuKeys, pump);
+}
+
+std::vector<std::string> RightClickListBelowRows(HWND list, const std::vector<UINT>& menuKeys,
+                                                 const std::function<void()>& pump)
+{
+    const int rows = static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0));
+    RECT last = {}, client = {};
+    GetClientRect(list, &client);
+    if (rows > 0)
+        SendMessageA(list, LB_GETITEMRECT, rows - 1, reinterpret_cast<LPARAM>(&last));
+    // Halfway between the last row and the bottom edge.
+    POINT point = {(client.left + client.right) / 2, (last.bottom + client.bottom) / 2};
+    if (client.bottom - last.bottom < 4) {
+        ADD_FAILURE() << DescribeControl(list) << " shows no room below its last row";
+        return {};
+    }
+    ClientToScreen(list, &point);
+    const std::string why = WhyUnreachableAt(list, point);
+    if (!why.empty()) {
+        ADD_FAILURE() << "an author cannot right-click below the rows of " << DescribeControl(list) << ": " << why;
+        return {};
+    }
+    return WatchForAListMenu({{MoveInput(point), ButtonInput(MOUSEEVENTF_RIGHTDOWN), ButtonInput(MOUSEEVENTF_RIGHTUP)}},
+                             menuKeys, pump);
+}
+
+std::vector<std::string> RightPressLetGoOverTheDesktopThenPressedThere(HWND list, int pressRow, int releaseRow,
+                                                                     const std::function<void()>& pump)
+{
+    POINT from = {}, to = {};
+    if (!ListRowPoint(list, pressRow, from) || !ListRowPoint(list, releaseRow, to))
+        return {};
+    for (POINT point : {from, to}) {
+        const std::string why = WhyUnreachableAt(list, point);
+        if (!why.empty()) {
+            ADD_FAILURE() << "an author cannot right-click " << DescribeControl(list) << ": " << why;
+            return {};
+        }
+    }
+    const POINT desktop = {GetSystemMetrics(SM_CXSCREEN) - 4, GetSystemMetrics(SM_CYSCREEN) - 4};
+    if (WindowFromPoint(desktop) != GetDesktopWindow()) {
+        ADD_FAILURE() << "the desktop's corner is covered by " << DescribeControl(WindowFromPoint(desktop));
+        return {};
+    }
+    // The press on the desktop takes the keyboard to it: a menu is ended
+    // from inside its own loop.
+    return WatchForAListMenu({{MoveInput(from), ButtonInput(MOUSEEVENTF_RIGHTDOWN)},
+                              {MoveInput(desktop)},
+                              {ButtonInput(MOUSEEVENTF_RIGHTUP)},
+                              {MoveInput(to)},
+                              {MoveInput(desktop)},
+                              {ButtonInput(MOUSEEVENTF_RIGHTDOWN)},
+                              {MoveInput(to)},
+                              {ButtonInput(MOUSEEVENTF_RIGHTUP)}},
+                             {}, pump, true);
 }
 
 sListMenuPlace LastListMenuPlace()

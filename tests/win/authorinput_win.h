@@ -135,6 +135,17 @@ struct sListMenuPlace {
     RECT menu;
 };
 sListMenuPlace LastListMenuPlace();
+// The same in the list's empty room below its last row; fails, naming the
+// list, when it shows no such room.
+std::vector<std::string> RightClickListBelowRows(HWND list, const std::vector<UINT>& menuKeys,
+                                                 const std::function<void()>& pump = {});
+// A right press on a row dragged out and let go over the bare desktop; the
+// hand passes back over the list with the button up, then presses on the
+// desktop and drags onto a row, where it lets go. Each step arrives before
+// the next. The texts of a menu that showed (ended from inside its loop,
+// since the desktop has the keyboard then); none when none showed.
+std::vector<std::string> RightPressLetGoOverTheDesktopThenPressedThere(HWND list, int pressRow, int releaseRow,
+                                                                     const std::function<void()>& pump = {});
 
 // A button of a property sheet (PSBTN_OK, PSBTN_CANCEL, PSBTN_APPLYNOW) as
 // the author clicks it.

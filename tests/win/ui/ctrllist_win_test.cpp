@@ -423,11 +423,13 @@ TEST(CtrlListWin, ARightClickMakesItsRowCurrentAsALeftClickAndAnUnusableListAnsw
 
     // A disabled list's press and release go to its owner: the list was not
     // clicked. One disabled or hidden as its release arrives was, and still
-    // answers nothing.
+    // answers nothing. Nor does a click below the last row, where no row is.
     struct sUnusable {
         const char* name;
         std::function<void()> make, undo;
+        bool belowRows = false;
     } const unusable[] = {
+        {"below the last row", [] {}, [] {}, true},
         {"disabled", [&] { EnableWindow(page.box, FALSE); }, [&] { EnableWindow(page.box, TRUE); }},
         {"disabled at the release", [&] { AtRightRelease(page.box, [&] { EnableWindow(page.box, FALSE); }); },
          [&] {
@@ -444,7 +446,10 @@ TEST(CtrlListWin, ARightClickMakesItsRowCurrentAsALeftClickAndAnUnusableListAnsw
         SCOPED_TRACE(u.name);
         u.make();
         heard.clear();
-        EXPECT_TRUE(RightClickListRow(page.box, 0, {VK_ESCAPE}, pump).empty()) << "a menu opened";
+        EXPECT_TRUE((u.belowRows ? RightClickListBelowRows(page.box, {VK_ESCAPE}, pump)
+                                 : RightClickListRow(page.box, 0, {VK_ESCAPE}, pump))
+                        .empty())
+            << "a menu opened";
         u.undo();
         EXPECT_EQ(std::count(heard.begin(), heard.end(), LBN_SELCHANGE), 0);
         EXPECT_EQ(page.list.CurRow(), 3);
@@ -455,4 +460,76 @@ TEST(CtrlListWin, ARightClickMakesItsRowCurrentAsALeftClickAndAnUnusableListAnsw
     EXPECT_EQ(RightClickListRow(page.box, 0, {VK_ESCAPE}, pump).size(), 5u);
     EXPECT_EQ(page.list.CurRow(), 0);
     EXPECT_EQ(Names(page.work), (std::vector<std::string>{"a", "b2", "c2", "d"}));
+}
+
+namespace {
+
+// The mouse messages the system hands one window, as it takes them.
+HHOOK g_TakenHook = nullptr;
+HWND g_TakenBy = nullptr;
+std::vector<UINT> g_Taken;
+// The dialog whose menus the watch answers, and how many it has answered.
+cTestDialog* g_MenuOwner = nullptr;
+int g_MenusAnswered = 0;
+
+LRESULT CALLBACK NoteTaken(int code, WPARAM msg, LPARAM info)
+{
+    if (code == HC_ACTION && info && reinterpret_cast<const MOUSEHOOKSTRUCT*>(info)->hwnd == g_TakenBy)
+        g_Taken.push_back(static_cast<UINT>(msg));
+    return CallNextHookEx(g_TakenHook, code, msg, info);
+}
+
+// A right click stamped at a time of the test's choosing: the system takes
+// two presses on one spot within the double-click time of their stamps for
+// one double click, however long the machine takes between them.
+void QueueStampedRightClick(DWORD stamp)
+{
+    INPUT in[2] = {};
+    in[0].type = in[1].type = INPUT_MOUSE;
+    in[0].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
+    in[1].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
+    in[0].mi.time = in[1].mi.time = stamp;
+    SendInput(2, in, sizeof(INPUT));
+}
+
+} // namespace
+
+// The author right-clicks a row, leaves the menu with Escape and clicks
+// again at once: the second press comes to the list as a double click, is a
+// press all the same, and its release on the row opens the menu again.
+TEST(CtrlListWin, TheSecondClickOfAQuickRightDoubleClickOpensTheMenuAgain)
+{
+    cListPage page(Rows({"a", "b", "c"}));
+    page.dialog.onMessage = [&page](cTestDialog& self) { page.list.OfferPopup(self); };
+    const auto pump = [&page] { PumpMessages(&page.manager); };
+    // Every menu that shows is left with Escape, once.
+    g_MenuOwner = &page.dialog;
+    g_MenusAnswered = 0;
+    const UINT_PTR watch = SetTimer(nullptr, 0, 10, [](HWND, UINT, UINT_PTR, DWORD) {
+        const int entered = g_MenuOwner->Count(WM_ENTERMENULOOP);
+        if (ShownPopupMenu() && entered > g_MenusAnswered) {
+            g_MenusAnswered = entered;
+            QueueKey(VK_ESCAPE);
+        }
+    });
+    QueueMouseMove(page.RowPoint(1));
+    LetInputArrive(pump);
+    g_TakenBy = page.box;
+    g_Taken.clear();
+    g_TakenHook = SetWindowsHookExA(WH_MOUSE, NoteTaken, nullptr, GetCurrentThreadId());
+    page.dialog.messages.clear();
+
+    const DWORD stamp = GetTickCount();
+    QueueStampedRightClick(stamp);
+    LetInputArrive(pump);
+    EXPECT_EQ(page.dialog.Count(WM_ENTERMENULOOP), 1) << "the first click's menu";
+    QueueStampedRightClick(stamp + 1);
+    LetInputArrive(pump);
+    UnhookWindowsHookEx(g_TakenHook);
+    KillTimer(nullptr, watch);
+
+    ASSERT_NE(std::find(g_Taken.begin(), g_Taken.end(), WM_RBUTTONDBLCLK), g_Taken.end())
+        << "the second press was no double click: " << testing::PrintToString(g_Taken);
+    EXPECT_EQ(page.dialog.Count(WM_ENTERMENULOOP), 2) << "the second click's menu";
+    EXPECT_EQ(page.list.CurRow(), 1);
 }

@@ -611,3 +611,32 @@ TEST_F(DatabaseWndTest, ARightClickOnARowMakesItCurrentAndOpensTheListMenu)
     Press(PSBTN_CANCEL);
     Settle();
 }
+
+// A right press on a row let go over the desktop is over for the program
+// once it sees the button up: a press made on the desktop and let go on
+// another row opens no menu and leaves the current row shown.
+TEST_F(DatabaseWndTest, APressLetGoOverTheDesktopAndOneMadeThereOpenNoMenu)
+{
+    Database.m_Sounds.Resize(4);
+    const char* const names[] = {"", "a", "b", "c"};
+    for (int i = 1; i < 4; ++i)
+        Database.m_Sounds[i].m_Name = names[i];
+    Open();
+    SetForegroundWindow(Sheet());
+    cDbPage* page = Tab(DbTabSound);
+    HWND list = Item(page, page->ListId());
+    SelectRow(page, 0);
+    ASSERT_EQ(Text(page, DbNameId), "a");
+
+    EXPECT_TRUE(RightPressLetGoOverTheDesktopThenPressedThere(list, 0, 2, Pump).empty())
+        << "a menu opened";
+    EXPECT_EQ(Text(page, DbNameId), "a");
+
+    // The list's own click still opens its menu, once the sheet has the
+    // keyboard back from the desktop.
+    BringToFront(Sheet());
+    EXPECT_FALSE(RightClickListRow(list, 2, {VK_ESCAPE}, Pump).empty());
+    EXPECT_EQ(Text(page, DbNameId), "c");
+    Press(PSBTN_CANCEL);
+    Settle();
+}

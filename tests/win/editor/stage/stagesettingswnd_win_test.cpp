@@ -580,6 +580,34 @@ TEST_F(StageSettingsWnd, ARightClickOnALayerOpensThePopupMenuForThatRow)
     EXPECT_EQ(Rows(basic, 1222), (std::vector<std::string>{"1 ○ a.bmp", AppendRow}));
 }
 
+// A right press on a layer let go over the desktop is over for the program
+// once it sees the button up: a press made on the desktop and let go on
+// another layer opens no menu and leaves the current layer.
+TEST_F(StageSettingsWnd, APressLetGoOverTheDesktopAndOneMadeThereOpenNoMenu)
+{
+    S().m_BgList.clear();
+    for (const char* bitmap : {"a.bmp", "b.bmp", "c.bmp"})
+        S().m_BgList.push_back(Layer(1, 0, 16, bitmap));
+    Open();
+    HWND basic = Page(0);
+    SetForegroundWindow(sheet->m_hSheet);
+    HWND box = GetDlgItem(basic, 1222);
+    const auto pump = [&] { PumpMessages(&manager); };
+    const cCtrlList<cStageBg>& list = sheet->m_lpBasicPage->m_BgList;
+    ClickListRow(box, 0, pump);
+    ASSERT_EQ(list.CurRow(), 0);
+
+    EXPECT_TRUE(RightPressLetGoOverTheDesktopThenPressedThere(box, 0, 2, pump).empty())
+        << "a menu opened";
+    EXPECT_EQ(list.CurRow(), 0);
+
+    // The list's own click still opens its menu, once the sheet has the
+    // keyboard back from the desktop.
+    BringToFront(sheet->m_hSheet);
+    EXPECT_FALSE(RightClickListRow(box, 2, {VK_ESCAPE}, pump).empty());
+    EXPECT_EQ(list.CurRow(), 2);
+}
+
 TEST_F(StageSettingsWnd, ColourLayerSwitchGreysTheBitmapFieldsKeepingTheirValues)
 {
     S().m_BgList.clear();
