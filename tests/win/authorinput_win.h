@@ -140,9 +140,10 @@ sListMenuPlace LastListMenuPlace();
 std::vector<std::string> RightClickListBelowRows(HWND list, const std::vector<UINT>& menuKeys,
                                                  const std::function<void()>& pump = {});
 // A right press on a row dragged out and let go over the bare desktop; the
-// hand passes back over the list with the button up, then presses on the
-// desktop and drags onto a row, where it lets go. Each step arrives before
-// the next. The texts of a menu that showed (ended from inside its loop,
+// hand passes back over the list with the button up (the program learns of
+// a release it was not told of only from a message showing the button up),
+// then presses on the desktop and drags onto a row, where it lets go. Each
+// step arrives before the next. The texts of a menu that showed (ended from inside its loop,
 // since the desktop has the keyboard then); none when none showed.
 std::vector<std::string> RightPressLetGoOverTheDesktopThenPressedThere(HWND list, int pressRow, int releaseRow,
                                                                      const std::function<void()>& pump = {});

@@ -299,6 +299,9 @@ TEST(CtrlListWin, KeysOfAModalDialogChangeTheListOncePerPress)
     };
     d.onApp = [&](cTestDialog& self) {
         HWND box = GetDlgItem(self.m_hWnd, IDC_LT_LIST);
+        // The keys go to the active window: the author's first click on
+        // the dialog makes it so, also when it is the process's first window.
+        BringToFront(self.m_hWnd);
         SetFocus(box);
         switch (stage++) {
         case 0:   // Ctrl+I and Ctrl+Delete typed in the dialog's own loop
