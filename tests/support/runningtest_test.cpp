@@ -172,13 +172,28 @@ struct sChildEnvironment {
 TEST(RunningTest, AProgramThatEndsInsideATestNamesItAndFails)
 {
     sChildEnvironment environment;
-    for (const char* how : {"Crash", "Uncaught", "Abort", "Exit", "Time"}) {
-        SCOPED_TRACE(how);
-        SetVariable(EarlyEndVariable, how);
-        const sRun run = RunThisProgram(std::string("--gtest_brief=1 --gtest_filter=EarlyEnd.") + how);
-        EXPECT_NE(run.output.find(std::string("[  FAILED  ] EarlyEnd.") + how + ": the test program ended here"),
-                  std::string::npos)
-            << run.output;
+    const struct {
+        const char* how;
+        const char* why;   // what the line gives as the end's cause
+    } cases[] = {
+#ifdef _WIN32
+        {"Crash", "(exception 0xC0000005)"},
+#elif defined(__SANITIZE_ADDRESS__)
+        {"Crash", "(a sanitizer report above)"},
+#else
+        {"Crash", "(a segmentation fault)"},
+#endif
+        {"Uncaught", "(std::terminate: "},
+        {"Abort", "(abort())"},
+        {"Exit", "(exit() was called)"},
+        {"Time", "(its time of 0.2 s ran out)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        SetVariable(EarlyEndVariable, c.how);
+        const sRun run = RunThisProgram(std::string("--gtest_brief=1 --gtest_filter=EarlyEnd.") + c.how);
+        const std::string line = std::string("[  FAILED  ] EarlyEnd.") + c.how + ": the test program ended here " + c.why;
+        EXPECT_NE(run.output.find(line), std::string::npos) << run.output;
         EXPECT_TRUE(run.failed) << run.output;
     }
 }

@@ -74,6 +74,7 @@ struct sHand {
     DWORD loopThread = 0;
     HWND menuOwner = nullptr; // when set, a menu is up as the hand ends the loop
     DWORD actFor = 0;         // how long the hand acts
+    HWND asks = nullptr;      // a window of the loop's thread it sends to then
     bool endsLoop = true;     // whether it ends the loop then
 };
 
@@ -86,6 +87,8 @@ DWORD WINAPI ActThenEnd(void* param)
     }
     // A plain Sleep: a hand's own pause that no stop shortens.
     Sleep(hand.actFor);
+    if (hand.asks)
+        SendMessageA(hand.asks, WM_NULL, 0, 0);
     if (hand.endsLoop)
         PostThreadMessageA(hand.loopThread, WM_QUIT, 0, 0);
     return 0;
@@ -99,14 +102,16 @@ TEST_F(RunLoopTest, TheLoopEndsWithItsHandOrAtItsTimeAndLeavesNoEndBehind)
         const char* what;
         bool menu;
         DWORD actFor;
+        bool asks;
         bool endsLoop;
         bool inTime;
     } cases[] = {
-        {"a hand that ends the loop in time", false, 50, true, true},
-        {"a hand whose end never reaches the loop", false, 50, false, false},
-        {"a hand that acts past the time", false, 1500, true, false},
-        {"a hand that ends the loop under a menu left up", true, 50, true, false},
-        {"a hand that leaves a menu up and acts past the time", true, 3000, false, false},
+        {"a hand that ends the loop in time", false, 50, false, true, true},
+        {"a hand whose end never reaches the loop", false, 50, false, false, false},
+        {"a hand that acts past the time", false, 1500, false, true, false},
+        {"a hand that asks a window of the loop's thread past the time", false, 1500, true, true, false},
+        {"a hand that ends the loop under a menu left up", true, 50, false, true, false},
+        {"a hand that leaves a menu up and acts past the time", true, 3000, false, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -115,6 +120,7 @@ TEST_F(RunLoopTest, TheLoopEndsWithItsHandOrAtItsTimeAndLeavesNoEndBehind)
         hand.loopThread = GetCurrentThreadId();
         hand.menuOwner = c.menu ? owner : nullptr;
         hand.actFor = c.actFor;
+        hand.asks = c.asks ? owner : nullptr;
         hand.endsLoop = c.endsLoop;
         if (c.inTime) {
             EXPECT_TRUE(RunLoopWhileAHandActs(ActThenEnd, &hand, 1000));
@@ -144,7 +150,8 @@ struct sLateHand {
 };
 
 // Two clicks on one spot: the second waits inside the input lock for the
-// double-click time; or a key and a button held through a long pause.
+// double-click time; or a key and a button held through a long pause. Then
+// one more click, which a stopped hand does not make.
 DWORD WINAPI LateHand(void* param)
 {
     const sLateHand& hand = *static_cast<const sLateHand*>(param);
@@ -152,11 +159,13 @@ DWORD WINAPI LateHand(void* param)
         QueueKeyDown(VK_SHIFT);
         QueueMouseMove(hand.window, POINT{20, 20});
         QueueMouseButton(MOUSEEVENTF_RIGHTDOWN);
+        HandPause(hand.pause);
     } else {
         QueueClick(hand.window);
         QueueClick(hand.window);
     }
-    HandPause(hand.pause);
+    QueueMoveAndPress(hand.window, POINT{80, 40});
+    QueueMouseButton(MOUSEEVENTF_LEFTUP);
     return 0;
 }
 
@@ -195,8 +204,8 @@ TEST_F(RunLoopTest, AHandLateInTheInputLockOrHoldingKeysFailsAndTheNextInputStil
         EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(RunLoopWhileAHandActs(LateHand, &hand, 1000)),
                                 "the hand, still at work, was told to stop");
         LetInputArrive();
-        // The stopped hand queued nothing more: no second click.
-        EXPECT_LE(g_Presses, 1);
+        // The stopped hand queued nothing more: only the first click.
+        EXPECT_LE(g_Presses, c.holdInput ? 0 : 1);
         EXPECT_FALSE(GetAsyncKeyState(VK_SHIFT) & 0x8000) << "Shift left held";
         EXPECT_FALSE(GetAsyncKeyState(VK_RBUTTON) & 0x8000) << "the right button left held";
 
