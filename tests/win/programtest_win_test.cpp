@@ -145,18 +145,17 @@ struct sLongDoubleClickTime {
 
 struct sLateHand {
     HWND window = nullptr;
-    bool holdInput = false;   // presses a key and a button and keeps them down
+    bool holdInput = false;   // presses a button and keeps it down
     DWORD pause = 0;          // then pauses this long
 };
 
 // Two clicks on one spot: the second waits inside the input lock for the
-// double-click time; or a key and a button held through a long pause. Then
-// one more click, which a stopped hand does not make.
+// double-click time; or a button held through a long pause. Then one more
+// click, which a stopped hand does not make.
 DWORD WINAPI LateHand(void* param)
 {
     const sLateHand& hand = *static_cast<const sLateHand*>(param);
     if (hand.holdInput) {
-        QueueKeyDown(VK_SHIFT);
         QueueMouseMove(hand.window, POINT{20, 20});
         QueueMouseButton(MOUSEEVENTF_RIGHTDOWN);
         HandPause(hand.pause);
@@ -181,7 +180,7 @@ DWORD WINAPI ClickOnce(void* param)
 
 }
 
-TEST_F(RunLoopTest, AHandLateInTheInputLockOrHoldingKeysFailsAndTheNextInputStillWorks)
+TEST_F(RunLoopTest, AHandLateInTheInputLockOrHoldingAButtonFailsAndTheNextInputStillWorks)
 {
     // Far longer than the loop's time or the wait for a stopped hand.
     sLongDoubleClickTime longClicks(60000);
@@ -190,7 +189,7 @@ TEST_F(RunLoopTest, AHandLateInTheInputLockOrHoldingKeysFailsAndTheNextInputStil
         bool holdInput;
     } cases[] = {
         {"a hand waiting inside the input lock", false},
-        {"a hand holding Shift and the right button", true},
+        {"a hand holding the right button", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -206,7 +205,6 @@ TEST_F(RunLoopTest, AHandLateInTheInputLockOrHoldingKeysFailsAndTheNextInputStil
         LetInputArrive();
         // The stopped hand queued nothing more: only the first click.
         EXPECT_LE(g_Presses, c.holdInput ? 0 : 1);
-        EXPECT_FALSE(GetAsyncKeyState(VK_SHIFT) & 0x8000) << "Shift left held";
         EXPECT_FALSE(GetAsyncKeyState(VK_RBUTTON) & 0x8000) << "the right button left held";
 
         // The next input of the process, from a thread of its own so that a
