@@ -146,19 +146,19 @@ struct sLongDoubleClickTime {
 struct sLateHand {
     HWND window = nullptr;
     bool holdInput = false;   // presses a button and keeps it down
-    DWORD pause = 0;          // then pauses this long
+    DWORD wait = 0;           // then waits this long
 };
 
 // Two clicks on one spot: the second waits inside the input lock for the
-// double-click time; or a button held through a long pause. Then one more
-// click, which a stopped hand does not make.
+// double-click time; or a button held while the hand waits long for a menu
+// that never comes. Then one more click, which a stopped hand does not make.
 DWORD WINAPI LateHand(void* param)
 {
     const sLateHand& hand = *static_cast<const sLateHand*>(param);
     if (hand.holdInput) {
         QueueMouseMove(hand.window, POINT{20, 20});
         QueueMouseButton(MOUSEEVENTF_RIGHTDOWN);
-        HandPause(hand.pause);
+        PopupMenuShownWithin(hand.wait);
     } else {
         QueueClick(hand.window);
         QueueClick(hand.window);
@@ -199,7 +199,7 @@ TEST_F(RunLoopTest, AHandLateInTheInputLockOrHoldingAButtonFailsAndTheNextInputS
         sLateHand hand;
         hand.window = owner;
         hand.holdInput = c.holdInput;
-        hand.pause = 60000;
+        hand.wait = 60000;
         EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(RunLoopWhileAHandActs(LateHand, &hand, 1000)),
                                 "the hand, still at work, was told to stop");
         LetInputArrive();
