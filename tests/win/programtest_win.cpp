@@ -175,9 +175,9 @@ struct sLoopWatch {
 
 // A menu of the loop's thread, cancelled from another thread. EndMenu ends
 // only the calling thread's menu on Windows (under Wine any thread's), so
-// the menu's owner window is told, as the system tells it when another
-// window takes the capture; its window procedure ends the menu on the
-// menu's own thread. With no owner known, every window of the thread is told.
+// the menu's owner window is posted WM_CANCELMODE, whose default handling
+// ends the menu on the menu's own thread. With no owner known, every window
+// of the thread is told.
 void CancelMenuOf(DWORD thread)
 {
     GUITHREADINFO info = {};
