@@ -233,6 +233,14 @@ void BM_UndoPushUndoRedo(benchmark::State& state)
 // freeing what its push dropped has ended, an untimed round of the plain
 // stage brings that stage back into the caches the inheriting walks over the
 // whole stage took, then its timed round follows.
+//
+// The timed rounds start after as many untimed ones as the buffer holds
+// snapshots. The first rounds take several times the later ones (the first
+// about twice with records of their own, five times drawn: what they write
+// is memory new to the process), and the pushes that drop the set-up's
+// snapshots, which share their chunks with one another, free them in place;
+// after these every push drops a snapshot an inheriting round made, the last
+// holder of its chunks, as an author's edits after a while do.
 void BM_UndoInheritingCells(benchmark::State& state)
 {
     cUndoRig rig(state.range(0) ? eCells::OwnInherit : eCells::Drawn);
@@ -242,18 +250,29 @@ void BM_UndoInheritingCells(benchmark::State& state)
     cPointerCopy plain(&rig);
     cPointerCopy plainCopy(&plainRig);
     sPushRounds rounds, warmUp, plainRounds;
-    const int32_t threadReleases = rig.edit.ThreadReleases();
     int n = 0;
-    for (auto _ : state) {
-        rounds.Round(rig, plain, [&] { rig.ChangeEntry(++n); });
+    // An inheriting round, then once its freeing thread has ended the plain
+    // stage's untimed round and its timed one; `untimed` pauses the clock
+    // around the untimed round.
+    auto inTurn = [&](sPushRounds& inheriting, sPushRounds& plainTimed, const auto& untimed) {
+        inheriting.Round(rig, plain, [&] { rig.ChangeEntry(++n); });
         rig.edit.WaitForRelease();
+        untimed([&] { warmUp.Round(plainRig, plainCopy); });
+        plainTimed.Round(plainRig, plainCopy);
+    };
+    sPushRounds first, firstPlain;
+    for (int i = 0; i < Snapshots; ++i)
+        inTurn(first, firstPlain, [](const auto& round) { round(); });
+    const int32_t threadReleases = rig.edit.ThreadReleases();
+    for (auto _ : state) {
         // The warm-up round only brings the plain stage back into the
         // caches: no part of the iteration's time, which decides how many
         // iterations the minimum time holds.
-        state.PauseTiming();
-        warmUp.Round(plainRig, plainCopy);
-        state.ResumeTiming();
-        plainRounds.Round(plainRig, plainCopy);
+        inTurn(rounds, plainRounds, [&](const auto& round) {
+            state.PauseTiming();
+            round();
+            state.ResumeTiming();
+        });
     }
     const std::string followed = rig.host.stage.m_BlockLayer[rig.host.stage.CellIndex(0, 0)].name;
     if (followed != (n % 2 ? "odd" : "even"))
@@ -264,7 +283,7 @@ void BM_UndoInheritingCells(benchmark::State& state)
     state.counters["plain_push_us"] = plainRounds.push * 1e6 / iterations;
     state.counters["undo_to_plain_push"] = rounds.undo / plainRounds.push;
     state.counters["redo_to_plain_push"] = rounds.redo / plainRounds.push;
-    // The share of the inheriting pushes whose dropped snapshot was freed on a thread.
+    // The share of the timed inheriting pushes whose dropped snapshot was freed on a thread.
     state.counters["thread_releases"] = (rig.edit.ThreadReleases() - threadReleases) / iterations;
 }
 

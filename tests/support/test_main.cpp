@@ -1,4 +1,5 @@
 #include "tests/support/recorder.h"
+#include "tests/support/runningtest.h"
 
 #include "base/datarecord.h"
 #include "base/log.h"
@@ -170,6 +171,7 @@ std::string ReadLogText(const std::string& path)
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
+    NameTheRunningTestAtAnEarlyEnd();
     static cRecordingPlatform recorder(DefaultPlatform());
     g_Recorder = &recorder;
     testing::UnitTest::GetInstance()->listeners().Append(new cRecorderReset);

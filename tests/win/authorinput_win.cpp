@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <mutex>
 #include <vector>
 
 namespace {
@@ -27,10 +26,70 @@ struct sLastPress {
     DWORD time = 0;
 };
 
-std::mutex& PressLock()
+// The lock around queueing input and the last press. A kernel mutex: a
+// thread ended while it holds one leaves it abandoned, and the next waiter
+// takes it, so even a hand ended by force holds up no later input.
+class cInputLock {
+public:
+    cInputLock() { WaitForSingleObject(Mutex(), INFINITE); }
+    ~cInputLock() { ReleaseMutex(Mutex()); }
+    cInputLock(const cInputLock&) = delete;
+    cInputLock& operator=(const cInputLock&) = delete;
+
+private:
+    static HANDLE Mutex()
+    {
+        static const HANDLE mutex = CreateMutexA(nullptr, FALSE, nullptr);
+        return mutex;
+    }
+};
+
+// The event that tells the calling thread's hand to stop, or null.
+thread_local HANDLE t_HandStop = nullptr;
+
+// The keys and buttons queued down and not yet up, from any thread.
+struct sHeldInput {
+    std::vector<WORD> keys;
+    DWORD buttons = 0;   // MOUSEEVENTF_LEFTDOWN, ...
+};
+
+sHeldInput& HeldInput()
 {
-    static std::mutex lock;
-    return lock;
+    static sHeldInput held;
+    return held;
+}
+
+const DWORD ButtonUps = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_RIGHTUP | MOUSEEVENTF_MIDDLEUP;
+
+// What the inputs leave held, once they are queued.
+void NoteHeld(const INPUT* inputs, size_t count)
+{
+    sHeldInput& held = HeldInput();
+    for (size_t i = 0; i < count; ++i) {
+        const INPUT& in = inputs[i];
+        if (in.type == INPUT_MOUSE) {
+            // Each UP flag is the DOWN flag of its button shifted left once.
+            held.buttons |= in.mi.dwFlags & (MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_RIGHTDOWN | MOUSEEVENTF_MIDDLEDOWN);
+            held.buttons &= ~((in.mi.dwFlags & ButtonUps) >> 1);
+        } else if (in.type == INPUT_KEYBOARD && !(in.ki.dwFlags & KEYEVENTF_UNICODE)) {
+            const auto at = std::find(held.keys.begin(), held.keys.end(), in.ki.wVk);
+            if (in.ki.dwFlags & KEYEVENTF_KEYUP) {
+                if (at != held.keys.end())
+                    held.keys.erase(at);
+            } else if (at == held.keys.end()) {
+                held.keys.push_back(in.ki.wVk);
+            }
+        }
+    }
+}
+
+// SendInput under the lock, noting what it leaves held.
+void Queue(const INPUT* inputs, size_t count)
+{
+    if (!count)
+        return;
+    SendInput(static_cast<UINT>(count), const_cast<INPUT*>(inputs), sizeof(INPUT));
+    NoteHeld(inputs, count);
 }
 
 sLastPress& LastPress()
@@ -53,9 +112,14 @@ POINT MovedTo(const INPUT& in)
 // it was of the same button, within the double-click rectangle and the
 // double-click time. A hand clicks again at its own pace: such a press waits
 // until that time is past, unless the test asks for a double click.
+// A hand told to stop queues nothing, and one told while it waits for the
+// double-click time leaves the rest unqueued: its wait ends at once, and the
+// lock with it.
 void Send(std::vector<INPUT>& inputs, ePresses presses = ePresses::Apart)
 {
-    std::lock_guard<std::mutex> hold(PressLock());
+    if (HandStopped())
+        return;
+    cInputLock hold;
     sLastPress& last = LastPress();
     POINT cursor = {};
     GetCursorPos(&cursor);
@@ -79,22 +143,20 @@ void Send(std::vector<INPUT>& inputs, ePresses presses = ePresses::Apart)
         // press keeps apart from those before.
         const bool mayDouble = presses == ePresses::MayDouble && pressedHere;
         if (!mayDouble && sameSpot && GetTickCount() - last.time < apart) {
-            if (i > sent)
-                SendInput(static_cast<UINT>(i - sent), inputs.data() + sent, sizeof(INPUT));
+            Queue(inputs.data() + sent, i - sent);
             sent = i;
             const DWORD since = GetTickCount() - last.time;
-            if (since < apart)
-                Sleep(apart - since);
+            if (since < apart && !HandPause(apart - since))
+                return;
         }
         // The time is taken once the press is queued: the system's stamp is
         // no later.
-        SendInput(static_cast<UINT>(i + 1 - sent), inputs.data() + sent, sizeof(INPUT));
+        Queue(inputs.data() + sent, i + 1 - sent);
         sent = i + 1;
         last = { button, cursor, GetTickCount() };
         pressedHere = true;
     }
-    if (inputs.size() > sent)
-        SendInput(static_cast<UINT>(inputs.size() - sent), inputs.data() + sent, sizeof(INPUT));
+    Queue(inputs.data() + sent, inputs.size() - sent);
 }
 
 bool IsExtendedKey(UINT vk)
@@ -119,14 +181,17 @@ INPUT KeyInput(UINT vk, bool up)
     return in;
 }
 
-// SendInput's absolute coordinates run from 0 to 65535 over the primary screen.
+// SendInput's absolute coordinates run from 0 to 65535 over the primary
+// screen, and the system takes the pixel a coordinate falls in (it cuts
+// dx * width / 65536 down): the smallest coordinate inside the pixel asked
+// for lands on it, where a rounded one may fall a pixel short.
 INPUT MoveInput(POINT screen)
 {
     const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
     INPUT in = {};
     in.type = INPUT_MOUSE;
-    in.mi.dx = static_cast<LONG>((screen.x * 65536LL + w / 2) / w);
-    in.mi.dy = static_cast<LONG>((screen.y * 65536LL + h / 2) / h);
+    in.mi.dx = static_cast<LONG>((screen.x * 65536LL + w - 1) / w);
+    in.mi.dy = static_cast<LONG>((screen.y * 65536LL + h - 1) / h);
     in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
     return in;
 }
@@ -554,7 +619,8 @@ void LetInputArrive(const std::function<void()>& pump)
             quiet = 0;
         } else {
             ++quiet;
-            Sleep(5);
+            if (!HandPause(5))
+                return;
         }
     }
 }
@@ -728,8 +794,8 @@ std::vector<std::string> WatchForAListMenu(const std::vector<std::vector<INPUT>>
     }
     if (!g_ListMenu.shown)
         KillTimer(nullptr, timer);
-    // Where the cursor came to rest, which the point asked for may miss by a
-    // pixel (absolute moves go through the normalised 0 to 65535 range).
+    // Where the cursor came to rest, as the system has it: the release's
+    // point, where the menu is to open.
     GetCursorPos(&g_ListMenu.place.release);
     return g_ListMenu.items;
 }
@@ -1051,7 +1117,8 @@ bool MenuShownIsWithin(bool shown, DWORD ms)
     for (DWORD waited = 0; waited < ms; waited += 10) {
         if ((ShownPopupMenu() != nullptr) == shown)
             return true;
-        Sleep(10);
+        if (!HandPause(10))
+            return false;
     }
     return false;
 }
@@ -1073,4 +1140,36 @@ void BringToFront(HWND window)
     SetForegroundWindow(window);
     SetActiveWindow(window);
     SetFocus(window);
+}
+
+void SetHandStop(HANDLE stop)
+{
+    t_HandStop = stop;
+}
+
+bool HandStopped()
+{
+    return t_HandStop && WaitForSingleObject(t_HandStop, 0) == WAIT_OBJECT_0;
+}
+
+bool HandPause(DWORD ms)
+{
+    if (!t_HandStop) {
+        Sleep(ms);
+        return true;
+    }
+    return WaitForSingleObject(t_HandStop, ms) != WAIT_OBJECT_0;
+}
+
+void LetGoOfHeldInput()
+{
+    cInputLock hold;
+    const sHeldInput& held = HeldInput();
+    std::vector<INPUT> ups;
+    for (auto key = held.keys.rbegin(); key != held.keys.rend(); ++key)
+        ups.push_back(KeyInput(*key, true));
+    for (DWORD down : {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_MIDDLEDOWN})
+        if (held.buttons & down)
+            ups.push_back(ButtonInput(down << 1));
+    Queue(ups.data(), ups.size());
 }

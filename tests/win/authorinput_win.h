@@ -187,3 +187,19 @@ void GiveCommand(HWND window, UINT id, HWND toolbar = nullptr, HACCEL accelerato
 // Brings a top-level window to the front with the keyboard focus, as the
 // author's click on its caption would; keys go to the focus window.
 void BringToFront(HWND window);
+
+// A hand at work on a thread of its own can be told to stop (the runner of
+// the program's loop tells one that outlasts its time): from then on the
+// functions above queue nothing on its thread, their waits end at once and
+// a wait inside the input lock lets go of it, so the hand runs to its end
+// without acting and the next input of the process goes through. The event
+// (manual reset) is the calling thread's; null for none.
+void SetHandStop(HANDLE stop);
+// Whether the calling thread's hand has been told to stop.
+bool HandStopped();
+// A hand's pause between its moves: Sleep, but it ends at once when the
+// hand is told to stop, and says false then.
+bool HandPause(DWORD ms);
+// Lets go of the keys and mouse buttons queued down and not yet up, as a
+// hand stopped between a press and its release leaves them.
+void LetGoOfHeldInput();

@@ -173,20 +173,83 @@ struct sLoopWatch {
     bool expired = false;
 };
 
+// A menu of the loop's thread, cancelled from another thread. EndMenu ends
+// only the calling thread's menu on Windows (under Wine any thread's), so
+// the menu's owner window is posted WM_CANCELMODE, whose default handling
+// ends the menu on the menu's own thread. With no owner known, every window
+// of the thread is told.
+void CancelMenuOf(DWORD thread)
+{
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    if (GetGUIThreadInfo(thread, &info) && info.hwndMenuOwner) {
+        // Wine names the menu's own window here, which ends the menu as well.
+        PostMessageA(info.hwndMenuOwner, WM_CANCELMODE, 0, 0);
+        return;
+    }
+    const HWND menu = ShownPopupMenu();
+    if (!menu || GetWindowThreadProcessId(menu, nullptr) != thread)
+        return;
+    EnumThreadWindows(
+        thread,
+        [](HWND window, LPARAM) -> BOOL {
+            PostMessageA(window, WM_CANCELMODE, 0, 0);
+            return TRUE;
+        },
+        0);
+}
+
 DWORD WINAPI WatchTheLoop(void* param)
 {
     sLoopWatch& watch = *static_cast<sLoopWatch*>(param);
     if (WaitForSingleObject(watch.loopEnded, watch.ms) == WAIT_OBJECT_0)
         return 0;
     watch.expired = true;
-    // A menu up or a modal dialog runs a loop of its own: the menu is ended,
-    // and the end posted again until each loop has passed it on.
+    // A menu up or a modal dialog runs a loop of its own: the menu is
+    // cancelled, and the end posted again until each loop has passed it on.
     do {
-        EndMenu();
+        CancelMenuOf(watch.loopThread);
         PostThreadMessageA(watch.loopThread, WM_QUIT, 0, 0);
     } while (WaitForSingleObject(watch.loopEnded, 100) == WAIT_TIMEOUT);
     return 0;
 }
+
+struct sHandRun {
+    LPTHREAD_START_ROUTINE hand;
+    void* param;
+    HANDLE stop;
+};
+
+DWORD WINAPI RunHand(void* param)
+{
+    const sHandRun& run = *static_cast<const sHandRun*>(param);
+    SetHandStop(run.stop);
+    const DWORD code = run.hand(run.param);
+    SetHandStop(nullptr);
+    return code;
+}
+
+// Whether the thread ends within the time. Messages other threads send to
+// this one meanwhile are answered: a hand that asks a window of the loop's
+// thread waits for no loop.
+bool EndsWithin(HANDLE thread, DWORD ms)
+{
+    const DWORD start = GetTickCount();
+    for (;;) {
+        const DWORD spent = GetTickCount() - start;
+        const DWORD woke = MsgWaitForMultipleObjects(1, &thread, FALSE, spent < ms ? ms - spent : 0, QS_SENDMESSAGE);
+        if (woke == WAIT_OBJECT_0)
+            return true;
+        if (woke != WAIT_OBJECT_0 + 1)
+            return false;
+        MSG msg;
+        PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    }
+}
+
+// How long a hand told to stop may take to reach its end: its own pauses
+// between inputs (a plain Sleep does not end at the stop) are short.
+const DWORD StopGraceMs = 15000;
 
 }
 
@@ -197,8 +260,9 @@ bool ProgramWinTest::RunLoopWhileAHandActs(LPTHREAD_START_ROUTINE hand, void* pa
     watch.loopThread = GetCurrentThreadId();
     watch.loopEnded = CreateEventA(nullptr, TRUE, FALSE, nullptr);
     watch.ms = ms;
-    HANDLE watcher = watch.loopEnded ? CreateThread(nullptr, 0, WatchTheLoop, &watch, 0, nullptr) : nullptr;
-    HANDLE thread = watcher ? CreateThread(nullptr, 0, hand, param, 0, nullptr) : nullptr;
+    sHandRun run = {hand, param, CreateEventA(nullptr, TRUE, FALSE, nullptr)};
+    HANDLE watcher = watch.loopEnded && run.stop ? CreateThread(nullptr, 0, WatchTheLoop, &watch, 0, nullptr) : nullptr;
+    HANDLE thread = watcher ? CreateThread(nullptr, 0, RunHand, &run, 0, nullptr) : nullptr;
     if (!thread) {
         ADD_FAILURE() << "the hand's thread did not start";
         if (watch.loopEnded)
@@ -209,6 +273,8 @@ bool ProgramWinTest::RunLoopWhileAHandActs(LPTHREAD_START_ROUTINE hand, void* pa
         }
         if (watch.loopEnded)
             CloseHandle(watch.loopEnded);
+        if (run.stop)
+            CloseHandle(run.stop);
         return false;
     }
     const DWORD start = GetTickCount();
@@ -219,23 +285,40 @@ bool ProgramWinTest::RunLoopWhileAHandActs(LPTHREAD_START_ROUTINE hand, void* pa
     WaitForSingleObject(watcher, INFINITE);
     CloseHandle(watcher);
     CloseHandle(watch.loopEnded);
-    // The hand may still be at work, and its data lives in the caller: it
-    // gets what is left of its time and a few seconds besides (its own waits
-    // are bounded) before it is ended.
-    const DWORD spent = GetTickCount() - start;
-    const DWORD left = spent < ms ? ms - spent : 0;
-    const bool ended = WaitForSingleObject(thread, left + 5000) == WAIT_OBJECT_0;
-    if (!ended) {
-        ADD_FAILURE() << "the hand was still at work well after its " << ms << " ms";
-        TerminateThread(thread, 1);
-        WaitForSingleObject(thread, INFINITE);
+    // The hand's data lives in the caller: the hand is told to stop and
+    // waited for, never left running. A loop that ended in time gives it
+    // what is left of its time and a few seconds besides first.
+    bool inTime = !watch.expired;
+    bool stopped = false;
+    if (!inTime) {
+        stopped = !EndsWithin(thread, 0);
+        ADD_FAILURE() << "the program's loop outlasted its " << ms << " ms and was ended"
+                      << (stopped ? "; the hand, still at work, was told to stop" : "");
+    } else {
+        const DWORD spent = GetTickCount() - start;
+        if (!EndsWithin(thread, (spent < ms ? ms - spent : 0) + 5000)) {
+            inTime = false;
+            stopped = true;
+            ADD_FAILURE() << "the hand was still at work well after its " << ms << " ms and was told to stop";
+        }
+    }
+    if (stopped) {
+        SetEvent(run.stop);
+        if (!EndsWithin(thread, StopGraceMs)) {
+            // Its own locks may stay held; the input lock cannot.
+            ADD_FAILURE() << "the hand did not stop within " << StopGraceMs << " ms of being told to and was ended";
+            TerminateThread(thread, 1);
+            WaitForSingleObject(thread, INFINITE);
+        }
+        LetGoOfHeldInput();
     }
     CloseHandle(thread);
+    CloseHandle(run.stop);
     // An end of the loop posted after it ended is left for no later loop.
     MSG quit;
     while (PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
     }
-    return ended && !watch.expired;
+    return inTime;
 }
 
 void ProgramWinTest::Settle()

@@ -48,7 +48,10 @@ public:
     // The program's own loop on this thread while a hand acts from another
     // (it ends the loop with WM_QUIT to this thread); whether the loop ended
     // within the time from its start, and the hand with it. A loop that
-    // outlasts the time is ended (any menu with it), so a hang fails.
+    // outlasts the time is ended (any menu with it) and fails the test, and
+    // a hand still at work then is told to stop (SetHandStop): it lets go of
+    // the input lock and of the keys and buttons it held, so the next test
+    // runs.
     static bool RunLoopWhileAHandActs(LPTHREAD_START_ROUTINE hand, void* param, DWORD ms);
     static bool MainShownAndEnabled();
     // A button of a property sheet as the author presses it.

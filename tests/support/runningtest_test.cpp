@@ -1,0 +1,199 @@
+// A test program that ends early names the test it was in and fails: the
+// program runs itself again with one test that ends it, and reads what it
+// wrote.
+#include "tests/support/runningtest.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+const char* const EarlyEndVariable = "TORVANE_EARLY_END";
+
+// The test the program runs itself with: it ends the program as its name says.
+class cEndsTheProgram : public testing::Test {
+public:
+    explicit cEndsTheProgram(std::string how) : m_How(std::move(how)) {}
+    void TestBody() override
+    {
+        if (m_How == "Crash") {
+            volatile int* volatile nowhere = nullptr;
+            *nowhere = 1;
+        } else if (m_How == "Uncaught") {
+            std::thread([] { throw std::runtime_error("thrown on a thread of its own"); }).join();
+        } else if (m_How == "Abort") {
+            std::abort();
+        } else if (m_How == "Exit") {
+            std::exit(0);
+        } else if (m_How == "Time") {
+            // Ends only by the program's end; far longer than that.
+            EndTheProgramIn(0.2);
+            std::this_thread::sleep_for(std::chrono::seconds(120));
+        }
+    }
+
+private:
+    std::string m_How;
+};
+
+// Registered only in the program run by the test below.
+const bool g_EndsRegistered = [] {
+    const char* how = std::getenv(EarlyEndVariable);
+    if (!how)
+        return false;
+    const std::string name = how;
+    testing::RegisterTest("EarlyEnd", how, nullptr, nullptr, __FILE__, __LINE__,
+                          [name]() -> testing::Test* { return new cEndsTheProgram(name); });
+    return true;
+}();
+
+void SetVariable(const char* name, const char* value)
+{
+#ifdef _WIN32
+    SetEnvironmentVariableA(name, value);
+    // The C runtime keeps a copy of its own for getenv.
+    _putenv((std::string(name) + "=" + (value ? value : "")).c_str());
+#else
+    if (value)
+        setenv(name, value, 1);
+    else
+        unsetenv(name);
+#endif
+}
+
+struct sRun {
+    std::string output;   // the standard output and error together
+    bool failed = false;  // an exit code not 0, or ended by a signal
+};
+
+// This program with the arguments, in the environment of this one.
+sRun RunThisProgram(const std::string& args)
+{
+    sRun run;
+#ifdef _WIN32
+    char path[MAX_PATH] = "";
+    GetModuleFileNameA(nullptr, path, sizeof path);
+    std::string command = "\"" + std::string(path) + "\" " + args;
+    SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+    HANDLE read = nullptr, write = nullptr;
+    if (!CreatePipe(&read, &write, &inherit, 0)) {
+        ADD_FAILURE() << "no pipe";
+        return run;
+    }
+    SetHandleInformation(read, HANDLE_FLAG_INHERIT, 0);
+    STARTUPINFOA start = {};
+    start.cb = sizeof start;
+    start.dwFlags = STARTF_USESTDHANDLES;
+    start.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    start.hStdOutput = write;
+    start.hStdError = write;
+    PROCESS_INFORMATION process = {};
+    const BOOL started =
+        CreateProcessA(nullptr, &command[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &start, &process);
+    CloseHandle(write);
+    if (!started) {
+        CloseHandle(read);
+        ADD_FAILURE() << "could not start " << command;
+        return run;
+    }
+    char buffer[4096];
+    DWORD got = 0;
+    while (ReadFile(read, buffer, sizeof buffer, &got, nullptr) && got)
+        run.output.append(buffer, got);
+    CloseHandle(read);
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD code = 0;
+    GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+    run.failed = code != 0;
+#else
+    char path[4096] = "";
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0) {
+        ADD_FAILURE() << "this program's path is unknown";
+        return run;
+    }
+    path[length] = 0;
+    const std::string command = "'" + std::string(path) + "' " + args + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) {
+        ADD_FAILURE() << "could not start " << command;
+        return run;
+    }
+    char buffer[4096];
+    size_t got = 0;
+    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        run.output.append(buffer, got);
+    const int status = pclose(pipe);
+    run.failed = !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+#endif
+    return run;
+}
+
+// The variables of the run of this program the test driver made, set aside
+// for the program the test runs.
+struct sChildEnvironment {
+    static constexpr const char* Names[] = {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "TORVANE_TEST_SECONDS",
+                                            "TORVANE_EARLY_END"};
+    std::string was[4];
+    bool had[4] = {};
+    sChildEnvironment()
+    {
+        for (int i = 0; i < 4; ++i)
+            if (const char* value = std::getenv(Names[i])) {
+                had[i] = true;
+                was[i] = value;
+            }
+        for (const char* name : Names)
+            SetVariable(name, nullptr);
+    }
+    ~sChildEnvironment()
+    {
+        for (int i = 0; i < 4; ++i)
+            SetVariable(Names[i], had[i] ? was[i].c_str() : nullptr);
+    }
+};
+
+}
+
+TEST(RunningTest, AProgramThatEndsInsideATestNamesItAndFails)
+{
+    sChildEnvironment environment;
+    const struct {
+        const char* how;
+        const char* why;   // what the line gives as the end's cause
+    } cases[] = {
+#ifdef _WIN32
+        {"Crash", "(exception 0xC0000005)"},
+#elif defined(__SANITIZE_ADDRESS__)
+        {"Crash", "(a sanitizer report above)"},
+#else
+        {"Crash", "(a segmentation fault)"},
+#endif
+        {"Uncaught", "(std::terminate: "},
+        {"Abort", "(abort())"},
+        {"Exit", "(exit() was called)"},
+        {"Time", "(its time of 0.2 s ran out)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        SetVariable(EarlyEndVariable, c.how);
+        const sRun run = RunThisProgram(std::string("--gtest_brief=1 --gtest_filter=EarlyEnd.") + c.how);
+        const std::string line = std::string("[  FAILED  ] EarlyEnd.") + c.how + ": the test program ended here " + c.why;
+        EXPECT_NE(run.output.find(line), std::string::npos) << run.output;
+        EXPECT_TRUE(run.failed) << run.output;
+    }
+}
