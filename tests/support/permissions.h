@@ -2,7 +2,8 @@
 // Tests of what the program does where the mode of a file or folder refuses
 // access. They run where the mode does refuse: tools/unprivileged, through
 // which the ctest runs and tools/wine-run start the test programs, holds even
-// the superuser to the modes and says so (TORVANE_PERMISSIONS_REFUSED).
+// the superuser to the modes and says so (TORVANE_PERMISSIONS_REFUSED) once
+// a file of mode 000 has refused it.
 #include <cstdlib>
 
 #include <gtest/gtest.h>
@@ -27,9 +28,10 @@ inline bool RunIsHeldToModes()
     if (refused) {                                                                                      \
     } else if (RunIsHeldToModes())                                                                      \
         FAIL() << "the mode refused nothing, though this run is held to the modes (under Wine: does a " \
-                  "wineserver started unheld serve the prefix?)";                                        \
+                  "wineserver started unheld serve the prefix?)";                                       \
     else                                                                                                \
-        GTEST_SKIP() << "the mode refuses nothing here (the superuser; tools/unprivileged holds it)"
+        GTEST_SKIP() << "the mode refuses nothing here (the superuser not held to the modes, or a "     \
+                        "file system that ignores them; tools/unprivileged names which)"
 
 #ifndef _WIN32
 // Holds the calling thread to the modes while it lives, so that a native

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# tools/unprivileged sets the marker of a refused permission only where a
+# mode refuses the command it runs, and says in one line why it does not:
+# a command that tries a file of mode 000 reports what it met and which
+# marker it was given. Run as the superuser, the cases where the
+# capabilities cannot be given up are made here: setpriv missing from the
+# path, and a superuser without CAP_SETPCAP.
+#
+#   tests/tools/unprivileged_test.sh TOOLS_FOLDER
+set -uo pipefail
+unprivileged=$1/unprivileged
+work=$(mktemp -d)
+trap 'chmod -R u+rwx "$work"; rm -rf "$work"' EXIT
+locked=$work/locked
+(umask 777; : >"$locked")
+mkdir "$work/tmp" "$work/readonly"
+chmod 555 "$work/readonly"
+failures=0
+
+# The command: what a mode of 000 did, then the marker it was given.
+report='if (: <"$0") 2>/dev/null; then echo opened; else echo refused; fi;
+        echo "marker=${TORVANE_PERMISSIONS_REFUSED-unset}"'
+
+# check NAME EXPECT [ENV...] -- PREFIX...: runs the prefix, then the script
+# with the command. EXPECT is "held" (refused, the marker, no warning),
+# "unheld" (opened or nothing to try, no marker, one warning line), "quiet"
+# (no marker and no warning: a later shard) or "either" (held or unheld,
+# whichever this machine gives).
+check() {
+  local name=$1 expect=$2
+  shift 2
+  local out err
+  out=$("$@" "$BASH" "$unprivileged" sh -c "$report" "$locked" 2>"$work/err")
+  err=$(cat "$work/err")
+  local warnings
+  warnings=$(grep -c '^unprivileged: warning: ' <<<"$err")
+  local got
+  if [ "$out" = $'refused\nmarker=1' ] && [ "$warnings" = 0 ]; then
+    got=held
+  elif [ "${out#*$'\n'}" = marker=unset ] && [ "$warnings" = 1 ]; then
+    got=unheld
+  elif [ "${out#*$'\n'}" = marker=unset ] && [ "$warnings" = 0 ]; then
+    got=quiet
+  else
+    got="out: $out; err: $err"
+  fi
+  if [ "$got" = "$expect" ] || { [ "$expect" = either ] && [[ $got = held || $got = unheld ]]; }; then
+    echo "ok: $name ($got${err:+: $err})"
+  else
+    echo "FAILED: $name: expected $expect, got $got" >&2
+    failures=$((failures + 1))
+  fi
+}
+
+# Whether this shell may pass a mode (the superuser with its capabilities).
+passes_modes() {
+  local key value
+  while read -r key value; do
+    [ "$key" = CapEff: ] && { (( (16#$value & 6) != 0 )); return; }
+  done </proc/self/status
+  return 1
+}
+
+export TMPDIR=$work/tmp
+unset WINEPREFIX GTEST_SHARD_INDEX TORVANE_PERMISSIONS_REFUSED
+check "as this machine runs it" either env
+check "no file can be made in the temporary folder" unheld env TMPDIR="$work/readonly"
+
+if passes_modes; then
+  # A path that holds what the script and the command need, but no setpriv.
+  mkdir "$work/bin"
+  for tool in sh rm; do ln -s "$(command -v "$tool")" "$work/bin/$tool"; done
+  check "the superuser without setpriv" unheld env PATH="$work/bin"
+  if command -v setpriv >/dev/null && setpriv --bounding-set=-setpcap true 2>/dev/null; then
+    check "the superuser without CAP_SETPCAP" unheld setpriv --bounding-set=-setpcap
+    check "the superuser without CAP_SETPCAP, a later shard" quiet \
+      env GTEST_SHARD_INDEX=3 setpriv --bounding-set=-setpcap
+    # Here the drop works: the marker must stand.
+    check "the superuser who can give the capabilities up" held env
+  else
+    echo "skipped: the superuser without CAP_SETPCAP (this one cannot give it up)"
+  fi
+else
+  echo "skipped: the superuser's cases (not run as the superuser)"
+fi
+exit $((failures > 0))
