@@ -34,14 +34,60 @@
 namespace {
 
 // Where the program is, kept in fixed buffers: a crash handler may read them
-// with the heap in any state.
-char g_Where[600];
+// with the heap in any state. Only the main thread writes (the listener);
+// the deadline thread, a crashing thread or a signal handler may read at any
+// moment, so no lock (a handler could wait for ever on one its own thread
+// holds). The writer fills the buffer that is not published and then
+// publishes it, so a writer stopped halfway never spoils the name a reader
+// gets; each buffer's count, odd while it is written, tells a reader that
+// the writer came round to its buffer again meanwhile.
+struct sPlace {
+    std::atomic<unsigned> writes{0};
+    std::atomic<char> text[600] = {};
+};
+sPlace g_Places[2];
+std::atomic<int> g_Published{0};
 std::atomic<bool> g_InsideASuite{false};
 std::atomic_flag g_Reported = ATOMIC_FLAG_INIT;
 
-void Copy(char* to, size_t size, const char* a, const char* b = "", const char* c = "", const char* d = "")
+void Publish(const char* a, const char* b = "", const char* c = "", const char* d = "")
 {
-    std::snprintf(to, size, "%s%s%s%s", a, b, c, d);
+    char where[sizeof g_Places[0].text];
+    std::snprintf(where, sizeof where, "%s%s%s%s", a, b, c, d);
+    const int next = 1 - g_Published.load(std::memory_order_relaxed);
+    sPlace& place = g_Places[next];
+    const unsigned writes = place.writes.load(std::memory_order_relaxed);
+    place.writes.store(writes + 1, std::memory_order_relaxed);
+    std::atomic_thread_fence(std::memory_order_release);
+    for (size_t i = 0; i < sizeof where; ++i) {
+        place.text[i].store(where[i], std::memory_order_relaxed);
+        if (!where[i])
+            break;
+    }
+    place.writes.store(writes + 2, std::memory_order_release);
+    g_Published.store(next, std::memory_order_release);
+}
+
+// The published place, whole. Torn only when the writer came round to the
+// same buffer during the copy; then it is copied again, a bounded number of
+// times.
+bool ReadPlace(char* to, size_t size)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const sPlace& place = g_Places[g_Published.load(std::memory_order_acquire)];
+        const unsigned before = place.writes.load(std::memory_order_acquire);
+        if (before % 2)
+            continue;
+        size_t i = 0;
+        for (; i + 1 < size && i < sizeof place.text; ++i)
+            if (!(to[i] = place.text[i].load(std::memory_order_relaxed)))
+                break;
+        to[i] = 0;
+        std::atomic_thread_fence(std::memory_order_acquire);
+        if (place.writes.load(std::memory_order_relaxed) == before)
+            return true;
+    }
+    return false;
 }
 
 void WriteError(const char* text)
@@ -62,8 +108,10 @@ void Report(const char* how, bool inSignal = false)
         return;
     if (!inSignal)
         std::fflush(stdout);
+    char where[sizeof g_Places[0].text];
+    const bool read = ReadPlace(where, sizeof where);
     WriteError("\n[  FAILED  ] ");
-    WriteError(g_Where[0] ? g_Where : "before the first test");
+    WriteError(!read ? "a test (its name changed as the program ended)" : where[0] ? where : "before the first test");
     WriteError(": the test program ended here (");
     WriteError(how);
     WriteError(")\n");
@@ -72,21 +120,21 @@ void Report(const char* how, bool inSignal = false)
 class cWhereListener : public testing::EmptyTestEventListener {
     void OnTestSuiteStart(const testing::TestSuite& suite) override
     {
-        Copy(g_Where, sizeof g_Where, suite.name(), ".* (in the suite's set-up)");
+        Publish(suite.name(), ".* (in the suite's set-up)");
         g_InsideASuite = true;
     }
     void OnTestStart(const testing::TestInfo& info) override
     {
-        Copy(g_Where, sizeof g_Where, info.test_suite_name(), ".", info.name());
+        Publish(info.test_suite_name(), ".", info.name());
     }
     void OnTestEnd(const testing::TestInfo& info) override
     {
-        Copy(g_Where, sizeof g_Where, info.test_suite_name(), ".* (between its tests, after ", info.name(), ")");
+        Publish(info.test_suite_name(), ".* (between its tests, after ", info.name(), ")");
     }
     void OnTestSuiteEnd(const testing::TestSuite& suite) override
     {
         g_InsideASuite = false;
-        Copy(g_Where, sizeof g_Where, "after ", suite.name(), ".*");
+        Publish("after ", suite.name(), ".*");
     }
     void OnTestProgramEnd(const testing::UnitTest&) override;
 };
@@ -237,4 +285,14 @@ void EndTheProgramIn(double seconds)
         std::thread(WaitForTheDeadline).detach();
     }
     d.moved.notify_all();
+}
+
+void PublishTheRunningPlace(const char* where)
+{
+    Publish(where);
+}
+
+bool ReadTheRunningPlace(char* to, unsigned size)
+{
+    return size > 0 && ReadPlace(to, size);
 }

@@ -18,3 +18,10 @@ void NameTheRunningTestAtAnEarlyEnd();
 // Ends the program, naming the running test, when it still runs the given
 // seconds from now; a later call moves the end.
 void EndTheProgramIn(double seconds);
+
+// The place a report names, as the listener writes it (on the main thread
+// only) and as a report reads it from any thread, a signal handler's
+// included; the read is false when the place kept changing under it. For
+// the tests of the listener.
+void PublishTheRunningPlace(const char* where);
+bool ReadTheRunningPlace(char* to, unsigned size);

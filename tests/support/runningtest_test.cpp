@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -48,14 +49,48 @@ private:
     std::string m_How;
 };
 
+// A test that passes, in a suite whose tear-down ends the program after it:
+// itself, or through a thread the passed test left behind.
+class cEndsAfterItsSuite : public testing::Test {
+public:
+    static void SetStray(bool stray) { s_Stray = stray; }
+    void TestBody() override
+    {
+        if (s_Stray)
+            std::thread([] {
+                while (!s_Released)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                throw std::runtime_error("thrown on a thread a passed test left");
+            }).detach();
+    }
+    static void TearDownTestSuite()
+    {
+        if (!s_Stray)
+            std::abort();
+        s_Released = true;
+        // The thread ends the program long before.
+        std::this_thread::sleep_for(std::chrono::seconds(60));
+    }
+
+private:
+    static inline bool s_Stray = false;
+    static inline std::atomic<bool> s_Released{false};
+};
+
 // Registered only in the program run by the test below.
 const bool g_EndsRegistered = [] {
     const char* how = std::getenv(EarlyEndVariable);
     if (!how)
         return false;
     const std::string name = how;
-    testing::RegisterTest("EarlyEnd", how, nullptr, nullptr, __FILE__, __LINE__,
-                          [name]() -> testing::Test* { return new cEndsTheProgram(name); });
+    if (name == "TearDown" || name == "StrayThread") {
+        cEndsAfterItsSuite::SetStray(name == "StrayThread");
+        testing::RegisterTest("EarlyEnd", how, nullptr, nullptr, __FILE__, __LINE__,
+                              []() -> cEndsAfterItsSuite* { return new cEndsAfterItsSuite; });
+    } else {
+        testing::RegisterTest("EarlyEnd", how, nullptr, nullptr, __FILE__, __LINE__,
+                              [name]() -> testing::Test* { return new cEndsTheProgram(name); });
+    }
     return true;
 }();
 
@@ -174,7 +209,8 @@ TEST(RunningTest, AProgramThatEndsInsideATestNamesItAndFails)
     sChildEnvironment environment;
     const struct {
         const char* how;
-        const char* why;   // what the line gives as the end's cause
+        const char* why;           // what the line gives as the end's cause
+        const char* where = "";    // the place it names, when not the test itself
     } cases[] = {
 #ifdef _WIN32
         {"Crash", "(exception 0xC0000005)"},
@@ -187,13 +223,51 @@ TEST(RunningTest, AProgramThatEndsInsideATestNamesItAndFails)
         {"Abort", "(abort())"},
         {"Exit", "(exit() was called)"},
         {"Time", "(its time of 0.2 s ran out)"},
+        // Ended after its test passed: that test is not the one it ended in.
+        {"TearDown", "(abort())", "EarlyEnd.* (between its tests, after TearDown)"},
+        {"StrayThread", "(std::terminate: ", "EarlyEnd.* (between its tests, after StrayThread)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
         SetVariable(EarlyEndVariable, c.how);
         const sRun run = RunThisProgram(std::string("--gtest_brief=1 --gtest_filter=EarlyEnd.") + c.how);
-        const std::string line = std::string("[  FAILED  ] EarlyEnd.") + c.how + ": the test program ended here " + c.why;
+        const std::string where = *c.where ? c.where : std::string("EarlyEnd.") + c.how;
+        const std::string line = "[  FAILED  ] " + where + ": the test program ended here " + c.why;
         EXPECT_NE(run.output.find(line), std::string::npos) << run.output;
         EXPECT_TRUE(run.failed) << run.output;
     }
+}
+
+// The name a report gives is read whole by another thread while the test's
+// thread keeps changing it: two names of the whole length, in turn.
+TEST(RunningTest, TheRunningPlaceIsReadWholeWhileItChanges)
+{
+    const std::string names[2] = {std::string(599, 'a'), std::string(599, 'b')};
+    PublishTheRunningPlace(names[0].c_str());
+    std::atomic<bool> reading{false}, done{false};
+    int whole = 0;
+    std::string torn;   // the first read that was neither name
+    std::thread reader([&] {
+        char read[600];
+        for (bool last = false; !last;) {
+            last = done;
+            if (ReadTheRunningPlace(read, sizeof read)) {
+                if (read == names[0] || read == names[1])
+                    ++whole;
+                else if (torn.empty())
+                    torn = read;
+            }
+            reading = true;
+        }
+    });
+    while (!reading)
+        std::this_thread::yield();
+    for (int i = 1; i <= 20000; ++i)
+        PublishTheRunningPlace(names[i % 2].c_str());
+    done = true;
+    reader.join();
+    const testing::TestInfo& info = *testing::UnitTest::GetInstance()->current_test_info();
+    PublishTheRunningPlace((std::string(info.test_suite_name()) + "." + info.name()).c_str());
+    EXPECT_EQ(torn, "");
+    EXPECT_GT(whole, 0);
 }

@@ -305,7 +305,12 @@ bool ProgramWinTest::RunLoopWhileAHandActs(LPTHREAD_START_ROUTINE hand, void* pa
     if (stopped) {
         SetEvent(run.stop);
         if (!EndsWithin(thread, StopGraceMs)) {
-            // Its own locks may stay held; the input lock cannot.
+            // The last resort. The input lock, a mutex, passes on abandoned;
+            // but a thread ended inside the heap's lock (any allocation),
+            // the loader's (a library loaded, a thread started or ended) or
+            // a stream's of the C runtime leaves it held for ever, and the
+            // next allocation, thread or print of the process waits on it,
+            // until the program's own time ends it. Hence the stop first.
             ADD_FAILURE() << "the hand did not stop within " << StopGraceMs << " ms of being told to and was ended";
             TerminateThread(thread, 1);
             WaitForSingleObject(thread, INFINITE);

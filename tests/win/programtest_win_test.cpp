@@ -13,7 +13,7 @@ namespace {
 
 const UINT OpenMenuMessage = WM_APP + 1;
 
-// The presses the windows of the tests below were told of.
+// The presses of either button the windows of the tests below were told of.
 int g_Presses = 0;
 
 // A window of the program's thread that opens a popup menu when asked, as
@@ -29,6 +29,7 @@ LRESULT CALLBACK MenuOwnerProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam
         return 0;
     }
     case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
         ++g_Presses;
         break;
     }
@@ -203,8 +204,9 @@ TEST_F(RunLoopTest, AHandLateInTheInputLockOrHoldingAButtonFailsAndTheNextInputS
         EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(RunLoopWhileAHandActs(LateHand, &hand, 1000)),
                                 "the hand, still at work, was told to stop");
         LetInputArrive();
-        // The stopped hand queued nothing more: only the first click.
-        EXPECT_LE(g_Presses, c.holdInput ? 0 : 1);
+        // The stopped hand queued nothing more: only its first press, the
+        // first click's or the right button's it held.
+        EXPECT_EQ(g_Presses, 1);
         EXPECT_FALSE(GetAsyncKeyState(VK_RBUTTON) & 0x8000) << "the right button left held";
 
         // The next input of the process, from a thread of its own so that a

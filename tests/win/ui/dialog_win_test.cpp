@@ -463,9 +463,14 @@ TEST(Dialog, ARunAfterAFailedCreationDoesNotActivateTheWindowOfTheFailedOne)
     d.Create(0, 1);
     ASSERT_TRUE(d.m_hWnd);
     LetInputArrive(pump);
+    cActivationWatch watch;
     d.Close(0);
-    pump();
+    // Windows may hand the activation on a few rounds of the loop later (a
+    // machine under load): the loop runs until a window has it.
+    for (const DWORD start = GetTickCount(); !GetActiveWindow() && GetTickCount() - start < 5000; Sleep(5))
+        pump();
     EXPECT_EQ(GetActiveWindow(), opener.m_hWnd);
+    EXPECT_FALSE(watch.Saw(before.m_hWnd));
 }
 
 // Runs nest, and a modeless one may end before a run that began inside it:
