@@ -52,11 +52,11 @@ check() {
   fi
 }
 
-# Whether this shell may pass a mode (the superuser with its capabilities).
-passes_modes() {
+# Whether this shell holds any capability of the mask (its effective set).
+holds() {
   local key value
   while read -r key value; do
-    [ "$key" = CapEff: ] && { (( (16#$value & 6) != 0 )); return; }
+    [ "$key" = CapEff: ] && { (( (16#$value & $1) != 0 )); return; }
   done </proc/self/status
   return 1
 }
@@ -66,19 +66,20 @@ unset WINEPREFIX GTEST_SHARD_INDEX TORVANE_PERMISSIONS_REFUSED
 check "as this machine runs it" either env
 check "no file can be made in the temporary folder" unheld env TMPDIR="$work/readonly"
 
-if passes_modes; then
+# dac_override and dac_read_search; setpcap.
+if holds 0x6; then
   # A path that holds what the script and the command need, but no setpriv.
   mkdir "$work/bin"
   for tool in sh rm; do ln -s "$(command -v "$tool")" "$work/bin/$tool"; done
   check "the superuser without setpriv" unheld env PATH="$work/bin"
-  if command -v setpriv >/dev/null && setpriv --bounding-set=-setpcap true 2>/dev/null; then
+  if command -v setpriv >/dev/null && holds 0x100; then
     check "the superuser without CAP_SETPCAP" unheld setpriv --bounding-set=-setpcap
     check "the superuser without CAP_SETPCAP, a later shard" quiet \
       env GTEST_SHARD_INDEX=3 setpriv --bounding-set=-setpcap
     # Here the drop works: the marker must stand.
     check "the superuser who can give the capabilities up" held env
   else
-    echo "skipped: the superuser without CAP_SETPCAP (this one cannot give it up)"
+    echo "skipped: the superuser without CAP_SETPCAP, and one who can give the capabilities up (this one has no setpriv or no CAP_SETPCAP)"
   fi
 else
   echo "skipped: the superuser's cases (not run as the superuser)"
