@@ -445,6 +445,32 @@ TEST_F(ItemPagesTest, ARightClickedCommandsMenuOpensAtTheReleaseAndItsDeleteTake
     Press(w, PSBTN_CANCEL);
 }
 
+// The appearance conditions answer a right click as the commands do: the
+// clicked condition becomes current, the list's menu opens where the button
+// came up, and 削除 takes that condition; OK writes the item.
+TEST_F(ItemPagesTest, ARightClickedConditionsMenuOpensAtTheReleaseAndItsDeleteTakesThatCondition)
+{
+    cEdCond hp;
+    hp.kind = CondStatus;
+    hp.status = 1;
+    cVector<cEdCond>& conditions = Stage.m_StgItemList[1].conditions;
+    conditions.clear();
+    for (int value : {5, 7, 9}) {
+        hp.value = value;
+        conditions.push_back(hp);
+    }
+    OpenWindows();
+    cItemDataWnd* w = OpenEntry(1, 1);
+    ASSERT_TRUE(w);
+    DeleteRowThroughItsMenu(Item(w, EntryCondListId), 0, 1, Pump);
+    EXPECT_EQ(Rows(w, EntryCondListId), 3) << "two conditions and the append row";
+    Press(w, PSBTN_OK);
+    const cVector<cEdCond>& saved = Stage.m_StgItemList[1].conditions;
+    ASSERT_EQ(saved.Count(), 2);
+    EXPECT_EQ(saved[0].value, 5);
+    EXPECT_EQ(saved[1].value, 9);
+}
+
 // 999 commands at the most, as on the character's flow page: one below the
 // limit 挿入 opens the picker, at the limit nothing opens.
 TEST_F(ItemPagesTest, TheCommandListRefusesTheThousandthCommand)
