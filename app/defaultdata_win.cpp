@@ -1,6 +1,7 @@
 #include "app/defaultdata_win.h"
 
 #include "base/messagebox.h"
+#include "base/nameintheway.h"
 #include "base/pathutil.h"
 #include "base/platform.h"
 #include "base/removetree.h"
@@ -76,7 +77,7 @@ std::string DataInTheWay(const std::string& data)
     case eNameKind::Link:
         return Failure(Format(p.DirExists(data.c_str()) ? LinkToFolderTakesText : LinkInTheWayText, data.c_str()));
     case eNameKind::Unreadable:
-        return Failure(Format(NotReadText, data.c_str()));
+        return Failure(NameInTheWayText(data, eNameKind::Unreadable));
     case eNameKind::File:
     case eNameKind::SecondName:
         return Failure(Format(FileInTheWayText, data.c_str()));

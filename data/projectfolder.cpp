@@ -1,6 +1,7 @@
 #include "data/projectfolder.h"
 
 #include "base/datarecord.h"
+#include "base/nameintheway.h"
 #include "base/pathutil.h"
 #include "base/platform.h"
 #include "base/savereplacing.h"
@@ -193,37 +194,7 @@ eDefaultData CheckDefaultData()
 const char* const DefaultDataQuestion = "データが存在しません！デフォルトデータを作成しますか？\n";
 const char* const DefaultDataCaption = "デフォルトデータ作成の確認";
 
-namespace {
-
-// The copy never makes a link, and whatever cannot be looked at may be
-// another program's: only a file or a folder is said to be the last copy's.
-const char* const LeftoverFileText = "前回の作成が残したファイル %s を削除できません！";
-const char* const LeftoverFolderText = "前回の作成が残したフォルダ %s を削除できません！";
-const char* const LeftoverLinkText =
-    "%s はリンクのため削除できません！リンク先ではなくリンクそのものを削除してください！";
-const char* const LeftoverUnreadableText = "%s を調べる権限がないため削除できません！アクセス許可を確認してください！";
-// The name went between the removal and the look.
-const char* const LeftoverText = "前回の作成が残した %s を削除できません！";
-
-const struct {
-    eNameKind kind;
-    const char* text;
-} LeftoverTexts[] = {
-    {eNameKind::File, LeftoverFileText},
-    {eNameKind::SecondName, LeftoverFileText},
-    {eNameKind::Folder, LeftoverFolderText},
-    {eNameKind::Link, LeftoverLinkText},
-    {eNameKind::Unreadable, LeftoverUnreadableText},
-};
-
-}
-
 std::string DefaultDataLeftoverText(const std::string& stays)
 {
-    const eNameKind kind = Platform().NameKind(stays.c_str());
-    const char* text = LeftoverText;
-    for (const auto& row : LeftoverTexts)
-        if (row.kind == kind)
-            text = row.text;
-    return Format(text, stays.c_str());
+    return NameInTheWayText(stays, Platform().NameKind(stays.c_str()));
 }

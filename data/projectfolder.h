@@ -111,6 +111,8 @@ extern const char* const DefaultDataQuestion;
 extern const char* const DefaultDataCaption;
 // Why no copy is made while a name that the copy's temporary folder left,
 // or that stands under its name, cannot go: stays names it, and the line
-// says what is there (a file or folder of the last copy, a link, something
+// says what is there (NameInTheWayText: a file, a folder, a link, something
 // the program may not look at) and, where that is not plain, what to do.
+// Whoever put it there, a killed copy or another program, the box does not
+// guess.
 std::string DefaultDataLeftoverText(const std::string& stays);

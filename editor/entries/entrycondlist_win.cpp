@@ -50,7 +50,7 @@ void cEntryCondList::OnPageMessage(cDialog* page, UINT msg, cStageEdit* edit)
             edit->m_CondClipboard = m_List.Clipboard();
         break;
     default:
-        OfferPopup(page);
+        m_List.OfferPopup(*page);
         break;
     }
 }
@@ -80,11 +80,6 @@ void cEntryCondList::AfterCommand(WPARAM wParam)
 {
     if (m_List.OnCommand(wParam) || m_List.OnMenuCommand(wParam))
         m_List.Refill();
-}
-
-void cEntryCondList::OfferPopup(cDialog* page)
-{
-    m_List.OfferPopup(*page);
 }
 
 bool cEntryCondList::RefusesPaste(WPARAM wParam)

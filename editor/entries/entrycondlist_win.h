@@ -28,8 +28,6 @@ public:
     bool OnCommand(cDialog* page, WPARAM wParam, LPARAM lParam);
     // After every command of the page: the list's keys and menu items.
     void AfterCommand(WPARAM wParam);
-    // A right click released over the list opens its popup.
-    void OfferPopup(cDialog* page);
     // A paste whose rows this page may not take is refused with a message.
     bool RefusesPaste(WPARAM wParam);
     // The rows again after the conditions changed underneath.

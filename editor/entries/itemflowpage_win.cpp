@@ -132,7 +132,7 @@ int cItemFlowPage::OnPageMessage(HWND, UINT msg, WPARAM, LPARAM, int result)
             edit->m_ItemCommandClipboard = m_CmdList.Clipboard();
         break;
     default:
-        OfferPopup();
+        m_CmdList.OfferPopup(*this);
         break;
     }
     if (m_Initialised && msg != WM_DESTROY && msg != WM_PAINT)
@@ -200,11 +200,6 @@ void cItemFlowPage::OnCommand(WPARAM wParam, LPARAM lParam)
         m_CmdList.Refill();
     }
     NotifySheetChanged();
-}
-
-void cItemFlowPage::OfferPopup()
-{
-    m_CmdList.OfferPopup(*this);
 }
 
 void cItemFlowPage::OnPaint()

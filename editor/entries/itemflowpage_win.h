@@ -52,7 +52,6 @@ private:
     void EditCommand();
     void InsertCommand();
     int RunPicker(cEdCommand& command, int isNew);
-    void OfferPopup();
 
     cVector<std::string> m_SoundNames;
     cCtrlCheckArray<uint8_t> m_Boxes{BoxCount};

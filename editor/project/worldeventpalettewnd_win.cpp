@@ -188,11 +188,6 @@ void cWorldEventPaletteWnd::ChangeCount()
         m_List.SetCount(count);
 }
 
-void cWorldEventPaletteWnd::OfferPopup()
-{
-    m_List.OfferPopup(*this);
-}
-
 void cWorldEventPaletteWnd::SavePlace(HWND hWnd)
 {
     RECT rc;
@@ -215,6 +210,6 @@ int cWorldEventPaletteWnd::ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM 
     default:
         break;
     }
-    OfferPopup();
+    m_List.OfferPopup(*this);
     return result;
 }

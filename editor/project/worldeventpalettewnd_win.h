@@ -35,7 +35,6 @@ private:
     void InsertTemplate();
     void EditTemplate();
     void ChangeCount();
-    void OfferPopup();
     // The event dialog on the current template; its result.
     int RunTemplateDialog(int inserted);
     void SavePlace(HWND hWnd);

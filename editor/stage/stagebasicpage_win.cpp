@@ -107,7 +107,7 @@ int cStageBasicPage::ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam
     default:
         break;
     }
-    OfferPopup();
+    m_BgList.OfferPopup(*this);
     return result;
 }
 
@@ -182,11 +182,6 @@ void cStageBasicPage::OnCommand(WPARAM wParam, LPARAM lParam)
     RedrawList();
     if (m_Initialised)
         NotifySheetChanged();
-}
-
-void cStageBasicPage::OfferPopup()
-{
-    m_BgList.OfferPopup(*this);
 }
 
 void cStageBasicPage::UpdateEnable()

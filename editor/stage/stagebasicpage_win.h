@@ -51,5 +51,4 @@ public:
 private:
     void PlayBgm();
     void SetItemText(uint16_t id, const std::string& text);
-    void OfferPopup();
 };

@@ -223,25 +223,23 @@ TEST(ProjectFolder, DefaultDataDecision)
 }
 
 // A name left under the default data's temporary name that cannot go stops
-// every copy; the box says what is there as the system's look finds it. Only
-// a file or a folder is said to be the last copy's (the copy never makes a
-// link, and what cannot be looked at may be anyone's); a link is to be
-// removed as itself, and a name that may not be looked at asks for the
-// permission to be checked.
+// every copy; the box says what is there as the system's look finds it, in
+// the words of the save's box: a link is to be removed as itself, and a name
+// that may not be looked at asks for the permission to be checked.
 TEST(ProjectFolder, ALeftoverOfTheDefaultDataCopyIsNamedAsWhatIsThere)
 {
     const struct {
         std::vector<eNameKind> looks;
         const char* text;
     } cases[] = {
-        {{eNameKind::File}, "前回の作成が残したファイル ~data.tv4tmp\\System.dat を削除できません！"},
-        {{eNameKind::SecondName}, "前回の作成が残したファイル ~data.tv4tmp\\System.dat を削除できません！"},
-        {{eNameKind::Folder}, "前回の作成が残したフォルダ ~data.tv4tmp\\System.dat を削除できません！"},
+        {{eNameKind::File}, "~data.tv4tmp\\System.dat にあるファイルを削除できません！"},
+        {{eNameKind::SecondName}, "~data.tv4tmp\\System.dat にあるファイルを削除できません！"},
+        {{eNameKind::Folder}, "~data.tv4tmp\\System.dat にあるフォルダを削除できません！"},
         {{eNameKind::Link},
-         "~data.tv4tmp\\System.dat はリンクのため削除できません！リンク先ではなくリンクそのものを削除してください！"},
+         "~data.tv4tmp\\System.dat にあるリンクを削除できません！リンク先ではなくリンクそのものを削除してください！"},
         {{eNameKind::Unreadable},
-         "~data.tv4tmp\\System.dat を調べる権限がないため削除できません！アクセス許可を確認してください！"},
-        {{eNameKind::Missing}, "前回の作成が残した ~data.tv4tmp\\System.dat を削除できません！"},
+         "~data.tv4tmp\\System.dat にあるものを調べる権限がありません！アクセス許可を確認してください！"},
+        {{eNameKind::Missing}, "~data.tv4tmp\\System.dat を削除できません！"},
     };
     for (const auto& c : cases) {
         cNameKindAnswers platform("~data.tv4tmp\\System.dat", c.looks);

@@ -301,7 +301,7 @@ TEST(DefaultDataWin, StartUpNeverRemovesWhatALinkInTheLeftoverLeadsTo)
             EXPECT_EQ(Recorder().messages,
                       (std::vector<std::string>{
                           Question, Failed(std::string(c.stays) +
-                                           " はリンクのため削除できません！リンク先ではなくリンクそのものを削除してください！")}));
+                                           " にあるリンクを削除できません！リンク先ではなくリンクそのものを削除してください！")}));
         }
         EXPECT_TRUE(RemoveHostLink(link));
         EXPECT_EQ(ReadFileText(outside + "\\keep.dat"), "keep");
@@ -313,7 +313,7 @@ TEST(DefaultDataWin, StartUpNeverRemovesWhatALinkInTheLeftoverLeadsTo)
 // the way of the copy. Every start with no data\ tells the author what is
 // in the way and makes no data\; none ends without a word. Wine leaves
 // such a link out of a folder's listing, so inside the leftover the folder
-// that holds it is named, as the copy's folder.
+// that holds it is named, as a folder.
 TEST(DefaultDataWin, ALinkThatLeadsNowhereInTheLeftoverIsNamedAtEveryStart)
 {
     const struct {
@@ -323,15 +323,15 @@ TEST(DefaultDataWin, ALinkThatLeadsNowhereInTheLeftoverIsNamedAtEveryStart)
         const char* why;
     } cases[] = {
         {"gone, as the name", MakeDanglingHostSymlink, "~data.tv4tmp",
-         "~data.tv4tmp はリンクのため削除できません！リンク先ではなくリンクそのものを削除してください！"},
+         "~data.tv4tmp にあるリンクを削除できません！リンク先ではなくリンクそのものを削除してください！"},
         {"on from a file, as the name", MakeHostSymlinkThroughFile, "~data.tv4tmp",
-         "~data.tv4tmp はリンクのため削除できません！リンク先ではなくリンクそのものを削除してください！"},
+         "~data.tv4tmp にあるリンクを削除できません！リンク先ではなくリンクそのものを削除してください！"},
         // The file outside the leftover, which loses its files.
         {"on from a file, inside",
          [](const std::string& link) {
              return MakeHostSymlinkThroughFile(link, link.substr(0, link.find("~data.tv4tmp")) + "notes.txt");
          },
-         "~data.tv4tmp\\database\\linked", "前回の作成が残したフォルダ ~data.tv4tmp\\database を削除できません！"},
+         "~data.tv4tmp\\database\\linked", "~data.tv4tmp\\database にあるフォルダを削除できません！"},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -602,7 +602,7 @@ TEST(DefaultDataWin, ANameTakenWhileTheCopyRunsIsNamedAsWhatTookIt)
         {"data, by a link to a folder", "\\~data.tv4tmp", 2, "data", eTaker::LinkToAFolder,
          "data が既にフォルダへのリンクとしてあります！", {"default", "outside", "data"}},
         {"data, by a folder that cannot be read", "\\~data.tv4tmp", 2, "data", eTaker::FolderNotRead,
-         "data を読み込めません！", {"default", "outside", "data"}},
+         "data にあるものを調べる権限がありません！アクセス許可を確認してください！", {"default", "outside", "data"}},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -701,7 +701,7 @@ TEST(DefaultDataWin, WhatTheDefaultDataHoldsThatMayNotBeReadIsNamedAndNoDataIsMa
 
 // A folder that no one may open in what a killed copy left cannot be looked
 // into, so it stays, with what holds it: every start names it as what the
-// program may not look at, not as the copy's, and makes no data\. Once the
+// program may not look at, not as a folder, and makes no data\. Once the
 // permission is back, the next start removes the leftover and copies.
 TEST(DefaultDataWin, AFolderThatMayNotBeOpenedInTheLeftoverIsNamedAsSuch)
 {
@@ -723,7 +723,7 @@ TEST(DefaultDataWin, AFolderThatMayNotBeOpenedInTheLeftoverIsNamedAsSuch)
                 EXPECT_EQ(CreateDefaultData(nullptr), 0);
             }
             EXPECT_EQ(Recorder().messages,
-                      (std::vector<std::string>{Question, Failed("~data.tv4tmp\\database を調べる権限がないため削除できません！"
+                      (std::vector<std::string>{Question, Failed("~data.tv4tmp\\database にあるものを調べる権限がありません！"
                                                                  "アクセス許可を確認してください！")}));
             EXPECT_EQ(Names(root), (std::set<std::string>{"default", "~data.tv4tmp"}));
         }

@@ -33,6 +33,7 @@
 #include "tests/win/modaldriver_win.h"
 #include "tests/win/editor/entries/charawndfixture_win.h"
 #include "tests/win/programtest_win.h"
+#include "tests/win/rowmenu_win.h"
 #include "tests/win/uitest_win.h"
 #include "tests/win/wintest_util.h"
 
@@ -617,17 +618,12 @@ TEST_F(CharaPagesTest, ARightClickedCommandsMenuOpensAtTheReleaseAndItsDeleteTak
     cCharaDataWnd* w = OpenEntry(1, 2);
     ASSERT_TRUE(w);
     ShowPage(w, 3);
-    // The author moves the window up to see the whole command list.
+    // The test moves the window to the screen's top left corner, so that its
+    // lists are whole on the screen, where an author would drag it.
     SetWindowPos(w->m_hSheet, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     Pump();
-    HandSelectRow(w, FlowCmdListId, 0);
     StageEdit.m_StageModified = 0;
-    // 削除 is the menu's last item.
-    EXPECT_EQ(RightClickListRow(Item(w, FlowCmdListId), 1, {VK_UP, VK_RETURN}, [] { Pump(); }),
-              (std::vector<std::string>{"切り取り", "コピー", "貼り付け", "新規挿入", "削除"}));
-    const sListMenuPlace place = LastListMenuPlace();
-    EXPECT_EQ(place.menu.left, place.release.x);
-    EXPECT_EQ(place.menu.top, place.release.y);
+    DeleteRowThroughItsMenu(Item(w, FlowCmdListId), 0, 1, [] { Pump(); });
     EXPECT_EQ(Rows(w, FlowCmdListId), 3) << "two commands and the append row";
     EXPECT_EQ(Row(w, FlowListId, 0), "1 ×2 - -");
     Press(w, PSBTN_APPLYNOW);

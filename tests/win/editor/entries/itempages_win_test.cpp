@@ -22,6 +22,7 @@
 #include "tests/win/modaldriver_win.h"
 #include "tests/win/programtest_win.h"
 #include "tests/win/redrawwatch_win.h"
+#include "tests/win/rowmenu_win.h"
 #include "tests/win/sheettab_win.h"
 #include "tests/win/uitest_win.h"
 #include "tests/win/wintest_util.h"
@@ -428,17 +429,12 @@ TEST_F(ItemPagesTest, ARightClickedCommandsMenuOpensAtTheReleaseAndItsDeleteTake
     cItemDataWnd* w = OpenEntry(1, 1);
     ASSERT_TRUE(w);
     ShowPage(w, 1);
-    // The author moves the window up to see the whole command list.
+    // The test moves the window to the screen's top left corner, so that its
+    // lists are whole on the screen, where an author would drag it.
     SetWindowPos(w->m_hSheet, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     Pump();
-    ClickListRow(Item(w, FlowCmdListId), 0, Pump);
     StageEdit.m_StageModified = 0;
-    // 削除 is the menu's last item.
-    EXPECT_EQ(RightClickListRow(Item(w, FlowCmdListId), 1, {VK_UP, VK_RETURN}, Pump),
-              (std::vector<std::string>{"切り取り", "コピー", "貼り付け", "新規挿入", "削除"}));
-    const sListMenuPlace place = LastListMenuPlace();
-    EXPECT_EQ(place.menu.left, place.release.x);
-    EXPECT_EQ(place.menu.top, place.release.y);
+    DeleteRowThroughItsMenu(Item(w, FlowCmdListId), 0, 1, Pump);
     EXPECT_EQ(Rows(w, FlowCmdListId), 3) << "two commands and the append row";
     Press(w, PSBTN_APPLYNOW);
     const cVector<cEdCommand>& saved = Stage.m_StgItemList[1].commands;
@@ -447,6 +443,32 @@ TEST_F(ItemPagesTest, ARightClickedCommandsMenuOpensAtTheReleaseAndItsDeleteTake
     EXPECT_EQ(saved[1].cmdNumber, 4);
     EXPECT_EQ(StageEdit.m_StageModified, 1);
     Press(w, PSBTN_CANCEL);
+}
+
+// The appearance conditions answer a right click as the commands do: the
+// clicked condition becomes current, the list's menu opens where the button
+// came up, and 削除 takes that condition; OK writes the item.
+TEST_F(ItemPagesTest, ARightClickedConditionsMenuOpensAtTheReleaseAndItsDeleteTakesThatCondition)
+{
+    cEdCond hp;
+    hp.kind = CondStatus;
+    hp.status = 1;
+    cVector<cEdCond>& conditions = Stage.m_StgItemList[1].conditions;
+    conditions.clear();
+    for (int value : {5, 7, 9}) {
+        hp.value = value;
+        conditions.push_back(hp);
+    }
+    OpenWindows();
+    cItemDataWnd* w = OpenEntry(1, 1);
+    ASSERT_TRUE(w);
+    DeleteRowThroughItsMenu(Item(w, EntryCondListId), 0, 1, Pump);
+    EXPECT_EQ(Rows(w, EntryCondListId), 3) << "two conditions and the append row";
+    Press(w, PSBTN_OK);
+    const cVector<cEdCond>& saved = Stage.m_StgItemList[1].conditions;
+    ASSERT_EQ(saved.Count(), 2);
+    EXPECT_EQ(saved[0].value, 5);
+    EXPECT_EQ(saved[1].value, 9);
 }
 
 // 999 commands at the most, as on the character's flow page: one below the

@@ -24,6 +24,7 @@
 #include "tests/win/editor/project/sheetwindowfixture_win.h"
 #include "tests/win/modaldriver_win.h"
 #include "tests/win/programtest_win.h"
+#include "tests/win/rowmenu_win.h"
 #include "tests/win/uitest_win.h"
 #include "tests/win/wintest_util.h"
 #include "tools/sample/sampleproject.h"
@@ -517,21 +518,15 @@ TEST_F(DatabasePagesTest, ARightClickedInnerListsMenuOpensAtTheReleaseAndItsDele
     timed(Database.m_Effects[effect].m_Frames);
     timed(Database.m_SwordTypes[sword].m_Frames);
     Open();
-    // The author moves the window up, where its lists are whole on the screen.
+    // The test moves the window to the screen's top left corner, so that its
+    // lists are whole on the screen, where an author would drag it.
     SetWindowPos(Sheet(), nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     Pump();
     for (const sCase& c : cases) {
         SCOPED_TRACE(c.name);
         cDbPage* page = Tab(c.tab);
         ASSERT_TRUE(page);
-        const HWND list = Item(page, c.list);
-        ClickListRow(list, 0, Pump);
-        // 削除 is the menu's last item.
-        EXPECT_EQ(RightClickListRow(list, 1, {VK_UP, VK_RETURN}, Pump),
-                  (Strs{"切り取り", "コピー", "貼り付け", "新規挿入", "削除"}));
-        const sListMenuPlace place = LastListMenuPlace();
-        EXPECT_EQ(place.menu.left, place.release.x);
-        EXPECT_EQ(place.menu.top, place.release.y);
+        DeleteRowThroughItsMenu(Item(page, c.list), 0, 1, Pump);
         EXPECT_EQ(Rows(page->m_hWnd, c.list).size(), 3u) << "two rows and the closing row";
         Press(PSBTN_APPLYNOW);
         cDatabase saved;

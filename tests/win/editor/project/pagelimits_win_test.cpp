@@ -261,7 +261,8 @@ TEST_F(PageLimitsTest, EveryTextAndListOfTheEntryAndDatabasePagesStopsAtItsLimit
     for (int layer = 0; layer < 3; ++layer) {
         const HWND sheet = cNamedStageEntries::Open(layer, Pumper());
         ASSERT_TRUE(sheet) << layer;
-        // The author moves the window up, where its lists are whole on the screen.
+        // The test moves the window to the screen's top left corner, so that
+        // its lists are whole on the screen, where an author would drag it.
         SetWindowPos(sheet, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
         Pump();
         for (const sLimitRow& row : Rows) {
