@@ -68,6 +68,7 @@ public:
     void OnBlockEntryClosed() override;
     void OnCharaEntryClosed() override;
     void OnItemEntryClosed() override;
+    void RefreshAfterEntry() override;
 
     // The windows that hid this one closed.
     void RefreshAfterStageSettings() override;
