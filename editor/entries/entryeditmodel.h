@@ -130,6 +130,8 @@ public:
             layer.Set(c.cellIndex, working);
             if (c.edit)
                 c.edit->m_StageModified = 1;
+            if (c.redraw)
+                c.redraw();
             break;
         }
         case EntrySourceStagePalette:
@@ -146,6 +148,8 @@ public:
                 (c.source == EntrySourceStagePalette ? c.edit->m_StageModified : c.edit->m_CommonPaletteModified) = 1;
                 Kind::UnderEdit(*c.edit) = LiveEntry();
             }
+            if (c.redraw)
+                c.redraw();
             break;
         }
         default:

@@ -19,6 +19,10 @@ cEntryEditContext ProgramEntryContext(eEntryKind kind)
         else
             StageEdit.PushSnapshot(mask);
     };
+    context.redraw = [] {
+        if (iEditorHost* host = EditorHost())
+            host->RefreshAfterEntry();
+    };
     return context;
 }
 

@@ -21,6 +21,9 @@ public:
     virtual void OnBlockEntryClosed() = 0;
     virtual void OnCharaEntryClosed() = 0;
     virtual void OnItemEntryClosed() = 0;
+    // An entry window wrote a map cell or a palette entry back (OK or 適用),
+    // whose look the map and the palette windows show.
+    virtual void RefreshAfterEntry() = 0;
 
     // The windows that hid the stage editor closed, or applied a change.
     virtual void RefreshAfterStageSettings() = 0;

@@ -90,6 +90,9 @@ public:
     // An undo snapshot of the layers of the mask before a map cell changes;
     // without it the editing state takes the snapshot itself.
     std::function<void(int32_t)> pushUndo;
+    // A map cell or a palette entry was written back: the windows that draw
+    // the stage show it again. A default entry is drawn nowhere.
+    std::function<void()> redraw;
 
     bool IsMapCell() const { return source == EntrySourceMapCell; }
     bool IsPaletteEntry() const

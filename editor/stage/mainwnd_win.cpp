@@ -492,6 +492,15 @@ void cMainWnd::OnItemEntryClosed()
     OnEntryClosed(2);
 }
 
+void cMainWnd::RefreshAfterEntry()
+{
+    // The entry window's button is no message of this window, after which
+    // the map would be drawn; nor does a compositing window system ask for
+    // the map when the entry window goes.
+    OnPaint();
+    RedrawPaletteWindows();
+}
+
 namespace {
 
 // The first held entry of the layer becomes a copy of a palette entry that

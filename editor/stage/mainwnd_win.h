@@ -68,6 +68,9 @@ public:
     void OnBlockEntryClosed() override;
     void OnCharaEntryClosed() override;
     void OnItemEntryClosed() override;
+    // An entry window's OK or 適用 wrote back a record that the map or the
+    // palette windows draw: both are drawn again at once.
+    void RefreshAfterEntry() override;
 
     // The windows that hid this one closed.
     void RefreshAfterStageSettings() override;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -239,6 +240,42 @@ TEST_F(EntryEditModelTest, ADefaultEntryIsReplacedWithoutAMark)
     EXPECT_EQ(m_Options.defChara.hp, 77);
     EXPECT_FALSE(m_Edit.m_StageModified);
     EXPECT_FALSE(m_Edit.m_CommonPaletteModified);
+}
+
+// The map shows placed cells and the palette windows the palettes' entries
+// (and, through inheritance, the cells); a default entry is drawn nowhere.
+// The redraw comes once the record is where it is drawn from.
+TEST_F(EntryEditModelTest, AWriteBackAsksForARedrawWhereTheStageShowsTheRecord)
+{
+    m_Stage.m_CharaLayer.Set(3, Inheriting(PaletteNone, 0));
+    const cEntryEditContext def = cEntryEditContext::ForDefault(m_Edit, m_Stage, m_Common, EntryChara, m_Options);
+    struct sCase {
+        const char* what;
+        cEntryEditContext context;
+        bool detached;
+        std::function<std::string()> drawnFrom;   // empty: drawn nowhere
+    } const cases[] = {
+        {"a map cell", Cell(3), false, [this] { return m_Stage.m_CharaLayer[3].name; }},
+        {"a stage palette entry", Palette(1, 2), false, [this] { return m_Stage.m_StgCharaList[2].name; }},
+        {"a common palette entry", Palette(0, 2), false, [this] { return m_Common.charas[2].name; }},
+        {"a default entry", def, false, {}},
+        {"an item command's flows", Cell(3), true, {}},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> drawn;
+        cEntryEditContext context = c.context;
+        context.detached = c.detached;
+        context.redraw = [&] { drawn.push_back(c.drawnFrom ? c.drawnFrom() : "?"); };
+        cEntryEditModel<cEdChara> model(context);
+        cEdChara working = model.Edited();
+        working.name = std::string("written as ") + c.what;
+        model.WriteBack(working);
+        if (c.drawnFrom)
+            EXPECT_EQ(drawn, std::vector<std::string>{working.name});
+        else
+            EXPECT_TRUE(drawn.empty());
+    }
 }
 
 TEST_F(EntryEditModelTest, NoInheritanceClearsEveryFlagAndATickedBoxBringsTheSourceValues)

@@ -7,7 +7,10 @@
 #include "app/programstage.h"
 #include "app/startup_win.h"
 #include "base/msgboxseam_win.h"
+#include "data/datacontext.h"
 #include "data/projectfolder.h"
+#include "editor/entries/blockdatawnd_win.h"
+#include "editor/entries/entryids.h"
 #include "editor/project/databasewnd_win.h"
 #include "editor/project/prjoptionwnd_win.h"
 #include "editor/project/systemwnd_win.h"
@@ -16,20 +19,25 @@
 #include "editor/stage/mainwnd_win.h"
 #include "editor/stage/mainwndrules.h"
 #include "editor/stage/mapgeometry.h"
+#include "editor/stage/palettegeometry.h"
+#include "editor/stage/paletteids.h"
 #include "editor/stage/palettewnd_win.h"
 #include "editor/stage/stagesettingswnd_win.h"
 #include "tests/support/recorder.h"
 #include "tests/win/authorchoice_win.h"
 #include "tests/win/activationwatch_win.h"
 #include "tests/win/authorinput_win.h"
+#include "tests/win/editor/stage/openentry_win.h"
 #include "tests/win/modaldriver_win.h"
 #include "tests/win/programtest_win.h"
 #include "tests/win/uitest_win.h"
 #include "tests/win/wintest_util.h"
 #include "tools/sample/samplebitmaps.h"
+#include "ui/sheetapplyfocus_win.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
+#include <prsht.h>
 
 #include <functional>
 #include <memory>
@@ -594,6 +602,192 @@ TEST_F(MainWndTest, ClosedEntryWindowReturnsToItsLayerAndHandsThePaletteEntryOn)
     MainWnd->OnItemEntryClosed();
     EXPECT_FALSE(Visible(MainWnd->m_lpCommonBlock));
     CommonPalette.blocks = commonBlocks;
+}
+
+namespace {
+
+// Block graphic 1 in the first column of the sheet, 16 in the second.
+constexpr COLORREF GraphicOneColour = RGB(40, 170, 60);
+constexpr COLORREF GraphicSixteenColour = RGB(210, 50, 160);
+
+// A point of a window whose pixel the hand reads from the window's own DC,
+// what the screen shows of it.
+struct sLook {
+    HWND window = nullptr;
+    POINT client = {};
+    COLORREF seen = CLR_INVALID;
+};
+
+// A sheet's button clicked, then the pointer left on it: once the sheet has
+// taken the click (gone after OK, 適用 greyed after 適用) and the program's
+// loop is back for its next message, the hand looks.
+struct sButtonHand {
+    DWORD loopThread = 0;
+    HWND sheet = nullptr;
+    bool ok = true;
+    POINT button = {};
+    HWND loopWindow = nullptr;
+    sLook looks[2];
+    bool taken = false;
+};
+
+COLORREF PixelOf(HWND window, POINT client)
+{
+    const HDC dc = GetDC(window);
+    const COLORREF c = GetPixel(dc, client.x, client.y);
+    ReleaseDC(window, dc);
+    return c;
+}
+
+DWORD WINAPI ClickTheButtonThenLook(void* param)
+{
+    sButtonHand& hand = *static_cast<sButtonHand*>(param);
+    const HWND apply = GetDlgItem(hand.sheet, SheetApplyId);
+    QueueMouseMove(hand.button);
+    QueueMouseButton(MOUSEEVENTF_LEFTDOWN);
+    QueueMouseButton(MOUSEEVENTF_LEFTUP);
+    for (DWORD start = GetTickCount(); !hand.taken && GetTickCount() - start < 10000 && HandPause(20);)
+        hand.taken = hand.ok ? !IsWindow(hand.sheet) : !IsWindowEnabled(apply);
+    // A message sent to the loop's thread is answered only when the loop
+    // asks for its next message, after the click's work.
+    DWORD_PTR answer = 0;
+    SendMessageTimeoutA(hand.loopWindow, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &answer);
+    for (sLook& look : hand.looks) {
+        if (look.window)
+            look.seen = PixelOf(look.window, look.client);
+    }
+    PostThreadMessageA(hand.loopThread, WM_QUIT, 0, 0);
+    return 0;
+}
+
+}
+
+// A block's graphic changed in its window shows at once, with the pointer
+// left on the button: a placed block's own record, and a palette entry whose
+// placed blocks take their graphic from it (the palette window shows the
+// entry too).
+TEST_F(MainWndTest, AGraphicChangedInAnEntryWindowShowsOnTheMapAtOnce)
+{
+    MakeStage(20, 15, 1, 1);
+    // Inheritance reads the palettes through the program's data context.
+    struct sContextBack {
+        cDataContext saved = ProgramDataContext();
+        ~sContextBack() { ProgramDataContext() = saved; }
+    } const contextBack;
+    ProgramDataContext().commonPalette = &CommonPalette;
+    ProgramDataContext().stagePalette = &Stage;
+    for (cVector<cEdBlock>* list : {&Stage.m_StgBlockList, &CommonPalette.blocks}) {
+        list->Reset(4);
+        for (int i = 0; i < list->Count(); ++i)
+            (*list)[i].graphicNo = 1;
+    }
+    cSurface& sheet = TileSurfaces[SheetBlock];
+    ASSERT_TRUE(sheet.Create(256, 480, 32, 0));
+    sheet.Fill(GraphicSixteenColour);
+    const RECT firstColumn = {0, 0, MapCellPixels, 480};
+    const HBRUSH one = CreateSolidBrush(GraphicOneColour);
+    FillRect(sheet.Dc(), &firstColumn, one);
+    DeleteObject(one);
+
+    enum eOpener { FromTheCell, FromTheStagePalette, FromTheCommonPalette };
+    struct sCase {
+        const char* what;
+        eOpener opener;
+        bool ok;
+        int x, entry;   // the block's column on row 5 (off the centre guide), the entry it follows
+    } const cases[] = {
+        {"a placed block, OK", FromTheCell, true, 2, 0},
+        {"a placed block, 適用", FromTheCell, false, 4, 0},
+        {"a stage palette entry, OK", FromTheStagePalette, true, 6, 1},
+        {"a stage palette entry, 適用", FromTheStagePalette, false, 12, 2},
+        {"a common palette entry, OK", FromTheCommonPalette, true, 14, 1},
+        {"a common palette entry, 適用", FromTheCommonPalette, false, 16, 2},
+    };
+    for (const sCase& c : cases) {
+        cEdBlock block;
+        block.graphicNo = 1;
+        if (c.opener != FromTheCell) {
+            block.srcKind = c.opener == FromTheStagePalette ? PaletteStage : PaletteCommon;
+            block.srcIndex = static_cast<int16_t>(c.entry);
+            block.m_bbInherit.Resize(BlockInheritCount);
+            block.m_bbInherit[2] = 1;   // the graphic
+        }
+        Stage.m_BlockLayer.Set(Stage.CellIndex(c.x, 5), block);
+    }
+    OpenWindows();
+    // The palette windows below the map and each sheet at the right edge of
+    // the screen: neither the cells nor the entries looked at are covered,
+    // and the sheet's buttons lie off the map.
+    RECT main = {};
+    GetWindowRect(MainWnd->m_hWnd, &main);
+    int left = main.left;
+    for (cPaletteWnd* palette : {MainWnd->m_lpStageBlock, MainWnd->m_lpCommonBlock}) {
+        RECT r = {};
+        GetWindowRect(palette->m_hWnd, &r);
+        SetWindowPos(palette->m_hWnd, nullptr, left, main.bottom, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        left += r.right - r.left;
+    }
+
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        cPaletteWnd* palette = c.opener == FromTheCommonPalette ? MainWnd->m_lpCommonBlock : MainWnd->m_lpStageBlock;
+        if (c.opener == FromTheCell)
+            RightDoubleClickMapCell(c.x, 5, [] { Pump(); });
+        else
+            RightClickPaletteEntry(palette, c.entry, [] { Pump(); });
+        cBlockDataWnd* window = palette->m_lpBlockDataWnd;
+        ASSERT_TRUE(window && window->m_hSheet) << "no ブロックデータ opened";
+        const HWND page = PropSheet_GetCurrentPageHwnd(window->m_hSheet);
+        TypeOverAsAuthor(page, LookGraphicNoId, "16", [] { Pump(); });
+        RECT placed = {};
+        GetWindowRect(window->m_hSheet, &placed);
+        SetWindowPos(window->m_hSheet, nullptr, GetSystemMetrics(SM_CXSCREEN) - (placed.right - placed.left), 0, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER);
+        Pump();
+
+        sButtonHand hand;
+        hand.loopThread = GetCurrentThreadId();
+        hand.sheet = window->m_hSheet;
+        hand.ok = c.ok;
+        hand.loopWindow = AppHwnd;
+        const HWND button = GetDlgItem(hand.sheet, c.ok ? IDOK : SheetApplyId);
+        ASSERT_EQ(WhyUnreachable(button), "");
+        RECT r = {};
+        GetWindowRect(button, &r);
+        hand.button = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        ASSERT_FALSE(PtInRect(&main, hand.button)) << "the pointer left on the map would draw it";
+        sLook& cell = hand.looks[0];
+        cell.window = Canvas();
+        cell.client = {(c.x - MainWnd->OriginX()) * MapCellPixels + MapCellPixels / 2,
+                       (5 - MainWnd->OriginY()) * MapCellPixels + MapCellPixels / 2};
+        if (c.opener != FromTheCell) {
+            sLook& entry = hand.looks[1];
+            entry.window = GetDlgItem(palette->m_hWnd, PaletteWndCanvas);
+            const sPaletteCell at = PaletteCellOf(c.entry, palette->m_TopRow);
+            entry.client = {at.x + PaletteCellPixels / 2, at.y + PaletteCellPixels / 2};
+        }
+        for (const sLook& look : hand.looks) {
+            if (!look.window)
+                continue;
+            POINT screen = look.client;
+            ClientToScreen(look.window, &screen);
+            ASSERT_EQ(GetAncestor(WindowFromPoint(screen), GA_ROOT), GetAncestor(look.window, GA_ROOT))
+                << DescribeControl(look.window) << " is covered by " << DescribeControl(WindowFromPoint(screen));
+            EXPECT_EQ(PixelOf(look.window, look.client), GraphicOneColour) << "before";
+        }
+
+        EXPECT_TRUE(RunLoopWhileAHandActs(ClickTheButtonThenLook, &hand, 30000));
+        ASSERT_TRUE(hand.taken) << "the sheet did not take the click";
+        EXPECT_EQ(Stage.m_BlockLayer[Stage.CellIndex(c.x, 5)].graphicNo, 16) << "stored";
+        for (const sLook& look : hand.looks) {
+            if (!look.window)
+                continue;
+            EXPECT_EQ(look.seen, GraphicSixteenColour) << (look.window == Canvas() ? "the map" : "the palette");
+        }
+        if (!c.ok)
+            PressSheetButton(hand.sheet, PSBTN_CANCEL);
+        Settle();
+    }
 }
 
 TEST_F(MainWndTest, ClosingTheMainWindowWithNothingToSaveEndsTheProgram)
