@@ -129,6 +129,7 @@ TEST(GameFinderWin, TestGameReportsTheEndOfTestPlay)
     for (DWORD start = GetTickCount(); FindWindowA("Torvane4_Editor", nullptr) && GetTickCount() - start < 10000;)
         Sleep(20);
     ASSERT_EQ(FindWindowA("Torvane4_Editor", nullptr), nullptr) << "an earlier window of the class would take the report";
+    g_Seen = {};
     WNDCLASSA wc = {};
     wc.lpfnWndProc = EditorProc;
     wc.hInstance = GetModuleHandleA(nullptr);
