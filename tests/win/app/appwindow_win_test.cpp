@@ -19,6 +19,9 @@ namespace {
 class AppWindowTest : public testing::Test {
 protected:
     static void SetUpTestSuite() { RegisterAppWindowClass(GetModuleHandleA(nullptr)); }
+    // A later test may register a class of the same name with a procedure
+    // of its own.
+    static void TearDownTestSuite() { UnregisterClassA(AppWindowClass, GetModuleHandleA(nullptr)); }
 
     void SetUp() override
     {

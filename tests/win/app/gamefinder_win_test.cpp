@@ -121,12 +121,22 @@ LRESULT CALLBACK EditorProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
 
 }
 
+// The game looks the editor up by its class, so the report goes to the
+// first window of that class: the test's window must be the only one.
 TEST(GameFinderWin, TestGameReportsTheEndOfTestPlay)
 {
+    // An editor program run by an earlier test may still be going away.
+    for (DWORD start = GetTickCount(); FindWindowA("Torvane4_Editor", nullptr) && GetTickCount() - start < 10000;)
+        Sleep(20);
+    ASSERT_EQ(FindWindowA("Torvane4_Editor", nullptr), nullptr) << "an earlier window of the class would take the report";
+    g_Seen = {};
     WNDCLASSA wc = {};
     wc.lpfnWndProc = EditorProc;
     wc.hInstance = GetModuleHandleA(nullptr);
     wc.lpszClassName = "Torvane4_Editor";
+    // The program's own class, left registered by an earlier suite, has no
+    // window left (above) and gives way to the recording one.
+    UnregisterClassA(wc.lpszClassName, wc.hInstance);
     ASSERT_TRUE(RegisterClassA(&wc));
     HWND editor = CreateWindowA("Torvane4_Editor", "", 0, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance, nullptr);
     ASSERT_NE(editor, nullptr);
