@@ -61,12 +61,21 @@ public:
                     OnShown();
                 break;
             case static_cast<UINT>(PSN_KILLACTIVE):
+                // A refused choice keeps the page, and the sheet, open.
+                if (m_Initialised && !SettleChoices()) {
+                    SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, TRUE);
+                    return 1;
+                }
                 if (m_Initialised)
                     ApplyCtrls();
                 m_lpEntryWnd->SyncPages(m_Work, m_PageIndex);
                 SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, FALSE);
                 return 1;
             case static_cast<UINT>(PSN_APPLY):
+                if (m_Initialised && !SettleChoices()) {
+                    SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, PSNRET_INVALID_NOCHANGEPAGE);
+                    return 1;
+                }
                 if (IsFirstPage()) {
                     m_lpEntryWnd->RememberCurPage();
                     Model().WriteBack(m_Work);
@@ -74,6 +83,8 @@ public:
                 SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, PSNRET_NOERROR);
                 return 1;
             case static_cast<UINT>(PSN_RESET):
+                if (m_Initialised)
+                    DiscardChoices();
                 if (IsFirstPage())
                     m_lpEntryWnd->RememberCurPage();
                 break;
@@ -106,6 +117,12 @@ protected:
     // The working copy is another entry now: bindings that hold more than
     // a field's address (lists) attach again.
     virtual void Rebind() {}
+    // A choice in a drop-down list that the author only stepped to settles
+    // before the page is left or its copy written back; false when the
+    // settled choice was refused (the author was told, the choice put back).
+    virtual bool SettleChoices() { return true; }
+    // キャンセル: a choice not yet settled goes with the copy.
+    virtual void DiscardChoices() {}
 
     // The stepping controls, registered with the page's other controls; for
     // a map cell and a default entry they are hidden.
