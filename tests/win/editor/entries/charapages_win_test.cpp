@@ -44,6 +44,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -344,13 +345,9 @@ TEST_F(CharaPagesTest, KeyConditionsAreInsertedEditedAndKeptOnlyOnOk)
     OpenWindows();
     cCharaDataWnd* w = OpenOnOneFlow();
     ASSERT_TRUE(w);
-    // Whether 押している時間 and "～" take a number: before the unbounded
-    // box is ticked, with it ticked, and with it unticked again.
-    struct sTimeFields {
-        bool from = false;
-        bool to = false;
-        bool operator==(const sTimeFields&) const = default;
-    };
+    // Whether 押している時間 and "～" take a number (start, end): before the
+    // unbounded box is ticked, with it ticked, and with it unticked again.
+    using sTimeFields = std::pair<bool, bool>;
     sTimeFields bounded, unbounded, boundedAgain;
     auto fields = [](HWND dlg) {
         return sTimeFields{IsWindowEnabled(GetDlgItem(dlg, KeyCondFromId)) != FALSE,

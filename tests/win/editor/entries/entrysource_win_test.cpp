@@ -350,7 +350,7 @@ TEST_F(EntrySourceTest, AnArrowKeyStepsThroughPalettesAndTheRuleActsWhereTheAuth
         const char* what;
         int commonCount;   // 1: nothing to inherit from
         int srcIndex;
-        int downs;
+        int downs;         // arrow keys; negative: notches of the wheel
         eThen then;
         const char* shownWhileStepping;   // 継承データ before the author moves on
         const char* box;                  // as the author moves on; null for none
@@ -363,6 +363,10 @@ TEST_F(EntrySourceTest, AnArrowKeyStepsThroughPalettesAndTheRuleActsWhereTheAuth
         {"past an empty common palette, Tab", 1, 3, 2, Tab, "003 b3", nullptr, "ステージパレット", "003 b3", true,
          PaletteStage, 3},
         {"past a common palette without 3, Tab", 3, 3, 2, Tab, "003 b3", nullptr, "ステージパレット", "003 b3", true,
+         PaletteStage, 3},
+        {"past a common palette without 3, the wheel, Tab", 3, 3, -2, Tab, "003 b3", nullptr, "ステージパレット",
+         "003 b3", true, PaletteStage, 3},
+        {"past an empty common palette, the wheel, Enter", 1, 3, -2, Enter, "003 b3", nullptr, nullptr, nullptr, false,
          PaletteStage, 3},
         {"past a common palette without 3, Enter", 3, 3, 2, Enter, "003 b3", nullptr, nullptr, nullptr, false,
          PaletteStage, 3},
@@ -389,8 +393,14 @@ TEST_F(EntrySourceTest, AnArrowKeyStepsThroughPalettesAndTheRuleActsWhereTheAuth
         ASSERT_EQ(SendMessageA(palette, CB_GETCURSEL, 0, 0), 0) << "継承しない";
         Recorder().messages.clear();
 
-        ChooseRow(palette, c.downs, Pumper());
-        EXPECT_EQ(ShownText(palette), c.downs == 2 ? "ステージパレット" : "コモンパレット");
+        if (c.downs > 0) {
+            ChooseRow(palette, c.downs, Pumper());
+        } else {
+            ChooseRow(palette, 0, Pumper());   // the focus, no step
+            for (int i = 0; i < -c.downs; ++i)
+                TurnWheel(palette, -WHEEL_DELTA, Pumper());
+        }
+        EXPECT_EQ(ShownText(palette), c.downs == 1 ? "コモンパレット" : "ステージパレット");
         EXPECT_EQ(ShownText(entry), c.shownWhileStepping);
         EXPECT_TRUE(Recorder().messages.empty()) << "a box while stepping: " << Recorder().messages.front();
 
