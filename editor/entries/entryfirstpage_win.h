@@ -27,7 +27,6 @@
 #include "ui/ctrlhandler.h"
 #include "ui/ctrlkind.h"
 #include "ui/ctrltext_win.h"
-#include "ui/dialogfocus_win.h"
 #include "ui/messagebox.h"
 #include "ui/settledchoice.h"
 
@@ -378,10 +377,6 @@ private:
         if (GetCapture())
             ReleaseCapture();
         ErrorBox(this->Model().NoSourceEntryText(m_RefusedKind).c_str());
-        // The focus may have gone to a control the palette put back disables.
-        const HWND focus = GetFocus();
-        if (focus && IsChild(this->m_hWnd, focus) && !IsWindowEnabled(focus))
-            PlaceDialogFocus(m_Combos[ComboSource].m_Ctrl.m_hWnd);
     }
 
     // The palette's handler, run to bring the controls in line with the

@@ -359,6 +359,7 @@ TEST_F(EntrySourceTest, AnArrowKeyStepsThroughPalettesAndTheRuleActsWhereTheAuth
         bool open;                        // the window after
         int storedKind;                   // after OK
         int storedIndex;
+        int stageCount = 4;               // 1: nothing to inherit from
     } cases[] = {
         {"past an empty common palette, Tab", 1, 3, 2, Tab, "003 b3", nullptr, "ステージパレット", "003 b3", true,
          PaletteStage, 3},
@@ -379,12 +380,16 @@ TEST_F(EntrySourceTest, AnArrowKeyStepsThroughPalettesAndTheRuleActsWhereTheAuth
          PaletteNone, 3},
         {"to an empty common palette, a click on キャンセル", 1, 3, 1, ClickCancel, "", nullptr, nullptr, nullptr, false,
          PaletteNone, 3},
+        // Put back to the palette the block had, not to the one passed.
+        {"past a common palette to an empty stage palette, Tab", 3, 3, 2, Tab, "", EmptyStageText, "継承しない", "", true,
+         PaletteNone, 3, 1},
     };
     ASSERT_NO_FATAL_FAILURE(OpenWindows());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         m_Entries.emplace();
         NameCommon(c.commonCount);
+        Stage.m_StgBlockList.Resize(c.stageCount);
         const HWND sheet = OpenPlacedBlock(c.srcIndex);
         ASSERT_TRUE(sheet);
         const HWND palette = Item(sheet, EntrySrcKindId);
@@ -402,6 +407,9 @@ TEST_F(EntrySourceTest, AnArrowKeyStepsThroughPalettesAndTheRuleActsWhereTheAuth
         }
         EXPECT_EQ(ShownText(palette), c.downs == 1 ? "コモンパレット" : "ステージパレット");
         EXPECT_EQ(ShownText(entry), c.shownWhileStepping);
+        // A palette stepped to offers its entries; an empty one offers none.
+        const int stepped = c.downs < 0 ? -c.downs : c.downs;
+        EXPECT_EQ(IsWindowEnabled(entry) != FALSE, (stepped == 1 ? c.commonCount : c.stageCount) > 1);
         EXPECT_TRUE(Recorder().messages.empty()) << "a box while stepping: " << Recorder().messages.front();
 
         switch (c.then) {
