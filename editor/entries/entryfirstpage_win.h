@@ -176,7 +176,7 @@ protected:
         m_Conds.Attach(this);
     }
 
-    int OnPageMessage(HWND, UINT msg, WPARAM wParam, LPARAM, int result) override
+    int OnPageMessage(HWND, UINT msg, WPARAM, LPARAM, int result) override
     {
         if (msg == SourceListClosedMsg) {
             TakeSourceStep(m_SourceChoice.ClosingDone(), BoxNow);
@@ -290,7 +290,8 @@ private:
 
     void Step(int delta)
     {
-        // The click on ←/→ took the focus, which settled the palette.
+        // A click on ←/→ has settled the palette as it took the focus; a
+        // step that came otherwise settles it here.
         TakeSourceStep(m_SourceChoice.Flush(), BoxNow);
         WidenRanges();
         if (!this->StepEntry(delta))
@@ -442,5 +443,5 @@ private:
     cSettledChoice m_SourceChoice;
     int8_t m_KindBefore = 0;   // the record's palette before the choice on the way
     bool m_RefusalOwed = false;   // a palette refused as the focus left, not yet told
-    int m_RefusedKind = 0;
+    int m_RefusedKind = 0;        // the palette refused
 };
