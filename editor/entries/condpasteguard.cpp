@@ -1,6 +1,6 @@
 #include "editor/entries/condpasteguard.h"
 
-#include "base/platform.h"
+#include "base/messagebox.h"
 
 bool HasDistanceCond(const cVector<cEdCond>& rows)
 {
@@ -14,6 +14,6 @@ bool AllowCondPaste(const cVector<cEdCond>& clipboard)
 {
     if (!HasDistanceCond(clipboard))
         return true;
-    Platform().ShowMessage("「距離条件」の貼り付けはできません！", "エラー");
+    ShowErrorBox("「距離条件」の貼り付けはできません！");
     return false;
 }

@@ -6,7 +6,11 @@
 //   box. Choosing an entry copies the ticked groups from it.
 // - A palette the author chooses whose list lacks the source entry gives
 //   the first entry to inherit from, so the choice sticks; one with nothing
-//   to inherit from is refused, and the author told why.
+//   to inherit from is refused, and the author told why. The rule acts on
+//   the palette the author settles on: picked from the open list it settles
+//   at once; stepped to on the closed list (arrow keys, the wheel) it only
+//   shows its entries until the focus leaves the list or the window writes
+//   back, so a palette passed on the way neither tells nor moves anything.
 // - A ticked box copies its group from the source and locks the controls it
 //   governs; without a source no box can be ticked.
 // - Being the first page it keeps the window's condition clipboard.
@@ -23,6 +27,8 @@
 #include "ui/ctrlhandler.h"
 #include "ui/ctrlkind.h"
 #include "ui/ctrltext_win.h"
+#include "ui/messagebox.h"
+#include "ui/settledchoice.h"
 
 #include <string>
 
@@ -87,13 +93,13 @@ public:
             const int box = ClickedBox(wParam);
             if (box >= 0) {
                 OnInheritBox(box);
+            } else if (LOWORD(wParam) == EntrySrcKindId) {
+                // The author's choice goes through its notifications; the
+                // palette's handler runs from the others (the stepping) to
+                // bring the controls in line.
+                OnSourceNotification(HIWORD(wParam));
             } else {
-                // Only the source palette's own command is the author's
-                // choice; its handler also runs from others (the stepping)
-                // to bring the controls in line.
-                m_SourceChosen = LOWORD(wParam) == EntrySrcKindId;
                 RunCtrlHandlers(static_cast<Page&>(*this), m_Handlers.data(), m_Handlers.Count(), wParam);
-                m_SourceChosen = false;
             }
         }
         m_Conds.AfterCommand(wParam);
@@ -172,12 +178,37 @@ protected:
 
     int OnPageMessage(HWND, UINT msg, WPARAM, LPARAM, int result) override
     {
+        if (msg == SourceListClosedMsg) {
+            TakeSourceStep(m_SourceChoice.ClosingDone(), BoxNow);
+            return 1;
+        }
+        if (msg == SourceRefusedMsg) {
+            if (m_RefusalOwed)
+                ShowRefusal();
+            return 1;
+        }
         m_Conds.OnPageMessage(this, msg, this->Context().edit);
         return result;
     }
 
+    bool SettleChoices() override
+    {
+        // A refusal the author has not yet seen keeps the page and the sheet.
+        if (m_RefusalOwed) {
+            ShowRefusal();
+            return false;
+        }
+        return TakeSourceStep(m_SourceChoice.Flush(), BoxNow);
+    }
+    void DiscardChoices() override
+    {
+        m_SourceChoice.Discard();
+        m_RefusalOwed = false;
+    }
+
     void OnShown() override
     {
+        DiscardChoices();
         m_Refreshing = true;
         ForgetShown();
         Rebind();
@@ -216,6 +247,14 @@ protected:
 private:
     static constexpr int NameLength = 20;   // characters; a double-byte one counts as one
     enum { ComboSource, ComboJudge };
+    // Posted to the page: the source palette's list has closed, its change
+    // (sent before or after the closing) is through; a palette settled on
+    // as the focus left was refused.
+    static constexpr UINT SourceListClosedMsg = WM_APP + 1;
+    static constexpr UINT SourceRefusedMsg = WM_APP + 2;
+    // When the author hears of a refused palette: at once, or once the focus
+    // has moved (no window may open while it moves).
+    enum eRefusalBox { BoxNow, BoxPosted };
 
     int ClickedBox(WPARAM wParam) const
     {
@@ -233,9 +272,13 @@ private:
         EnablePageItems(this, m_Shape.rows[box], FirstPageRowLength, live);
     }
 
+    // The palette shown has entries to inherit from (one stepped to may
+    // have none).
+    bool OffersSource() const { return this->m_Work.srcKind != PaletteNone && !m_SourceNames.empty(); }
+
     void ApplyBoxRules()
     {
-        const int source = this->m_Work.srcKind != PaletteNone ? 1 : 0;
+        const int source = OffersSource() ? 1 : 0;
         for (int i = 0; i < m_Shape.boxCount; ++i) {
             m_Boxes[i].m_Ctrl.Enable(source && BoxOffered(i) ? 1 : 0);
             ApplyBoxRule(i);
@@ -247,6 +290,9 @@ private:
 
     void Step(int delta)
     {
+        // A click on ←/→ has settled the palette as it took the focus; a
+        // step that came otherwise settles it here.
+        TakeSourceStep(m_SourceChoice.Flush(), BoxNow);
         WidenRanges();
         if (!this->StepEntry(delta))
             return;
@@ -257,33 +303,113 @@ private:
         ApplyPageRules();
     }
 
-    void OnSourcePalette()
+    void OnSourceNotification(unsigned code)
     {
-        const int8_t kindBefore = this->m_Work.srcKind;
-        const bool chosen = m_SourceChosen;
-        m_SourceChosen = false;
+        switch (code) {
+        case CBN_SELCHANGE:
+            if (!m_SourceChoice.Pending())
+                m_KindBefore = this->m_Work.srcKind;
+            TakeSourceStep(m_SourceChoice.SelectionChanged(), BoxNow);
+            break;
+        case CBN_CLOSEUP:
+            m_SourceChoice.ClosedUp();
+            PostMessageA(this->m_hWnd, SourceListClosedMsg, 0, 0);
+            break;
+        case CBN_KILLFOCUS:
+            TakeSourceStep(m_SourceChoice.FocusLeft(), BoxPosted);
+            break;
+        default:
+            break;
+        }
+    }
+
+    // False when a settled palette was refused.
+    bool TakeSourceStep(cSettledChoice::eStep step, eRefusalBox box)
+    {
+        if (step == cSettledChoice::Show)
+            ShowPassedPalette();
+        else if (step == cSettledChoice::Settle)
+            return SettleSourcePalette(box);
+        return true;
+    }
+
+    // A palette stepped to: its entries are offered, the source number shown
+    // where its list holds it; nothing of the record changes but the kind.
+    void ShowPassedPalette()
+    {
         this->ApplyCtrls();
-        const bool none = this->m_Work.srcKind == PaletteNone;
-        if (none)
+        ShowSourceEntries();
+        m_SourceEntry[0].m_Ctrl.DataToCtrl();
+        ApplyBoxRules();
+        ApplyPageRules();
+    }
+
+    // The palette the author settled on: the record takes it by the model's
+    // rule, or keeps the one it had and the author hears why.
+    bool SettleSourcePalette(eRefusalBox box)
+    {
+        this->ApplyCtrls();
+        const int8_t kindChosen = this->m_Work.srcKind;
+        if (kindChosen == PaletteNone)
             for (auto& b : m_Boxes)
                 b.m_Ctrl.SetCheck(0);
-        const int8_t kindChosen = this->m_Work.srcKind;
-        bool refused = false;
-        if (chosen)
-            refused = !this->Model().SourcePaletteChosen(this->m_Work, kindBefore);
-        else
-            this->Model().SourceKindChosen(this->m_Work);
+        const bool refused = !this->Model().SourcePaletteChosen(this->m_Work, m_KindBefore);
+        ShowSourceKind();
+        if (refused) {
+            m_RefusalOwed = true;
+            m_RefusedKind = kindChosen;
+            if (box == BoxNow)
+                ShowRefusal();
+            else
+                PostMessageA(this->m_hWnd, SourceRefusedMsg, 0, 0);
+        }
+        return !refused;
+    }
+
+    void ShowRefusal()
+    {
+        m_RefusalOwed = false;
+        // A refusal met on the way to キャンセル goes with the window.
+        const HWND cancel = GetDlgItem(GetParent(this->m_hWnd), IDCANCEL);
+        if (cancel && GetFocus() == cancel)
+            return;
+        // The press that took the focus (OK, 適用, ←/→) ends unclicked: the
+        // author reads why first.
+        if (GetCapture())
+            ReleaseCapture();
+        ErrorBox(this->Model().NoSourceEntryText(m_RefusedKind).c_str());
+    }
+
+    // The palette's handler, run to bring the controls in line with the
+    // record (opening, stepping, a box clicked): the record's palette
+    // stands as it is.
+    void OnSourcePalette()
+    {
+        this->ApplyCtrls();
+        if (this->m_Work.srcKind == PaletteNone)
+            for (auto& b : m_Boxes)
+                b.m_Ctrl.SetCheck(0);
+        this->Model().SourceKindChosen(this->m_Work);
+        ShowSourceKind();
+    }
+
+    void ShowSourceEntries()
+    {
         this->Model().SourceEntryNames(m_SourceNames, this->m_Work.srcKind);
         cCtrlCombo<int16_t>& entries = m_SourceEntry[0].m_Ctrl;
         entries.Refill();
-        entries.Enable(this->Context().SourceCombosEnabled() && this->m_Work.srcKind != PaletteNone ? 1 : 0);
+        entries.Enable(this->Context().SourceCombosEnabled() && OffersSource() ? 1 : 0);
+    }
+
+    // The controls after the record's palette changed or was put back.
+    void ShowSourceKind()
+    {
+        ShowSourceEntries();
         Reinherit();
         ApplyBoxRules();
         if (this->m_Work.srcKind == PaletteNone)
             RunHandlers(EntrySrcKindId);
         ApplyPageRules();
-        if (refused)
-            Platform().ShowMessage(this->Model().NoSourceEntryText(kindChosen), "エラー");
     }
 
     void OnSourceEntry()
@@ -314,5 +440,8 @@ private:
     cCtrlCheckArray<int8_t> m_Latch{1};
     cCtrlArray<cCtrlElem<cCtrlButton, CtrlIdParam>> m_CondButtons{3};
     bool m_Refreshing = false;
-    bool m_SourceChosen = false;   // the command under way is the author's choice of a source palette
+    cSettledChoice m_SourceChoice;
+    int8_t m_KindBefore = 0;   // the record's palette before the choice on the way
+    bool m_RefusalOwed = false;   // a palette refused as the focus left, not yet told
+    int m_RefusedKind = 0;        // the palette refused
 };

@@ -2,8 +2,9 @@
 // The base of every page of an entry window. A page edits its own working
 // copy of the record; its controls are bound to that copy's fields. The
 // base runs the page protocol that all entry pages share:
-// - leaving the page collects its controls and hands the copy to every
-//   other page, so the pages always agree;
+// - leaving the page settles a choice the author only stepped to, then
+//   collects its controls and hands the copy to every other page, so the
+//   pages always agree;
 // - showing the page shows its copy again;
 // - 適用 or OK: the first page writes the record back by its source; 適用 and
 //   キャンセル remember the current page for the next window of the kind;
@@ -61,6 +62,13 @@ public:
                     OnShown();
                 break;
             case static_cast<UINT>(PSN_KILLACTIVE):
+                // Sent to the current page before another is shown and
+                // before 適用 or OK writes back (Enter leaves the focus in a
+                // list): a refused choice keeps the page, and the sheet, open.
+                if (m_Initialised && !SettleChoices()) {
+                    SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, TRUE);
+                    return 1;
+                }
                 if (m_Initialised)
                     ApplyCtrls();
                 m_lpEntryWnd->SyncPages(m_Work, m_PageIndex);
@@ -74,6 +82,8 @@ public:
                 SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, PSNRET_NOERROR);
                 return 1;
             case static_cast<UINT>(PSN_RESET):
+                if (m_Initialised)
+                    DiscardChoices();
                 if (IsFirstPage())
                     m_lpEntryWnd->RememberCurPage();
                 break;
@@ -106,6 +116,12 @@ protected:
     // The working copy is another entry now: bindings that hold more than
     // a field's address (lists) attach again.
     virtual void Rebind() {}
+    // A choice in a drop-down list that the author only stepped to settles
+    // before the page is left or its copy written back; false when the
+    // settled choice was refused (the author told, the choice put back).
+    virtual bool SettleChoices() { return true; }
+    // キャンセル: a choice not yet settled goes with the copy.
+    virtual void DiscardChoices() {}
 
     // The stepping controls, registered with the page's other controls; for
     // a map cell and a default entry they are hidden.

@@ -101,6 +101,26 @@ TEST_F(CondLineTest, LinesOfEveryKindReadAsTheAuthorWroteThem)
     systemTime.rightType = 3;
     systemTime.rightVarNo = 5;
 
+    // The right side is written by its own kind whatever the left side is:
+    // a variable against 自分's HP, a game status against ターゲット's variable.
+    cEdCond varAgainstSelf = Cond(CondStatus);
+    varAgainstSelf.leftType = 1;
+    varAgainstSelf.leftScope = 1;
+    varAgainstSelf.subject = 2;
+    varAgainstSelf.varNo = 7;
+    varAgainstSelf.rightType = 2;
+    varAgainstSelf.rightSubject = 0;
+    varAgainstSelf.rightStatus = 1;
+    varAgainstSelf.compare = 2;
+
+    cEdCond scoreAgainstTargetVar = Cond(CondStatus);
+    scoreAgainstTargetVar.subject = 2;
+    scoreAgainstTargetVar.status = 3;
+    scoreAgainstTargetVar.rightType = 2;
+    scoreAgainstTargetVar.rightSubject = 1;
+    scoreAgainstTargetVar.rightStatus = 0;
+    scoreAgainstTargetVar.rightVarNo = 3;
+
     cEdCond scroll = Cond(CondState);
     scroll.subject = 2;
     scroll.status = 1;
@@ -123,6 +143,8 @@ TEST_F(CondLineTest, LinesOfEveryKindReadAsTheAuthorWroteThem)
         {onBlock, chara, "ステータス条件3 ： ターゲット が ブロックに乗っている(ブロックキャラも含む) でないなら"},
         {varAgainstStatus, block, "ステータス条件 ： 「007 鍵」が スコア 以下"},
         {systemTime, block, "ステータス条件 ： 時間 が 「005 残り時間」 である"},
+        {varAgainstSelf, chara, "ステータス条件 ： 「007 鍵」が 自分 の HP 以上"},
+        {scoreAgainstTargetVar, chara, "ステータス条件 ： スコア が ターゲット の 「3 キャラ変数-3」 である"},
         {scroll, block, "ステータス条件2 ： 縦スクロール が 主人公の位置に合わせてスクロール である"},
         {Cond(CondNone), block, ""},
     };

@@ -131,6 +131,8 @@ TEST_F(CharaDataWndTest, NoInheritanceAppliedLeavesAll37FlagsZero)
     EXPECT_EQ(SendMessageA(Item(w, 1028), BM_GETCHECK, 0, 0), BST_CHECKED);
     EXPECT_FALSE(IsWindowEnabled(Item(w, EntryCondListId)));
     Choose(w, EntrySrcKindId, 0);
+    // The choice stepped to with the keys settles as the author moves on.
+    PressKey(VK_TAB, kNoMods, Pump);
     EXPECT_FALSE(IsWindowEnabled(Item(w, EntrySrcIndexId)));
     EXPECT_EQ(SendMessageA(Item(w, 1028), BM_GETCHECK, 0, 0), BST_UNCHECKED);
     EXPECT_TRUE(IsWindowEnabled(Item(w, EntryCondListId)));

@@ -45,6 +45,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -345,7 +346,14 @@ TEST_F(CharaPagesTest, KeyConditionsAreInsertedEditedAndKeptOnlyOnOk)
     OpenWindows();
     cCharaDataWnd* w = OpenOnOneFlow();
     ASSERT_TRUE(w);
-    bool bounded = false, unboundedDisables = false;
+    // Whether 押している時間 and "～" take a number (start, end): before the
+    // unbounded box is ticked, with it ticked, and with it unticked again.
+    using sTimeFields = std::pair<bool, bool>;
+    sTimeFields bounded, unbounded, boundedAgain;
+    auto fields = [](HWND dlg) {
+        return sTimeFields{IsWindowEnabled(GetDlgItem(dlg, KeyCondFromId)) != FALSE,
+                           IsWindowEnabled(GetDlgItem(dlg, KeyCondToId)) != FALSE};
+    };
     int raisedMinimum = 0;
     WhenOpen("キー条件", [&](HWND dlg) {
         TypeOverAsAuthor(dlg, KeyCondFromId, "5");
@@ -357,16 +365,18 @@ TEST_F(CharaPagesTest, KeyConditionsAreInsertedEditedAndKeptOnlyOnOk)
         raisedMinimum = static_cast<int>(GetDlgItemInt(dlg, KeyCondToId, nullptr, TRUE));
         TypeOverAsAuthor(dlg, KeyCondFromId, "1");
         TypeOverAsAuthor(dlg, KeyCondToId, "10");
-        bounded = IsWindowEnabled(GetDlgItem(dlg, KeyCondToId)) != FALSE;
+        bounded = fields(dlg);
         ::Click(GetDlgItem(dlg, KeyCondUnboundedId));
-        unboundedDisables = !IsWindowEnabled(GetDlgItem(dlg, KeyCondFromId));
+        unbounded = fields(dlg);
         ::Click(GetDlgItem(dlg, KeyCondUnboundedId));
+        boundedAgain = fields(dlg);
         ClickItem(dlg, KeyCondOkId);
     });
     Click(w, FlowKeyInsertId);
     DisarmModalActions();
-    EXPECT_TRUE(bounded);
-    EXPECT_TRUE(unboundedDisables);
+    EXPECT_EQ(bounded, (sTimeFields{true, true}));
+    EXPECT_EQ(unbounded, (sTimeFields{false, false}));
+    EXPECT_EQ(boundedAgain, (sTimeFields{true, true}));
     EXPECT_EQ(raisedMinimum, 20);
     ASSERT_EQ(Rows(w, FlowKeyListId), 2);
     EXPECT_EQ(Row(w, FlowKeyListId, 0), "1～10 ： ← + Z");

@@ -4,7 +4,9 @@
 // Choosing コモンパレット, with the keys or the mouse, sticks and offers the
 // first entry to inherit from; a common list with nothing to inherit from
 // says so and leaves the source as it was. Blocks, characters and items
-// alike.
+// alike. The rule acts on the palette the author settles on: one the arrow
+// keys only pass on a placed block's window neither says so nor moves the
+// source number.
 #include "editor/entries/entryids.h"
 #include "editor/stage/palettecommands.h"
 #include "editor/stage/palettegeometry.h"
@@ -124,12 +126,14 @@ protected:
         return sheet;
     }
 
-    // The author picks a row of a combo: with the arrow keys, or with the
-    // mouse alone, a click that opens its list and a click on the row.
+    // The author picks a row of a combo: with the arrow keys and then Tab
+    // to move on, or with the mouse alone, a click that opens its list and a
+    // click on the row.
     static void Choose(HWND combo, int row, bool mouse)
     {
         if (!mouse) {
             ChooseRow(combo, row, Pumper());
+            PressKey(VK_TAB, kNoMods, Pumper());
             return;
         }
         if (!DropListAsAuthor(combo, Pumper()))
@@ -177,10 +181,42 @@ protected:
         return s;
     }
 
+    // The window of a block placed at a cell of the map, its source the
+    // number given under 継承しない; the sheet, at the front, or null.
+    static constexpr int CellX = 5, CellY = 4;
+    static HWND OpenPlacedBlock(int srcIndex)
+    {
+        cEdBlock placed;
+        placed.graphicNo = 1;
+        placed.name = "placed";
+        placed.srcKind = PaletteNone;
+        placed.srcIndex = static_cast<int16_t>(srcIndex);
+        Stage.m_BlockLayer.Set(Stage.CellIndex(CellX, CellY), placed);
+        StageEdit.SetLayer(0);
+        RightDoubleClickMapCell(CellX, CellY, Pumper());
+        cBlockDataWnd* w = MainWnd->m_lpStageBlock->m_lpBlockDataWnd;
+        if (!w || !w->m_hSheet)
+            return nullptr;
+        BringToFront(w->m_hSheet);
+        LetInputArrive(Pumper());
+        return w->m_hSheet;
+    }
+    static bool PlacedBlockWindowOpen()
+    {
+        const cBlockDataWnd* w = MainWnd->m_lpStageBlock->m_lpBlockDataWnd;
+        return w && w->m_hSheet && IsWindowVisible(w->m_hSheet);
+    }
+    static const cEdBlock& PlacedBlock() { return Stage.m_BlockLayer[Stage.CellIndex(CellX, CellY)]; }
+
     cVector<cEdBlock> m_Blocks;
     cVector<cEdChara> m_Charas;
     cVector<cEdItem> m_Items;
 };
+
+const char* const EmptyCommonText = "エラー: コモンパレットには継承できるデータがありません！\n"
+                                    "パレットにデータを作成してから選んでください。";
+const char* const EmptyStageText = "エラー: ステージパレットには継承できるデータがありません！\n"
+                                   "パレットにデータを作成してから選んでください。";
 
 const char* const LayerNames[] = {"block", "character", "item"};
 
@@ -297,5 +333,157 @@ TEST_F(EntrySourceTest, AnEntryOpenedOrSteppedToWithASourcePastTheListsEndShowsI
         EXPECT_FALSE(IsWindowEnabled(Item(sheet, EntrySrcIndexId)));
         PressSheetButton(sheet, PSBTN_CANCEL);
         Settle();
+    }
+}
+
+// A placed block offers 継承しない, コモンパレット and ステージパレット. The
+// stage palette holds b0 to b3; the block's number is kept under 継承しない.
+// The author steps down the closed list with the arrow keys and stops: what
+// the keys passed says nothing and moves nothing; where the author stops
+// takes the rule once the focus leaves the list (Tab, a click elsewhere) or
+// the window writes back (Enter). A refused palette is put back and keeps
+// the window open; キャンセル drops the step unseen.
+TEST_F(EntrySourceTest, AnArrowKeyStepsThroughPalettesAndTheRuleActsWhereTheAuthorStops)
+{
+    enum eThen { Tab, Enter, ClickOk, ClickCancel };
+    const struct {
+        const char* what;
+        int commonCount;   // 1: nothing to inherit from
+        int srcIndex;
+        int downs;         // arrow keys; negative: notches of the wheel
+        eThen then;
+        const char* shownWhileStepping;   // 継承データ before the author moves on
+        const char* box;                  // as the author moves on; null for none
+        const char* palette;              // shown after
+        const char* entry;
+        bool open;                        // the window after
+        int storedKind;                   // after OK
+        int storedIndex;
+        int stageCount = 4;               // 1: nothing to inherit from
+    } cases[] = {
+        {"past an empty common palette, Tab", 1, 3, 2, Tab, "003 b3", nullptr, "ステージパレット", "003 b3", true,
+         PaletteStage, 3},
+        {"past a common palette without 3, Tab", 3, 3, 2, Tab, "003 b3", nullptr, "ステージパレット", "003 b3", true,
+         PaletteStage, 3},
+        {"past a common palette without 3, the wheel, Tab", 3, 3, -2, Tab, "003 b3", nullptr, "ステージパレット",
+         "003 b3", true, PaletteStage, 3},
+        {"past an empty common palette, the wheel, Enter", 1, 3, -2, Enter, "003 b3", nullptr, nullptr, nullptr, false,
+         PaletteStage, 3},
+        {"past a common palette without 3, Enter", 3, 3, 2, Enter, "003 b3", nullptr, nullptr, nullptr, false,
+         PaletteStage, 3},
+        {"to a stage palette without 7, Tab", 3, 7, 2, Tab, "", nullptr, "ステージパレット", "001 b1", true, PaletteStage,
+         1},
+        {"to an empty common palette, Tab", 1, 3, 1, Tab, "", EmptyCommonText, "継承しない", "", true, PaletteNone, 3},
+        {"to an empty common palette, Enter", 1, 3, 1, Enter, "", EmptyCommonText, "継承しない", "", true, PaletteNone,
+         3},
+        {"to an empty common palette, a click on OK", 1, 3, 1, ClickOk, "", EmptyCommonText, "継承しない", "", true,
+         PaletteNone, 3},
+        {"to an empty common palette, a click on キャンセル", 1, 3, 1, ClickCancel, "", nullptr, nullptr, nullptr, false,
+         PaletteNone, 3},
+        // Put back to the palette the block had, not to the one passed.
+        {"past a common palette to an empty stage palette, Tab", 3, 3, 2, Tab, "", EmptyStageText, "継承しない", "", true,
+         PaletteNone, 3, 1},
+    };
+    ASSERT_NO_FATAL_FAILURE(OpenWindows());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_Entries.emplace();
+        NameCommon(c.commonCount);
+        Stage.m_StgBlockList.Resize(c.stageCount);
+        const HWND sheet = OpenPlacedBlock(c.srcIndex);
+        ASSERT_TRUE(sheet);
+        const HWND palette = Item(sheet, EntrySrcKindId);
+        const HWND entry = Item(sheet, EntrySrcIndexId);
+        ASSERT_EQ(SendMessageA(palette, CB_GETCOUNT, 0, 0), 3);
+        ASSERT_EQ(SendMessageA(palette, CB_GETCURSEL, 0, 0), 0) << "継承しない";
+        Recorder().messages.clear();
+
+        if (c.downs > 0) {
+            ChooseRow(palette, c.downs, Pumper());
+        } else {
+            ChooseRow(palette, 0, Pumper());   // the focus, no step
+            for (int i = 0; i < -c.downs; ++i)
+                TurnWheel(palette, -WHEEL_DELTA, Pumper());
+        }
+        EXPECT_EQ(ShownText(palette), c.downs == 1 ? "コモンパレット" : "ステージパレット");
+        EXPECT_EQ(ShownText(entry), c.shownWhileStepping);
+        // A palette stepped to offers its entries; an empty one offers none.
+        const int stepped = c.downs < 0 ? -c.downs : c.downs;
+        EXPECT_EQ(IsWindowEnabled(entry) != FALSE, (stepped == 1 ? c.commonCount : c.stageCount) > 1);
+        EXPECT_TRUE(Recorder().messages.empty()) << "a box while stepping: " << Recorder().messages.front();
+
+        switch (c.then) {
+        case Tab:
+            PressKey(VK_TAB, kNoMods, Pumper());
+            break;
+        case Enter:
+            PressKey(VK_RETURN, kNoMods, Pumper());
+            break;
+        case ClickOk:
+            PressSheetButton(sheet, PSBTN_OK);
+            break;
+        case ClickCancel:
+            PressSheetButton(sheet, PSBTN_CANCEL);
+            break;
+        }
+        Settle();
+        EXPECT_EQ(Recorder().messages, c.box ? std::vector<std::string>{c.box} : std::vector<std::string>{});
+        ASSERT_EQ(PlacedBlockWindowOpen(), c.open);
+        if (c.open) {
+            EXPECT_EQ(ShownText(palette), c.palette);
+            EXPECT_EQ(ShownText(entry), c.entry);
+            EXPECT_EQ(IsWindowEnabled(entry) != FALSE, std::string(c.palette) != "継承しない");
+            PressSheetButton(sheet, PSBTN_OK);
+            Settle();
+            ASSERT_FALSE(PlacedBlockWindowOpen());
+        }
+        EXPECT_EQ(PlacedBlock().srcKind, c.storedKind);
+        EXPECT_EQ(PlacedBlock().srcIndex, c.storedIndex);
+        EXPECT_EQ(PlacedBlock().name, "placed");
+    }
+}
+
+// The mouse settles at once: a click on a row of the open list applies the
+// rule, a palette lacking the number gives its first entry, an empty one
+// says so naming itself, and the choice goes back.
+TEST_F(EntrySourceTest, AMouseChoiceOnAPlacedBlockTakesTheRuleAtOnce)
+{
+    const struct {
+        const char* what;
+        int commonCount;
+        int stageCount;
+        int row;
+        const char* box;
+        const char* palette;
+        const char* entry;
+        int storedKind;
+        int storedIndex;
+    } cases[] = {
+        {"a stage palette without 7", 3, 4, 2, nullptr, "ステージパレット", "001 b1", PaletteStage, 1},
+        {"an empty stage palette", 3, 1, 2, EmptyStageText, "継承しない", "", PaletteNone, 7},
+        {"an empty common palette", 1, 4, 1, EmptyCommonText, "継承しない", "", PaletteNone, 7},
+        {"a common palette without 7", 3, 4, 1, nullptr, "コモンパレット", "001 c1", PaletteCommon, 1},
+    };
+    ASSERT_NO_FATAL_FAILURE(OpenWindows());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_Entries.emplace();
+        NameCommon(c.commonCount);
+        Stage.m_StgBlockList.Resize(c.stageCount);
+        const HWND sheet = OpenPlacedBlock(7);
+        ASSERT_TRUE(sheet);
+        const HWND palette = Item(sheet, EntrySrcKindId);
+        const HWND entry = Item(sheet, EntrySrcIndexId);
+        Recorder().messages.clear();
+
+        Choose(palette, c.row, true);
+        EXPECT_EQ(Recorder().messages, c.box ? std::vector<std::string>{c.box} : std::vector<std::string>{});
+        EXPECT_EQ(ShownText(palette), c.palette);
+        EXPECT_EQ(ShownText(entry), c.entry);
+        PressSheetButton(sheet, PSBTN_OK);
+        Settle();
+        ASSERT_FALSE(PlacedBlockWindowOpen());
+        EXPECT_EQ(PlacedBlock().srcKind, c.storedKind);
+        EXPECT_EQ(PlacedBlock().srcIndex, c.storedIndex);
     }
 }

@@ -205,6 +205,8 @@ TEST_F(ItemPagesTest, NoInheritanceClearsTheFlagsOfBothPages)
     ASSERT_TRUE(w);
     EXPECT_EQ(SendMessageA(Item(w, 1024), BM_GETCHECK, 0, 0), BST_CHECKED);
     Choose(w, EntrySrcKindId, 0);
+    // The choice stepped to with the keys settles as the author moves on.
+    PressKey(VK_TAB, kNoMods, Pump);
     EXPECT_EQ(SendMessageA(Item(w, 1024), BM_GETCHECK, 0, 0), BST_UNCHECKED);
     EXPECT_FALSE(IsWindowEnabled(Item(w, 1024)));
     Press(w, PSBTN_OK);

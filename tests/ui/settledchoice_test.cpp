@@ -1,0 +1,90 @@
+#include "ui/settledchoice.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The notifications of a drop-down list as they come, one letter each:
+// c a change of the selection, u the list closed, d the closing's own
+// posted message arriving, k the focus leaving, f the record written back,
+// x the choice discarded. What the caller does is written back the same
+// way: . nothing, s show, S settle.
+std::string Steps(const char* events)
+{
+    cSettledChoice choice;
+    std::string steps;
+    auto put = [&](cSettledChoice::eStep step) { steps += ".sS"[step]; };
+    for (const char* e = events; *e; ++e) {
+        switch (*e) {
+        case 'c':
+            put(choice.SelectionChanged());
+            break;
+        case 'u':
+            choice.ClosedUp();
+            steps += '.';
+            break;
+        case 'd':
+            put(choice.ClosingDone());
+            break;
+        case 'k':
+            put(choice.FocusLeft());
+            break;
+        case 'f':
+            put(choice.Flush());
+            break;
+        case 'x':
+            choice.Discard();
+            steps += '.';
+            break;
+        default:
+            ADD_FAILURE() << "no event " << *e;
+        }
+    }
+    return steps;
+}
+
+}
+
+TEST(SettledChoice, AChoiceSettlesOnceWhereTheAuthorStops)
+{
+    struct Case {
+        const char* what;
+        const char* events;
+        const char* steps;
+    };
+    const Case cases[] = {
+        // The open list: a click on a row, in Windows' order and in Wine's.
+        {"a click, the change first", "cud", "s.S"},
+        {"a click, the closing first", "ucd", ".sS"},
+        {"keys in the open list, then Enter", "ccucd", "ss.sS"},
+        {"the list closed without a change", "ud", ".."},
+        // The closed list, stepped with the arrow keys or the wheel.
+        {"two steps, then Tab", "cck", "ssS"},
+        {"two steps, then OK by Enter", "ccf", "ssS"},
+        {"two steps, then キャンセル", "ccx", "ss."},
+        {"two steps, cancelled, the focus gone", "ccxk", "ss.."},
+        {"the focus leaves with nothing chosen", "k", "."},
+        {"settled once only", "cckf", "ssS."},
+        {"steps, then the list opened and closed", "ccud", "ss.S"},
+        {"no closing: its message settles nothing", "ccd", "ss."},
+        {"the focus leaves before the closing's message", "cukd", "s.S."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Steps(c.events), c.steps) << c.what;
+}
+
+TEST(SettledChoice, PendingIsTheShownChoiceNotYetSettled)
+{
+    cSettledChoice choice;
+    EXPECT_FALSE(choice.Pending());
+    choice.SelectionChanged();
+    EXPECT_TRUE(choice.Pending());
+    choice.FocusLeft();
+    EXPECT_FALSE(choice.Pending());
+    choice.SelectionChanged();
+    choice.Discard();
+    EXPECT_FALSE(choice.Pending());
+}
