@@ -9,7 +9,7 @@ const sBlockActionRange BlockActionRanges[6] = {
     {1, 200, 30},  // 右移動 X=移動速度
 };
 
-sBlockActionPick cBlockActionState::Pick(int action)
+sBlockActionPick cBlockActionState::Show(int action) const
 {
     sBlockActionPick pick;
     // A damaged record or an empty combo: nothing to look up.
@@ -20,9 +20,17 @@ sBlockActionPick cBlockActionState::Pick(int action)
     pick.enableX = range.low != 0 || range.high != 0;
     pick.low = range.low;
     pick.high = range.high;
+    return pick;
+}
+
+sBlockActionPick cBlockActionState::Pick(int action)
+{
+    sBlockActionPick pick = Show(action);
+    if (!pick.known)
+        return pick;
     if (m_Remembered != -1 && m_Remembered != action) {
         pick.setDefault = true;
-        pick.value = range.def;
+        pick.value = BlockActionRanges[action].def;
     }
     m_Remembered = static_cast<int8_t>(action);
     return pick;

@@ -1,7 +1,10 @@
 #pragma once
 // What picking a block action does to its parameter X. X keeps its stored
 // value when the page shows an entry (opening, stepping) and takes the
-// action's default only when the author picks another action.
+// action's default only when the author settles on another action. An
+// action merely passed on the way (arrow steps on the closed combo) shows
+// its range and whether it has an X, and leaves X and the remembered action
+// alone, so that a step back to the entry's action keeps the author's X.
 #include <cstdint>
 
 // Lowest, highest and default X of an action.
@@ -27,8 +30,10 @@ class cBlockActionState {
 public:
     // The page shows an entry: the next pick is not the author's.
     void Forget() { m_Remembered = -1; }
-    // The action combo shows action (-1 for no selection).
+    // The action combo shows action (-1 for no selection) as settled.
     sBlockActionPick Pick(int action);
+    // The action combo shows action on the way: never a default.
+    sBlockActionPick Show(int action) const;
     int Remembered() const { return m_Remembered; }
 
 private:

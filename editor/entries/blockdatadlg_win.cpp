@@ -30,6 +30,10 @@ enum { ComboTransparent, ComboType, ComboFaction, ComboAction, ComboItemKind };
 
 constexpr int32_t WidestActionX = 999;
 
+// Posted to the page: the action's list has closed, its change (sent before
+// or after the closing) is through.
+constexpr UINT ActionListClosedMsg = WM_APP + 3;
+
 // "001 name" for items 1 to the last of a palette's item list.
 void ItemEntryNames(cVector<std::string>& out, const cVector<cEdItem>& items)
 {
@@ -116,8 +120,44 @@ void cBlockDataDlg::WidenRanges()
     m_ActionX[0].m_Ctrl.SetRange(-WidestActionX, WidestActionX);
 }
 
+void cBlockDataDlg::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const bool action = LOWORD(wParam) == BlockActionId;
+    m_ActionStepped = action && HIWORD(wParam) == CBN_SELCHANGE;
+    cLookFirstPage::OnCommand(wParam, lParam);
+    m_ActionStepped = false;
+    if (!action || !m_Initialised)
+        return;
+    switch (HIWORD(wParam)) {
+    case CBN_CLOSEUP:
+        m_ActionChoice.ClosedUp();
+        PostMessageA(m_hWnd, ActionListClosedMsg, 0, 0);
+        break;
+    case CBN_KILLFOCUS:
+        TakeActionStep(m_ActionChoice.FocusLeft());
+        break;
+    default:
+        break;
+    }
+}
+
+void cBlockDataDlg::SettlePageChoices()
+{
+    TakeActionStep(m_ActionChoice.Flush());
+}
+
+void cBlockDataDlg::DiscardChoices()
+{
+    cLookFirstPage::DiscardChoices();
+    m_ActionChoice.Discard();
+}
+
 int cBlockDataDlg::OnPageMessage(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam, int result)
 {
+    if (msg == ActionListClosedMsg) {
+        TakeActionStep(m_ActionChoice.ClosingDone());
+        return 1;
+    }
     result = cLookFirstPage::OnPageMessage(hWnd, msg, wParam, lParam, result);
     if (m_Initialised && msg != WM_DESTROY && msg != WM_PAINT)
         OnPaint();
@@ -130,7 +170,25 @@ void cBlockDataDlg::OnAction()
 {
     if (!m_Combos[ComboAction].m_Ctrl.IsEnabled())
         return;
-    const sBlockActionPick pick = m_Action.Pick(m_Combos[ComboAction].m_Ctrl.GetCurSel());
+    // The author's change waits to be settled; the page's own runs (showing
+    // an entry, a copy from the source) bring X in line at once.
+    if (m_ActionStepped)
+        TakeActionStep(m_ActionChoice.SelectionChanged());
+    else
+        ShowActionPick(m_Action.Pick(m_Combos[ComboAction].m_Ctrl.GetCurSel()), true);
+}
+
+void cBlockDataDlg::TakeActionStep(cSettledChoice::eStep step)
+{
+    const int action = m_Combos[ComboAction].m_Ctrl.GetCurSel();
+    if (step == cSettledChoice::Show)
+        ShowActionPick(m_Action.Show(action), false);
+    else if (step == cSettledChoice::Settle)
+        ShowActionPick(m_Action.Pick(action), true);
+}
+
+void cBlockDataDlg::ShowActionPick(const sBlockActionPick& pick, bool settled)
+{
     if (!pick.known)
         return;
     cCtrlEditVal<int32_t>& x = m_ActionX[0].m_Ctrl;
@@ -138,8 +196,11 @@ void cBlockDataDlg::OnAction()
     if (pick.setDefault) {
         x.SetRange(pick.low, pick.high);
         x.SetValue(pick.value);
-    } else {
+    } else if (settled) {
         x.ChangeRange(pick.low, pick.high);
+    } else {
+        // Only passing: the range would cut the author's X to fit it.
+        x.SetRange(pick.low, pick.high);
     }
 }
 

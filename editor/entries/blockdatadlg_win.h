@@ -5,12 +5,17 @@
 // the item obtained and the block-summon lock, with two previews drawn from
 // the controls as they stand. Being the first page it also keeps the
 // window's condition clipboard.
+// X takes an action's default only for the action the author settles on:
+// picked from the open list it settles at once; stepped to on the closed
+// list it only shows whether it has an X until the focus leaves the list or
+// the copy is written back, so that a step away and back keeps the X.
 #include "data/edblock.h"
 #include "editor/entries/blockactionstate.h"
 #include "editor/entries/lookfirstpage_win.h"
 #include "ui/ctrlcheck_win.h"
 #include "ui/ctrlcombo_win.h"
 #include "ui/ctrleditval_win.h"
+#include "ui/settledchoice.h"
 
 #include <string>
 
@@ -21,6 +26,8 @@ public:
     cBlockDataDlg(cBlockDataWnd* wnd, cWindow* owner, cWindowManager* manager);
     ~cBlockDataDlg() override;
 
+    void OnCommand(WPARAM wParam, LPARAM lParam) override;
+
 protected:
     int OnPageMessage(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam, int result) override;
     void BindPage() override;
@@ -28,10 +35,14 @@ protected:
     void AttachPage() override;
     void WidenRanges() override;
     void ForgetShown() override { m_Action.Forget(); }
+    void SettlePageChoices() override;
+    void DiscardChoices() override;
 
 private:
     void FillItemNames();
     void OnAction();
+    void TakeActionStep(cSettledChoice::eStep step);
+    void ShowActionPick(const sBlockActionPick& pick, bool settled);
     void OnItemPalette();
     void Nothing() {}
 
@@ -41,4 +52,6 @@ private:
     cCtrlEditValArray<int32_t> m_ActionX{1};
     cCtrlCheckArray<int8_t> m_Checks{2};      // in front, summon lock
     cBlockActionState m_Action;
+    cSettledChoice m_ActionChoice;
+    bool m_ActionStepped = false;   // the action handler runs for the author's change
 };

@@ -132,6 +132,9 @@ protected:
     virtual void WidenRanges() {}
     // The page shows its copy anew: it forgets what it remembered of the last.
     virtual void ForgetShown() {}
+    // The page's own drop-down lists settle a choice only stepped to: the
+    // copy is about to be written back or left.
+    virtual void SettlePageChoices() {}
     // The page's own enabling rules, after a source or box change and a step.
     virtual void ApplyPageRules() {}
     // Whether a box (and the row it governs) may be offered at all.
@@ -193,6 +196,7 @@ protected:
 
     bool SettleChoices() override
     {
+        SettlePageChoices();
         // A refusal the author has not yet seen keeps the page and the sheet.
         if (m_RefusalOwed) {
             ShowRefusal();
@@ -292,6 +296,7 @@ private:
     {
         // A click on ←/→ has settled the palette as it took the focus; a
         // step that came otherwise settles it here.
+        SettlePageChoices();
         TakeSourceStep(m_SourceChoice.Flush(), BoxNow);
         WidenRanges();
         if (!this->StepEntry(delta))

@@ -32,6 +32,32 @@ TEST(BlockActionState, ShowingAnEntryKeepsItsXAndOnlyAnotherPickTakesTheDefault)
     EXPECT_FALSE(state.Pick(4).setDefault);
 }
 
+TEST(BlockActionState, AnActionOnlyShownOnTheWayNeitherSetsXNorMovesTheRemembered)
+{
+    cBlockActionState state;
+    // Opening on 移動速度変更: the author's X stands.
+    EXPECT_FALSE(state.Pick(3).setDefault);
+    // Stepping past 左移動 and ジャンプ禁止 shows their ranges, no default.
+    const sBlockActionPick left = state.Show(4);
+    EXPECT_TRUE(left.known);
+    EXPECT_TRUE(left.enableX);
+    EXPECT_EQ(left.low, 1);
+    EXPECT_EQ(left.high, 200);
+    EXPECT_FALSE(left.setDefault);
+    EXPECT_FALSE(state.Show(2).enableX);
+    EXPECT_FALSE(state.Show(2).setDefault);
+    EXPECT_FALSE(state.Show(-1).known);
+    EXPECT_EQ(state.Remembered(), 3);
+    // Settling back on the action the entry had keeps X ...
+    EXPECT_FALSE(state.Pick(3).setDefault);
+    // ... and settling on another after passing it gives its default.
+    state.Show(4);
+    const sBlockActionPick settled = state.Pick(4);
+    EXPECT_TRUE(settled.setDefault);
+    EXPECT_EQ(settled.value, 30);
+    EXPECT_EQ(state.Remembered(), 4);
+}
+
 TEST(BlockActionState, EveryActionGivesXItsOwnRangeAndDefault)
 {
     struct sCase {

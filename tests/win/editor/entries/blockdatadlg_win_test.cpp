@@ -1,5 +1,6 @@
 // The block data page through the real window: the action sets the range
-// and default of X, the graphic kind the frame, the immune faction stores
+// and default of X (for the action the author settles on, not one the arrow
+// keys pass on the way), the graphic kind the frame, the immune faction stores
 // -1 for none, the obtained item offers only the palettes the entry may
 // name, a condition paste with a distance condition is refused, and the
 // conditions box takes the source's conditions at once.
@@ -131,7 +132,7 @@ TEST_F(BlockDataDlgTest, PickingJumpGivesItsDefaultWhileAStoredXSurvivesReopenin
     cBlockDataWnd* w = OpenEntry(1, 1);
     ASSERT_TRUE(w);
     EXPECT_FALSE(Enabled(w, BlockActionXId));
-    Choose(w, BlockActionId, 1);
+    ChooseRowAsAuthor(Item(w, BlockActionId), 1, Pump);
     EXPECT_TRUE(Enabled(w, BlockActionXId));
     EXPECT_EQ(Value(w, BlockActionXId), 7);
     int low = 0, high = 0;
@@ -287,4 +288,74 @@ TEST_F(BlockDataDlgTest, TheConditionBoxCopiesTheSourceConditionsAndUntickedLeav
     EXPECT_EQ(saved.condLatch, 1);
 }
 
+}
+
+// The action a placed block's X belongs to, stepped with the arrow keys on
+// the closed combo: X takes an action's default only once the author settles
+// on it (Tab, Enter), and a step away and back keeps the author's X. The
+// open list's pick takes the default at once, as before.
+TEST_F(BlockDataDlgTest, OnlyTheSettledActionGivesXItsDefault)
+{
+    constexpr int CellX = 5, CellY = 4;
+    enum eThen { Tab, Enter, None };
+    const struct {
+        const char* what;
+        std::vector<int> steps;   // rows stepped to with the arrow keys, in order
+        bool enabledOnTheWay;     // X at the last step, its value untouched
+        eThen then;
+        bool mouse;               // the last row picked from the open list instead
+        int action;
+        int x;
+    } cases[] = {
+        {"Down away and Up back, Tab", {4, 3}, true, Tab, false, 3, 350},
+        {"Up past an action without X and back, Tab", {2, 3}, true, Tab, false, 3, 350},
+        {"Up to an action without X, Tab", {2}, false, Tab, false, 2, 0},
+        {"Down to 左移動, Tab", {4}, true, Tab, false, 4, 30},
+        {"Down twice and Up to 左移動, Enter", {4, 5, 4}, true, Enter, false, 4, 30},
+        {"Up past ジャンプ禁止 to ジャンプ, Tab", {2, 1}, true, Tab, false, 1, 7},
+        {"the open list's 左移動", {4}, true, None, true, 4, 30},
+    };
+    OpenWindows();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        cEdBlock placed;
+        placed.graphicNo = 1;
+        placed.name = "placed";
+        placed.action = 3;   // 移動速度変更, 0..500
+        placed.actionValue = 350;
+        Stage.m_BlockLayer.Set(Stage.CellIndex(CellX, CellY), placed);
+        RightDoubleClickMapCell(CellX, CellY, Pump);
+        cBlockDataWnd* w = MainWnd->m_lpStageBlock->m_lpBlockDataWnd;
+        ASSERT_TRUE(w && w->m_hSheet);
+        BringToFront(w->m_hSheet);
+        LetInputArrive(Pump);
+        const HWND combo = Item(w, BlockActionId);
+        ASSERT_EQ(SendMessageA(combo, CB_GETCURSEL, 0, 0), 3);
+        ASSERT_EQ(Value(w, BlockActionXId), 350);
+
+        if (c.mouse) {
+            ChooseRowAsAuthor(combo, c.steps.back(), Pump);
+        } else {
+            for (int row : c.steps)
+                ChooseRow(combo, row, Pump);
+            ASSERT_EQ(SendMessageA(combo, CB_GETCURSEL, 0, 0), c.steps.back());
+            // On the way the action shows whether it has an X; X is the author's.
+            EXPECT_EQ(Enabled(w, BlockActionXId), c.enabledOnTheWay);
+            EXPECT_EQ(Value(w, BlockActionXId), 350);
+        }
+        if (c.then == Tab)
+            PressKey(VK_TAB, kNoMods, Pump);
+        else if (c.then == Enter)
+            PressKey(VK_RETURN, kNoMods, Pump);
+        Settle();
+        if (c.then != Enter) {
+            ASSERT_TRUE(w->m_hSheet && IsWindowVisible(w->m_hSheet));
+            EXPECT_EQ(Value(w, BlockActionXId), c.x);
+            EXPECT_EQ(Enabled(w, BlockActionXId), c.enabledOnTheWay);
+            Press(w, PSBTN_OK);
+        }
+        const cEdBlock& stored = Stage.m_BlockLayer[Stage.CellIndex(CellX, CellY)];
+        EXPECT_EQ(stored.action, c.action);
+        EXPECT_EQ(stored.actionValue, c.x);
+    }
 }
