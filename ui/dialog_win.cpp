@@ -136,6 +136,9 @@ INT_PTR cDialog::Dispatch(cDialog* self, HWND hWnd, UINT msg, WPARAM wParam, LPA
 {
     if (!self)
         return FALSE;
+    INT_PTR answer = FALSE;
+    if (self->m_Choices.Intercept(*self, hWnd, msg, wParam, lParam, &answer))
+        return answer;
     INT_PTR result = self->ClassProc(hWnd, msg, wParam, lParam);
     // Nothing reaches the object after its window is gone (a later message
     // would store the dead handle again).
@@ -445,6 +448,8 @@ void cDialog::UpdateCtrls()
 {
     for (int i = 0; i < m_Ctrls.Count(); ++i)
         m_Ctrls[i]->DataToCtrl();
+    if (m_hWnd)
+        m_Choices.Restart(m_hWnd);
 }
 
 void cDialog::UpdateCtrlsExcept(WPARAM, const cCtrl* except)

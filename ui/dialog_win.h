@@ -8,6 +8,7 @@
 #include "ui/ctrlscroll_win.h"
 #include "ui/hook_win.h"
 #include "ui/othersaway_win.h"
+#include "ui/settledchoice_win.h"
 #include "ui/window_win.h"
 
 #include <functional>
@@ -71,6 +72,16 @@ public:
     // canvas picture after the base initialisation.
     void AddCtrlBitmap(cCtrlBitmap& picture, const CtrlBitmapParam& p);
     void AddCanvas() { AddCtrlBitmap(m_Canvas, m_CanvasParam); }
+    // A drop-down list whose choice has a rule: the rule acts on the choice
+    // the author settles on (ui/settledchoice_win.h). With the id alone the
+    // rule is the dialog's own handling of the list's change.
+    void SettleChoice(uint16_t id) { m_Choices.Add(id); }
+    void SettleChoice(uint16_t id, sChoiceRule rule) { m_Choices.Add(id, std::move(rule)); }
+    // Settles the choices on the way now (before the values are taken
+    // without OK or a page change); false when one was refused.
+    bool SettleChoicesNow() { return m_Choices.Settle(*this); }
+    void DropUnsettledChoices() { m_Choices.Discard(m_hWnd); }
+
     // A property page tells its sheet that a value changed.
     void NotifySheetChanged();
     // The page's answer to the sheet's PSN_APPLY once the document was
@@ -105,6 +116,8 @@ private:
     cVector<cCtrl*> m_FrozenLists;
     friend class cFrozenListsThaw;
     void ThawFrozenLists();
+
+    cSettledChoices m_Choices;
 
     // What this run took from the other windows, and the window that was
     // active when it began.

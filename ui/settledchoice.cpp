@@ -34,6 +34,23 @@ void cSettledChoice::Discard()
 {
     m_Closing = false;
     m_Pending = false;
+    m_Owed = false;
+}
+
+void cSettledChoice::StartFrom(int choice)
+{
+    if (!m_Pending)
+        m_Start = choice;
+}
+
+cSettledChoice::eTell cSettledChoice::Tell(bool cancelPressed)
+{
+    if (!m_Owed)
+        return TellNothing;
+    if (cancelPressed)
+        return TellLater;
+    m_Owed = false;
+    return TellNow;
 }
 
 cSettledChoice::eStep cSettledChoice::SettleIfPending()

@@ -12,6 +12,11 @@
 // - Stepped on the closed list (arrow keys, the wheel), the choice settles
 //   when the focus leaves the list, or when the caller needs it settled
 //   (before the record is written back).
+// - It remembers the choice the author started from, so that a step away
+//   and back settles on no change at all.
+// - A settled choice the rule refused is told once, whatever ends the step,
+//   unless the window closes with キャンセル: a press on キャンセル that may
+//   yet close it holds the telling until the press ends.
 class cSettledChoice {
 public:
     enum eStep {
@@ -27,16 +32,34 @@ public:
     eStep FocusLeft();
     // The record is about to be written back.
     eStep Flush();
-    // The choice on the way goes unsettled (the window cancelled, the record
-    // shown anew).
+    // The choice on the way goes unsettled and an owed refusal untold (the
+    // window cancelled, the record shown anew).
     void Discard();
 
     // A shown choice waits to settle.
     bool Pending() const { return m_Pending; }
+
+    // The list shows the choice the author starts from (the focus came to
+    // it, the rule ran, the window showed its values anew); a choice on the
+    // way keeps the first.
+    void StartFrom(int choice);
+    int StartedFrom() const { return m_Start; }
+
+    enum eTell {
+        TellNothing,   // no refusal owed
+        TellNow,       // tell it (it is no longer owed)
+        TellLater,     // a press on キャンセル may yet close the window: ask again once it ends
+    };
+    // The rule refused the settled choice.
+    void Refused() { m_Owed = true; }
+    bool Owed() const { return m_Owed; }
+    eTell Tell(bool cancelPressed);
 
 private:
     eStep SettleIfPending();
 
     bool m_Closing = false;
     bool m_Pending = false;
+    bool m_Owed = false;
+    int m_Start = -1;
 };

@@ -94,6 +94,7 @@ public:
     int TrackCursor(int outsideAllowed, int groups);
     int TrackMessageCursor(int outsideAllowed, int groups, UINT msg, WPARAM wParam);
     void EndCommand() { m_InCommand = 0; }
+    bool InCommand() const { return m_InCommand != 0; }
 
     // Toolbars, accelerators, popup menus. The bars of a window with a frame:
     // a status bar showing text in simple mode, the menu of the resources

@@ -35,3 +35,11 @@ sBlockActionPick cBlockActionState::Pick(int action)
     m_Remembered = static_cast<int8_t>(action);
     return pick;
 }
+
+sBlockActionPick cBlockActionState::Shown(int action)
+{
+    sBlockActionPick pick = Show(action);
+    if (pick.known)
+        m_Remembered = static_cast<int8_t>(action);
+    return pick;
+}

@@ -1,7 +1,7 @@
 #pragma once
 // What picking a block action does to its parameter X. X keeps its stored
-// value when the page shows an entry (opening, stepping) and takes the
-// action's default only when the author settles on another action. An
+// value when the page shows an entry (opening, stepping, inheriting) and
+// takes the action's default only when the author settles on another action. An
 // action merely passed on the way (arrow steps on the closed combo) shows
 // its range and whether it has an X, and leaves X and the remembered action
 // alone, so that a step back to the entry's action keeps the author's X.
@@ -30,8 +30,12 @@ class cBlockActionState {
 public:
     // The page shows an entry: the next pick is not the author's.
     void Forget() { m_Remembered = -1; }
-    // The action combo shows action (-1 for no selection) as settled.
+    // The author settled on action (-1 for no selection).
     sBlockActionPick Pick(int action);
+    // The page shows action with the copy's X (opening, stepping, a copy
+    // from the source, an inheritance box ticked or unticked): never a
+    // default, and the next pick is measured from it.
+    sBlockActionPick Shown(int action);
     // The action combo shows action on the way: never a default.
     sBlockActionPick Show(int action) const;
     int Remembered() const { return m_Remembered; }

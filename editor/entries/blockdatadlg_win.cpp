@@ -30,10 +30,6 @@ enum { ComboTransparent, ComboType, ComboFaction, ComboAction, ComboItemKind };
 
 constexpr int32_t WidestActionX = 999;
 
-// Posted to the page: the action's list has closed, its change (sent before
-// or after the closing) is through.
-constexpr UINT ActionListClosedMsg = WM_APP + 3;
-
 // "001 name" for items 1 to the last of a palette's item list.
 void ItemEntryNames(cVector<std::string>& out, const cVector<cEdItem>& items)
 {
@@ -63,6 +59,17 @@ cBlockDataDlg::cBlockDataDlg(cBlockDataWnd* wnd, cWindow* owner, cWindowManager*
     AddHandler(KindCombo, BlockActionId, &cBlockDataDlg::OnAction);
     AddHandler(KindCombo, BlockItemKindId, &cBlockDataDlg::OnItemPalette);
     AddHandler(KindCombo, BlockItemIndexId, &cBlockDataDlg::Nothing);
+    // The author's action goes through the settling; the handler above runs
+    // from the page's own showing.
+    sChoiceRule action;
+    action.show = [this](bool) { ShowActionPick(m_Action.Show(m_Combos[ComboAction].m_Ctrl.GetCurSel()), false); };
+    action.settle = [this] {
+        cCtrlCombo<int8_t>& list = m_Combos[ComboAction].m_Ctrl;
+        list.CtrlToData();
+        ShowActionPick(m_Action.Pick(list.GetCurSel()), true);
+        return true;
+    };
+    SettleChoice(BlockActionId, std::move(action));
     Bind();
 }
 
@@ -120,44 +127,8 @@ void cBlockDataDlg::WidenRanges()
     m_ActionX[0].m_Ctrl.SetRange(-WidestActionX, WidestActionX);
 }
 
-void cBlockDataDlg::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    const bool action = LOWORD(wParam) == BlockActionId;
-    m_ActionStepped = action && HIWORD(wParam) == CBN_SELCHANGE;
-    cLookFirstPage::OnCommand(wParam, lParam);
-    m_ActionStepped = false;
-    if (!action || !m_Initialised)
-        return;
-    switch (HIWORD(wParam)) {
-    case CBN_CLOSEUP:
-        m_ActionChoice.ClosedUp();
-        PostMessageA(m_hWnd, ActionListClosedMsg, 0, 0);
-        break;
-    case CBN_KILLFOCUS:
-        TakeActionStep(m_ActionChoice.FocusLeft());
-        break;
-    default:
-        break;
-    }
-}
-
-void cBlockDataDlg::SettlePageChoices()
-{
-    TakeActionStep(m_ActionChoice.Flush());
-}
-
-void cBlockDataDlg::DiscardChoices()
-{
-    cLookFirstPage::DiscardChoices();
-    m_ActionChoice.Discard();
-}
-
 int cBlockDataDlg::OnPageMessage(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam, int result)
 {
-    if (msg == ActionListClosedMsg) {
-        TakeActionStep(m_ActionChoice.ClosingDone());
-        return 1;
-    }
     result = cLookFirstPage::OnPageMessage(hWnd, msg, wParam, lParam, result);
     if (m_Initialised && msg != WM_DESTROY && msg != WM_PAINT)
         OnPaint();
@@ -166,25 +137,13 @@ int cBlockDataDlg::OnPageMessage(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lPar
 
 // ---- handlers ----
 
+// The page shows its copy (opening, stepping, a copy from the source, a box
+// ticked or unticked): X stands as the copy has it.
 void cBlockDataDlg::OnAction()
 {
     if (!m_Combos[ComboAction].m_Ctrl.IsEnabled())
         return;
-    // The author's change waits to be settled; the page's own runs (showing
-    // an entry, a copy from the source) bring X in line at once.
-    if (m_ActionStepped)
-        TakeActionStep(m_ActionChoice.SelectionChanged());
-    else
-        ShowActionPick(m_Action.Pick(m_Combos[ComboAction].m_Ctrl.GetCurSel()), true);
-}
-
-void cBlockDataDlg::TakeActionStep(cSettledChoice::eStep step)
-{
-    const int action = m_Combos[ComboAction].m_Ctrl.GetCurSel();
-    if (step == cSettledChoice::Show)
-        ShowActionPick(m_Action.Show(action), false);
-    else if (step == cSettledChoice::Settle)
-        ShowActionPick(m_Action.Pick(action), true);
+    ShowActionPick(m_Action.Shown(m_Combos[ComboAction].m_Ctrl.GetCurSel()), true);
 }
 
 void cBlockDataDlg::ShowActionPick(const sBlockActionPick& pick, bool settled)

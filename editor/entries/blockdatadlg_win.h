@@ -15,7 +15,6 @@
 #include "ui/ctrlcheck_win.h"
 #include "ui/ctrlcombo_win.h"
 #include "ui/ctrleditval_win.h"
-#include "ui/settledchoice.h"
 
 #include <string>
 
@@ -26,8 +25,6 @@ public:
     cBlockDataDlg(cBlockDataWnd* wnd, cWindow* owner, cWindowManager* manager);
     ~cBlockDataDlg() override;
 
-    void OnCommand(WPARAM wParam, LPARAM lParam) override;
-
 protected:
     int OnPageMessage(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam, int result) override;
     void BindPage() override;
@@ -35,13 +32,10 @@ protected:
     void AttachPage() override;
     void WidenRanges() override;
     void ForgetShown() override { m_Action.Forget(); }
-    void SettlePageChoices() override;
-    void DiscardChoices() override;
 
 private:
     void FillItemNames();
     void OnAction();
-    void TakeActionStep(cSettledChoice::eStep step);
     void ShowActionPick(const sBlockActionPick& pick, bool settled);
     void OnItemPalette();
     void Nothing() {}
@@ -52,6 +46,4 @@ private:
     cCtrlEditValArray<int32_t> m_ActionX{1};
     cCtrlCheckArray<int8_t> m_Checks{2};      // in front, summon lock
     cBlockActionState m_Action;
-    cSettledChoice m_ActionChoice;
-    bool m_ActionStepped = false;   // the action handler runs for the author's change
 };

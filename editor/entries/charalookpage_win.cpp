@@ -58,6 +58,9 @@ constexpr int16_t SheetCells = 119;
 cCharaLookPage::cCharaLookPage(cCharaDataWnd* wnd, cWindow* owner, cWindowManager* manager)
     : cCharaBoxPage(CharaLookPageId, wnd, 1, BoxRows, BoxCount, owner, manager)
 {
+    // The kind narrows the number and the frame: only the kind the author
+    // settles on.
+    SettleChoice(LookGraphicKindId);
     AddHandler(KindCombo, LookGraphicKindId, &cCharaLookPage::OnGraphicKind);
     AddHandler(KindEditVal, LookGraphicNoId, &cCharaLookPage::Redraw);
     AddHandler(KindButton, LookGraphicPickId, &cCharaLookPage::OnPickGraphic);

@@ -16,7 +16,6 @@
 // - Being the first page it keeps the window's condition clipboard.
 // A page lists its own controls and handlers; the shared handlers stand
 // first in its table, so that the handlers run in one order on every page.
-#include "base/platform.h"
 #include "data/condnames.h"
 #include "data/datacontext.h"
 #include "editor/entries/charapagerows_win.h"
@@ -28,7 +27,6 @@
 #include "ui/ctrlkind.h"
 #include "ui/ctrltext_win.h"
 #include "ui/messagebox.h"
-#include "ui/settledchoice.h"
 
 #include <string>
 
@@ -93,11 +91,6 @@ public:
             const int box = ClickedBox(wParam);
             if (box >= 0) {
                 OnInheritBox(box);
-            } else if (LOWORD(wParam) == EntrySrcKindId) {
-                // The author's choice goes through its notifications; the
-                // palette's handler runs from the others (the stepping) to
-                // bring the controls in line.
-                OnSourceNotification(HIWORD(wParam));
             } else {
                 RunCtrlHandlers(static_cast<Page&>(*this), m_Handlers.data(), m_Handlers.Count(), wParam);
             }
@@ -120,6 +113,17 @@ protected:
         const uint16_t buttons[] = {EntryCondInsertId, EntryCondEditId, EntryCondDeleteId};
         for (int i = 0; i < 3; ++i)
             m_CondButtons[i].m_Param.Set(buttons[i]);
+        // The author's palette goes through the settling; its handler above
+        // runs from the page's own showing (opening, stepping, a box).
+        sChoiceRule source;
+        source.show = [this](bool first) {
+            if (first)
+                m_KindBefore = this->m_Work.srcKind;
+            ShowPassedPalette();
+        };
+        source.settle = [this] { return SettleSourcePalette(); };
+        source.tell = [this] { ErrorBox(this->Model().NoSourceEntryText(m_RefusedKind).c_str()); };
+        this->SettleChoice(EntrySrcKindId, std::move(source));
     }
 
     // The page's own controls: bound to the working copy, registered after
@@ -132,9 +136,6 @@ protected:
     virtual void WidenRanges() {}
     // The page shows its copy anew: it forgets what it remembered of the last.
     virtual void ForgetShown() {}
-    // The page's own drop-down lists settle a choice only stepped to: the
-    // copy is about to be written back or left.
-    virtual void SettlePageChoices() {}
     // The page's own enabling rules, after a source or box change and a step.
     virtual void ApplyPageRules() {}
     // Whether a box (and the row it governs) may be offered at all.
@@ -181,38 +182,13 @@ protected:
 
     int OnPageMessage(HWND, UINT msg, WPARAM, LPARAM, int result) override
     {
-        if (msg == SourceListClosedMsg) {
-            TakeSourceStep(m_SourceChoice.ClosingDone(), BoxNow);
-            return 1;
-        }
-        if (msg == SourceRefusedMsg) {
-            if (m_RefusalOwed)
-                ShowRefusal();
-            return 1;
-        }
         m_Conds.OnPageMessage(this, msg, this->Context().edit);
         return result;
     }
 
-    bool SettleChoices() override
-    {
-        SettlePageChoices();
-        // A refusal the author has not yet seen keeps the page and the sheet.
-        if (m_RefusalOwed) {
-            ShowRefusal();
-            return false;
-        }
-        return TakeSourceStep(m_SourceChoice.Flush(), BoxNow);
-    }
-    void DiscardChoices() override
-    {
-        m_SourceChoice.Discard();
-        m_RefusalOwed = false;
-    }
-
     void OnShown() override
     {
-        DiscardChoices();
+        this->DropUnsettledChoices();
         m_Refreshing = true;
         ForgetShown();
         Rebind();
@@ -251,14 +227,6 @@ protected:
 private:
     static constexpr int NameLength = 20;   // characters; a double-byte one counts as one
     enum { ComboSource, ComboJudge };
-    // Posted to the page: the source palette's list has closed, its change
-    // (sent before or after the closing) is through; a palette settled on
-    // as the focus left was refused.
-    static constexpr UINT SourceListClosedMsg = WM_APP + 1;
-    static constexpr UINT SourceRefusedMsg = WM_APP + 2;
-    // When the author hears of a refused palette: at once, or once the focus
-    // has moved (no window may open while it moves).
-    enum eRefusalBox { BoxNow, BoxPosted };
 
     int ClickedBox(WPARAM wParam) const
     {
@@ -294,10 +262,11 @@ private:
 
     void Step(int delta)
     {
-        // A click on ←/→ has settled the palette as it took the focus; a
-        // step that came otherwise settles it here.
-        SettlePageChoices();
-        TakeSourceStep(m_SourceChoice.Flush(), BoxNow);
+        // A click on ←/→ has settled the lists as it took the focus; a step
+        // that came otherwise settles them here. A refused choice, told now
+        // or before, keeps the entry.
+        if (!this->SettleChoicesNow())
+            return;
         WidenRanges();
         if (!this->StepEntry(delta))
             return;
@@ -306,36 +275,6 @@ private:
         ApplyBoxRules();
         RunHandlers(0);
         ApplyPageRules();
-    }
-
-    void OnSourceNotification(unsigned code)
-    {
-        switch (code) {
-        case CBN_SELCHANGE:
-            if (!m_SourceChoice.Pending())
-                m_KindBefore = this->m_Work.srcKind;
-            TakeSourceStep(m_SourceChoice.SelectionChanged(), BoxNow);
-            break;
-        case CBN_CLOSEUP:
-            m_SourceChoice.ClosedUp();
-            PostMessageA(this->m_hWnd, SourceListClosedMsg, 0, 0);
-            break;
-        case CBN_KILLFOCUS:
-            TakeSourceStep(m_SourceChoice.FocusLeft(), BoxPosted);
-            break;
-        default:
-            break;
-        }
-    }
-
-    // False when a settled palette was refused.
-    bool TakeSourceStep(cSettledChoice::eStep step, eRefusalBox box)
-    {
-        if (step == cSettledChoice::Show)
-            ShowPassedPalette();
-        else if (step == cSettledChoice::Settle)
-            return SettleSourcePalette(box);
-        return true;
     }
 
     // A palette stepped to: its entries are offered, the source number shown
@@ -350,8 +289,8 @@ private:
     }
 
     // The palette the author settled on: the record takes it by the model's
-    // rule, or keeps the one it had and the author hears why.
-    bool SettleSourcePalette(eRefusalBox box)
+    // rule, or keeps the one it had (false: the author is to hear why).
+    bool SettleSourcePalette()
     {
         this->ApplyCtrls();
         const int8_t kindChosen = this->m_Work.srcKind;
@@ -360,29 +299,9 @@ private:
                 b.m_Ctrl.SetCheck(0);
         const bool refused = !this->Model().SourcePaletteChosen(this->m_Work, m_KindBefore);
         ShowSourceKind();
-        if (refused) {
-            m_RefusalOwed = true;
+        if (refused)
             m_RefusedKind = kindChosen;
-            if (box == BoxNow)
-                ShowRefusal();
-            else
-                PostMessageA(this->m_hWnd, SourceRefusedMsg, 0, 0);
-        }
         return !refused;
-    }
-
-    void ShowRefusal()
-    {
-        m_RefusalOwed = false;
-        // A refusal met on the way to キャンセル goes with the window.
-        const HWND cancel = GetDlgItem(GetParent(this->m_hWnd), IDCANCEL);
-        if (cancel && GetFocus() == cancel)
-            return;
-        // The press that took the focus (OK, 適用, ←/→) ends unclicked: the
-        // author reads why first.
-        if (GetCapture())
-            ReleaseCapture();
-        ErrorBox(this->Model().NoSourceEntryText(m_RefusedKind).c_str());
     }
 
     // The palette's handler, run to bring the controls in line with the
@@ -445,8 +364,6 @@ private:
     cCtrlCheckArray<int8_t> m_Latch{1};
     cCtrlArray<cCtrlElem<cCtrlButton, CtrlIdParam>> m_CondButtons{3};
     bool m_Refreshing = false;
-    cSettledChoice m_SourceChoice;
     int8_t m_KindBefore = 0;   // the record's palette before the choice on the way
-    bool m_RefusalOwed = false;   // a palette refused as the focus left, not yet told
-    int m_RefusedKind = 0;        // the palette refused
+    int m_RefusedKind = 0;     // the palette last refused
 };

@@ -2,7 +2,7 @@
 // The base of every page of an entry window. A page edits its own working
 // copy of the record; its controls are bound to that copy's fields. The
 // base runs the page protocol that all entry pages share:
-// - leaving the page settles a choice the author only stepped to, then
+// - leaving the page (its drop-down lists' choices settled by then)
 //   collects its controls and hands the copy to every other page, so the
 //   pages always agree;
 // - showing the page shows its copy again;
@@ -63,12 +63,8 @@ public:
                 break;
             case static_cast<UINT>(PSN_KILLACTIVE):
                 // Sent to the current page before another is shown and
-                // before 適用 or OK writes back (Enter leaves the focus in a
-                // list): a refused choice keeps the page, and the sheet, open.
-                if (m_Initialised && !SettleChoices()) {
-                    SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, TRUE);
-                    return 1;
-                }
+                // before 適用 or OK writes back; the dialog has settled its
+                // lists' choices by now (a refused one kept the page).
                 if (m_Initialised)
                     ApplyCtrls();
                 m_lpEntryWnd->SyncPages(m_Work, m_PageIndex);
@@ -82,8 +78,6 @@ public:
                 SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, PSNRET_NOERROR);
                 return 1;
             case static_cast<UINT>(PSN_RESET):
-                if (m_Initialised)
-                    DiscardChoices();
                 if (IsFirstPage())
                     m_lpEntryWnd->RememberCurPage();
                 break;
@@ -116,12 +110,6 @@ protected:
     // The working copy is another entry now: bindings that hold more than
     // a field's address (lists) attach again.
     virtual void Rebind() {}
-    // A choice in a drop-down list that the author only stepped to settles
-    // before the page is left or its copy written back; false when the
-    // settled choice was refused (the author told, the choice put back).
-    virtual bool SettleChoices() { return true; }
-    // キャンセル: a choice not yet settled goes with the copy.
-    virtual void DiscardChoices() {}
 
     // The stepping controls, registered with the page's other controls; for
     // a map cell and a default entry they are hidden.

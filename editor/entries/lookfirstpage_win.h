@@ -42,6 +42,9 @@ protected:
                    DrawEntry draw, cWindow* owner, cWindowManager* manager)
         : Base(resId, wnd, shape, owner, manager), m_GraphicBox(graphicBox), m_Draw(draw)
     {
+        // The kind narrows the number and the frame: only the kind the author
+        // settles on.
+        this->SettleChoice(LookGraphicKindId);
         this->AddHandler(KindCombo, LookGraphicKindId, &cLookFirstPage::OnGraphicKind);
         this->AddHandler(KindEditVal, LookGraphicNoId, &cLookFirstPage::DrawPreview);
         this->AddHandler(KindButton, LookGraphicPickId, &cLookFirstPage::OnGraphicList);

@@ -88,3 +88,45 @@ TEST(SettledChoice, PendingIsTheShownChoiceNotYetSettled)
     choice.Discard();
     EXPECT_FALSE(choice.Pending());
 }
+
+TEST(SettledChoice, TheStartingChoiceStandsWhileAChoiceIsOnTheWay)
+{
+    cSettledChoice choice;
+    choice.StartFrom(3);
+    choice.SelectionChanged();
+    // The list shows the steps on the way; the author started from 3.
+    choice.StartFrom(4);
+    choice.StartFrom(3);
+    EXPECT_EQ(choice.StartedFrom(), 3);
+    choice.FocusLeft();
+    choice.StartFrom(5);
+    EXPECT_EQ(choice.StartedFrom(), 5);
+}
+
+TEST(SettledChoice, ARefusalIsToldOnceUnlessTheWindowClosesWithCancel)
+{
+    struct Case {
+        const char* what;
+        std::vector<bool> cancelPressed;   // by each time the caller asks
+        bool discardAfterFirst;
+        std::vector<cSettledChoice::eTell> told;
+    };
+    using T = cSettledChoice;
+    const Case cases[] = {
+        {"told at once, then nothing owed", {false, false}, false, {T::TellNow, T::TellNothing}},
+        {"キャンセル pressed, then released off it", {true, true, false}, false,
+         {T::TellLater, T::TellLater, T::TellNow}},
+        {"キャンセル pressed and clicked: the window closes", {true, false}, true, {T::TellLater, T::TellNothing}},
+    };
+    for (const Case& c : cases) {
+        cSettledChoice choice;
+        choice.Refused();
+        std::vector<cSettledChoice::eTell> told;
+        for (size_t i = 0; i < c.cancelPressed.size(); ++i) {
+            told.push_back(choice.Tell(c.cancelPressed[i]));
+            if (i == 0 && c.discardAfterFirst)
+                choice.Discard();
+        }
+        EXPECT_EQ(told, c.told) << c.what;
+    }
+}

@@ -681,7 +681,7 @@ void ClickSpinArrow(HWND spin, bool up, const std::function<void()>& pump)
         LetInputArrive(pump);
 }
 
-void ChooseRow(HWND combo, int row, const std::function<void()>& pump)
+void StepToRow(HWND combo, int row, const std::function<void()>& pump)
 {
     const std::string why = WhyUnreachable(combo);
     if (!why.empty()) {
@@ -700,6 +700,35 @@ void ChooseRow(HWND combo, int row, const std::function<void()>& pump)
     for (int i = 0; i < (steps < 0 ? -steps : steps); ++i)
         QueueKey(steps < 0 ? VK_UP : VK_DOWN);
     LetInputArrive(pump);
+}
+
+void ChooseRow(HWND combo, int row, const std::function<void()>& pump)
+{
+    const std::string why = WhyUnreachable(combo);
+    if (!why.empty()) {
+        ADD_FAILURE() << "an author cannot choose in " << DescribeControl(combo) << ": " << why;
+        return;
+    }
+    const int count = static_cast<int>(SendMessageA(combo, CB_GETCOUNT, 0, 0));
+    if (row < 0 || row >= count) {
+        ADD_FAILURE() << DescribeControl(combo) << " has no row " << row << " (" << count << " rows)";
+        return;
+    }
+    SetFocus(combo);
+    QueueKey(VK_F4);
+    LetInputArrive(pump);
+    if (!SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0)) {
+        ADD_FAILURE() << "F4 opens no list in " << DescribeControl(combo);
+        return;
+    }
+    const int shown = static_cast<int>(SendMessageA(combo, CB_GETCURSEL, 0, 0));
+    const int steps = shown < 0 ? row + 1 : row - shown;
+    for (int i = 0; i < (steps < 0 ? -steps : steps); ++i)
+        QueueKey(steps < 0 ? VK_UP : VK_DOWN);
+    QueueKey(VK_RETURN);
+    LetInputArrive(pump);
+    if (SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0))
+        ADD_FAILURE() << "the list of " << DescribeControl(combo) << " stays open after Enter";
 }
 
 namespace {

@@ -114,6 +114,23 @@ TEST(BlockActionState, AnActionOutsideTheTableIsNotLookedUpAndLeavesXAlone)
     EXPECT_FALSE(state.Pick(1).setDefault);
 }
 
+TEST(BlockActionState, AnActionThePageShowsKeepsXAndTheNextSettledOneGivesItsDefault)
+{
+    // 移動速度変更 shown, then the page shows 左移動 (an inheritance box
+    // ticked and unticked brought it from the source): X stays the copy's.
+    cBlockActionState state;
+    state.Shown(3);
+    const sBlockActionPick shown = state.Shown(4);
+    EXPECT_TRUE(shown.known);
+    EXPECT_FALSE(shown.setDefault);
+    EXPECT_EQ(state.Remembered(), 4);
+    // The author settles on 左移動 again: nothing to give; on ジャンプ: its default.
+    EXPECT_FALSE(state.Pick(4).setDefault);
+    const sBlockActionPick jump = state.Pick(1);
+    EXPECT_TRUE(jump.setDefault);
+    EXPECT_EQ(jump.value, 7);
+}
+
 TEST(CondPasteGuard, OneDistanceRowRefusesTheWholePasteWithTheMessage)
 {
     cVector<cEdCond> rows;

@@ -337,7 +337,7 @@ TEST_F(BlockDataDlgTest, OnlyTheSettledActionGivesXItsDefault)
             ChooseRowAsAuthor(combo, c.steps.back(), Pump);
         } else {
             for (int row : c.steps)
-                ChooseRow(combo, row, Pump);
+                StepToRow(combo, row, Pump);
             ASSERT_EQ(SendMessageA(combo, CB_GETCURSEL, 0, 0), c.steps.back());
             // On the way the action shows whether it has an X; X is the author's.
             EXPECT_EQ(Enabled(w, BlockActionXId), c.enabledOnTheWay);

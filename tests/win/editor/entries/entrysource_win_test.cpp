@@ -132,7 +132,7 @@ protected:
     static void Choose(HWND combo, int row, bool mouse)
     {
         if (!mouse) {
-            ChooseRow(combo, row, Pumper());
+            StepToRow(combo, row, Pumper());
             PressKey(VK_TAB, kNoMods, Pumper());
             return;
         }
@@ -399,9 +399,9 @@ TEST_F(EntrySourceTest, AnArrowKeyStepsThroughPalettesAndTheRuleActsWhereTheAuth
         Recorder().messages.clear();
 
         if (c.downs > 0) {
-            ChooseRow(palette, c.downs, Pumper());
+            StepToRow(palette, c.downs, Pumper());
         } else {
-            ChooseRow(palette, 0, Pumper());   // the focus, no step
+            StepToRow(palette, 0, Pumper());   // the focus, no step
             for (int i = 0; i < -c.downs; ++i)
                 TurnWheel(palette, -WHEEL_DELTA, Pumper());
         }

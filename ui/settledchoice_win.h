@@ -1,0 +1,79 @@
+#pragma once
+// cSettledChoices: the drop-down lists of one dialog whose choice has a
+// rule (it rewrites, clears, narrows or refills another field), and the
+// Win32 plumbing that lets the rule act on the choice the author settles
+// on (cSettledChoice), not on each one an arrow key or the wheel passes.
+// The dialog hands it every message before handling it itself:
+// - a change of a listed list is held back: it is only shown;
+// - the list's closing settles a choice from the open list (answered
+//   through a posted message, whatever order the closing and the change
+//   came in), the focus leaving it settles a stepped one, and so do OK (the
+//   button or Enter) and a sheet's leaving the page (before every write-back);
+// - キャンセル (the button, Escape, a sheet's reset) drops what is not
+//   settled.
+// A list added with its id alone gets the dialog's own change command once
+// settled, and only when the choice differs from the one the author started
+// from: a step away and back changes nothing. A list with a rule of its own
+// gets the steps.
+#include "ui/settledchoice.h"
+
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class cDialog;
+
+struct sChoiceRule {
+    // A choice on the way (first: the first since the choice started); may
+    // be empty: nothing but the list moves.
+    std::function<void(bool first)> show;
+    // The choice settled on; false when the rule refused it (and put the
+    // list back), so that the author is told.
+    std::function<bool()> settle;
+    // Tells the author why the settled choice was refused.
+    std::function<void()> tell;
+};
+
+class cSettledChoices {
+public:
+    // The list's rule is the dialog's own handling of its change.
+    void Add(uint16_t id);
+    void Add(uint16_t id, sChoiceRule rule);
+    bool Holds(uint16_t id) const { return Find(id) != nullptr; }
+
+    // The dialog's message before the dialog sees it: true when it is
+    // answered here, with *answer as the dialog procedure's result.
+    bool Intercept(cDialog& dialog, HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam, INT_PTR* answer);
+    // Settles every choice on the way and tells an owed refusal; false when
+    // a choice was refused (the window or page stays).
+    bool Settle(cDialog& dialog);
+    // Drops what is not settled, an untold refusal too.
+    void Discard(HWND hWnd);
+    // The dialog shows its values anew: each list starts from what it shows.
+    void Restart(HWND hWnd);
+
+private:
+    struct sList {
+        uint16_t id = 0;
+        bool ownCommand = false;
+        sChoiceRule rule;
+        cSettledChoice choice;
+    };
+    enum eTellWhen { TellAtOnce, TellOnceMoved, TellByCaller };
+
+    void Put(sList list);
+    sList* Find(uint16_t id);
+    const sList* Find(uint16_t id) const;
+    // False when the settled choice was refused.
+    bool Take(cDialog& dialog, HWND hWnd, sList& list, cSettledChoice::eStep step, eTellWhen when);
+    // An owed refusal: told now, or once a press on キャンセル ends without
+    // closing the window.
+    void TellOwed(HWND hWnd, sList& list);
+    void TellNow(sList& list);
+    void Told(sList& list);
+
+    std::vector<sList> m_Lists;
+    uint16_t m_Delivering = 0;   // the list whose change goes to the dialog now
+};
