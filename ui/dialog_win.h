@@ -80,7 +80,7 @@ public:
     // Settles the choices on the way now (before the values are taken
     // without OK or a page change); false when one was refused.
     bool SettleChoicesNow() { return m_Choices.Settle(*this); }
-    void DropUnsettledChoices() { m_Choices.Discard(m_hWnd); }
+    void DropUnsettledChoices() { m_Choices.Discard(); }
 
     // A property page tells its sheet that a value changed.
     void NotifySheetChanged();

@@ -2,23 +2,42 @@
 
 #include "ui/dialog_win.h"
 
+#include <commctrl.h>
 #include <prsht.h>
 
 namespace {
 
 // Posted to the dialog, wParam the list's id: the open list has closed
 // (its change, before or after, is through), or a refusal is to be told
-// once the focus has moved (no window may open while it moves).
-enum { PostClosed, PostTell };
+// once the focus has moved (no window may open while it moves); or a press
+// on キャンセル has ended without closing the window.
+enum { PostClosed, PostTell, PostCancelEnded };
 UINT PostedMsg()
 {
     static const UINT msg = RegisterWindowMessageA("TorvaneSettledChoice");
     return msg;
 }
 
-// While キャンセル is held down the refusal waits; this timer looks again.
-constexpr UINT_PTR CancelWatchTimer = 0x5E77;
-constexpr UINT CancelWatchMs = 50;
+HWND CancelButton(HWND hWnd)
+{
+    const bool page = (GetWindowLongPtrA(hWnd, GWL_STYLE) & WS_CHILD) != 0;
+    return GetDlgItem(page ? GetParent(hWnd) : hWnd, IDCANCEL);
+}
+
+// Watches a press on キャンセル until the button lets the mouse (or the
+// space bar) go. Released on the button it has clicked it, and the window
+// has dropped the refusal before the posted message arrives.
+constexpr UINT_PTR CancelPressWatchId = 0x5E77;
+LRESULT CALLBACK CancelPressWatch(HWND button, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR dialog)
+{
+    const LRESULT result = DefSubclassProc(button, msg, wParam, lParam);
+    if (msg == WM_CAPTURECHANGED || msg == WM_NCDESTROY) {
+        RemoveWindowSubclass(button, CancelPressWatch, CancelPressWatchId);
+        if (msg == WM_CAPTURECHANGED)
+            PostMessageA(reinterpret_cast<HWND>(dialog), PostedMsg(), 0, PostCancelEnded);
+    }
+    return result;
+}
 
 int CurSel(HWND hWnd, uint16_t id)
 {
@@ -30,11 +49,8 @@ int CurSel(HWND hWnd, uint16_t id)
 // has not ended: released on the button it closes the window.
 bool CancelPressed(HWND hWnd)
 {
-    const bool page = (GetWindowLongPtrA(hWnd, GWL_STYLE) & WS_CHILD) != 0;
-    HWND cancel = GetDlgItem(page ? GetParent(hWnd) : hWnd, IDCANCEL);
-    if (!cancel)
-        return false;
-    return GetCapture() == cancel || (SendMessageA(cancel, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0;
+    HWND cancel = CancelButton(hWnd);
+    return cancel && GetCapture() == cancel;
 }
 
 }
@@ -86,6 +102,11 @@ bool cSettledChoices::Intercept(cDialog& dialog, HWND hWnd, UINT msg, WPARAM wPa
         return false;
     if (msg == PostedMsg()) {
         *answer = TRUE;
+        if (lParam == PostCancelEnded) {
+            for (sList& l : m_Lists)
+                TellOwed(hWnd, l);
+            return true;
+        }
         sList* list = Find(static_cast<uint16_t>(wParam));
         if (!list)
             return true;
@@ -93,13 +114,6 @@ bool cSettledChoices::Intercept(cDialog& dialog, HWND hWnd, UINT msg, WPARAM wPa
             Take(dialog, hWnd, *list, list->choice.ClosingDone(), TellAtOnce);
         else
             TellOwed(hWnd, *list);
-        return true;
-    }
-    if (msg == WM_TIMER && wParam == CancelWatchTimer) {
-        KillTimer(hWnd, CancelWatchTimer);
-        for (sList& l : m_Lists)
-            TellOwed(hWnd, l);
-        *answer = TRUE;
         return true;
     }
     if (msg == WM_NOTIFY && lParam) {
@@ -111,22 +125,25 @@ bool cSettledChoices::Intercept(cDialog& dialog, HWND hWnd, UINT msg, WPARAM wPa
             return true;
         }
         if (code == static_cast<UINT>(PSN_RESET))
-            Discard(hWnd);
+            Discard();
         return false;
     }
     if (msg != WM_COMMAND)
         return false;
     const uint16_t id = LOWORD(wParam);
     const unsigned code = HIWORD(wParam);
-    if (id == IDOK && code == BN_CLICKED) {
+    if (id == IDCANCEL && code == BN_CLICKED) {
+        Discard();
+        return false;
+    }
+    if (code == BN_CLICKED && (id == IDOK || lParam)) {
+        // A button pressed with the focus still in a list (Enter on the
+        // default button, a mnemonic) acts on the settled choice; a refused
+        // one keeps the window, unpressed.
         if (Settle(dialog))
             return false;
         *answer = TRUE;
         return true;
-    }
-    if (id == IDCANCEL && code == BN_CLICKED) {
-        Discard(hWnd);
-        return false;
     }
     sList* list = Find(id);
     if (!list || id == m_Delivering)
@@ -150,6 +167,13 @@ bool cSettledChoices::Intercept(cDialog& dialog, HWND hWnd, UINT msg, WPARAM wPa
         *answer = TRUE;
         return true;
     case CBN_CLOSEUP:
+        // Keys in the open list and Enter change the choice without a word
+        // under Wine: the closing finds it changed.
+        if (!list->choice.Pending() && CurSel(hWnd, id) != list->choice.StartedFrom()) {
+            list->choice.SelectionChanged();
+            if (list->rule.show)
+                list->rule.show(true);
+        }
         list->choice.ClosedUp();
         PostMessageA(hWnd, PostedMsg(), id, PostClosed);
         return false;
@@ -198,7 +222,7 @@ void cSettledChoices::TellOwed(HWND hWnd, sList& list)
 {
     switch (list.choice.Tell(CancelPressed(hWnd))) {
     case cSettledChoice::TellLater:
-        SetTimer(hWnd, CancelWatchTimer, CancelWatchMs, nullptr);
+        SetWindowSubclass(CancelButton(hWnd), CancelPressWatch, CancelPressWatchId, reinterpret_cast<DWORD_PTR>(hWnd));
         break;
     case cSettledChoice::TellNow:
         Told(list);
@@ -241,12 +265,10 @@ bool cSettledChoices::Settle(cDialog& dialog)
     return taken;
 }
 
-void cSettledChoices::Discard(HWND hWnd)
+void cSettledChoices::Discard()
 {
     for (sList& l : m_Lists)
         l.choice.Discard();
-    if (hWnd)
-        KillTimer(hWnd, CancelWatchTimer);
 }
 
 void cSettledChoices::Restart(HWND hWnd)

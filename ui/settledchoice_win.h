@@ -50,7 +50,7 @@ public:
     // a choice was refused (the window or page stays).
     bool Settle(cDialog& dialog);
     // Drops what is not settled, an untold refusal too.
-    void Discard(HWND hWnd);
+    void Discard();
     // The dialog shows its values anew: each list starts from what it shows.
     void Restart(HWND hWnd);
 

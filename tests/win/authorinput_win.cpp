@@ -681,17 +681,17 @@ void ClickSpinArrow(HWND spin, bool up, const std::function<void()>& pump)
         LetInputArrive(pump);
 }
 
-void StepToRow(HWND combo, int row, const std::function<void()>& pump)
+bool StepToRow(HWND combo, int row, const std::function<void()>& pump)
 {
     const std::string why = WhyUnreachable(combo);
     if (!why.empty()) {
         ADD_FAILURE() << "an author cannot choose in " << DescribeControl(combo) << ": " << why;
-        return;
+        return false;
     }
     const int count = static_cast<int>(SendMessageA(combo, CB_GETCOUNT, 0, 0));
     if (row < 0 || row >= count) {
         ADD_FAILURE() << DescribeControl(combo) << " has no row " << row << " (" << count << " rows)";
-        return;
+        return false;
     }
     SetFocus(combo);
     const int shown = static_cast<int>(SendMessageA(combo, CB_GETCURSEL, 0, 0));
@@ -700,35 +700,21 @@ void StepToRow(HWND combo, int row, const std::function<void()>& pump)
     for (int i = 0; i < (steps < 0 ? -steps : steps); ++i)
         QueueKey(steps < 0 ? VK_UP : VK_DOWN);
     LetInputArrive(pump);
+    return true;
 }
 
 void ChooseRow(HWND combo, int row, const std::function<void()>& pump)
 {
-    const std::string why = WhyUnreachable(combo);
-    if (!why.empty()) {
-        ADD_FAILURE() << "an author cannot choose in " << DescribeControl(combo) << ": " << why;
+    if (!StepToRow(combo, row, pump))
         return;
-    }
-    const int count = static_cast<int>(SendMessageA(combo, CB_GETCOUNT, 0, 0));
-    if (row < 0 || row >= count) {
-        ADD_FAILURE() << DescribeControl(combo) << " has no row " << row << " (" << count << " rows)";
-        return;
-    }
-    SetFocus(combo);
-    QueueKey(VK_F4);
+    // Tab settles the choice as the focus leaves; Shift+Tab brings the focus
+    // back. (F4 and Enter would not do: the list opens under the pointer,
+    // which picks the row it rests on.)
+    QueueKey(VK_TAB);
+    QueueKey(VK_TAB, kShift);
     LetInputArrive(pump);
-    if (!SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0)) {
-        ADD_FAILURE() << "F4 opens no list in " << DescribeControl(combo);
-        return;
-    }
-    const int shown = static_cast<int>(SendMessageA(combo, CB_GETCURSEL, 0, 0));
-    const int steps = shown < 0 ? row + 1 : row - shown;
-    for (int i = 0; i < (steps < 0 ? -steps : steps); ++i)
-        QueueKey(steps < 0 ? VK_UP : VK_DOWN);
-    QueueKey(VK_RETURN);
-    LetInputArrive(pump);
-    if (SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0))
-        ADD_FAILURE() << "the list of " << DescribeControl(combo) << " stays open after Enter";
+    if (GetFocus() != combo)
+        ADD_FAILURE() << "Tab and Shift+Tab do not come back to " << DescribeControl(combo);
 }
 
 namespace {

@@ -113,12 +113,12 @@ void Drag(HWND window, const POINT* points, int count, bool right = false, const
 // the arrow keys walk from the row it shows to the one wanted, so the box
 // tells its dialog of each change itself. The choice is only passed until
 // the author settles on it (the focus leaves, OK). Fails, naming the box,
-// when an author cannot reach it. Lets the keys arrive before it returns,
-// so the next box's focus cannot steal them.
-void StepToRow(HWND combo, int row, const std::function<void()>& pump = {});
+// when an author cannot reach it (false). Lets the keys arrive before it
+// returns, so the next box's focus cannot steal them.
+bool StepToRow(HWND combo, int row, const std::function<void()>& pump = {});
 // A row of a combo box as the author chooses it with the keys and settles
-// on it: the box takes the focus, F4 opens its list, the arrow keys walk to
-// the row and Enter closes the list on it. The focus stays in the box.
+// on it: StepToRow, then Tab and Shift+Tab, so that the focus leaves the box
+// and comes back to it.
 void ChooseRow(HWND combo, int row, const std::function<void()>& pump = {});
 
 // A click on a row of a list box, scrolled into view first as the author's

@@ -345,7 +345,7 @@ TEST_F(EntrySourceTest, AnEntryOpenedOrSteppedToWithASourcePastTheListsEndShowsI
 // the window open; キャンセル drops the step unseen.
 TEST_F(EntrySourceTest, AnArrowKeyStepsThroughPalettesAndTheRuleActsWhereTheAuthorStops)
 {
-    enum eThen { Tab, Enter, ClickOk, ClickCancel };
+    enum eThen { Tab, Enter, ClickOk, ClickCancel, CancelDraggedOff };
     const struct {
         const char* what;
         int commonCount;   // 1: nothing to inherit from
@@ -380,6 +380,9 @@ TEST_F(EntrySourceTest, AnArrowKeyStepsThroughPalettesAndTheRuleActsWhereTheAuth
          PaletteNone, 3},
         {"to an empty common palette, a click on キャンセル", 1, 3, 1, ClickCancel, "", nullptr, nullptr, nullptr, false,
          PaletteNone, 3},
+        // The press may yet close the window; dragged off, it did not.
+        {"to an empty common palette, a press on キャンセル dragged off", 1, 3, 1, CancelDraggedOff, "",
+         EmptyCommonText, "継承しない", "", true, PaletteNone, 3},
         // Put back to the palette the block had, not to the one passed.
         {"past a common palette to an empty stage palette, Tab", 3, 3, 2, Tab, "", EmptyStageText, "継承しない", "", true,
          PaletteNone, 3, 1},
@@ -425,6 +428,15 @@ TEST_F(EntrySourceTest, AnArrowKeyStepsThroughPalettesAndTheRuleActsWhereTheAuth
         case ClickCancel:
             PressSheetButton(sheet, PSBTN_CANCEL);
             break;
+        case CancelDraggedOff: {
+            const HWND cancel = GetDlgItem(sheet, IDCANCEL);
+            RECT r = {};
+            GetClientRect(cancel, &r);
+            // Pressed on the button, let go above it, over the sheet.
+            const POINT stroke[] = {{r.right / 2, r.bottom / 2}, {r.right / 2, -20}};
+            Drag(cancel, stroke, 2, false, Pumper());
+            break;
+        }
         }
         Settle();
         EXPECT_EQ(Recorder().messages, c.box ? std::vector<std::string>{c.box} : std::vector<std::string>{});
@@ -486,4 +498,38 @@ TEST_F(EntrySourceTest, AMouseChoiceOnAPlacedBlockTakesTheRuleAtOnce)
         EXPECT_EQ(PlacedBlock().srcKind, c.storedKind);
         EXPECT_EQ(PlacedBlock().srcIndex, c.storedIndex);
     }
+}
+
+// ←/→ leave the entry only once a refused palette is told: pressed with the
+// focus still on the way from a palette with nothing to inherit from, the
+// author reads why, the entry stays and the palette goes back; the next
+// press steps.
+TEST_F(EntrySourceTest, AStepToAnotherEntryWaitsUntilARefusedPaletteIsTold)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenWindows());
+    NameCommon(1);
+    StageEdit.SetLayer(0);
+    const HWND sheet = OpenStageEntry(0, 2);
+    ASSERT_TRUE(sheet);
+    const HWND palette = Item(sheet, EntrySrcKindId);
+    const HWND no = Item(sheet, EntryNoLabelId);
+    const std::string shownNo = ShownText(no);
+    Recorder().messages.clear();
+
+    StepToRow(palette, 1, Pumper());
+    EXPECT_TRUE(Recorder().messages.empty());
+    ClickItemAsAuthor(Page(sheet), EntryStepRightId, Pumper());
+    Settle();
+    EXPECT_EQ(Recorder().messages, std::vector<std::string>{EmptyCommonText});
+    EXPECT_EQ(ShownText(no), shownNo) << "the entry stepped past the refusal";
+    EXPECT_EQ(ShownText(palette), "継承しない");
+
+    Recorder().messages.clear();
+    ClickItemAsAuthor(Page(sheet), EntryStepRightId, Pumper());
+    Settle();
+    EXPECT_TRUE(Recorder().messages.empty());
+    EXPECT_NE(ShownText(no), shownNo);
+    PressSheetButton(sheet, PSBTN_CANCEL);
+    Settle();
+    EXPECT_EQ(Stored(0, 2).srcKind, PaletteNone);
 }
