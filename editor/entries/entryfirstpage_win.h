@@ -16,7 +16,6 @@
 // - Being the first page it keeps the window's condition clipboard.
 // A page lists its own controls and handlers; the shared handlers stand
 // first in its table, so that the handlers run in one order on every page.
-#include "base/platform.h"
 #include "data/condnames.h"
 #include "data/datacontext.h"
 #include "editor/entries/charapagerows_win.h"
