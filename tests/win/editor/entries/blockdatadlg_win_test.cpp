@@ -292,8 +292,8 @@ TEST_F(BlockDataDlgTest, TheConditionBoxCopiesTheSourceConditionsAndUntickedLeav
 
 // The action a placed block's X belongs to, stepped with the arrow keys on
 // the closed combo: X takes an action's default only once the author settles
-// on it (Tab, Enter), and a step away and back keeps the author's X. The
-// open list's pick takes the default at once, as before.
+// on it (Tab, Enter), and a step away and back keeps the author's X. A row
+// picked from the open list settles at once and gives X its default.
 TEST_F(BlockDataDlgTest, OnlyTheSettledActionGivesXItsDefault)
 {
     constexpr int CellX = 5, CellY = 4;

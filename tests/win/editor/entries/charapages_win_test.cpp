@@ -464,6 +464,50 @@ TEST_F(CharaPagesTest, TheKeyConditionsEndTakesNumbersTypedDigitByDigit)
     EXPECT_EQ(saved.keyConditions[0].pressMax, 30);
 }
 
+// A key condition stored with "1～∞" ticked opens with both times locked;
+// unticking the box gives them back with the stored numbers.
+TEST_F(CharaPagesTest, AnUnboundedKeyConditionOpensWithItsTimesLocked)
+{
+    OpenWindows();
+    cEdChara& entry = Stage.m_StgCharaList[2];
+    entry.flows.clear();
+    entry.flows.push_back(FlowWith(0));
+    cEdKeyCond k;
+    k.pressMin = 5;
+    k.pressMax = 12;
+    k.pressUnbounded = 1;
+    k.keyStates[12] = 1;
+    entry.flows[0].keyConditions.push_back(k);
+    cCharaDataWnd* w = OpenEntry(1, 2);
+    ASSERT_TRUE(w);
+    ShowPage(w, 3);
+    bool fromOn = true, toOn = true, fromAgain = false, toAgain = false;
+    std::string from, to;
+    WhenOpen("キー条件", [&](HWND dlg) {
+        fromOn = IsWindowEnabled(GetDlgItem(dlg, KeyCondFromId)) != FALSE;
+        toOn = IsWindowEnabled(GetDlgItem(dlg, KeyCondToId)) != FALSE;
+        ::Click(GetDlgItem(dlg, KeyCondUnboundedId));
+        fromAgain = IsWindowEnabled(GetDlgItem(dlg, KeyCondFromId)) != FALSE;
+        toAgain = IsWindowEnabled(GetDlgItem(dlg, KeyCondToId)) != FALSE;
+        char text[16] = {};
+        GetDlgItemTextA(dlg, KeyCondFromId, text, sizeof text);
+        from = text;
+        GetDlgItemTextA(dlg, KeyCondToId, text, sizeof text);
+        to = text;
+        ClickItem(dlg, KeyCondCancelId);
+    });
+    SelectRow(w, FlowKeyListId, 0);
+    Click(w, FlowKeyEditId);
+    DisarmModalActions();
+    EXPECT_FALSE(fromOn);
+    EXPECT_FALSE(toOn);
+    EXPECT_TRUE(fromAgain);
+    EXPECT_TRUE(toAgain);
+    EXPECT_EQ(from, "5");
+    EXPECT_EQ(to, "12");
+    Press(w, PSBTN_CANCEL);
+}
+
 TEST_F(CharaPagesTest, FlowsSurviveAPaletteSaveAndReload)
 {
     cEdChara& entry = Stage.m_StgCharaList[2];

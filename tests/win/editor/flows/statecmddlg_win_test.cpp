@@ -180,6 +180,30 @@ TEST_F(StateCmdDlgTest, ANewGameWaitShowsTwentyInTheWaitAndKeepsTheRunTimeZero)
     EXPECT_EQ(c.time, 0);
 }
 
+// The wait reaches 999: typed past it, it reads 999 once the focus leaves
+// and OK stores 999.
+TEST_F(StateCmdDlgTest, TheGameWaitGoesUpTo999)
+{
+    const struct {
+        const char* typed;
+        int stored;
+    } cases[] = {{"999", 999}, {"1000", 999}};
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.typed);
+        cEdCommand c = Command(CmdGameWait);
+        std::string left;
+        const int result = RunDialog<cCmdGameWaitDlg>(CmdGameWaitDlgId, "ゲームウエイト", c, 1, [&](HWND h) {
+            TypeOverAsAuthor(h, CmdTimeId, t.typed);
+            PressKey(VK_TAB);
+            left = ItemText(h, CmdTimeId);
+            ClickItem(h, FlowCmdOkId);
+        });
+        EXPECT_EQ(result, IDOK);
+        EXPECT_EQ(left, std::to_string(t.stored));
+        EXPECT_EQ(c.params[0], t.stored);
+    }
+}
+
 TEST_F(StateCmdDlgTest, WarpToAbsoluteCoordinatesUnticksAndDisablesBothFlips)
 {
     cEdCommand c = Command(CmdWarp);

@@ -456,8 +456,11 @@ TEST_F(DatabasePagesTest, ASwordPositionIsInsertedOnlyWhenItsDialogIsAccepted)
     Click(page, SwordInsertId);
     EXPECT_EQ(Rows(dlg, SwordPositionsId), before);
 
-    WhenOpen("ソードの位置", [](HWND pos) {
+    bool flipYShown = true;
+    WhenOpen("ソードの位置", [&flipYShown](HWND pos) {
         ChooseRow(GetDlgItem(pos, SwordDirectionId), 2);
+        flipYShown = SendDlgItemMessageA(pos, SwordFlipYId, BM_GETCHECK, 0, 0) == BST_CHECKED;
+        ClickItem(pos, SwordFlipYId);
         Type(pos, SwordOffsetXId, "4");
         Type(pos, SwordOffsetYId, "-8");
         Type(pos, SwordWidthId, "32");
@@ -476,6 +479,10 @@ TEST_F(DatabasePagesTest, ASwordPositionIsInsertedOnlyWhenItsDialogIsAccepted)
     Press(PSBTN_APPLYNOW);
     ASSERT_EQ(Database.m_SwordTypes[0].m_Frames.Count(), 2);
     EXPECT_EQ(Database.m_SwordTypes[0].m_Frames[0].m_OffsetY, -8);
+    // The Y flip box ticked sets the Y flag; X keeps the tick a new position has.
+    EXPECT_FALSE(flipYShown);
+    EXPECT_EQ(Database.m_SwordTypes[0].m_Frames[0].m_InvertYRight, 1);
+    EXPECT_EQ(Database.m_SwordTypes[0].m_Frames[0].m_InvertXRight, 1);
     EXPECT_EQ(Database.m_SwordTypes[0].m_Frames[1].m_Time, 1);
     EXPECT_EQ(Database.m_SwordTypes.Count(), 2);
     Close();

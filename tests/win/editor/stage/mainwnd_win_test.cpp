@@ -10,11 +10,14 @@
 #include "data/datacontext.h"
 #include "data/projectfolder.h"
 #include "editor/entries/blockdatawnd_win.h"
+#include "editor/entries/charadatawnd_win.h"
 #include "editor/entries/entryids.h"
+#include "editor/entries/itemdatawnd_win.h"
 #include "editor/project/databasewnd_win.h"
 #include "editor/project/prjoptionwnd_win.h"
 #include "editor/project/systemwnd_win.h"
 #include "editor/project/worldmapwnd_win.h"
+#include "editor/shared/tileplan.h"
 #include "editor/stage/charagroupwnd_win.h"
 #include "editor/stage/mainwnd_win.h"
 #include "editor/stage/mainwndrules.h"
@@ -660,12 +663,69 @@ DWORD WINAPI ClickTheButtonThenLook(void* param)
     return 0;
 }
 
+// The three kinds of entry: the graphic of a placed one, and the sheet of the
+// entry window a palette window holds.
+int PlacedGraphic(eEntryKind kind, int x, int y)
+{
+    const int cell = Stage.CellIndex(x, y);
+    switch (kind) {
+    case EntryBlock:
+        return Stage.m_BlockLayer[cell].graphicNo;
+    case EntryChara:
+        return Stage.m_CharaLayer[cell].graphicNo;
+    default:
+        return Stage.m_ItemLayer[cell].graphicNo;
+    }
 }
 
-// A block's graphic changed in its window shows at once, with the pointer
-// left on the button: a placed block's own record, and a palette entry whose
-// placed blocks take their graphic from it (the palette window shows the
-// entry too).
+HWND EntrySheetOf(const cPaletteWnd* palette, eEntryKind kind)
+{
+    switch (kind) {
+    case EntryBlock:
+        return palette->m_lpBlockDataWnd ? palette->m_lpBlockDataWnd->m_hSheet : nullptr;
+    case EntryChara:
+        return palette->m_lpCharaDataWnd ? palette->m_lpCharaDataWnd->m_hSheet : nullptr;
+    default:
+        return palette->m_lpItemDataWnd ? palette->m_lpItemDataWnd->m_hSheet : nullptr;
+    }
+}
+
+// Characters and items take their picture from the block sheet too, so that
+// one sheet serves every kind: graphic 1 of it, their own or, with a source,
+// the source entry's (the graphic's inheritance flag ticked).
+template <class Entry>
+void GraphicOneEverywhere(cVector<Entry>& stageList, cVector<Entry>& commonList)
+{
+    for (cVector<Entry>* list : {&stageList, &commonList}) {
+        list->Reset(4);
+        for (int i = 0; i < list->Count(); ++i) {
+            (*list)[i].graphicSheet = GraphicBlockSheet;
+            (*list)[i].graphicNo = 1;
+        }
+    }
+}
+
+template <class Entry>
+Entry GraphicOneFrom(int srcKind, int entry, int graphicFlag, int flagCount)
+{
+    Entry placed;
+    placed.graphicSheet = GraphicBlockSheet;
+    placed.graphicNo = 1;
+    if (srcKind) {
+        placed.srcKind = static_cast<int8_t>(srcKind);
+        placed.srcIndex = static_cast<int16_t>(entry);
+        placed.m_bbInherit.Resize(flagCount);
+        placed.m_bbInherit[graphicFlag] = 1;
+    }
+    return placed;
+}
+
+}
+
+// A graphic changed in an entry window shows at once, with the pointer left
+// on the button: a placed block's, character's or item's own record, and a
+// palette entry whose placed cells take their graphic from it (the palette
+// window shows the entry too).
 TEST_F(MainWndTest, AGraphicChangedInAnEntryWindowShowsOnTheMapAtOnce)
 {
     MakeStage(20, 15, 1, 1);
@@ -676,11 +736,9 @@ TEST_F(MainWndTest, AGraphicChangedInAnEntryWindowShowsOnTheMapAtOnce)
     } const contextBack;
     ProgramDataContext().commonPalette = &CommonPalette;
     ProgramDataContext().stagePalette = &Stage;
-    for (cVector<cEdBlock>* list : {&Stage.m_StgBlockList, &CommonPalette.blocks}) {
-        list->Reset(4);
-        for (int i = 0; i < list->Count(); ++i)
-            (*list)[i].graphicNo = 1;
-    }
+    GraphicOneEverywhere(Stage.m_StgBlockList, CommonPalette.blocks);
+    GraphicOneEverywhere(Stage.m_StgCharaList, CommonPalette.charas);
+    GraphicOneEverywhere(Stage.m_StgItemList, CommonPalette.items);
     cSurface& sheet = TileSurfaces[SheetBlock];
     ASSERT_TRUE(sheet.Create(256, 480, 32, 0));
     sheet.Fill(GraphicSixteenColour);
@@ -692,62 +750,92 @@ TEST_F(MainWndTest, AGraphicChangedInAnEntryWindowShowsOnTheMapAtOnce)
     enum eOpener { FromTheCell, FromTheStagePalette, FromTheCommonPalette };
     struct sCase {
         const char* what;
+        eEntryKind kind;
         eOpener opener;
         bool ok;
-        int x, entry;   // the block's column on row 5 (off the centre guide), the entry it follows
+        int x, entry;   // the cell's column on its kind's row (off the centre guide), the entry it follows
     } const cases[] = {
-        {"a placed block, OK", FromTheCell, true, 2, 0},
-        {"a placed block, 適用", FromTheCell, false, 4, 0},
-        {"a stage palette entry, OK", FromTheStagePalette, true, 6, 1},
-        {"a stage palette entry, 適用", FromTheStagePalette, false, 12, 2},
-        {"a common palette entry, OK", FromTheCommonPalette, true, 14, 1},
-        {"a common palette entry, 適用", FromTheCommonPalette, false, 16, 2},
+        {"a placed block, OK", EntryBlock, FromTheCell, true, 2, 0},
+        {"a placed block, 適用", EntryBlock, FromTheCell, false, 4, 0},
+        {"a stage palette block, OK", EntryBlock, FromTheStagePalette, true, 6, 1},
+        {"a stage palette block, 適用", EntryBlock, FromTheStagePalette, false, 12, 2},
+        {"a common palette block, OK", EntryBlock, FromTheCommonPalette, true, 14, 1},
+        {"a common palette block, 適用", EntryBlock, FromTheCommonPalette, false, 16, 2},
+        {"a placed character, OK", EntryChara, FromTheCell, true, 2, 0},
+        {"a stage palette character, 適用", EntryChara, FromTheStagePalette, false, 4, 1},
+        {"a common palette character, OK", EntryChara, FromTheCommonPalette, true, 6, 2},
+        {"a placed item, 適用", EntryItem, FromTheCell, false, 2, 0},
+        {"a stage palette item, OK", EntryItem, FromTheStagePalette, true, 4, 2},
+        {"a common palette item, 適用", EntryItem, FromTheCommonPalette, false, 6, 1},
     };
+    // Blocks on row 5, characters on row 3, items on row 11; every cell has a
+    // block of graphic 1 under it.
+    const int rowOf[] = {5, 3, 11};
+    // The page of the graphic in each kind's window.
+    const int graphicPageOf[] = {0, 1, 0};
     for (const sCase& c : cases) {
-        cEdBlock block;
-        block.graphicNo = 1;
-        if (c.opener != FromTheCell) {
-            block.srcKind = c.opener == FromTheStagePalette ? PaletteStage : PaletteCommon;
-            block.srcIndex = static_cast<int16_t>(c.entry);
-            block.m_bbInherit.Resize(BlockInheritCount);
-            block.m_bbInherit[2] = 1;   // the graphic
+        const int srcKind = c.opener == FromTheCell           ? 0
+                            : c.opener == FromTheStagePalette ? PaletteStage
+                                                              : PaletteCommon;
+        const int cell = Stage.CellIndex(c.x, rowOf[c.kind]);
+        switch (c.kind) {
+        case EntryBlock:
+            Stage.m_BlockLayer.Set(cell, GraphicOneFrom<cEdBlock>(srcKind, c.entry, 2, BlockInheritCount));
+            break;
+        case EntryChara: {
+            cEdChara chara = GraphicOneFrom<cEdChara>(srcKind, c.entry, 9, CharaInheritCount);
+            Stage.PlaceChara(cell, chara);
+            break;
         }
-        Stage.m_BlockLayer.Set(Stage.CellIndex(c.x, 5), block);
+        case EntryItem:
+            Stage.m_ItemLayer.Set(cell, GraphicOneFrom<cEdItem>(srcKind, c.entry, 4, ItemInheritCount));
+            break;
+        }
     }
     OpenWindows();
-    // The palette windows below the map and each sheet at the right edge of
-    // the screen: neither the cells nor the entries looked at are covered,
-    // and the sheet's buttons lie off the map.
+    // Each layer's palette windows below the map (the character groups
+    // beside them) and each sheet at the right edge of the screen: neither
+    // the cells nor the entries looked at are covered, and the sheet's
+    // buttons lie off the map.
     RECT main = {};
     GetWindowRect(MainWnd->m_hWnd, &main);
-    int left = main.left;
-    for (cPaletteWnd* palette : {MainWnd->m_lpStageBlock, MainWnd->m_lpCommonBlock}) {
-        RECT r = {};
-        GetWindowRect(palette->m_hWnd, &r);
-        SetWindowPos(palette->m_hWnd, nullptr, left, main.bottom, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-        left += r.right - r.left;
+    for (int kind = EntryBlock; kind <= EntryItem; ++kind) {
+        std::vector<HWND> row = {MainWnd->PaletteWindow(1, kind)->m_hWnd, MainWnd->PaletteWindow(0, kind)->m_hWnd};
+        if (kind == EntryChara)
+            row.push_back(MainWnd->m_lpCharaGroup->m_hWnd);
+        int left = main.left;
+        for (HWND window : row) {
+            RECT r = {};
+            GetWindowRect(window, &r);
+            SetWindowPos(window, nullptr, left, main.bottom, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+            left += r.right - r.left;
+        }
     }
 
     for (const sCase& c : cases) {
         SCOPED_TRACE(c.what);
-        cPaletteWnd* palette = c.opener == FromTheCommonPalette ? MainWnd->m_lpCommonBlock : MainWnd->m_lpStageBlock;
+        const int y = rowOf[c.kind];
+        Command(LayerMenuItems[c.kind]);
+        cPaletteWnd* palette = MainWnd->PaletteWindow(c.opener == FromTheCommonPalette ? 0 : 1, c.kind);
         if (c.opener == FromTheCell)
-            RightDoubleClickMapCell(c.x, 5, [] { Pump(); });
+            RightDoubleClickMapCell(c.x, y, [] { Pump(); });
         else
             RightClickPaletteEntry(palette, c.entry, [] { Pump(); });
-        cBlockDataWnd* window = palette->m_lpBlockDataWnd;
-        ASSERT_TRUE(window && window->m_hSheet) << "no ブロックデータ opened";
-        const HWND page = PropSheet_GetCurrentPageHwnd(window->m_hSheet);
+        const HWND entrySheet = EntrySheetOf(palette, c.kind);
+        ASSERT_TRUE(entrySheet) << "no entry window opened";
+        if (graphicPageOf[c.kind] != 0)
+            ClickSheetTab(entrySheet, graphicPageOf[c.kind], [] { Pump(); });
+        const HWND page = PropSheet_GetCurrentPageHwnd(entrySheet);
         TypeOverAsAuthor(page, LookGraphicNoId, "16", [] { Pump(); });
         RECT placed = {};
-        GetWindowRect(window->m_hSheet, &placed);
-        SetWindowPos(window->m_hSheet, nullptr, GetSystemMetrics(SM_CXSCREEN) - (placed.right - placed.left), 0, 0, 0,
+        GetWindowRect(entrySheet, &placed);
+        SetWindowPos(entrySheet, nullptr, GetSystemMetrics(SM_CXSCREEN) - (placed.right - placed.left), 0, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER);
         Pump();
 
         sButtonHand hand;
         hand.loopThread = GetCurrentThreadId();
-        hand.sheet = window->m_hSheet;
+        hand.sheet = entrySheet;
         hand.ok = c.ok;
         hand.loopWindow = AppHwnd;
         const HWND button = GetDlgItem(hand.sheet, c.ok ? IDOK : SheetApplyId);
@@ -756,10 +844,13 @@ TEST_F(MainWndTest, AGraphicChangedInAnEntryWindowShowsOnTheMapAtOnce)
         GetWindowRect(button, &r);
         hand.button = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
         ASSERT_FALSE(PtInRect(&main, hand.button)) << "the pointer left on the map would draw it";
-        sLook& cell = hand.looks[0];
-        cell.window = Canvas();
-        cell.client = {(c.x - MainWnd->OriginX()) * MapCellPixels + MapCellPixels / 2,
-                       (5 - MainWnd->OriginY()) * MapCellPixels + MapCellPixels / 2};
+        // An item on the map is a half-size mark in the top-right quarter.
+        const POINT inCell = c.kind == EntryItem ? POINT{MapCellPixels * 3 / 4, MapCellPixels / 4}
+                                                 : POINT{MapCellPixels / 2, MapCellPixels / 2};
+        sLook& onMap = hand.looks[0];
+        onMap.window = Canvas();
+        onMap.client = {(c.x - MainWnd->OriginX()) * MapCellPixels + inCell.x,
+                        (y - MainWnd->OriginY()) * MapCellPixels + inCell.y};
         if (c.opener != FromTheCell) {
             sLook& entry = hand.looks[1];
             entry.window = GetDlgItem(palette->m_hWnd, PaletteWndCanvas);
@@ -778,7 +869,7 @@ TEST_F(MainWndTest, AGraphicChangedInAnEntryWindowShowsOnTheMapAtOnce)
 
         EXPECT_TRUE(RunLoopWhileAHandActs(ClickTheButtonThenLook, &hand, 30000));
         ASSERT_TRUE(hand.taken) << "the sheet did not take the click";
-        EXPECT_EQ(Stage.m_BlockLayer[Stage.CellIndex(c.x, 5)].graphicNo, 16) << "stored";
+        EXPECT_EQ(PlacedGraphic(c.kind, c.x, y), 16) << "stored";
         for (const sLook& look : hand.looks) {
             if (!look.window)
                 continue;
