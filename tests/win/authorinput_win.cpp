@@ -708,13 +708,12 @@ void ChooseRow(HWND combo, int row, const std::function<void()>& pump)
     if (!StepToRow(combo, row, pump))
         return;
     // Tab settles the choice as the focus leaves; Shift+Tab brings the focus
-    // back. (F4 and Enter would not do: the list opens under the pointer,
-    // which picks the row it rests on.)
+    // back, unless the settled choice disabled the control Tab went to.
+    // (F4 and Enter would not do: the list opens under the pointer, which
+    // picks the row it rests on.)
     QueueKey(VK_TAB);
     QueueKey(VK_TAB, kShift);
     LetInputArrive(pump);
-    if (GetFocus() != combo)
-        ADD_FAILURE() << "Tab and Shift+Tab do not come back to " << DescribeControl(combo);
 }
 
 namespace {

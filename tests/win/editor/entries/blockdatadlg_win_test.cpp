@@ -359,3 +359,38 @@ TEST_F(BlockDataDlgTest, OnlyTheSettledActionGivesXItsDefault)
         EXPECT_EQ(stored.actionValue, c.x);
     }
 }
+
+// The action box ticked brings the source's action and X; unticked, they
+// stay as the box brought them (no default for an action the author did not
+// choose); an action the author then settles on gives its default.
+TEST_F(BlockDataDlgTest, AnActionBoxTickedAndUntickedKeepsTheXItBrought)
+{
+    cEdBlock& source = CommonPalette.blocks[2];
+    source.action = 4;   // 左移動
+    source.actionValue = 100;
+    cEdBlock& entry = Stage.m_StgBlockList[1];
+    entry.srcKind = PaletteCommon;
+    entry.srcIndex = 2;
+    entry.action = 3;   // 移動速度変更
+    entry.actionValue = 350;
+    OpenWindows();
+    cBlockDataWnd* w = OpenEntry(1, 1);
+    ASSERT_TRUE(w);
+    const int box = BlockInheritBoxIds[8];
+    ASSERT_EQ(Value(w, BlockActionXId), 350);
+    ClickItemAsAuthor(Page(w), box, Pump);
+    EXPECT_EQ(SendMessageA(Item(w, BlockActionId), CB_GETCURSEL, 0, 0), 4);
+    EXPECT_EQ(Value(w, BlockActionXId), 100);
+    ClickItemAsAuthor(Page(w), box, Pump);
+    EXPECT_EQ(SendMessageA(Item(w, BlockActionId), CB_GETCURSEL, 0, 0), 4);
+    EXPECT_EQ(Value(w, BlockActionXId), 100);
+    Press(w, PSBTN_APPLYNOW);
+    EXPECT_EQ(Stage.m_StgBlockList[1].action, 4);
+    EXPECT_EQ(Stage.m_StgBlockList[1].actionValue, 100);
+
+    Choose(w, BlockActionId, 1);   // ジャンプ, settled
+    EXPECT_EQ(Value(w, BlockActionXId), 7);
+    Press(w, PSBTN_OK);
+    EXPECT_EQ(Stage.m_StgBlockList[1].action, 1);
+    EXPECT_EQ(Stage.m_StgBlockList[1].actionValue, 7);
+}
