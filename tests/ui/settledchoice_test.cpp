@@ -94,9 +94,8 @@ TEST(SettledChoice, TheStartingChoiceStandsWhileAChoiceIsOnTheWay)
     cSettledChoice choice;
     choice.StartFrom(3);
     choice.SelectionChanged();
-    // The list shows the steps on the way; the author started from 3.
+    // The list shows a step on the way; the author started from 3.
     choice.StartFrom(4);
-    choice.StartFrom(3);
     EXPECT_EQ(choice.StartedFrom(), 3);
     choice.FocusLeft();
     choice.StartFrom(5);
