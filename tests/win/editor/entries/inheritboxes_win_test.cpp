@@ -141,18 +141,7 @@ protected:
     static void Pump() { PumpMessages(&WindowManager, 10); }
 
     // The window a palette window holds.
-    static HWND EntrySheet(eEntryKind kind)
-    {
-        const cPaletteWnd* palette = MainWnd->PaletteWindow(1, kind);
-        switch (kind) {
-        case EntryBlock:
-            return palette->m_lpBlockDataWnd ? palette->m_lpBlockDataWnd->m_hSheet : nullptr;
-        case EntryChara:
-            return palette->m_lpCharaDataWnd ? palette->m_lpCharaDataWnd->m_hSheet : nullptr;
-        default:
-            return palette->m_lpItemDataWnd ? palette->m_lpItemDataWnd->m_hSheet : nullptr;
-        }
-    }
+    static HWND EntrySheet(eEntryKind kind) { return EntrySheetOf(MainWnd->PaletteWindow(1, kind), kind); }
 
     // Whether each control of the page is enabled; an up-down control follows
     // its edit and is left out.

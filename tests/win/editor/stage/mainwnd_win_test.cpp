@@ -678,18 +678,6 @@ int PlacedGraphic(eEntryKind kind, int x, int y)
     }
 }
 
-HWND EntrySheetOf(const cPaletteWnd* palette, eEntryKind kind)
-{
-    switch (kind) {
-    case EntryBlock:
-        return palette->m_lpBlockDataWnd ? palette->m_lpBlockDataWnd->m_hSheet : nullptr;
-    case EntryChara:
-        return palette->m_lpCharaDataWnd ? palette->m_lpCharaDataWnd->m_hSheet : nullptr;
-    default:
-        return palette->m_lpItemDataWnd ? palette->m_lpItemDataWnd->m_hSheet : nullptr;
-    }
-}
-
 // Characters and items take their picture from the block sheet too, so that
 // one sheet serves every kind: graphic 1 of it, their own or, with a source,
 // the source entry's (the graphic's inheritance flag ticked).

@@ -2,6 +2,9 @@
 
 #include "app/appglobals_win.h"
 #include "app/appobjects_win.h"
+#include "editor/entries/blockdatawnd_win.h"
+#include "editor/entries/charadatawnd_win.h"
+#include "editor/entries/itemdatawnd_win.h"
 #include "editor/shared/stageedit.h"
 #include "editor/stage/mainwnd_win.h"
 #include "editor/stage/mapgeometry.h"
@@ -69,4 +72,16 @@ void RightDoubleClickMapCell(int x, int y, const std::function<void()>& pump)
     QueueMouseMove(screen);
     QueueDoubleClickHere(true);
     LetInputArrive(pump);
+}
+
+HWND EntrySheetOf(const cPaletteWnd* palette, eEntryKind kind)
+{
+    switch (kind) {
+    case EntryBlock:
+        return palette->m_lpBlockDataWnd ? palette->m_lpBlockDataWnd->m_hSheet : nullptr;
+    case EntryChara:
+        return palette->m_lpCharaDataWnd ? palette->m_lpCharaDataWnd->m_hSheet : nullptr;
+    default:
+        return palette->m_lpItemDataWnd ? palette->m_lpItemDataWnd->m_hSheet : nullptr;
+    }
 }

@@ -3,6 +3,8 @@
 // in its palette window, or two quick right clicks on a placed cell of the
 // map. Each fails the test, naming what is in the way, when the hand cannot
 // reach the entry or the cell.
+#include "data/datacontext.h"
+
 #include <windows.h>
 
 #include <functional>
@@ -14,3 +16,5 @@ class cPaletteWnd;
 void RightClickPaletteEntry(cPaletteWnd* palette, int index, const std::function<void()>& pump = {});
 // A cell of the main window's map (x, y of the stage), as the view is scrolled.
 void RightDoubleClickMapCell(int x, int y, const std::function<void()>& pump = {});
+// The sheet of the entry window a palette window holds for the kind, or null.
+HWND EntrySheetOf(const cPaletteWnd* palette, eEntryKind kind);
