@@ -5,6 +5,7 @@
 // the superuser to the modes and says so (TORVANE_PERMISSIONS_REFUSED) once
 // a file of mode 000 has refused it.
 #include <cstdlib>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -21,16 +22,25 @@ inline bool RunIsHeldToModes()
     return held && held[0] == '1' && held[1] == 0;
 }
 
+// The running test as Suite.Name: brief output shows a skip by its file and
+// line only.
+inline std::string RunningTestName()
+{
+    const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+    return info ? std::string(info->test_suite_name()) + "." + info->name() : std::string("(no test)");
+}
+
 // Ends a test that needs a refused access and was let through (a run as the
 // superuser): a failure where the run is held to the modes, where it can
-// only mean that the test tests nothing, else a skip.
+// only mean that the test tests nothing, else a skip that names the test.
 #define LEAVE_UNLESS_REFUSED(refused)                                                                   \
     if (refused) {                                                                                      \
     } else if (RunIsHeldToModes())                                                                      \
         FAIL() << "the mode refused nothing, though this run is held to the modes (under Wine: does a " \
                   "wineserver started unheld serve the prefix?)";                                       \
     else                                                                                                \
-        GTEST_SKIP() << "the mode refuses nothing here (the superuser not held to the modes, or a "     \
+        GTEST_SKIP() << RunningTestName()                                                               \
+                     << ": the mode refuses nothing here (the superuser not held to the modes, or a "   \
                         "file system that ignores them; tools/unprivileged names which)"
 
 #ifndef _WIN32

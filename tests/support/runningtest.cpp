@@ -13,7 +13,6 @@
 #include <thread>
 
 #ifdef _WIN32
-#include <io.h>
 #include <windows.h>
 #else
 #include <unistd.h>
@@ -90,24 +89,27 @@ bool ReadPlace(char* to, size_t size)
     return false;
 }
 
+// Straight to the descriptor, past the C library's streams and their locks:
+// the thread that hung or crashed may hold them.
 void WriteError(const char* text)
 {
 #ifdef _WIN32
-    _write(2, text, static_cast<unsigned>(std::strlen(text)));
+    DWORD written = 0;
+    WriteFile(GetStdHandle(STD_ERROR_HANDLE), text, static_cast<DWORD>(std::strlen(text)), &written, nullptr);
 #else
     ssize_t written = write(2, text, std::strlen(text));
     (void)written;
 #endif
 }
 
-// Names the place once, whatever reports the end first. From a signal
-// handler only fixed buffers and write() are used.
-void Report(const char* how, bool inSignal = false)
+// Names the place once, whatever reports the end first, from fixed buffers
+// and WriteError only: a signal handler may call it, and so may the deadline
+// while the hung test holds a lock of the heap or of the standard output
+// (so what the test printed and left in the stream's buffer is lost).
+void Report(const char* how)
 {
     if (g_Reported.test_and_set())
         return;
-    if (!inSignal)
-        std::fflush(stdout);
     char where[sizeof g_Places[0].text];
     const bool read = ReadPlace(where, sizeof where);
     WriteError("\n[  FAILED  ] ");
@@ -167,6 +169,8 @@ void WaitForTheDeadline()
         return;
     char how[96];
     std::snprintf(how, sizeof how, "its time of %g s ran out", d.seconds);
+    // Not held while reporting: the end of the tests waits for it.
+    hold.unlock();
     Report(how);
     std::_Exit(1);
 }
@@ -206,7 +210,7 @@ void OnSignal(int signal)
     case SIGFPE: how = "an arithmetic fault"; break;
     case SIGILL: how = "an illegal instruction"; break;
     }
-    Report(how, true);
+    Report(how);
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }
@@ -221,7 +225,7 @@ LONG WINAPI OnUnhandledException(EXCEPTION_POINTERS* info)
     char how[64];
     std::snprintf(how, sizeof how, "exception 0x%08lX",
                   static_cast<unsigned long>(info->ExceptionRecord->ExceptionCode));
-    Report(how, true);
+    Report(how);
     return IsDebuggerPresent() ? EXCEPTION_CONTINUE_SEARCH : EXCEPTION_EXECUTE_HANDLER;
 }
 #endif
@@ -229,7 +233,7 @@ LONG WINAPI OnUnhandledException(EXCEPTION_POINTERS* info)
 #if defined(TORVANE_SANITIZED) && !defined(_WIN32)
 void OnSanitizerDeath()
 {
-    Report("a sanitizer report above", true);
+    Report("a sanitizer report above");
 }
 
 // Each sanitizer's runtime keeps a death callback of its own (the address

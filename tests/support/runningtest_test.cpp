@@ -3,11 +3,14 @@
 // wrote.
 #include "tests/support/runningtest.h"
 
+#include "tests/support/recorder.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -42,11 +45,37 @@ public:
             // Ends only by the program's end; far longer than that.
             EndTheProgramIn(0.2);
             std::this_thread::sleep_for(std::chrono::seconds(120));
+        } else if (m_How == "TimeWithOutputHeld") {
+            // Hung while it holds the locks of the standard streams, as a
+            // test stuck in a write to a full pipe does: the report must not
+            // wait for them. They are never let go (this thread may still
+            // print, they are its own), so a report that waits never comes,
+            // and the program ends long after its time as the test does.
+            LockStream(stdout);
+            LockStream(stderr);
+            EndTheProgramIn(0.2);
+            std::this_thread::sleep_for(std::chrono::seconds(60));
         }
     }
 
 private:
+    static void LockStream(FILE* stream)
+    {
+#ifdef _WIN32
+        _lock_file(stream);
+#else
+        flockfile(stream);
+#endif
+    }
+
     std::string m_How;
+};
+
+// A test whose suite's set-up ends the program before the test starts.
+class cEndsInItsSuitesSetUp : public testing::Test {
+public:
+    static void SetUpTestSuite() { std::exit(0); }
+    void TestBody() override {}
 };
 
 // A test that passes, in a suite whose tear-down ends the program after it:
@@ -87,6 +116,9 @@ const bool g_EndsRegistered = [] {
         cEndsAfterItsSuite::SetStray(name == "StrayThread");
         testing::RegisterTest("EarlyEnd", how, nullptr, nullptr, __FILE__, __LINE__,
                               []() -> cEndsAfterItsSuite* { return new cEndsAfterItsSuite; });
+    } else if (name == "SuiteSetUp") {
+        testing::RegisterTest("EarlyEnd", how, nullptr, nullptr, __FILE__, __LINE__,
+                              []() -> cEndsInItsSuitesSetUp* { return new cEndsInItsSuitesSetUp; });
     } else {
         testing::RegisterTest("EarlyEnd", how, nullptr, nullptr, __FILE__, __LINE__,
                               [name]() -> testing::Test* { return new cEndsTheProgram(name); });
@@ -179,26 +211,54 @@ sRun RunThisProgram(const std::string& args)
 }
 
 // The variables of the run of this program the test driver made, set aside
-// for the program the test runs.
+// for the program the test runs; its temporary folder is one inside this
+// test's own, since a program that ends inside a test leaves that test's
+// folder behind, and this test's goes when it ends.
 struct sChildEnvironment {
     static constexpr const char* Names[] = {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "TORVANE_TEST_SECONDS",
-                                            "TORVANE_EARLY_END"};
-    std::string was[4];
-    bool had[4] = {};
+                                            "TORVANE_EARLY_END",
+#ifdef _WIN32
+                                            "TMP", "TEMP"};
+    static constexpr int TempNames = 2;   // the last ones
+#else
+                                            "TMPDIR"};
+    static constexpr int TempNames = 1;
+#endif
+    static constexpr int Count = sizeof Names / sizeof Names[0];
+    std::string was[Count];
+    bool had[Count] = {};
+    std::string temp = TestDir() + "temp";
     sChildEnvironment()
     {
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < Count; ++i)
             if (const char* value = std::getenv(Names[i])) {
                 had[i] = true;
                 was[i] = value;
             }
         for (const char* name : Names)
             SetVariable(name, nullptr);
+        std::error_code ignored;
+        std::filesystem::create_directories(temp, ignored);
+        for (int i = Count - TempNames; i < Count; ++i)
+            SetVariable(Names[i], temp.c_str());
     }
     ~sChildEnvironment()
     {
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < Count; ++i)
             SetVariable(Names[i], had[i] ? was[i].c_str() : nullptr);
+    }
+    // Whether the program made a folder for the test of that name in its
+    // temporary folder and left it there.
+    bool LeftAFolderFor(const std::string& test) const
+    {
+        const std::string ending = "_" + test;
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(temp, ec)) {
+            const std::string name = entry.path().filename().string();
+            if (name.size() > ending.size() && name.compare(name.size() - ending.size(), ending.size(), ending) == 0)
+                return true;
+        }
+        return false;
     }
 };
 
@@ -223,9 +283,12 @@ TEST(RunningTest, AProgramThatEndsInsideATestNamesItAndFails)
         {"Abort", "(abort())"},
         {"Exit", "(exit() was called)"},
         {"Time", "(its time of 0.2 s ran out)"},
+        {"TimeWithOutputHeld", "(its time of 0.2 s ran out)"},
         // Ended after its test passed: that test is not the one it ended in.
         {"TearDown", "(abort())", "EarlyEnd.* (between its tests, after TearDown)"},
         {"StrayThread", "(std::terminate: ", "EarlyEnd.* (between its tests, after StrayThread)"},
+        // Ended before its test started.
+        {"SuiteSetUp", "(exit() was called)", "EarlyEnd.* (in the suite's set-up)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
@@ -235,14 +298,21 @@ TEST(RunningTest, AProgramThatEndsInsideATestNamesItAndFails)
         const std::string line = "[  FAILED  ] " + where + ": the test program ended here " + c.why;
         EXPECT_NE(run.output.find(line), std::string::npos) << run.output;
         EXPECT_TRUE(run.failed) << run.output;
+        // The folder of a test it ended inside stays behind in the
+        // temporary folder it was given, not in the system's.
+        if (!*c.where) {
+            EXPECT_TRUE(environment.LeftAFolderFor(std::string("EarlyEnd_") + c.how));
+        }
     }
 }
 
 // The name a report gives is read whole by another thread while the test's
-// thread keeps changing it: two names of the whole length, in turn.
+// thread keeps changing it: three names of the whole length, in turn, so
+// that each of the two buffers a name is written into gets another name
+// each time round.
 TEST(RunningTest, TheRunningPlaceIsReadWholeWhileItChanges)
 {
-    const std::string names[2] = {std::string(599, 'a'), std::string(599, 'b')};
+    const std::string names[3] = {std::string(599, 'a'), std::string(599, 'b'), std::string(599, 'c')};
     PublishTheRunningPlace(names[0].c_str());
     std::atomic<bool> reading{false}, done{false};
     int whole = 0;
@@ -252,7 +322,7 @@ TEST(RunningTest, TheRunningPlaceIsReadWholeWhileItChanges)
         for (bool last = false; !last;) {
             last = done;
             if (ReadTheRunningPlace(read, sizeof read)) {
-                if (read == names[0] || read == names[1])
+                if (read == names[0] || read == names[1] || read == names[2])
                     ++whole;
                 else if (torn.empty())
                     torn = read;
@@ -263,7 +333,7 @@ TEST(RunningTest, TheRunningPlaceIsReadWholeWhileItChanges)
     while (!reading)
         std::this_thread::yield();
     for (int i = 1; i <= 20000; ++i)
-        PublishTheRunningPlace(names[i % 2].c_str());
+        PublishTheRunningPlace(names[i % 3].c_str());
     done = true;
     reader.join();
     const testing::TestInfo& info = *testing::UnitTest::GetInstance()->current_test_info();

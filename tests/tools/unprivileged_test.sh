@@ -65,6 +65,8 @@ export TMPDIR=$work/tmp
 unset WINEPREFIX GTEST_SHARD_INDEX TORVANE_PERMISSIONS_REFUSED
 check "as this machine runs it" either env
 check "no file can be made in the temporary folder" unheld env TMPDIR="$work/readonly"
+# The Windows tests write into the Wine prefix: it is tried as well.
+check "no file can be made in the Wine prefix" unheld env WINEPREFIX="$work/readonly"
 
 # dac_override and dac_read_search; setpcap.
 if holds 0x6; then

@@ -42,6 +42,8 @@ void ProgramWinTest::SetUp()
     CreateDirectoryA("data", nullptr);
     SetProgramStage(&Stage);
     Stage.Reset();
+    // An option of the editor that a stage reset keeps: 0 as at start.
+    Stage.m_WheelDirection = 0;
     EditConfig.SetDefaults();
     PrjOption.SetDefaults();
     CommonPalette.SetDefaults();

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 // Copies a test game program (game_marker, game_lower, game_blank,
@@ -119,56 +121,113 @@ LRESULT CALLBACK EditorProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
     return DefWindowProcA(hwnd, msg, wp, lp);
 }
 
+// The editor's window class replaced by a recording one for as long as this
+// lives, with one window of it; however the test ends, the window and the
+// class go and the class the test found (the program's own, left by an
+// earlier suite) comes back, so that no later test of the program gets the
+// recording procedure.
+class cRecordingEditorClass {
+public:
+    cRecordingEditorClass()
+    {
+        m_Found.cbSize = sizeof m_Found;
+        m_HadOne = GetClassInfoExA(m_Instance, ClassName, &m_Found) != 0;
+        // A menu named by text is the class's own copy, gone with it.
+        if (m_HadOne && m_Found.lpszMenuName && !IS_INTRESOURCE(m_Found.lpszMenuName))
+            m_MenuName = m_Found.lpszMenuName;
+        // The program's own class has no window left (the test makes sure)
+        // and gives way to the recording one.
+        UnregisterClassA(ClassName, m_Instance);
+        WNDCLASSA wc = {};
+        wc.lpfnWndProc = EditorProc;
+        wc.hInstance = m_Instance;
+        wc.lpszClassName = ClassName;
+        if (RegisterClassA(&wc))
+            m_Window = CreateWindowA(ClassName, "", 0, 0, 0, 10, 10, nullptr, nullptr, m_Instance, nullptr);
+    }
+    ~cRecordingEditorClass()
+    {
+        if (m_Window)
+            DestroyWindow(m_Window);
+        UnregisterClassA(ClassName, m_Instance);
+        if (m_HadOne) {
+            m_Found.lpszClassName = ClassName;
+            if (!m_MenuName.empty())
+                m_Found.lpszMenuName = m_MenuName.c_str();
+            RegisterClassExA(&m_Found);
+        }
+    }
+    cRecordingEditorClass(const cRecordingEditorClass&) = delete;
+    cRecordingEditorClass& operator=(const cRecordingEditorClass&) = delete;
+
+    HWND Window() const { return m_Window; }
+
+    static constexpr const char* ClassName = "Torvane4_Editor";
+
+private:
+    HINSTANCE m_Instance = GetModuleHandleA(nullptr);
+    WNDCLASSEXA m_Found = {};
+    std::string m_MenuName;
+    bool m_HadOne = false;
+    HWND m_Window = nullptr;
+};
+
+// A program started by the test, ended if it still runs when the test ends.
+class cStartedProgram {
+public:
+    ~cStartedProgram()
+    {
+        if (!info.hProcess)
+            return;
+        if (WaitForSingleObject(info.hProcess, 0) == WAIT_TIMEOUT) {
+            TerminateProcess(info.hProcess, 1);
+            WaitForSingleObject(info.hProcess, 10000);
+        }
+        CloseHandle(info.hThread);
+        CloseHandle(info.hProcess);
+    }
+    PROCESS_INFORMATION info = {};
+};
+
 }
 
 // The game looks the editor up by its class, so the report goes to the
 // first window of that class: the test's window must be the only one.
 TEST(GameFinderWin, TestGameReportsTheEndOfTestPlay)
 {
+    const char* const editorClass = cRecordingEditorClass::ClassName;
     // An editor program run by an earlier test may still be going away.
-    for (DWORD start = GetTickCount(); FindWindowA("Torvane4_Editor", nullptr) && GetTickCount() - start < 10000;)
+    for (DWORD start = GetTickCount(); FindWindowA(editorClass, nullptr) && GetTickCount() - start < 10000;)
         Sleep(20);
-    ASSERT_EQ(FindWindowA("Torvane4_Editor", nullptr), nullptr) << "an earlier window of the class would take the report";
+    ASSERT_EQ(FindWindowA(editorClass, nullptr), nullptr) << "an earlier window of the class would take the report";
     g_Seen = {};
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = EditorProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "Torvane4_Editor";
-    // The program's own class, left registered by an earlier suite, has no
-    // window left (above) and gives way to the recording one.
-    UnregisterClassA(wc.lpszClassName, wc.hInstance);
-    ASSERT_TRUE(RegisterClassA(&wc));
-    HWND editor = CreateWindowA("Torvane4_Editor", "", 0, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance, nullptr);
-    ASSERT_NE(editor, nullptr);
+    cRecordingEditorClass editor;
+    ASSERT_NE(editor.Window(), nullptr);
     const std::string root = TestDir();
     cCurrentDirScope cd(root);
     std::string cmd = "\"" + TestProgramDir() + "game_marker.exe\" data\\stg4\\a.stg4_693";
     STARTUPINFOA si = {};
     si.cb = sizeof si;
-    PROCESS_INFORMATION pi = {};
-    ASSERT_TRUE(CreateProcessA(nullptr, &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
+    cStartedProgram game;
+    ASSERT_TRUE(CreateProcessA(nullptr, &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &game.info));
     // The game waits with its window until it is told to end.
-    HWND game = nullptr;
-    for (int i = 0; i < 1000 && !game; ++i) {
+    HWND gameWindow = nullptr;
+    for (int i = 0; i < 1000 && !gameWindow; ++i) {
         Sleep(10);
-        game = FindWindowA("TorvaneTestGame", nullptr);
+        gameWindow = FindWindowA("TorvaneTestGame", nullptr);
     }
-    ASSERT_NE(game, nullptr);
+    ASSERT_NE(gameWindow, nullptr);
     EXPECT_EQ(g_Seen.count, 0);
     // The stand-in game is not under test: it is told to end.
-    PostMessageA(game, WM_CLOSE, 0, 0);
+    PostMessageA(gameWindow, WM_CLOSE, 0, 0);
     // Pump until the game has ended; its message arrives while it waits for the answer.
-    while (MsgWaitForMultipleObjects(1, &pi.hProcess, FALSE, 30000, QS_ALLINPUT) == WAIT_OBJECT_0 + 1) {
+    while (MsgWaitForMultipleObjects(1, &game.info.hProcess, FALSE, 30000, QS_ALLINPUT) == WAIT_OBJECT_0 + 1) {
         MSG msg;
         while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
             DispatchMessageA(&msg);
     }
     DWORD code = 1;
-    GetExitCodeProcess(pi.hProcess, &code);
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
-    DestroyWindow(editor);
-    UnregisterClassA("Torvane4_Editor", wc.hInstance);
+    GetExitCodeProcess(game.info.hProcess, &code);
     EXPECT_EQ(code, 0u);
     EXPECT_EQ(g_Seen.count, 1);
     EXPECT_EQ(g_Seen.kind, 0u);

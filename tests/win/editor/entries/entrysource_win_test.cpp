@@ -96,6 +96,7 @@ protected:
         GetWindowRect(GetDlgItem(palette->m_hWnd, PaletteWndCanvas), &canvas);
         const sPaletteCell cell = PaletteCellOf(1, palette->m_TopRow);
         const POINT entry = {canvas.left + cell.x + PaletteCellPixels / 2, canvas.top + cell.y + PaletteCellPixels / 2};
+        ASSERT_NO_FATAL_FAILURE(LeaveTheToolbar(palette, entry));
         ASSERT_EQ(GetAncestor(WindowFromPoint(entry), GA_ROOT), palette->m_hWnd) << "entry 1 is covered";
         // Up from no item chosen goes to the last one.
         g_MenuKeys = {VK_UP, VK_RETURN};
@@ -110,6 +111,23 @@ protected:
         ASSERT_TRUE(g_MenuShown) << "no menu on entry 1";
         GiveCommand(palette->m_hWnd, PltCmdRightEdit, palette->m_hToolbar, nullptr, Pumper());
         ASSERT_EQ(StageEdit.m_RightClickMode, 0);
+        ASSERT_NO_FATAL_FAILURE(LeaveTheToolbar(palette, entry));
+    }
+
+    // The hand leaves a toolbar button it clicked for a point of the
+    // entries. Rested on the button long enough (as a loaded machine may
+    // keep it), it has brought up the button's tooltip, which lies over the
+    // entries until the tooltip sees the hand gone.
+    static void LeaveTheToolbar(cPaletteWnd* palette, POINT to)
+    {
+        QueueMouseMove(to);
+        LetInputArrive(Pumper());
+        const HWND tips = reinterpret_cast<HWND>(SendMessageA(palette->m_hToolbar, TB_GETTOOLTIPS, 0, 0));
+        for (DWORD start = GetTickCount(); tips && IsWindowVisible(tips) && GetTickCount() - start < 10000;) {
+            Pump();
+            Sleep(10);
+        }
+        ASSERT_FALSE(tips && IsWindowVisible(tips)) << "the tooltip of the palette's toolbar stays";
     }
 
     // The entry window of entry index of the layer's stage palette, opened
