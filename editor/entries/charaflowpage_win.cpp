@@ -88,6 +88,9 @@ void cCharaFlowPage::Init()
     if (m_Work.flows.empty())
         m_Work.flows.push_back(cEdFlow());
     BuildBindings();
+    // A timing other than 常時 clears the group: only the timing the author
+    // settles on, not one the arrow keys pass on the way.
+    SettleChoice(FlowTimingId);
 }
 
 cCharaFlowPage::~cCharaFlowPage()
@@ -350,6 +353,9 @@ void cCharaFlowPage::OnTimingChanged()
 
 void cCharaFlowPage::Step(int delta)
 {
+    // A step that did not take the focus from a list settles its choice here.
+    if (!SettleChoicesNow())
+        return;
     ApplyCtrls();
     if (!StepEntry(delta))
         return;
@@ -413,6 +419,9 @@ void cCharaFlowPage::OnCommand(WPARAM wParam, LPARAM lParam)
             StoreFlow();
         }
     } else if (m_lpNested && id == FlowOkId && click) {
+        // Enter presses OK with the focus still in a list: its choice settles first.
+        if (!SettleChoicesNow())
+            return;
         ApplyCtrls();
         if (m_lpNested->flows)
             *m_lpNested->flows = m_Work.flows;
