@@ -166,9 +166,6 @@ private:
 
     void Step(int delta)
     {
-        // A step that did not take the focus from a list settles its choice here.
-        if (!SettleChoicesNow())
-            return;
         WidenRanges();
         if (!StepEntry(delta))
             return;

@@ -353,9 +353,6 @@ void cCharaFlowPage::OnTimingChanged()
 
 void cCharaFlowPage::Step(int delta)
 {
-    // A step that did not take the focus from a list settles its choice here.
-    if (!SettleChoicesNow())
-        return;
     ApplyCtrls();
     if (!StepEntry(delta))
         return;

@@ -68,9 +68,7 @@ protected:
 
     void OnPageCommand(uint16_t id, unsigned code) override
     {
-        // The list's other notes (opened, closed, the focus) come with a kind
-        // on the way as well.
-        if (id == EffectKindId && code == CBN_SELCHANGE)
+        if (id == EffectKindId)
             SetUpKind(true, true);
     }
 
