@@ -70,6 +70,9 @@ cBlockDataDlg::cBlockDataDlg(cBlockDataWnd* wnd, cWindow* owner, cWindowManager*
         return true;
     };
     SettleChoice(BlockActionId, std::move(action));
+    // The item palette refills the item list, which keeps the author's item
+    // only where the palette has it: only the palette the author settles on.
+    SettleChoice(BlockItemKindId);
     Bind();
 }
 

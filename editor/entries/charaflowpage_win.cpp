@@ -88,6 +88,9 @@ void cCharaFlowPage::Init()
     if (m_Work.flows.empty())
         m_Work.flows.push_back(cEdFlow());
     BuildBindings();
+    // A timing other than 常時 clears the group: only the timing the author
+    // settles on, not one the arrow keys pass on the way.
+    SettleChoice(FlowTimingId);
 }
 
 cCharaFlowPage::~cCharaFlowPage()
@@ -413,6 +416,9 @@ void cCharaFlowPage::OnCommand(WPARAM wParam, LPARAM lParam)
             StoreFlow();
         }
     } else if (m_lpNested && id == FlowOkId && click) {
+        // Enter presses OK with the focus still in a list: its choice settles first.
+        if (!SettleChoicesNow())
+            return;
         ApplyCtrls();
         if (m_lpNested->flows)
             *m_lpNested->flows = m_Work.flows;

@@ -3,7 +3,8 @@
 // the inheritance source palette and entry, the inheritance boxes, the name,
 // the appearance conditions with their rule and latch, and the stepping.
 // - Choosing a source palette offers its entries; choosing none clears every
-//   box. Choosing an entry copies the ticked groups from it.
+//   box. Choosing an entry copies the ticked groups from it, once the author
+//   settles on it (below).
 // - A palette the author chooses whose list lacks the source entry gives
 //   the first entry to inherit from, so the choice sticks; one with nothing
 //   to inherit from is refused, and the author told why. The rule acts on
@@ -11,6 +12,7 @@
 //   at once; stepped to on the closed list (arrow keys, the wheel) it only
 //   shows its entries until the focus leaves the list or the window writes
 //   back, so a palette passed on the way neither tells nor moves anything.
+//   An entry passed on the way copies nothing either.
 // - A ticked box copies its group from the source and locks the controls it
 //   governs; without a source no box can be ticked.
 // - Being the first page it keeps the window's condition clipboard.
@@ -124,6 +126,9 @@ protected:
         source.settle = [this] { return SettleSourcePalette(); };
         source.tell = [this] { ErrorBox(this->Model().NoSourceEntryText(m_RefusedKind).c_str()); };
         this->SettleChoice(EntrySrcKindId, std::move(source));
+        // The source entry copies the ticked groups: only the entry the
+        // author settles on.
+        this->SettleChoice(EntrySrcIndexId);
     }
 
     // The page's own controls: bound to the working copy, registered after

@@ -35,6 +35,9 @@ void cAnimeSample::Register(cDialog* page)
 {
     m_Kind.Attach(page, m_KindParam);
     page->AddCtrl(&m_Kind);
+    // The kind narrows the number and the frame, and the page stores what
+    // they show: only the kind the author settles on.
+    page->SettleChoice(DbSampleKindId);
     m_Number.Attach(page, m_NumberParam);
     page->AddCtrl(&m_Number);
     m_StartFrame.Attach(page, m_StartFrameParam);

@@ -5,7 +5,8 @@
 // (effectkindsetup.h). Before another entry is shown the five edits are
 // opened to -9999..9999, so the entry's stored values show as they are; the
 // kind's ranges come back right after. Only a kind the author picks resets
-// the values to the kind's defaults, which the command then stores.
+// the values to the kind's defaults, which the command then stores: the kind
+// the author settles on, not one the arrow keys pass on the way.
 #include "editor/project/databaseids.h"
 #include "editor/project/dbpageof_win.h"
 #include "editor/project/effectkindsetup.h"
@@ -29,6 +30,7 @@ public:
             m_Labels[i].m_Param.Set(EffectLabelIds[i]);
         }
         m_Note[0].m_Param.Set(EffectNoteId);
+        this->SettleChoice(EffectKindId);
     }
     ~cDbPageParamEffect() override { this->Destroy(); }
 

@@ -55,6 +55,9 @@ cWorldEventDlg::cWorldEventDlg(uint16_t resId, cWindow* parent, int kind, cWindo
     const uint16_t buttons[] = {EventPageInsertId, EventPageDeleteId, EventBrowseId, EventRenameId};
     for (int i = 0; i < m_Buttons.Count(); ++i)
         m_Buttons[i].m_Param.Set(buttons[i]);
+    // A road or a wall clears the world number: only the type the author
+    // settles on.
+    SettleChoice(EventTypeId);
 }
 
 cWorldEventDlg::~cWorldEventDlg()
@@ -101,6 +104,7 @@ void cWorldEventDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
     RegisterCtrlsButton(this, m_Buttons);
     m_Pages.SetCurSel(0, 1);
     UpdateCtrls();
+    m_RuleType = m_Combos[3].m_Ctrl.GetCurSel();
     UpdateEnables();
     m_Initialised = 1;
     DrawPreview();
@@ -111,6 +115,7 @@ void cWorldEventDlg::ShowPage()
     for (cCtrl* c : m_Ctrls)
         if (c->m_Kind != KindList)
             c->DataToCtrl();
+    m_RuleType = m_Combos[3].m_Ctrl.GetCurSel();
 }
 
 void cWorldEventDlg::StorePage()
@@ -166,6 +171,12 @@ void cWorldEventDlg::OnCommand(WPARAM wParam, LPARAM lParam)
             ShowPage();
         }
         break;
+    case EventTypeId:
+        // The type the author settled on (a type passed on the way never
+        // comes as a change).
+        if (code == CBN_SELCHANGE)
+            m_RuleType = m_Combos[3].m_Ctrl.GetCurSel();
+        break;
     default:
         break;
     }
@@ -182,8 +193,7 @@ void cWorldEventDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 
 void cWorldEventDlg::UpdateEnables()
 {
-    const sWorldPageEnables e =
-        WorldPageEnables(m_Combos[0].m_Ctrl.GetCurSel(), m_Combos[3].m_Ctrl.GetCurSel());
+    const sWorldPageEnables e = WorldPageEnables(m_Combos[0].m_Ctrl.GetCurSel(), m_RuleType);
     m_Numbers[1].m_Ctrl.Enable(e.condition);
     m_Combos[1].m_Ctrl.Enable(e.condition);
     for (cCtrl* c : m_Ctrls)
@@ -192,7 +202,7 @@ void cWorldEventDlg::UpdateEnables()
                 c->Enable(e.world);
     cCtrlEditVal<int32_t>& number = m_Numbers[3].m_Ctrl;
     const int32_t shown = number.GetValue();
-    if (WorldNumberForType(m_Combos[3].m_Ctrl.GetCurSel(), shown) != shown)
+    if (WorldNumberForType(m_RuleType, shown) != shown)
         number.SetValue(0);
 }
 
@@ -233,6 +243,10 @@ void cWorldEventDlg::Rename()
 
 void cWorldEventDlg::OnOk()
 {
+    // Enter presses OK with the focus still in a list: its choice settles
+    // (and its rule runs) before the page is stored.
+    if (!SettleChoicesNow())
+        return;
     StorePage();
     m_Pages.CtrlToData();
     if (m_PushUndo)

@@ -632,6 +632,135 @@ TEST_F(DatabasePagesTest, PickingAnotherEffectKindResetsTheParametersAndShowingA
     Close();
 }
 
+// The kinds whose choice rewrites other fields, by the author's keys and
+// mouse: a kind the arrow keys pass on the way changes nothing, so a step
+// away and back keeps the author's values, also through the list opened on
+// the way; the kind the author settles on (Tab, Enter's OK, the open list's
+// pick) narrows the sample number to the special bitmaps, or gives the
+// effect's parameters the kind's defaults; キャンセル stores nothing.
+TEST_F(DatabasePagesTest, OnlyTheSettledKindNarrowsTheSampleOrResetsTheParameters)
+{
+    const auto params = [](const int32_t* p) {
+        std::string text;
+        for (int i = 0; i < EffectParamCount; ++i)
+            text += (i ? " " : "") + std::to_string(p[i]);
+        return text;
+    };
+    const auto sample = [](const cDbAnime& a) {
+        return std::to_string(a.m_SampleKind) + "/" + std::to_string(a.m_SampleNumber);
+    };
+    const struct {
+        const char* what;
+        int tab;
+        uint16_t list;
+        int start, away;   // rows: the entry's own, one whose rule changes the fields
+        std::function<void()> setUp;
+        std::vector<uint16_t> fields;
+        std::string kept, ruled;
+        std::function<std::string()> stored;
+        std::string keptStored, ruledStored;
+    } rules[] = {
+        {"アニメ's サンプル", DbTabAnime, DbSampleKindId, 1, 4,
+         [] {
+             cDbAnime& a = Database.m_Animes[1];
+             a.m_SampleKind = 1;   // キャラ
+             a.m_SampleNumber = 16;
+         },
+         {DbSampleNoId}, "16", "2", [sample] { return sample(Database.m_Animes[1]); }, "1/16", "4/2"},
+        {"基本アニメセット's サンプル", DbTabAnimeSet, DbSampleKindId, 1, 4,
+         [] {
+             cDbAnime& a = Database.m_AnimeSets[0].m_Animes[0];
+             a.m_SampleKind = 1;
+             a.m_SampleNumber = 16;
+         },
+         {DbSampleNoId}, "16", "2", [sample] { return sample(Database.m_AnimeSets[0].m_Animes[0]); }, "1/16", "4/2"},
+        // 波（横） with values of its own; 破裂 gives its defaults.
+        {"キャラエフェクト's 効果", DbTabCharaEffect, EffectKindId, 3, 0,
+         [] {
+             cDbCharaEffect& e = Database.m_CharaEffects[1];
+             e.m_Kind = 4;
+             const int32_t own[EffectParamCount] = {9, 10, 11, 12, 3};
+             std::copy(own, own + EffectParamCount, e.m_Params);
+         },
+         {EffectParamIds, EffectParamIds + EffectParamCount}, "9 10 11 12 3", "5 0 32 0 0",
+         [params] { return std::to_string(Database.m_CharaEffects[1].m_Kind) + ": " +
+                           params(Database.m_CharaEffects[1].m_Params); },
+         "4: 9 10 11 12 3", "1: 5 0 32 0 0"},
+    };
+    enum eEnd { EndTab, EndEnter, EndCancel, EndMouse, EndOpenedAndBack };
+    const struct {
+        const char* what;
+        bool back;   // the arrow keys step back to the entry's own row
+        eEnd end;
+        bool ruled;
+    } moves[] = {
+        {"a step away and back, Tab", true, EndTab, false},
+        {"a step away, Tab", false, EndTab, true},
+        {"a step away, the list opened, back and Enter", false, EndOpenedAndBack, false},
+        {"a step away, Enter", false, EndEnter, true},
+        {"a step away, キャンセル", false, EndCancel, false},
+        {"the open list's pick", false, EndMouse, true},
+    };
+    Database.m_CharaExcs.Resize(3);
+    if (Database.m_AnimeSets.empty())
+        Database.m_AnimeSets.Resize(1);
+    if (Database.m_CharaEffects.Count() < 2)
+        Database.m_CharaEffects.Resize(2);
+    ASSERT_NO_FATAL_FAILURE(OpenWindows());
+    for (const auto& r : rules) {
+        for (const auto& m : moves) {
+            SCOPED_TRACE(std::string(r.what) + ": " + m.what);
+            r.setUp();
+            Command(sDatabaseSheet::Command);
+            Pump();
+            ASSERT_TRUE(Window() && Window()->m_hSheet);
+            BringToFront(Sheet());
+            LetInputArrive(Pumper());
+            const HWND page = Tab(r.tab)->m_hWnd;
+            const auto shown = [&] {
+                std::string text;
+                for (uint16_t id : r.fields)
+                    text += (text.empty() ? "" : " ") + Text(page, id);
+                return text;
+            };
+            const HWND list = Item(page, r.list);
+            ASSERT_EQ(SendMessageA(list, CB_GETCURSEL, 0, 0), r.start);
+            ASSERT_EQ(shown(), r.kept);
+
+            if (m.end == EndMouse) {
+                ChooseRowAsAuthor(list, r.away, Pumper());
+                EXPECT_EQ(shown(), r.ruled) << "at once";
+            } else {
+                StepToRow(list, r.away, Pumper());
+                if (m.back)
+                    StepToRow(list, r.start, Pumper());
+                EXPECT_EQ(shown(), r.kept) << "on the way";
+            }
+            if (m.end == EndOpenedAndBack) {
+                PressKey(VK_F4, kNoMods, Pumper());
+                EXPECT_EQ(shown(), r.kept) << "opened";
+                for (int i = r.away; i != r.start; i += r.start > r.away ? 1 : -1)
+                    PressKey(r.start > r.away ? VK_DOWN : VK_UP, kNoMods, Pumper());
+                PressKey(VK_RETURN, kNoMods, Pumper());
+                ASSERT_EQ(SendMessageA(list, CB_GETCURSEL, 0, 0), r.start);
+            }
+            if (m.end == EndTab || m.end == EndOpenedAndBack) {
+                PressKey(VK_TAB, kNoMods, Pumper());
+                EXPECT_EQ(shown(), m.ruled ? r.ruled : r.kept) << "settled";
+            }
+            if (m.end == EndEnter)
+                PressKey(VK_RETURN, kNoMods, Pumper());
+            else
+                Press(m.end == EndCancel ? PSBTN_CANCEL : PSBTN_OK);
+            // Wakes the main window's loop so it notices the sheet has gone.
+            PostMessageA(MainWnd->m_hWnd, WM_NULL, 0, 0);
+            Pump();
+            ASSERT_FALSE(Window());
+            EXPECT_EQ(r.stored(), m.ruled ? r.ruledStored : r.keptStored);
+        }
+    }
+}
+
 TEST_F(DatabasePagesTest, DataCountFiveOnTheScreenEffectTabStoresSixEntries)
 {
     Open();

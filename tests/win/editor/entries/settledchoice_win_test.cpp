@@ -1,0 +1,241 @@
+// The drop-down lists of the entry windows whose choice rewrites another
+// field, by the author's keys and mouse: a choice the arrow keys pass on the
+// way changes no other field, so a step away and back keeps the author's
+// value; the choice the author settles on (Tab, Enter's OK, the open list's
+// pick) applies the rule as before; キャンセル stores nothing.
+#include "data/database.h"
+#include "data/datacontext.h"
+#include "data/edblock.h"
+#include "editor/entries/charaflowpage_win.h"
+#include "editor/entries/entryids.h"
+#include "editor/shared/entryeditcontext.h"
+#include "tests/win/authorchoice_win.h"
+#include "tests/win/editor/entries/entrysheetfixture_win.h"
+#include "tests/win/modaldriver_win.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int BlockLayer = 0, CharaLayer = 1, ItemLayer = 2;
+
+class SettledChoiceTest : public EntrySheetFixture {
+protected:
+    void SetUp() override
+    {
+        EntrySheetFixture::SetUp();
+        m_Excs = Database.m_CharaExcs;
+        m_CommonBlocks = CommonPalette.blocks;
+        m_CommonItems = CommonPalette.items;
+        // 専用bmp offers the numbers 1 and 2.
+        Database.m_CharaExcs.Reset(3);
+    }
+    void TearDown() override
+    {
+        EntrySheetFixture::TearDown();
+        Database.m_CharaExcs = m_Excs;
+        CommonPalette.blocks = m_CommonBlocks;
+        CommonPalette.items = m_CommonItems;
+    }
+
+    static std::string Text(HWND sheet, int id)
+    {
+        char text[128] = {};
+        GetDlgItemTextA(Page(sheet), id, text, sizeof text);
+        return text;
+    }
+
+    cVector<cDbCharaExc> m_Excs;
+    cVector<cEdBlock> m_CommonBlocks;
+    cVector<cEdItem> m_CommonItems;
+};
+
+template <class Entry>
+std::string Graphic(const Entry& e)
+{
+    return std::to_string(e.graphicSheet) + "/" + std::to_string(e.graphicNo);
+}
+
+template <class Entry>
+void SetGraphic(Entry& e)
+{
+    e.graphicSheet = 0;   // ブロック
+    e.graphicNo = 16;
+}
+
+template <class Entry>
+void Name(cVector<Entry>& list, int count, const char* prefix)
+{
+    list.Reset(count);
+    for (int i = 0; i < count; ++i) {
+        list[i].name = prefix + std::to_string(i);
+        list[i].graphicNo = 1;
+    }
+}
+
+// A list with a rule on entry 2 of a stage palette, the field the rule
+// changes as the page shows it and what the entry stores, with the author's
+// value kept and with the rule applied.
+struct sRule {
+    const char* what;
+    int layer;
+    int page;
+    uint16_t list;
+    int start;              // the list's row as the entry has it
+    int away;               // a row whose rule changes the field
+    std::function<void()> setUp;
+    uint16_t field;
+    std::string kept, ruled;
+    std::function<std::string()> stored;
+    std::string keptStored, ruledStored;
+};
+
+}
+
+TEST_F(SettledChoiceTest, APassedChoiceKeepsTheOtherFieldsAndASettledOneAppliesItsRule)
+{
+    const sRule rules[] = {
+        // The graphic kind narrows the number: 専用bmp to 1..2.
+        {"block's グラフィック", BlockLayer, 0, LookGraphicKindId, 0, 4,
+         [] { SetGraphic(Stage.m_StgBlockList[2]); }, LookGraphicNoId, "16", "2",
+         [] { return Graphic(Stage.m_StgBlockList[2]); }, "0/16", "4/2"},
+        {"item's グラフィック", ItemLayer, 0, LookGraphicKindId, 0, 4,
+         [] { SetGraphic(Stage.m_StgItemList[2]); }, LookGraphicNoId, "16", "2",
+         [] { return Graphic(Stage.m_StgItemList[2]); }, "0/16", "4/2"},
+        {"character's グラフィック", CharaLayer, 1, LookGraphicKindId, 0, 4,
+         [] { SetGraphic(Stage.m_StgCharaList[2]); }, LookGraphicNoId, "16", "2",
+         [] { return Graphic(Stage.m_StgCharaList[2]); }, "0/16", "4/2"},
+        // A timing other than 常時 clears the flow's group.
+        {"flow's タイミング", CharaLayer, 3, FlowTimingId, 0, 1,
+         [] {
+             cEdFlow flow;
+             flow.group = 2;   // b
+             Stage.m_StgCharaList[2].flows.clear();
+             Stage.m_StgCharaList[2].flows.push_back(flow);
+         },
+         FlowGroupId, "b", "-",
+         [] {
+             const cEdFlow& f = Stage.m_StgCharaList[2].flows[0];
+             return std::to_string(f.timing) + "/" + std::to_string(f.group);
+         },
+         "0/2", "1/0"},
+        // The item palette refills the item list: the stage's three items
+        // lack the common item 5, and the list shows its first.
+        {"block's 取得アイテム", BlockLayer, 0, BlockItemKindId, 1, 2,
+         [] {
+             Name(CommonPalette.items, 6, "ci");
+             Stage.m_StgBlockList[2].itemKind = PaletteCommon;
+             Stage.m_StgBlockList[2].itemIndex = 5;
+         },
+         BlockItemIndexId, "005 ci5", "001 i1",
+         [] {
+             const cEdBlock& b = Stage.m_StgBlockList[2];
+             return std::to_string(b.itemKind) + "/" + std::to_string(b.itemIndex);
+         },
+         "1/5", "2/1"},
+        // The source entry copies the ticked name.
+        {"block's 継承データ", BlockLayer, 0, EntrySrcIndexId, 0, 2,
+         [] {
+             Name(CommonPalette.blocks, 4, "cb");
+             cEdBlock& b = Stage.m_StgBlockList[2];
+             b.name = "cb1";
+             b.srcKind = PaletteCommon;
+             b.srcIndex = 1;
+             b.m_bbInherit.Resize(BlockInheritCount);
+             b.m_bbInherit[0] = 1;
+         },
+         EntryNameId, "cb1", "cb3",
+         [] {
+             const cEdBlock& b = Stage.m_StgBlockList[2];
+             return std::to_string(b.srcIndex) + "/" + b.name;
+         },
+         "1/cb1", "3/cb3"},
+    };
+    enum eEnd { Tab, Enter, Cancel, Mouse };
+    const struct {
+        const char* what;
+        bool back;   // the arrow keys step back to the entry's own row
+        eEnd end;
+        bool ruled;  // the rule changed the field
+    } moves[] = {
+        {"a step away and back, Tab", true, Tab, false},
+        {"a step away, Tab", false, Tab, true},
+        {"a step away, Enter", false, Enter, true},
+        {"a step away, キャンセル", false, Cancel, false},
+        {"the open list's pick", false, Mouse, true},
+    };
+    ASSERT_NO_FATAL_FAILURE(OpenWindows());
+    for (const sRule& r : rules) {
+        for (const auto& m : moves) {
+            SCOPED_TRACE(std::string(r.what) + ": " + m.what);
+            m_Entries.emplace();
+            r.setUp();
+            const HWND sheet = OpenEntry(r.layer);
+            ASSERT_TRUE(sheet);
+            if (r.page)
+                ClickSheetTab(sheet, r.page, Pumper());
+            const HWND list = Item(sheet, r.list);
+            ASSERT_EQ(SendMessageA(list, CB_GETCURSEL, 0, 0), r.start);
+            ASSERT_EQ(Text(sheet, r.field), r.kept);
+
+            if (m.end == Mouse) {
+                ChooseRowAsAuthor(list, r.away, Pumper());
+                EXPECT_EQ(Text(sheet, r.field), r.ruled) << "at once";
+            } else {
+                StepToRow(list, r.away, Pumper());
+                if (m.back)
+                    StepToRow(list, r.start, Pumper());
+                EXPECT_EQ(Text(sheet, r.field), r.kept) << "on the way";
+            }
+            if (m.end == Tab) {
+                PressKey(VK_TAB, kNoMods, Pumper());
+                EXPECT_EQ(Text(sheet, r.field), m.ruled ? r.ruled : r.kept) << "settled";
+            }
+            if (m.end == Enter)
+                PressKey(VK_RETURN, kNoMods, Pumper());
+            else
+                PressSheetButton(sheet, m.end == Cancel ? PSBTN_CANCEL : PSBTN_OK);
+            Settle();
+            ASSERT_FALSE(IsWindow(sheet));
+            EXPECT_EQ(r.stored(), m.ruled ? r.ruledStored : r.keptStored);
+        }
+    }
+}
+
+// The flow dialog a command opens: Enter presses its OK with the focus
+// still in タイミング, and the timing settles before the flows are taken.
+TEST_F(SettledChoiceTest, EnterInTheFlowDialogSettlesTheTimingFirst)
+{
+    const struct {
+        const char* what;
+        std::vector<int> steps;
+        int timing, group;
+    } cases[] = {
+        {"a step away and back", {1, 0}, 0, 2},
+        {"a step away", {1}, 1, 0},
+    };
+    ASSERT_NO_FATAL_FAILURE(OpenWindows());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        cVector<cEdFlow> flows;
+        flows.push_back(cEdFlow());
+        flows[0].group = 2;
+        cEntryEditContext context = cEntryEditContext::ForPalette(StageEdit, Stage, CommonPalette, EntryItem, 1, 1);
+        context.nested.flows = &flows;
+        const std::vector<int> steps = c.steps;
+        WhenOpen("フローデータ", [steps](HWND dlg) {
+            for (int row : steps)
+                StepToRow(GetDlgItem(dlg, FlowTimingId), row);
+            CloseWithKey(dlg, VK_RETURN);
+        });
+        EXPECT_EQ(RunNestedFlowPage(MainWnd, &WindowManager, context), IDOK);
+        DisarmModalActions();
+        ASSERT_EQ(flows.Count(), 1);
+        EXPECT_EQ(flows[0].timing, c.timing);
+        EXPECT_EQ(flows[0].group, c.group);
+    }
+}
