@@ -416,9 +416,6 @@ void cCharaFlowPage::OnCommand(WPARAM wParam, LPARAM lParam)
             StoreFlow();
         }
     } else if (m_lpNested && id == FlowOkId && click) {
-        // Enter presses OK with the focus still in a list: its choice settles first.
-        if (!SettleChoicesNow())
-            return;
         ApplyCtrls();
         if (m_lpNested->flows)
             *m_lpNested->flows = m_Work.flows;

@@ -243,10 +243,6 @@ void cWorldEventDlg::Rename()
 
 void cWorldEventDlg::OnOk()
 {
-    // Enter presses OK with the focus still in a list: its choice settles
-    // (and its rule runs) before the page is stored.
-    if (!SettleChoicesNow())
-        return;
     StorePage();
     m_Pages.CtrlToData();
     if (m_PushUndo)
