@@ -259,16 +259,16 @@ TEST_F(CondDlgsTest, CharaIdAgainstAConstantTakesItsRangeAndNoPercent)
 TEST_F(CondDlgsTest, PickingHpAllowsPercentAndAnotherStatusClampsTheNumbers)
 {
     cEdCond c = Cond(CondStatus);
-    c.status = 1;   // HP
+    c.status = 2;   // SP
     c.value = 500;
     EXPECT_EQ(Run(c, 0,
                   [](HWND dlg) {
+                      // Picked once: nothing before it to differ from.
+                      Choose(dlg, StatusItemId, 1);   // HP
+                      EXPECT_EQ(Shown(dlg, StatusValueId), "500");
                       EXPECT_TRUE(Enabled(dlg, StatusPercentId));
                       ClickItem(dlg, StatusPercentId);
                       EXPECT_TRUE(Checked(dlg, StatusPercentId));
-                      // Picked once: nothing before it to differ from.
-                      Choose(dlg, StatusItemId, 1);
-                      EXPECT_EQ(Shown(dlg, StatusValueId), "500");
                       Choose(dlg, StatusItemId, 6);   // Z座標: -8..8
                       EXPECT_FALSE(Enabled(dlg, StatusPercentId));
                       EXPECT_EQ(Shown(dlg, StatusValueId), "8");
