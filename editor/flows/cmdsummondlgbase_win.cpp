@@ -34,8 +34,8 @@ void cCmdSummonDlgBase::BindEntry()
 {
     m_Ctrls.Combo(PaletteId, &Shot().summonPalette, SummonPaletteTable());
     m_Ctrls.Combo(EntryId, &Shot().summonIndex, &m_EntryRows, 1);
-    // The palette refills the entries (an entry past the new list's end
-    // moves to its last): only for the palette the author settles on.
+    // The palette refills the entries (an entry the new list lacks moves to
+    // its first): only for the palette the author settles on.
     SettleChoice(PaletteId);
 }
 
