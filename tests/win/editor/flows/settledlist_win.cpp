@@ -70,13 +70,22 @@ void Drive(HWND dialog, const sSettledListCase& c, eWay way, int okId, sSeen& se
         seen.passing = LookOf(dialog, c.watched);
         CloseWithKey(dialog, VK_RETURN);
         break;
-    case AwayThenTheOpenListBack:
+    case AwayThenTheOpenListBack: {
         StepToRow(list, c.away);
         seen.passing = LookOf(dialog, c.watched);
-        ChooseRow(list, start);
+        // The list opens on the row passed; the keys walk back in it.
+        PressKey(VK_F4);
+        EXPECT_TRUE(SendMessageA(list, CB_GETDROPPEDSTATE, 0, 0)) << "F4 opens no list";
+        const int shown = static_cast<int>(SendMessageA(list, CB_GETCURSEL, 0, 0));
+        for (int i = shown; i != start; i += start < shown ? -1 : 1)
+            QueueKey(start < shown ? VK_UP : VK_DOWN);
+        QueueKey(VK_RETURN);
+        LetInputArrive();
+        EXPECT_EQ(SendMessageA(list, CB_GETCURSEL, 0, 0), start);
         seen.after = LookOf(dialog, c.watched);
         ClickItem(dialog, okId);
         break;
+    }
     case MousePickThenEscape:
         ChooseRowAsAuthor(list, c.away);
         seen.after = LookOf(dialog, c.watched);
