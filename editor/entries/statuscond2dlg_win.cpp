@@ -20,6 +20,10 @@ cStatusCond2Dlg::cStatusCond2Dlg(cWindow* parent, cWindowManager* manager, cCtrl
     m_Flag[0].m_Param.SetList(StateItemId, &c.status, &m_Flags.names, m_Flags.offset);
     m_Value[0].m_Param.SetList(StateValueId, &c.varNo, &m_Values, lowest);
     m_Compare[0].m_Param.SetTable(CondCompareId, &c.compare, CompareNames, 0);
+    // The subject refills the flags and the flag the values: only for the
+    // choice the author settles on.
+    SettleChoice(StateSubjectId);
+    SettleChoice(StateItemId);
 }
 
 cStatusCond2Dlg::~cStatusCond2Dlg()

@@ -83,6 +83,12 @@ cStatusCondDlg::cStatusCondDlg(cWindow* parent, cWindowManager* manager, cCtrl* 
     m_Percent[0].m_Param.Set(StatusPercentId, &c.percent);
     m_Renames[Left].m_Param.Set(StatusRenameId);
     m_Renames[Right].m_Param.Set(StatusOperandRenameId);
+    // These refill the status and variable lists, and a status moves the
+    // operands' ranges and may clear the percentage: only for the choice the
+    // author settles on.
+    for (uint16_t id : {StatusLeftKindId, StatusSubjectId, StatusItemId, StatusScopeId, StatusOperandModeId,
+                        StatusOperandSubjectId, StatusOperandItemId, StatusOperandScopeId})
+        SettleChoice(id);
 }
 
 cStatusCondDlg::~cStatusCondDlg()

@@ -32,6 +32,9 @@ cCmdGraphicDlg::cCmdGraphicDlg(uint16_t resId, cWindow* parent, int kind, const 
     m_Values[1].m_Param.Set(CmdGraphicOffsetId, &c.params[2], -999, 999, CmdGraphicOffsetSpinId, 1);
     m_List[0].m_Param.Set(CmdGraphicListId);
     m_Preview[0].m_Param.Set(CmdGraphicPreviewId, PreviewSide, PreviewSide);
+    // The kind narrows the number and the offset to its ranges: only the
+    // kind the author settles on.
+    SettleChoice(CmdGraphicKindId);
 }
 
 void cCmdGraphicDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)

@@ -20,6 +20,8 @@ cCmdItemGetDlg::cCmdItemGetDlg(uint16_t resId, cWindow* parent, int kind, const 
     m_Combos[ComboPalette].m_Param.SetTable(ItemGetPaletteId, &slot[0],
                                             ItemGetPaletteCount(source) == 1 ? CommonPaletteNames : PaletteNames, 0);
     m_Combos[ComboItem].m_Param.SetList(ItemGetItemId, &slot[1], &m_ItemRows, 1);
+    // The palette refills the items: only the one the author settles on.
+    SettleChoice(ItemGetPaletteId);
 }
 
 void cCmdItemGetDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)

@@ -31,6 +31,10 @@ cCmdLineMoveDlg::cCmdLineMoveDlg(uint16_t resId, cWindow* parent, int kind, cons
     m_Ctrls.Check(1399, &move.keepFacing);
     BindTimingAndInertia();
     BindAnime();
+    // Aiming at absolute target coordinates clears both flips: only once
+    // the author settles on the mode and the coordinates.
+    SettleChoice(1127);
+    SettleChoice(1129);
 }
 
 void cCmdLineMoveDlg::UpdateState()

@@ -37,6 +37,10 @@ cCmdPictureDlg::cCmdPictureDlg(uint16_t resId, cWindow* parent, int kind, const 
     m_Checks[CheckFollow].m_Param.Set(CmdPictureFollowId, &slot[11]);
     m_Checks[CheckFront].m_Param.Set(CmdPictureFrontId, &slot[6]);
     m_Checks[CheckPause].m_Param.Set(CmdPauseId, &slot[PauseSlot]);
+    // A picture (not the erasing) with its display time ticks or clears the
+    // pause: only for the choices the author settles on.
+    SettleChoice(CmdPictureId);
+    SettleChoice(CmdPictureTimeKindId);
 }
 
 void cCmdPictureDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)

@@ -103,6 +103,12 @@ cCmdShotDlg::cCmdShotDlg(uint16_t resId, cWindow* parent, int kind, const sCmdEd
     c.Combo(1230, &shot.effect, &m_EffectRows);
     c.Combo(ItemPaletteId, &shot.itemPalette, ItemPaletteTable());
     c.Combo(ItemId, &shot.itemIndex, &m_ItemRows, 1);
+    // The formation loads its parameters' defaults and ticks or clears the
+    // aim box, the movement type loads its own, the item palette refills
+    // the items: only for the choice the author settles on.
+    SettleChoice(FormationComboId);
+    SettleChoice(MoveTypeId);
+    SettleChoice(ItemPaletteId);
 }
 
 void cCmdShotDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)

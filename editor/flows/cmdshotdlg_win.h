@@ -3,7 +3,7 @@
 // command's shot record (a command stored without one edits a default
 // record), with a preview of the shot graphic. The formation and movement
 // type relabel their three parameters; the first update after opening keeps
-// the stored values, a real change loads the new row's defaults.
+// the stored values, a settled change loads the new row's defaults.
 #include "editor/flows/cmdctrlset_win.h"
 #include "editor/flows/flowcmddlg_win.h"
 #include "editor/flows/paramlabelstate.h"

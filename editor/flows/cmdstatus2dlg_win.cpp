@@ -40,6 +40,10 @@ cCmdStatus2Dlg::cCmdStatus2Dlg(uint16_t resId, cWindow* parent, int kind, const 
     m_Combos[ComboObject].m_Param.SetTable(Status2ObjectId, &slot[0], SelfTargetSystemNames, 0);
     m_Combos[ComboFlag].m_Param.SetList(Status2FlagId, &slot[1], &m_FlagNames, 0);
     m_Combos[ComboValue].m_Param.SetList(Status2ValueId, &slot[2], &m_ValueNames, lowest);
+    // The object refills the flags and the flag the values: only for the
+    // choice the author settles on.
+    SettleChoice(Status2ObjectId);
+    SettleChoice(Status2FlagId);
 }
 
 void cCmdStatus2Dlg::OnInitDialog(WPARAM wParam, LPARAM lParam)

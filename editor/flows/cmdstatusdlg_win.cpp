@@ -64,6 +64,12 @@ cCmdStatusDlg::cCmdStatusDlg(uint16_t resId, cWindow* parent, int kind, const sC
     m_Renames[1].m_Param.Set(StatusCmdRightRenameId);
     m_Checks[CheckPercent].m_Param.Set(StatusCmdPercentId, &slot[14]);
     m_Combos[ComboPercentMode].m_Param.SetTable(StatusCmdPercentModeId, &slot[15], CalcModeNames, 0);
+    // These refill the status and variable lists and move the operands'
+    // ranges (a value outside is brought within): only for the choice the
+    // author settles on.
+    for (uint16_t id : {StatusCmdLeftKindId, StatusCmdObjectId, StatusCmdStatusId, StatusCmdScopeId,
+                        StatusCmdRightKindId, StatusCmdRightObjectId, StatusCmdRightStatusId, StatusCmdRightScopeId})
+        SettleChoice(id);
 }
 
 void cCmdStatusDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)

@@ -34,6 +34,9 @@ void cCmdSummonDlgBase::BindEntry()
 {
     m_Ctrls.Combo(PaletteId, &Shot().summonPalette, SummonPaletteTable());
     m_Ctrls.Combo(EntryId, &Shot().summonIndex, &m_EntryRows, 1);
+    // The palette refills the entries (an entry the new list lacks moves to
+    // its first): only for the palette the author settles on.
+    SettleChoice(PaletteId);
 }
 
 void cCmdSummonDlgBase::BindPlaceAndOther()
@@ -42,6 +45,8 @@ void cCmdSummonDlgBase::BindPlaceAndOther()
     cEdCommand& command = Command();
     cCmdCtrlSet& c = m_Ctrls;
     BindFormation(c, shot);
+    // The formation loads its parameters' defaults once settled on.
+    SettleChoice(FormationComboId);
     c.Combo(1128, &shot.fireDirection, DirectionNames);
     c.Edit(1040, &shot.offsetX, -640, 640, 1045);
     c.Check(1053, &shot.mirrorOffsetX);

@@ -48,6 +48,10 @@ cCmdSwordDlg::cCmdSwordDlg(uint16_t resId, cWindow* parent, int kind, const sCmd
     c.Combo(1263, &command.anime, &m_AnimeRows);
     c.Combo(1131, &command.sound, &m_SoundRows);
     c.Check(1435, &command.muteOffScreen);
+    // The sword type writes the time and the item palette refills the
+    // items: only for the choice the author settles on.
+    SettleChoice(SwordTypeId);
+    SettleChoice(ItemPaletteId);
 }
 
 void cCmdSwordDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)

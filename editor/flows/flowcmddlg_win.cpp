@@ -3,6 +3,7 @@
 #include "data/cmdcatalog.h"
 #include "data/edcommand.h"
 #include "editor/flows/flowcmdids.h"
+#include "ui/ctrlkind.h"
 
 int CmdParamCount(int group, int number)
 {
@@ -38,11 +39,24 @@ void cFlowCmdDlg::FinishInit()
     m_Initialised = 1;
 }
 
+bool cFlowCmdDlg::IsComboNotice(WPARAM wParam) const
+{
+    const uint16_t id = LOWORD(wParam);
+    for (const cCtrl* c : m_Ctrls)
+        if (c->m_Id == id && c->m_Kind == KindCombo)
+            return HIWORD(wParam) != CBN_SELCHANGE;
+    return false;
+}
+
 void cFlowCmdDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (!PreCommand(wParam))
         return;
     cDialog::OnCommand(wParam, lParam);
+    // A list's rules act on its change alone: its focus, opening and closing
+    // come while a choice on the way may show.
+    if (IsComboNotice(wParam))
+        return;
     const uint16_t id = LOWORD(wParam);
     switch (id) {
     case FlowCmdOkId:
@@ -66,6 +80,10 @@ void cFlowCmdDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 
 int cFlowCmdDlg::ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
+    // OK is not IDOK here: Enter presses it with the focus still in a list,
+    // and the choice shown there is the author's.
+    if (msg == WM_COMMAND && LOWORD(wParam) == FlowCmdOkId && HIWORD(wParam) == BN_CLICKED && !SettleChoicesNow())
+        return 1;
     const int handled = DefProc(hWnd, msg, wParam, lParam);
     if (msg == WM_CLOSE)
         Close(0);

@@ -4,7 +4,9 @@
 // parameter vector to its command's count, closes with IDOK after storing
 // every bound control (1000) or with 0 (1001, Escape, the close box), and
 // calls UpdateState after every change of a bound control once the dialog
-// has initialised.
+// has initialised. A list whose choice rewrites other fields is listed with
+// SettleChoice: its change arrives once the author settles on it, OK (1000,
+// the default button) settling it too.
 //
 // A derived dialog: writes its new-command values and binds its controls in
 // its constructor; in OnInitDialog runs the base, registers its controls and
@@ -40,6 +42,8 @@ protected:
     virtual int OnOwnCommand(uint16_t id) { return 0; }
     // Asked on OK before anything is stored; 0 keeps the dialog open.
     virtual int CanApply() { return 1; }
+    // A notice of a bound drop-down list other than its change.
+    bool IsComboNotice(WPARAM wParam) const;
 
     sCmdEditContext m_Edit;
     cCtrlPlain m_FocusPicture;

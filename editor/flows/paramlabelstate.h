@@ -2,7 +2,9 @@
 // The three labelled parameters that follow a formation or movement-type
 // combo: labels, ranges and enabling from the descriptor row of the current
 // selection, and the row's defaults when the selection really changed. The
-// first update after opening keeps the stored values.
+// first update after opening keeps the stored values. The dialogs update it
+// for the choice the author settles on (cDialog::SettleChoice): a row the
+// arrow keys only pass loads nothing.
 #include "data/catalogentry.h"
 
 #include <cstdint>

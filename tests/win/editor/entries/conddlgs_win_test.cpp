@@ -15,6 +15,7 @@
 #include "tests/support/recorder.h"
 #include "tests/win/authorchoice_win.h"
 #include "tests/win/authorinput_win.h"
+#include "tests/win/editor/flows/settledlist_win.h"
 #include "tests/win/modaldriver_win.h"
 #include "tests/win/wintest_util.h"
 
@@ -259,16 +260,16 @@ TEST_F(CondDlgsTest, CharaIdAgainstAConstantTakesItsRangeAndNoPercent)
 TEST_F(CondDlgsTest, PickingHpAllowsPercentAndAnotherStatusClampsTheNumbers)
 {
     cEdCond c = Cond(CondStatus);
-    c.status = 1;   // HP
+    c.status = 2;   // SP
     c.value = 500;
     EXPECT_EQ(Run(c, 0,
                   [](HWND dlg) {
+                      // Picked once: nothing before it to differ from.
+                      Choose(dlg, StatusItemId, 1);   // HP
+                      EXPECT_EQ(Shown(dlg, StatusValueId), "500");
                       EXPECT_TRUE(Enabled(dlg, StatusPercentId));
                       ClickItem(dlg, StatusPercentId);
                       EXPECT_TRUE(Checked(dlg, StatusPercentId));
-                      // Picked once: nothing before it to differ from.
-                      Choose(dlg, StatusItemId, 1);
-                      EXPECT_EQ(Shown(dlg, StatusValueId), "500");
                       Choose(dlg, StatusItemId, 6);   // Z座標: -8..8
                       EXPECT_FALSE(Enabled(dlg, StatusPercentId));
                       EXPECT_EQ(Shown(dlg, StatusValueId), "8");
@@ -437,4 +438,74 @@ TEST_F(CondDlgsTest, RenamingAStageVariableMarksTheStage)
     cGValInfo saved;
     ASSERT_TRUE(saved.LoadFile(ProjectPath(PathGValInfo)));
     EXPECT_EQ(saved[2].name, "c2");
+}
+
+// A status narrows the numbers or clears the percentage, a subject or a flag
+// refills another list: only for the choice the author settles on (the
+// focus leaves, OK, the open list closes); the arrow keys only pass.
+TEST_F(CondDlgsTest, AListThatNarrowsClearsOrRefillsActsOnlyOnTheSettledChoice)
+{
+    struct sCase {
+        sSettledListCase list;
+        int kind;
+        std::function<void(cEdCond&)> make;
+        std::function<std::string(const cEdCond&)> fields;
+    };
+    const auto statusFields = [](const cEdCond& c) {
+        return std::to_string(c.subject) + " " + std::to_string(c.status) + " " + std::to_string(c.value) + " " +
+               std::to_string(c.percent);
+    };
+    const auto stateFields = [](const cEdCond& c) {
+        return std::to_string(c.subject) + " " + std::to_string(c.status) + " " + std::to_string(c.varNo);
+    };
+    const sCase cases[] = {
+        {{"ステータス条件, ステータス キャラID to Z座標", StatusItemId, 6, {StatusValueId}, "8", "0 5 50 0", "0 6 8 0"},
+         CondStatus,
+         [](cEdCond& c) {
+             c.status = 5;
+             c.value = 50;
+         },
+         statusFields},
+        // SP on the way allows a percentage too; 最大HP does not.
+        {{"ステータス条件, ステータス HP to 最大HP", StatusItemId, 3, {StatusPercentId}, "off", "0 1 500 1",
+          "0 3 500 0"},
+         CondStatus,
+         [](cEdCond& c) {
+             c.status = 1;
+             c.value = 500;
+             c.percent = 1;
+         },
+         statusFields},
+        {{"ステータス条件, 対象 自分 to システム", StatusSubjectId, 2, {StatusItemId}, "時間", "0 14 0 0", "2 0 0 0"},
+         CondStatus, [](cEdCond& c) { c.status = 14; }, statusFields},
+        {{"ステータス条件2, 対象 自分 to システム", StateSubjectId, 2, {StateItemId, StateValueId},
+          "横スクロール | 主人公の位置に合わせてスクロール", "0 5 7", "2 0 0"},
+         CondState,
+         [](cEdCond& c) {
+             c.status = CharaStateEnlarge;
+             c.varNo = 7;
+         },
+         stateFields},
+        {{"ステータス条件2, フラグ 飛行 to 無敵", StateItemId, 3, {StateValueId}, "OFF", "0 3 3", "0 4 0"}, CondState,
+         [](cEdCond& c) {
+             c.status = 3;
+             c.varNo = 3;
+         },
+         stateFields},
+    };
+    for (const sCase& c : cases) {
+        cEdCond cond;
+        sSettledListRecord record;
+        record.run = [&](const std::function<void(HWND)>& action) {
+            cond = Cond(c.kind);
+            c.make(cond);
+            // A status was picked before in this run of the program: a
+            // different one asks the numbers to come within its range.
+            cStatusCondDlg::LastStatusPick.Forget();
+            cStatusCondDlg::LastStatusPick.Picked(cond.status);
+            return Run(cond, 0, action);
+        };
+        record.stored = [&] { return c.fields(cond); };
+        ExpectTheRuleActsOnTheSettledChoiceOnly(c.list, record, CondOkId);
+    }
 }

@@ -147,10 +147,12 @@ TEST_F(StateCmdDlgTest, ANewStageClearGoesToTheNextStageAndUnlocksThePlaceByItsB
         numberOn = Enabled(h, StageClearNumberId);
         facingOn = Enabled(h, StageClearFacingId);
         facing = ItemText(h, StageClearFacingId);
-        Tick(h, StageClearStartMoveId, true);
-        facingAfterTick = Enabled(h, StageClearFacingId);
+        // The mode first: its list drops over the box, where the click on
+        // the box would leave the mouse (Wine then moves the row unseen).
         Choose(h, StageClearModeId, 1);
         EXPECT_TRUE(Enabled(h, StageClearNumberId));
+        Tick(h, StageClearStartMoveId, true);
+        facingAfterTick = Enabled(h, StageClearFacingId);
         ClickItem(h, FlowCmdOkId);
     });
     EXPECT_EQ(result, IDOK);

@@ -1,0 +1,436 @@
+// The drop-down lists of the flow command dialogs whose choice rewrites,
+// clears, narrows or refills other fields, under Wine: the arrow keys only
+// pass a choice; the rule acts once the author settles on it (the focus
+// leaves, OK, the open list closes), and a step away and back keeps the
+// author's values.
+#include "app/appobjects_win.h"
+#include "data/cmdcatalog.h"
+#include "data/edcommand.h"
+#include "data/edmove.h"
+#include "data/edshot.h"
+#include "data/stage.h"
+#include "editor/flows/cmdcharasummondlg_win.h"
+#include "editor/flows/cmdblocksummondlg_win.h"
+#include "editor/flows/cmdgraphicdlg_win.h"
+#include "editor/flows/cmditemgetdlg_win.h"
+#include "editor/flows/cmdlinemovedlg_win.h"
+#include "editor/flows/cmdmessagedlg_win.h"
+#include "editor/flows/cmdnewvalues.h"
+#include "editor/flows/cmdpicturedlg_win.h"
+#include "editor/flows/cmdshotdlg_win.h"
+#include "editor/flows/cmdstatus2dlg_win.h"
+#include "editor/flows/cmdstatusdlg_win.h"
+#include "editor/flows/cmdsworddlg_win.h"
+#include "editor/flows/cmdwarpdlg_win.h"
+#include "editor/flows/flowcmdids.h"
+#include "editor/flows/mediacmdids.h"
+#include "editor/flows/mediacmdrules.h"
+#include "editor/flows/statecmdids.h"
+#include "editor/flows/statecmdrules.h"
+#include "editor/shared/stageedit.h"
+#include "tests/win/editor/flows/settledlist_win.h"
+#include "tests/win/modaldriver_win.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Opener = std::function<int(cEdCommand&, const std::function<void(HWND)>&)>;
+
+template <class TDialog>
+Opener Opens(uint16_t dialogId, const char* caption)
+{
+    return [dialogId, caption](cEdCommand& command, const std::function<void(HWND)>& action) {
+        cWindowManager manager;
+        const sCmdEditContext edit{&command, 0};
+        TDialog dialog(dialogId, nullptr, WindowKindDialog, edit, &manager, nullptr, 1);
+        WhenOpen(caption, action);
+        const int result = dialog.DoModal(0);
+        DisarmModalActions();
+        return result;
+    };
+}
+
+struct sCmdCase {
+    sSettledListCase list;
+    Opener open;
+    int number;                                          // the command
+    std::function<void(cEdCommand&)> make;               // its values as stored
+    std::function<std::string(const cEdCommand&)> fields;
+};
+
+void Check(const sCmdCase& c)
+{
+    cEdCommand command;
+    sSettledListRecord record;
+    record.run = [&](const std::function<void(HWND)>& action) {
+        command = cEdCommand();
+        command.cmdGroup = CmdGroupNormal;
+        command.cmdNumber = static_cast<int8_t>(c.number);
+        command.FitParams();
+        c.make(command);
+        return c.open(command, action);
+    };
+    record.stored = [&] { return c.fields(command); };
+    ExpectTheRuleActsOnTheSettledChoiceOnly(c.list, record, FlowCmdOkId);
+}
+
+std::string Join(std::initializer_list<int> values)
+{
+    std::string text;
+    for (int v : values)
+        text += (text.empty() ? "" : " ") + std::to_string(v);
+    return text;
+}
+
+std::string Params(const cEdCommand& c, std::initializer_list<int> slots)
+{
+    std::string text;
+    for (int s : slots)
+        text += (text.empty() ? "" : " ") + std::to_string(c.params[s]);
+    return text;
+}
+
+class CmdSettledListsTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
+        InitCommonControlsEx(&icc);
+    }
+    void SetUp() override
+    {
+        m_Source = StageEdit.m_EditSource;
+        StageEdit.m_EditSource = EditSourceStagePalette;
+        m_CommonBlocks = CommonPalette.blocks;
+        m_CommonItems = CommonPalette.items;
+        m_StageBlocks = Stage.m_StgBlockList;
+        m_StageItems = Stage.m_StgItemList;
+        m_SwordTypes = Database.m_SwordTypes;
+        m_Pictures = Database.m_Pictures;
+        m_CharaExcs = Database.m_CharaExcs;
+    }
+    void TearDown() override
+    {
+        DisarmModalActions();
+        StageEdit.m_EditSource = m_Source;
+        CommonPalette.blocks = m_CommonBlocks;
+        CommonPalette.items = m_CommonItems;
+        Stage.m_StgBlockList = m_StageBlocks;
+        Stage.m_StgItemList = m_StageItems;
+        Database.m_SwordTypes = m_SwordTypes;
+        Database.m_Pictures = m_Pictures;
+        Database.m_CharaExcs = m_CharaExcs;
+    }
+
+    // Five common entries and two of the stage, of each kind a list offers.
+    static void TwoPalettes()
+    {
+        CommonPalette.blocks.Reset(6);
+        CommonPalette.items.Reset(6);
+        Stage.m_StgBlockList.Reset(3);
+        Stage.m_StgItemList.Reset(3);
+        for (int i = 1; i < 6; ++i) {
+            CommonPalette.blocks[i].name = "cb" + std::to_string(i);
+            CommonPalette.items[i].name = "ci" + std::to_string(i);
+        }
+        for (int i = 1; i < 3; ++i) {
+            Stage.m_StgBlockList[i].name = "sb" + std::to_string(i);
+            Stage.m_StgItemList[i].name = "si" + std::to_string(i);
+        }
+    }
+
+    int32_t m_Source = 0;
+    decltype(CommonPalette.blocks) m_CommonBlocks;
+    decltype(CommonPalette.items) m_CommonItems;
+    decltype(Stage.m_StgBlockList) m_StageBlocks;
+    decltype(Stage.m_StgItemList) m_StageItems;
+    decltype(Database.m_SwordTypes) m_SwordTypes;
+    decltype(Database.m_Pictures) m_Pictures;
+    decltype(Database.m_CharaExcs) m_CharaExcs;
+};
+
+std::string ShotFormation(const cEdCommand& c)
+{
+    const cEdShot& s = *c.shot;
+    return Join({s.formation, s.formParams[0], s.formParams[1], s.formParams[2], s.aimAtTarget});
+}
+
+}
+
+// A formation or movement type loads its parameters' defaults (and the
+// formation may tick or clear the aim box); the sword type writes the time.
+TEST_F(CmdSettledListsTest, AParameterListLoadsItsDefaultsOnlyForTheSettledChoice)
+{
+    Database.m_SwordTypes.Reset(3);
+    Database.m_SwordTypes[1].m_Frames.Reset(2);
+    Database.m_SwordTypes[1].m_Frames[0].m_Time = 6;
+    Database.m_SwordTypes[1].m_Frames[1].m_Time = 9;
+    const sCmdCase cases[] = {
+        {{"ショット, フォーメーション 落雷 to 爆発", 12641, 4, {1041, 1042, 1043, 1063}, "0 | 0 | 0 | off", "3 7 3 2 1",
+          "4 0 0 0 0"},
+         Opens<cCmdShotDlg>(209, "ショット"), CmdShot,
+         [](cEdCommand& c) {
+             SetNewShotCmd(c);
+             cEdShot& s = *c.shot;
+             s.formation = 3;
+             s.formParams[0] = 7;
+             s.formParams[1] = 3;
+             s.formParams[2] = 2;
+             s.aimAtTarget = 1;
+         },
+         ShotFormation},
+        // 拡散 leaves the aim box to the author; 爆発 clears it.
+        {{"ショット, フォーメーション 拡散 to 爆発", 12641, 4, {1041, 1042, 1043, 1063}, "0 | 0 | 0 | off", "2 45 0 0 1",
+          "4 0 0 0 0"},
+         Opens<cCmdShotDlg>(209, "ショット"), CmdShot,
+         [](cEdCommand& c) {
+             SetNewShotCmd(c);
+             cEdShot& s = *c.shot;
+             s.formation = 2;
+             s.formParams[0] = 45;
+             s.formParams[1] = 0;
+             s.formParams[2] = 0;
+             s.aimAtTarget = 1;
+         },
+         ShotFormation},
+        {{"ショット, 移動タイプ ウェーブ to 落下", 1265, 9, {1044, 1058, 1060}, "0 | 0 | 0", "8 10 20 90", "9 0 0 0"},
+         Opens<cCmdShotDlg>(209, "ショット"), CmdShot,
+         [](cEdCommand& c) {
+             SetNewShotCmd(c);
+             cEdShot& s = *c.shot;
+             s.trajectory = 8;
+             s.trajParams[0] = 10;
+             s.trajParams[1] = 20;
+             s.trajParams[2] = 90;
+         },
+         [](const cEdCommand& c) {
+             const cEdShot& s = *c.shot;
+             return Join({s.trajectory, s.trajParams[0], s.trajParams[1], s.trajParams[2]});
+         }},
+        {{"キャラ召喚, フォーメーション 包囲 to 爆発", 12641, 4, {1041, 1042, 1043}, "0 | 0 | 0", "5 12 0 0 0",
+          "4 0 0 0 0"},
+         Opens<cCmdCharaSummonDlg>(256, "キャラ召喚"), CmdSummonChara,
+         [](cEdCommand& c) {
+             SetNewCharaSummonCmd(c);
+             cEdShot& s = *c.shot;
+             s.formation = 5;
+             s.formParams[0] = 12;
+             s.formParams[1] = 0;
+             s.formParams[2] = 0;
+             s.aimAtTarget = 0;
+         },
+         ShotFormation},
+        {{"ソード, ソードタイプ", 1221, 2, {CmdTimeId}, "1", "1 15", "2 1"}, Opens<cCmdSwordDlg>(224, "ソード"),
+         CmdSword,
+         [](cEdCommand& c) {
+             SetNewSwordCmd(c);
+             c.shot->trajectory = 1;
+             c.time = 15;
+         },
+         [](const cEdCommand& c) { return Join({c.shot->trajectory, c.time}); }},
+    };
+    for (const sCmdCase& c : cases)
+        Check(c);
+}
+
+// Absolute coordinates clear both flips; a display time ticks or clears the
+// pause.
+TEST_F(CmdSettledListsTest, AListThatTicksOrClearsABoxDoesSoOnlyForTheSettledChoice)
+{
+    Database.m_Pictures.Reset(2);
+    const auto moveFields = [](const cEdCommand& c) {
+        const cEdMove& m = *c.move;
+        return Join({m.aimMode, m.coordBase, m.mirrorX, m.mirrorY});
+    };
+    const sCmdCase cases[] = {
+        {{"直線移動, 目標座標 相対 to 絶対", 1129, 2, {1144, 1145}, "off | off", "1 0 1 1", "1 2 0 0"},
+         Opens<cCmdLineMoveDlg>(208, "直線移動"), CmdStraightMove,
+         [](cEdCommand& c) {
+             SetNewMoveCmd(c, CmdStraightMove);
+             cEdMove& m = *c.move;
+             m.aimMode = 1;
+             m.coordBase = 0;
+             m.useTargetX = 1;
+             m.useTargetY = 1;
+             m.mirrorX = 1;
+             m.mirrorY = 1;
+         },
+         moveFields},
+        {{"直線移動, 方向 to 目標座標", 1127, 1, {1144, 1145}, "off | off", "0 2 1 1", "1 2 0 0"},
+         Opens<cCmdLineMoveDlg>(208, "直線移動"), CmdStraightMove,
+         [](cEdCommand& c) {
+             SetNewMoveCmd(c, CmdStraightMove);
+             cEdMove& m = *c.move;
+             m.aimMode = 0;
+             m.coordBase = 2;
+             m.useTargetX = 1;
+             m.useTargetY = 1;
+             m.mirrorX = 1;
+             m.mirrorY = 1;
+         },
+         moveFields},
+        {{"ワープ, 座標 相対 to 絶対", WarpBaseId, 1, {WarpFlipXId, WarpFlipYId}, "off | off", "2 0 1 1", "2 1 0 0"},
+         Opens<cCmdWarpDlg>(CmdWarpDlgId, "ワープ"), CmdWarp,
+         [](cEdCommand& c) {
+             SetNewWarpCmd(c);
+             cEdMove& m = *c.move;
+             m.aimMode = 2;
+             m.coordBase = 0;
+             m.mirrorX = 1;
+             m.mirrorY = 1;
+         },
+         moveFields},
+        {{"ワープ, 指定 方向と距離 to 目標座標", WarpAimId, 2, {WarpFlipXId, WarpFlipYId}, "off | off", "0 1 1 1",
+          "2 1 0 0"},
+         Opens<cCmdWarpDlg>(CmdWarpDlgId, "ワープ"), CmdWarp,
+         [](cEdCommand& c) {
+             SetNewWarpCmd(c);
+             cEdMove& m = *c.move;
+             m.aimMode = 0;
+             m.coordBase = 1;
+             m.mirrorX = 1;
+             m.mirrorY = 1;
+         },
+         moveFields},
+        // 時間で指定 leaves the pause to the author; ステージ終了まで clears it.
+        {{"メッセージ, 表示時間", MessageTimeKindId, 1, {MessagePauseId}, "off", "2 1 0", "1 0 1"},
+         Opens<cCmdMessageDlg>(CmdMessageDlgId, "メッセージ"), CmdMessage,
+         [](cEdCommand& c) {
+             SetNewMessageCmd(c);
+             c.params[6] = 2;
+             c.params[8] = 1;
+             c.parallel = 0;
+         },
+         [](const cEdCommand& c) { return Params(c, {6, 8}) + " " + std::to_string(c.parallel); }},
+        {{"ピクチャーの表示, 表示時間", CmdPictureTimeKindId, 1, {CmdPauseId}, "off", "1 2 1 0", "1 1 0 1"},
+         Opens<cCmdPictureDlg>(CmdPictureDlgId, "ピクチャーの表示"), CmdShowPicture,
+         [](cEdCommand& c) {
+             SetNewMediaCmdValues(c);
+             c.params[0] = 1;
+             c.params[8] = 2;
+             c.params[10] = 1;
+             c.parallel = 0;
+         },
+         [](const cEdCommand& c) { return Params(c, {0, 8, 10}) + " " + std::to_string(c.parallel); }},
+        // The erasing leaves the pause alone; a picture shown until the key ticks it.
+        {{"ピクチャーの表示, ピクチャー 消去 to 1", CmdPictureId, 1, {CmdPauseId}, "on", "0 0 0 1", "1 0 1 0"},
+         Opens<cCmdPictureDlg>(CmdPictureDlgId, "ピクチャーの表示"), CmdShowPicture,
+         [](cEdCommand& c) {
+             SetNewMediaCmdValues(c);
+             c.params[0] = 0;
+             c.params[8] = 0;
+             c.params[10] = 0;
+             c.parallel = 1;
+         },
+         [](const cEdCommand& c) { return Params(c, {0, 8, 10}) + " " + std::to_string(c.parallel); }},
+    };
+    for (const sCmdCase& c : cases)
+        Check(c);
+}
+
+// A kind or a status narrows the numbers to its range.
+TEST_F(CmdSettledListsTest, AListThatNarrowsANumberDoesSoOnlyForTheSettledChoice)
+{
+    // Entry 0 and two special bitmaps.
+    Database.m_CharaExcs.Reset(3);
+    const sCmdCase cases[] = {
+        {{"グラフィックの変更, 種類 キャラ to 専用bmp", CmdGraphicKindId, 4, {CmdGraphicNumberId, CmdGraphicOffsetId},
+          "2 | 15", "1 100 15", "4 2 15"},
+         Opens<cCmdGraphicDlg>(CmdGraphicDlgId, "グラフィックの変更"), CmdChangeGraphic,
+         [](cEdCommand& c) {
+             SetNewMediaCmdValues(c);
+             c.params[0] = 1;
+             c.params[1] = 100;
+             c.params[2] = 15;
+         },
+         [](const cEdCommand& c) { return Params(c, {0, 1, 2}); }},
+        {{"ステータスの操作, ステータス キャラID to Z座標", StatusCmdStatusId, 6, {StatusCmdConstantId}, "8", "5 50",
+          "6 8"},
+         Opens<cCmdStatusDlg>(CmdStatusDlgId, "ステータスの操作"), CmdStatusOp,
+         [](cEdCommand& c) {
+             SetNewStatusCmd(c);
+             c.params[4] = 5;
+             c.params[7] = 50;
+         },
+         [](const cEdCommand& c) { return Params(c, {4, 7}); }},
+    };
+    for (const sCmdCase& c : cases)
+        Check(c);
+}
+
+// A palette, an object or a flag refills another list; a value the new list
+// has no row for moves to its first row.
+TEST_F(CmdSettledListsTest, AListThatRefillsAnotherDoesSoOnlyForTheSettledChoice)
+{
+    TwoPalettes();
+    const auto itemFields = [](const cEdCommand& c) { return Join({c.shot->itemPalette, c.shot->itemIndex}); };
+    const sCmdCase cases[] = {
+        {{"ブロック召喚, パレット", 1379, 1, {1385}, "001 sb1", "0 5", "1 1"},
+         Opens<cCmdBlockSummonDlg>(258, "ブロック召喚"), CmdSummonBlock,
+         [](cEdCommand& c) {
+             SetNewBlockSummonCmd(c);
+             c.shot->summonPalette = 0;
+             c.shot->summonIndex = 5;
+         },
+         [](const cEdCommand& c) { return Join({c.shot->summonPalette, c.shot->summonIndex}); }},
+        {{"ショット, 取得アイテム", 1270, 2, {12640}, "001 si1", "1 5", "2 1"}, Opens<cCmdShotDlg>(209, "ショット"),
+         CmdShot,
+         [](cEdCommand& c) {
+             SetNewShotCmd(c);
+             c.shot->itemPalette = 1;
+             c.shot->itemIndex = 5;
+         },
+         itemFields},
+        {{"ソード, 取得アイテム", 1270, 2, {12640}, "001 si1", "1 5", "2 1"}, Opens<cCmdSwordDlg>(224, "ソード"),
+         CmdSword,
+         [](cEdCommand& c) {
+             SetNewSwordCmd(c);
+             c.shot->itemPalette = 1;
+             c.shot->itemIndex = 5;
+         },
+         itemFields},
+        {{"アイテムの取得, パレット", ItemGetPaletteId, 1, {ItemGetItemId}, "001 si1", "0 5", "1 1"},
+         Opens<cCmdItemGetDlg>(CmdItemGetDlgId, "アイテムの取得"), CmdGetItem,
+         [](cEdCommand& c) {
+             SetNewItemGetCmd(c);
+             c.params[0] = 0;
+             c.params[1] = 5;
+         },
+         [](const cEdCommand& c) { return Params(c, {0, 1}); }},
+        {{"ステータスの操作2, 対象 自分 to システム", Status2ObjectId, 2, {Status2FlagId, Status2ValueId},
+          "横スクロール | 主人公の位置に合わせてスクロール", "0 5 7", "2 0 0"},
+         Opens<cCmdStatus2Dlg>(CmdStatus2DlgId, "ステータスの操作2"), CmdStatusOp2,
+         [](cEdCommand& c) {
+             SetNewStatus2Cmd(c);
+             c.params[0] = 0;
+             c.params[1] = 5;   // 巨大化
+             c.params[2] = 7;
+         },
+         [](const cEdCommand& c) { return Params(c, {0, 1, 2}); }},
+        {{"ステータスの操作2, フラグ 飛行 to 無敵", Status2FlagId, 4, {Status2ValueId}, "OFF", "0 3 3", "0 4 0"},
+         Opens<cCmdStatus2Dlg>(CmdStatus2DlgId, "ステータスの操作2"), CmdStatusOp2,
+         [](cEdCommand& c) {
+             SetNewStatus2Cmd(c);
+             c.params[0] = 0;
+             c.params[1] = 3;
+             c.params[2] = 3;
+         },
+         [](const cEdCommand& c) { return Params(c, {0, 1, 2}); }},
+        {{"ステータスの操作, 対象 自分 to システム", StatusCmdObjectId, 2, {StatusCmdStatusId}, "時間", "0 14", "2 0"},
+         Opens<cCmdStatusDlg>(CmdStatusDlgId, "ステータスの操作"), CmdStatusOp,
+         [](cEdCommand& c) {
+             SetNewStatusCmd(c);
+             c.params[3] = 0;
+             c.params[4] = 14;
+         },
+         [](const cEdCommand& c) { return Params(c, {3, 4}); }},
+    };
+    for (const sCmdCase& c : cases)
+        Check(c);
+}
