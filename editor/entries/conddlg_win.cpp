@@ -24,10 +24,6 @@ int cCondDlg::ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
         Close(0);
         return 1;
     }
-    // OK is not IDOK here: Enter presses it with the focus still in a list,
-    // and the choice shown there is the author's.
-    if (msg == WM_COMMAND && LOWORD(wParam) == CondOkId && HIWORD(wParam) == BN_CLICKED && !SettleChoicesNow())
-        return 1;
     const int handled = DefProc(hWnd, msg, wParam, lParam);
     if (!handled)
         return 0;

@@ -80,10 +80,6 @@ void cFlowCmdDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 
 int cFlowCmdDlg::ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    // OK is not IDOK here: Enter presses it with the focus still in a list,
-    // and the choice shown there is the author's.
-    if (msg == WM_COMMAND && LOWORD(wParam) == FlowCmdOkId && HIWORD(wParam) == BN_CLICKED && !SettleChoicesNow())
-        return 1;
     const int handled = DefProc(hWnd, msg, wParam, lParam);
     if (msg == WM_CLOSE)
         Close(0);
