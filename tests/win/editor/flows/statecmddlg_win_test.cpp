@@ -64,9 +64,11 @@ void NoticeChoice(HWND dialog, int id, int position)
 {
     HWND box = GetDlgItem(dialog, id);
     // The box's change notice without a hand, for a box the author cannot
-    // reach: a stray notice from a disabled box must change nothing.
+    // reach: a stray notice from a disabled box must change nothing. The
+    // focus leaving it settles the change, so that the dialog's rule sees it.
     SendMessageA(box, CB_SETCURSEL, position, 0);
     SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(box));
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_KILLFOCUS), reinterpret_cast<LPARAM>(box));
 }
 
 bool PutOnClipboard(const std::string& text)
