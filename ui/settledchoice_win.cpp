@@ -176,13 +176,25 @@ bool cSettledChoices::Intercept(cDialog& dialog, HWND hWnd, UINT msg, WPARAM wPa
         }
         list->choice.ClosedUp();
         PostMessageA(hWnd, PostedMsg(), id, PostClosed);
-        return false;
+        return HoldWhilePending(*list, answer);
+    case CBN_DROPDOWN:
+        return HoldWhilePending(*list, answer);
     case CBN_KILLFOCUS:
         Take(dialog, hWnd, *list, list->choice.FocusLeft(), TellOnceMoved);
         return false;
     default:
         return false;
     }
+}
+
+bool cSettledChoices::HoldWhilePending(const sList& list, INT_PTR* answer)
+{
+    // The list shows a choice on the way: a dialog that runs its rules on
+    // any of the list's notices (opened, closed) would read it as settled.
+    if (!list.choice.Pending())
+        return false;
+    *answer = TRUE;
+    return true;
 }
 
 bool cSettledChoices::Take(cDialog& dialog, HWND hWnd, sList& list, cSettledChoice::eStep step, eTellWhen when)

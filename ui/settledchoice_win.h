@@ -4,7 +4,8 @@
 // Win32 plumbing that lets the rule act on the choice the author settles
 // on (cSettledChoice), not on each one an arrow key or the wheel passes.
 // The dialog hands it every message before handling it itself:
-// - a change of a listed list is held back: it is only shown;
+// - a change of a listed list is held back: it is only shown; so are its
+//   opening and closing while a choice is on the way;
 // - the list's closing settles a choice from the open list (answered
 //   through a posted message, whatever order the closing and the change
 //   came in), the focus leaving it settles a stepped one, and so do OK (the
@@ -66,6 +67,8 @@ private:
     void Put(sList list);
     sList* Find(uint16_t id);
     const sList* Find(uint16_t id) const;
+    // Keeps a notice of the list from the dialog while a choice is on the way.
+    static bool HoldWhilePending(const sList& list, INT_PTR* answer);
     // False when the settled choice was refused.
     bool Take(cDialog& dialog, HWND hWnd, sList& list, cSettledChoice::eStep step, eTellWhen when);
     // An owed refusal: told now, or once a press on キャンセル ends without

@@ -3,7 +3,6 @@
 #include "data/cmdcatalog.h"
 #include "data/edcommand.h"
 #include "editor/flows/flowcmdids.h"
-#include "ui/ctrlkind.h"
 
 int CmdParamCount(int group, int number)
 {
@@ -39,24 +38,11 @@ void cFlowCmdDlg::FinishInit()
     m_Initialised = 1;
 }
 
-bool cFlowCmdDlg::IsComboNotice(WPARAM wParam) const
-{
-    const uint16_t id = LOWORD(wParam);
-    for (const cCtrl* c : m_Ctrls)
-        if (c->m_Id == id && c->m_Kind == KindCombo)
-            return HIWORD(wParam) != CBN_SELCHANGE;
-    return false;
-}
-
 void cFlowCmdDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (!PreCommand(wParam))
         return;
     cDialog::OnCommand(wParam, lParam);
-    // A list's rules act on its change alone: its focus, opening and closing
-    // come while a choice on the way may show.
-    if (IsComboNotice(wParam))
-        return;
     const uint16_t id = LOWORD(wParam);
     switch (id) {
     case FlowCmdOkId:

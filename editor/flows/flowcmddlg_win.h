@@ -42,8 +42,6 @@ protected:
     virtual int OnOwnCommand(uint16_t id) { return 0; }
     // Asked on OK before anything is stored; 0 keeps the dialog open.
     virtual int CanApply() { return 1; }
-    // A notice of a bound drop-down list other than its change.
-    bool IsComboNotice(WPARAM wParam) const;
 
     sCmdEditContext m_Edit;
     cCtrlPlain m_FocusPicture;

@@ -4,7 +4,6 @@
 #include "editor/project/databaseids.h"
 #include "editor/project/databasewnd_win.h"
 #include "ui/commondlg_win.h"
-#include "ui/ctrlkind.h"
 #include "ui/valueinputdlg_win.h"
 
 #include <prsht.h>
@@ -140,13 +139,6 @@ void cDbPage::OnCommand(WPARAM wParam, LPARAM lParam)
     const unsigned code = HIWORD(wParam);
     PreCommand(wParam);
     cDialog::OnCommand(wParam, lParam);
-    // A drop-down list opened changes nothing, and what it shows may be a
-    // choice only passed on the way (held until it settles): the page's
-    // rules, which read every control, wait for the choice.
-    if (code == CBN_DROPDOWN && IsCombo(id)) {
-        RedrawList();
-        return;
-    }
 
     int refresh = 0;
     if (id == ListId()) {
@@ -184,14 +176,6 @@ void cDbPage::OnCommand(WPARAM wParam, LPARAM lParam)
     }
     RedrawList();
     NotifySheetChanged();
-}
-
-bool cDbPage::IsCombo(uint16_t id) const
-{
-    for (int i = 0; i < m_Ctrls.Count(); ++i)
-        if (m_Ctrls.At(i)->m_Id == id)
-            return m_Ctrls.At(i)->m_Kind == KindCombo;
-    return false;
 }
 
 int cDbPage::RunCount()

@@ -124,8 +124,6 @@ protected:
 
 private:
     void Reload();
-    // Whether the id is one of the page's drop-down lists.
-    bool IsCombo(uint16_t id) const;
     int RunCount();
     void StoreCtrls();
     void RefreshOthers();

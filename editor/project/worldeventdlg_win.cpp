@@ -104,7 +104,6 @@ void cWorldEventDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
     RegisterCtrlsButton(this, m_Buttons);
     m_Pages.SetCurSel(0, 1);
     UpdateCtrls();
-    m_RuleType = m_Combos[3].m_Ctrl.GetCurSel();
     UpdateEnables();
     m_Initialised = 1;
     DrawPreview();
@@ -115,7 +114,6 @@ void cWorldEventDlg::ShowPage()
     for (cCtrl* c : m_Ctrls)
         if (c->m_Kind != KindList)
             c->DataToCtrl();
-    m_RuleType = m_Combos[3].m_Ctrl.GetCurSel();
 }
 
 void cWorldEventDlg::StorePage()
@@ -171,12 +169,6 @@ void cWorldEventDlg::OnCommand(WPARAM wParam, LPARAM lParam)
             ShowPage();
         }
         break;
-    case EventTypeId:
-        // The type the author settled on (a type passed on the way never
-        // comes as a change).
-        if (code == CBN_SELCHANGE)
-            m_RuleType = m_Combos[3].m_Ctrl.GetCurSel();
-        break;
     default:
         break;
     }
@@ -193,7 +185,8 @@ void cWorldEventDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 
 void cWorldEventDlg::UpdateEnables()
 {
-    const sWorldPageEnables e = WorldPageEnables(m_Combos[0].m_Ctrl.GetCurSel(), m_RuleType);
+    const sWorldPageEnables e =
+        WorldPageEnables(m_Combos[0].m_Ctrl.GetCurSel(), m_Combos[3].m_Ctrl.GetCurSel());
     m_Numbers[1].m_Ctrl.Enable(e.condition);
     m_Combos[1].m_Ctrl.Enable(e.condition);
     for (cCtrl* c : m_Ctrls)
@@ -202,7 +195,7 @@ void cWorldEventDlg::UpdateEnables()
                 c->Enable(e.world);
     cCtrlEditVal<int32_t>& number = m_Numbers[3].m_Ctrl;
     const int32_t shown = number.GetValue();
-    if (WorldNumberForType(m_RuleType, shown) != shown)
+    if (WorldNumberForType(m_Combos[3].m_Ctrl.GetCurSel(), shown) != shown)
         number.SetValue(0);
 }
 

@@ -57,10 +57,6 @@ public:
     cCtrlCheckArray<int32_t> m_Checks{2};
     cCtrlArray<cCtrlElem<cCtrlBitmap, CtrlBitmapParam>> m_Preview{1};
     cCtrlArray<cCtrlElem<cCtrlButton, CtrlIdParam>> m_Buttons{4};
-    // The type the page's rules follow: the page's own when it is shown, then
-    // the one the author settles on; a type the arrow keys pass on the way
-    // (shown in the list, say while it is opened) moves nothing.
-    int32_t m_RuleType = 0;
 
 private:
     // The page controls show the edit buffer.
