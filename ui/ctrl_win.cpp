@@ -9,6 +9,13 @@ void cCtrl::Enable(int flag)
         EnableWindow(m_hWnd, flag ? TRUE : FALSE);
 }
 
+int cCtrl::SettledComboRow() const
+{
+    if (m_lpOwner && m_lpOwner->m_hWnd)
+        return m_lpOwner->SettledRow(m_Id);
+    return m_hWnd ? static_cast<int>(SendMessageA(m_hWnd, CB_GETCURSEL, 0, 0)) : -1;
+}
+
 void cCtrl::Attach(cDialog* owner, uint16_t id)
 {
     m_lpOwner = owner;

@@ -40,6 +40,9 @@ public:
     void ClearStyle(DWORD bits);
     int HasStyle(DWORD bits) const;
     int IsEnabled() const;
+    // A drop-down list's row that a rule changing a value acts on: the
+    // choice settled on while the author passes another (cDialog::SettledRow).
+    int SettledComboRow() const;
     void SetText(const char* text);
     void SetDlgText(const char* text);
 

@@ -53,6 +53,11 @@ public:
 
     // The value of the selection, without writing the bound variable.
     T GetData() const { return m_Model.PosToData(GetCurSel()); }
+    // The row and value a rule that changes another value acts on: the
+    // choice the author settled on while another is only passed. Labels and
+    // enabling read the shown one above.
+    int SettledSel() const { return SettledComboRow(); }
+    T SettledData() const { return m_Model.PosToData(SettledSel()); }
     void SetCurData(T value) { SetCurSel(m_Model.DataToPos(value)); }
     int DataToPos(T value) const { return m_Model.DataToPos(value); }
     T PosToData(int position) const { return m_Model.PosToData(position); }

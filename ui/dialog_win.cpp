@@ -142,8 +142,14 @@ INT_PTR cDialog::Dispatch(cDialog* self, HWND hWnd, UINT msg, WPARAM wParam, LPA
     INT_PTR result = self->ClassProc(hWnd, msg, wParam, lParam);
     // Nothing reaches the object after its window is gone (a later message
     // would store the dead handle again).
-    if (msg == WM_DESTROY)
+    if (msg == WM_DESTROY) {
         RemovePropA(hWnd, DialogClassProperty);
+        return result;
+    }
+    // Whatever the message set a listed list to, with no choice on the way,
+    // is the choice the author starts from.
+    if (FromWindow(hWnd) == self)
+        self->m_Choices.Restart(hWnd);
     return result;
 }
 

@@ -77,6 +77,17 @@ public:
     // rule is the dialog's own handling of the list's change.
     void SettleChoice(uint16_t id) { m_Choices.Add(id); }
     void SettleChoice(uint16_t id, sChoiceRule rule) { m_Choices.Add(id, std::move(rule)); }
+    // The row of a list that a rule changing a value acts on: for a list
+    // above, the choice the author settled on even while another is shown.
+    // Labels and enabling read the shown row.
+    int SettledRow(uint16_t id) const { return m_Choices.Row(m_hWnd, id); }
+    // A choice passed on a list settled by its id alone (and the row put
+    // back after an open list left without a choice): what only shows of
+    // the dialog's rule follows it; no value changes.
+    virtual void ShowPassedChoice(uint16_t id) {}
+    // The dialog's own cancel button when it is not IDCANCEL: its press
+    // drops what is not settled.
+    void NameCancelButton(uint16_t id) { m_Choices.SetCancelId(id); }
     // Settles the choices on the way now (before the values are taken
     // without OK or a page change); false when one was refused.
     bool SettleChoicesNow() { return m_Choices.Settle(*this); }

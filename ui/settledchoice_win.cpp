@@ -18,10 +18,17 @@ UINT PostedMsg()
     return msg;
 }
 
-HWND CancelButton(HWND hWnd)
+bool IsPage(HWND hWnd)
 {
-    const bool page = (GetWindowLongPtrA(hWnd, GWL_STYLE) & WS_CHILD) != 0;
-    return GetDlgItem(page ? GetParent(hWnd) : hWnd, IDCANCEL);
+    return (GetWindowLongPtrA(hWnd, GWL_STYLE) & WS_CHILD) != 0;
+}
+
+// A push button's press ends in its click; a check box or a radio button has
+// already changed when its click is told.
+bool IsPushButton(HWND button)
+{
+    const LONG_PTR type = GetWindowLongPtrA(button, GWL_STYLE) & BS_TYPEMASK;
+    return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON;
 }
 
 // Watches a press on キャンセル until the button lets the mouse (or the
@@ -45,14 +52,28 @@ int CurSel(HWND hWnd, uint16_t id)
     return list ? static_cast<int>(SendMessageA(list, CB_GETCURSEL, 0, 0)) : -1;
 }
 
+}
+
+HWND cSettledChoices::CancelButton(HWND hWnd) const
+{
+    if (IsPage(hWnd))
+        return GetDlgItem(GetParent(hWnd), IDCANCEL);
+    return GetDlgItem(hWnd, m_CancelId);
+}
+
 // A press on キャンセル (of the dialog, or of the sheet a page lies in) that
 // has not ended: released on the button it closes the window.
-bool CancelPressed(HWND hWnd)
+bool cSettledChoices::CancelPressed(HWND hWnd) const
 {
     HWND cancel = CancelButton(hWnd);
     return cancel && GetCapture() == cancel;
 }
 
+int cSettledChoices::Row(HWND hWnd, uint16_t id) const
+{
+    const int shown = CurSel(hWnd, id);
+    const sList* list = Find(id);
+    return list ? list->choice.Settled(shown) : shown;
 }
 
 void cSettledChoices::Add(uint16_t id)
@@ -111,7 +132,7 @@ bool cSettledChoices::Intercept(cDialog& dialog, HWND hWnd, UINT msg, WPARAM wPa
         if (!list)
             return true;
         if (lParam == PostClosed)
-            Take(dialog, hWnd, *list, list->choice.ClosingDone(), TellAtOnce);
+            Closed(dialog, hWnd, *list);
         else
             TellOwed(hWnd, *list);
         return true;
@@ -132,15 +153,17 @@ bool cSettledChoices::Intercept(cDialog& dialog, HWND hWnd, UINT msg, WPARAM wPa
         return false;
     const uint16_t id = LOWORD(wParam);
     const unsigned code = HIWORD(wParam);
-    if (id == IDCANCEL && code == BN_CLICKED) {
+    if ((id == IDCANCEL || id == m_CancelId) && code == BN_CLICKED) {
         Discard();
         return false;
     }
     if (code == BN_CLICKED && (id == IDOK || lParam)) {
         // A button pressed with the focus still in a list (Enter on the
         // default button, a mnemonic) acts on the settled choice; a refused
-        // one keeps the window, unpressed.
-        if (Settle(dialog))
+        // one keeps the window, unpressed. A check box has changed by the
+        // time it tells its click: the dialog hears it all the same.
+        const bool push = !lParam || IsPushButton(reinterpret_cast<HWND>(lParam));
+        if (Settle(dialog) || !push)
             return false;
         *answer = TRUE;
         return true;
@@ -154,30 +177,35 @@ bool cSettledChoices::Intercept(cDialog& dialog, HWND hWnd, UINT msg, WPARAM wPa
         return false;
     case CBN_SELCHANGE: {
         const bool first = !list->choice.Pending();
-        if (list->choice.SelectionChanged() == cSettledChoice::Show && list->rule.show)
-            list->rule.show(first);
+        list->choice.SelectionChanged();
+        Show(dialog, *list, first);
         dialog.NotifySheetChanged();
         *answer = TRUE;
         return true;
     }
-    case CBN_SELENDOK:
     case CBN_SELENDCANCEL:
-        // Part of a change (or of none): a dialog that runs its rules on
-        // every command must not run them for a choice on the way.
+        // Escape or a click outside the open list: its closing puts back
+        // the row it opened on.
+        list->choice.OpenCancelled();
+        *answer = TRUE;
+        return true;
+    case CBN_SELENDOK:
+        // Part of a change: a dialog that runs its rules on every command
+        // must not run them for a choice on the way.
         *answer = TRUE;
         return true;
     case CBN_CLOSEUP:
         // Keys in the open list and Enter change the choice without a word
         // under Wine: the closing finds it changed.
-        if (!list->choice.Pending() && CurSel(hWnd, id) != list->choice.StartedFrom()) {
+        if (!list->choice.Pending() && CurSel(hWnd, id) != list->choice.OpenedAt()) {
             list->choice.SelectionChanged();
-            if (list->rule.show)
-                list->rule.show(true);
+            Show(dialog, *list, true);
         }
         list->choice.ClosedUp();
         PostMessageA(hWnd, PostedMsg(), id, PostClosed);
         return HoldWhilePending(*list, answer);
     case CBN_DROPDOWN:
+        list->choice.Opened(CurSel(hWnd, id));
         return HoldWhilePending(*list, answer);
     case CBN_KILLFOCUS:
         Take(dialog, hWnd, *list, list->choice.FocusLeft(), TellOnceMoved);
@@ -195,6 +223,32 @@ bool cSettledChoices::HoldWhilePending(const sList& list, INT_PTR* answer)
         return false;
     *answer = TRUE;
     return true;
+}
+
+void cSettledChoices::Show(cDialog& dialog, sList& list, bool first)
+{
+    if (list.ownCommand)
+        dialog.ShowPassedChoice(list.id);
+    else if (list.rule.show)
+        list.rule.show(first);
+}
+
+void cSettledChoices::Closed(cDialog& dialog, HWND hWnd, sList& list)
+{
+    const cSettledChoice::eStep step = list.choice.ClosingDone();
+    if (step != cSettledChoice::Revert) {
+        Take(dialog, hWnd, list, step, TellAtOnce);
+        return;
+    }
+    // Nothing was chosen: the list shows again what it showed when it
+    // opened, and what followed the rows passed follows it back.
+    HWND combo = GetDlgItem(hWnd, list.id);
+    const int opened = list.choice.OpenedAt();
+    if (combo && CurSel(hWnd, list.id) != opened) {
+        SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(opened), 0);
+        Show(dialog, list, false);
+    }
+    Take(dialog, hWnd, list, list.choice.AfterRevert(), TellOnceMoved);
 }
 
 bool cSettledChoices::Take(cDialog& dialog, HWND hWnd, sList& list, cSettledChoice::eStep step, eTellWhen when)
@@ -285,6 +339,8 @@ void cSettledChoices::Discard()
 
 void cSettledChoices::Restart(HWND hWnd)
 {
+    if (m_Lists.empty())
+        return;
     for (sList& l : m_Lists)
         l.choice.StartFrom(CurSel(hWnd, l.id));
 }

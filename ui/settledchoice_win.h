@@ -8,14 +8,21 @@
 //   opening and closing while a choice is on the way;
 // - the list's closing settles a choice from the open list (answered
 //   through a posted message, whatever order the closing and the change
-//   came in), the focus leaving it settles a stepped one, and so do OK (the
-//   button or Enter) and a sheet's leaving the page (before every write-back);
-// - キャンセル (the button, Escape, a sheet's reset) drops what is not
-//   settled.
+//   came in); an open list left without a choice (Escape, a click outside
+//   it) shows again the row it opened on;
+// - the focus leaving it settles a stepped one, and so does a push button
+//   pressed while the focus is in it (OK by Enter, a mnemonic) and a sheet's
+//   leaving the page (before every write-back);
+// - キャンセル (the dialog's named cancel button, Escape, a sheet's reset)
+//   drops what is not settled.
+// While a choice is on the way, Row answers the choice the author started
+// from: every rule that changes a value reads it there, whatever other
+// control speaks meanwhile (a wheel over another list, typing).
 // A list added with its id alone gets the dialog's own change command once
 // settled, and only when the choice differs from the one the author started
-// from: a step away and back changes nothing. A list with a rule of its own
-// gets the steps.
+// from: a step away and back changes nothing; each choice passed goes to the
+// dialog's ShowPassedChoice, for what only shows (labels, enabling). A list
+// with a rule of its own gets the steps.
 #include "ui/settledchoice.h"
 
 #include <windows.h>
@@ -42,7 +49,13 @@ public:
     // The list's rule is the dialog's own handling of its change.
     void Add(uint16_t id);
     void Add(uint16_t id, sChoiceRule rule);
-    bool Holds(uint16_t id) const { return Find(id) != nullptr; }
+    // The button that cancels the window when it is not IDCANCEL (a sheet's
+    // is always the sheet's IDCANCEL).
+    void SetCancelId(uint16_t id) { m_CancelId = id; }
+
+    // The row of a list a rule acts on: the settled choice of a listed list,
+    // the shown row of any other.
+    int Row(HWND hWnd, uint16_t id) const;
 
     // The dialog's message before the dialog sees it: true when it is
     // answered here, with *answer as the dialog procedure's result.
@@ -52,7 +65,9 @@ public:
     bool Settle(cDialog& dialog);
     // Drops what is not settled, an untold refusal too.
     void Discard();
-    // The dialog shows its values anew: each list starts from what it shows.
+    // Each list with no choice on the way starts from what it shows now:
+    // after each message the dialog handled, whatever set the row (the
+    // values shown anew, a page shown, another control's rule).
     void Restart(HWND hWnd);
 
 private:
@@ -69,6 +84,10 @@ private:
     const sList* Find(uint16_t id) const;
     // Keeps a notice of the list from the dialog while a choice is on the way.
     static bool HoldWhilePending(const sList& list, INT_PTR* answer);
+    void Show(cDialog& dialog, sList& list, bool first);
+    void Closed(cDialog& dialog, HWND hWnd, sList& list);
+    HWND CancelButton(HWND hWnd) const;
+    bool CancelPressed(HWND hWnd) const;
     // False when the settled choice was refused.
     bool Take(cDialog& dialog, HWND hWnd, sList& list, cSettledChoice::eStep step, eTellWhen when);
     // An owed refusal: told now, or once a press on キャンセル ends without
@@ -79,4 +98,5 @@ private:
 
     std::vector<sList> m_Lists;
     uint16_t m_Delivering = 0;   // the list whose change goes to the dialog now
+    uint16_t m_CancelId = IDCANCEL;
 };

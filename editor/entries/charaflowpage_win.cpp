@@ -91,6 +91,7 @@ void cCharaFlowPage::Init()
     // A timing other than 常時 clears the group: only the timing the author
     // settles on, not one the arrow keys pass on the way.
     SettleChoice(FlowTimingId);
+    NameCancelButton(FlowCancelId);
 }
 
 cCharaFlowPage::~cCharaFlowPage()

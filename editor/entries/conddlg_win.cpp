@@ -11,6 +11,7 @@ cCondDlg::cCondDlg(uint16_t resId, cWindow* parent, cWindowManager* manager, cCt
                    const CondEditParam& param)
     : cDialog(resId, parent, WindowKindDialog, manager, centreOn, centre), m_Param(param)
 {
+    NameCancelButton(CondCancelId);
 }
 
 cCondDlg::~cCondDlg()

@@ -267,11 +267,9 @@ private:
 
     void Step(int delta)
     {
-        // A click on ←/→ has settled the lists as it took the focus; a step
-        // that came otherwise settles them here. A refused choice, told now
-        // or before, keeps the entry.
-        if (!this->SettleChoicesNow())
-            return;
+        // The press on ←/→ has settled the lists (as it took the focus, or
+        // as a button pressed with the focus in one); a refused choice kept
+        // the press from reaching here.
         WidenRanges();
         if (!this->StepEntry(delta))
             return;

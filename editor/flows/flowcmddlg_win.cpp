@@ -16,6 +16,7 @@ cFlowCmdDlg::cFlowCmdDlg(uint16_t resId, cWindow* parent, int kind, const sCmdEd
     : cDialog(resId, parent, kind, manager, owner, centre), m_Edit(edit)
 {
     SetLayout(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    NameCancelButton(FlowCmdCancelId);
     cEdCommand& command = Command();
     command.params.Resize(CmdParamCount(command.cmdGroup, command.cmdNumber), 0);
 }

@@ -58,6 +58,7 @@ cWorldEventDlg::cWorldEventDlg(uint16_t resId, cWindow* parent, int kind, cWindo
     // A road or a wall clears the world number: only the type the author
     // settles on.
     SettleChoice(EventTypeId);
+    NameCancelButton(EventCancelId);
 }
 
 cWorldEventDlg::~cWorldEventDlg()

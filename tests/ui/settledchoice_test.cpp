@@ -8,19 +8,33 @@
 namespace {
 
 // The notifications of a drop-down list as they come, one letter each:
-// c a change of the selection, u the list closed, d the closing's own
-// posted message arriving, k the focus leaving, f the record written back,
-// x the choice discarded. What the caller does is written back the same
-// way: . nothing, s show, S settle.
+// c a change of the selection, o the list opened, e the open list left
+// without a choice, u the list closed, d the closing's own posted message
+// arriving, a the caller asking after putting the row back, k the focus
+// leaving, f the record written back, x the choice discarded. What the
+// caller does is written back the same way: . nothing, s show, S settle,
+// R put back the row the list opened on.
 std::string Steps(const char* events)
 {
     cSettledChoice choice;
     std::string steps;
-    auto put = [&](cSettledChoice::eStep step) { steps += ".sS"[step]; };
+    auto put = [&](cSettledChoice::eStep step) { steps += ".sSR"[step]; };
     for (const char* e = events; *e; ++e) {
         switch (*e) {
         case 'c':
-            put(choice.SelectionChanged());
+            choice.SelectionChanged();
+            steps += 's';
+            break;
+        case 'o':
+            choice.Opened(0);
+            steps += '.';
+            break;
+        case 'e':
+            choice.OpenCancelled();
+            steps += '.';
+            break;
+        case 'a':
+            put(choice.AfterRevert());
             break;
         case 'u':
             choice.ClosedUp();
@@ -71,6 +85,12 @@ TEST(SettledChoice, AChoiceSettlesOnceWhereTheAuthorStops)
         {"steps, then the list opened and closed", "ccud", "ss.S"},
         {"no closing: its message settles nothing", "ccd", "ss."},
         {"the focus leaves before the closing's message", "cukd", "s.S."},
+        // The open list left without a choice: what it passed goes back.
+        {"keys in the open list, then Escape", "occeudk", ".ss..R."},
+        {"a step, then keys in the open list and Escape", "cocceudk", "s.ss..RS"},
+        {"the focus leaves the open list (closing first)", "cocekuda", "s.s...RS"},
+        {"the focus leaves the open list (focus first)", "ockeuda", ".s...R."},
+        {"Escape at once, the focus kept", "oeuda", "...R."},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Steps(c.events), c.steps) << c.what;
@@ -100,6 +120,27 @@ TEST(SettledChoice, TheStartingChoiceStandsWhileAChoiceIsOnTheWay)
     choice.FocusLeft();
     choice.StartFrom(5);
     EXPECT_EQ(choice.StartedFrom(), 5);
+}
+
+TEST(SettledChoice, ARuleReadsTheStartingChoiceWhileTheListShowsAnother)
+{
+    cSettledChoice choice;
+    choice.StartFrom(3);
+    EXPECT_EQ(choice.Settled(3), 3);
+    choice.SelectionChanged();
+    EXPECT_EQ(choice.Settled(5), 3) << "a passed choice";
+    choice.FocusLeft();
+    EXPECT_EQ(choice.Settled(5), 5) << "settled";
+    choice.StartFrom(5);
+    choice.Opened(5);
+    EXPECT_EQ(choice.Settled(6), 5) << "the open list shows a row without a word (Wine)";
+    choice.OpenCancelled();
+    choice.ClosedUp();
+    EXPECT_EQ(choice.Settled(6), 5) << "closing";
+    EXPECT_EQ(choice.ClosingDone(), cSettledChoice::Revert);
+    EXPECT_EQ(choice.OpenedAt(), 5);
+    EXPECT_EQ(choice.Settled(5), 5);
+    EXPECT_FALSE(choice.Busy());
 }
 
 TEST(SettledChoice, ARefusalIsToldOnceUnlessTheWindowClosesWithCancel)
