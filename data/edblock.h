@@ -7,6 +7,8 @@
 
 // Inherit flags of a block, one per group of BlockInheritTable.
 constexpr int BlockInheritCount = 11;
+// The flag of the graphic group (sheet, number and frame).
+constexpr int BlockGraphicInheritFlag = 2;
 
 class cEdBlock : public cEdEntry {
 public:

@@ -9,6 +9,8 @@
 
 // Inherit flags of a character, one per group of its copy table.
 constexpr int CharaInheritCount = 37;
+// The flag of the graphic group (sheet, number and offset).
+constexpr int CharaGraphicInheritFlag = 9;
 
 class cEdChara : public cEdEntry {
 public:

@@ -8,6 +8,8 @@
 
 // Inherit flags of an item, one per group of its copy table.
 constexpr int ItemInheritCount = 13;
+// The flag of the graphic group (sheet, number and frame).
+constexpr int ItemGraphicInheritFlag = 4;
 
 class cEdItem : public cEdEntry {
 public:

@@ -16,8 +16,9 @@ public:
     ~cCondDlg() override;
 
     // The default procedure first; WM_CLOSE and キャンセル end the run with
-    // 0; OK (1000) settles a choice on the way first; after every handled
-    // message the dialog paints.
+    // 0; after every handled message the dialog paints. A choice on the way
+    // is settled before OK (1000) reaches here: cDialog's dispatcher settles
+    // it at a button's press.
     int ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     // OK stores every bound control; a bound control's change, once the

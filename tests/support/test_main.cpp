@@ -29,6 +29,27 @@ const std::string& RunTag()
     return tag;
 }
 
+// A test's name in a folder name. Test names may hold Japanese characters,
+// which std::filesystem::path converts from the program's code page and back
+// by other rules than the file functions, so the folder made would not be
+// the one later removed. So every byte but a letter, a digit or '_' is
+// written as 'x' and its two hex digits: the name stays readable and ASCII.
+std::string FolderName(const std::string& name)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string out;
+    for (unsigned char c : name) {
+        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_') {
+            out += static_cast<char>(c);
+        } else {
+            out += 'x';
+            out += digits[c >> 4];
+            out += digits[c & 15];
+        }
+    }
+    return out;
+}
+
 class cRecorderReset : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo& info) override
     {
@@ -37,7 +58,7 @@ class cRecorderReset : public testing::EmptyTestEventListener {
         SetDataVersion(DataVersion);
         SetDebugLog(0, "EC_Editor.txt");
         std::filesystem::path dir = std::filesystem::temp_directory_path() /
-            ("torvane_" + RunTag() + "_" + std::string(info.test_suite_name()) + "_" + info.name());
+            ("torvane_" + RunTag() + "_" + FolderName(std::string(info.test_suite_name()) + "_" + info.name()));
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
         std::filesystem::create_directories(dir, ec);

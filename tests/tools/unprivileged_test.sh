@@ -13,22 +13,23 @@ work=$(mktemp -d)
 trap 'chmod -R u+rwx "$work"; rm -rf "$work"' EXIT
 locked=$work/locked
 (umask 777; : >"$locked")
-mkdir "$work/tmp" "$work/readonly"
-chmod 555 "$work/readonly"
+mkdir "$work/tmp" "$work/readonly" "$work/prefix"
+chmod 555 "$work/readonly" "$work/prefix"
 failures=0
 
 # The command: what a mode of 000 did, then the marker it was given.
 report='if (: <"$0") 2>/dev/null; then echo opened; else echo refused; fi;
         echo "marker=${TORVANE_PERMISSIONS_REFUSED-unset}"'
 
-# check NAME EXPECT [ENV...] -- PREFIX...: runs the prefix, then the script
-# with the command. EXPECT is "held" (refused, the marker, no warning),
-# "unheld" (opened or nothing to try, no marker, one warning line), "quiet"
-# (no marker and no warning: a later shard) or "either" (held or unheld,
-# whichever this machine gives).
+# check NAME EXPECT WHY PREFIX...: runs the prefix, then the script with the
+# command. EXPECT is "held" (refused, the marker, no warning), "unheld"
+# (opened or nothing to try, no marker, one warning line), "quiet" (no
+# marker and no warning: a later shard) or "either" (held or unheld,
+# whichever this machine gives). An unheld warning must give WHY as its
+# cause, where WHY is not empty. What it got is left in $checked.
 check() {
-  local name=$1 expect=$2
-  shift 2
+  local name=$1 expect=$2 why=$3
+  shift 3
   local out err
   out=$("$@" "$BASH" "$unprivileged" sh -c "$report" "$locked" 2>"$work/err")
   err=$(cat "$work/err")
@@ -39,6 +40,9 @@ check() {
     got=held
   elif [ "${out#*$'\n'}" = marker=unset ] && [ "$warnings" = 1 ]; then
     got=unheld
+    if [ -n "$why" ] && [ "$err" != "unprivileged: warning: $why; the tests of a refused permission skip" ]; then
+      got="unheld for another cause: $err"
+    fi
   elif [ "${out#*$'\n'}" = marker=unset ] && [ "$warnings" = 0 ]; then
     got=quiet
   else
@@ -50,6 +54,7 @@ check() {
     echo "FAILED: $name: expected $expect, got $got" >&2
     failures=$((failures + 1))
   fi
+  checked=$got
 }
 
 # Whether this shell holds any capability of the mask (its effective set).
@@ -63,23 +68,31 @@ holds() {
 
 export TMPDIR=$work/tmp
 unset WINEPREFIX GTEST_SHARD_INDEX TORVANE_PERMISSIONS_REFUSED
-check "as this machine runs it" either env
-check "no file can be made in the temporary folder" unheld env TMPDIR="$work/readonly"
+check "as this machine runs it" either "" env
+machine=$checked
+# A folder that takes no file is the cause only where nothing else is: where
+# this machine holds no mode anyway, its own cause comes first.
+no_file() { [ "$machine" != held ] || echo "no file could be made in $1 to try a mode on"; }
+check "no file can be made in the temporary folder" unheld "$(no_file "$work/readonly")" \
+  env TMPDIR="$work/readonly"
 # The Windows tests write into the Wine prefix: it is tried as well.
-check "no file can be made in the Wine prefix" unheld env WINEPREFIX="$work/readonly"
+check "no file can be made in the Wine prefix" unheld "$(no_file "$work/prefix")" env WINEPREFIX="$work/prefix"
 
 # dac_override and dac_read_search; setpcap.
 if holds 0x6; then
   # A path that holds what the script and the command need, but no setpriv.
   mkdir "$work/bin"
   for tool in sh rm; do ln -s "$(command -v "$tool")" "$work/bin/$tool"; done
-  check "the superuser without setpriv" unheld env PATH="$work/bin"
+  check "the superuser without setpriv" unheld \
+    "setpriv (util-linux) is missing, so the superuser reads and writes past any mode" env PATH="$work/bin"
   if command -v setpriv >/dev/null && holds 0x100; then
-    check "the superuser without CAP_SETPCAP" unheld setpriv --bounding-set=-setpcap
-    check "the superuser without CAP_SETPCAP, a later shard" quiet \
+    check "the superuser without CAP_SETPCAP" unheld \
+      "the superuser kept its capabilities to pass a mode (setpriv gives them up only with CAP_SETPCAP)" \
+      setpriv --bounding-set=-setpcap
+    check "the superuser without CAP_SETPCAP, a later shard" quiet "" \
       env GTEST_SHARD_INDEX=3 setpriv --bounding-set=-setpcap
     # Here the drop works: the marker must stand.
-    check "the superuser who can give the capabilities up" held env
+    check "the superuser who can give the capabilities up" held "" env
   else
     echo "skipped: the superuser without CAP_SETPCAP, and one who can give the capabilities up (this one has no setpriv or no CAP_SETPCAP)"
   fi

@@ -2,7 +2,7 @@
 // field, by the author's keys and mouse: a choice the arrow keys pass on the
 // way changes no other field, so a step away and back keeps the author's
 // value; the choice the author settles on (Tab, Enter's OK, the open list's
-// pick) applies the rule as before; キャンセル stores nothing.
+// pick) rewrites the other field by its rule; キャンセル stores nothing.
 #include "data/database.h"
 #include "data/datacontext.h"
 #include "data/edblock.h"

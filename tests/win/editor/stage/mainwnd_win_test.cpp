@@ -768,15 +768,17 @@ TEST_F(MainWndTest, AGraphicChangedInAnEntryWindowShowsOnTheMapAtOnce)
         const int cell = Stage.CellIndex(c.x, rowOf[c.kind]);
         switch (c.kind) {
         case EntryBlock:
-            Stage.m_BlockLayer.Set(cell, GraphicOneFrom<cEdBlock>(srcKind, c.entry, 2, BlockInheritCount));
+            Stage.m_BlockLayer.Set(cell,
+                GraphicOneFrom<cEdBlock>(srcKind, c.entry, BlockGraphicInheritFlag, BlockInheritCount));
             break;
         case EntryChara: {
-            cEdChara chara = GraphicOneFrom<cEdChara>(srcKind, c.entry, 9, CharaInheritCount);
+            cEdChara chara = GraphicOneFrom<cEdChara>(srcKind, c.entry, CharaGraphicInheritFlag, CharaInheritCount);
             Stage.PlaceChara(cell, chara);
             break;
         }
         case EntryItem:
-            Stage.m_ItemLayer.Set(cell, GraphicOneFrom<cEdItem>(srcKind, c.entry, 4, ItemInheritCount));
+            Stage.m_ItemLayer.Set(cell,
+                GraphicOneFrom<cEdItem>(srcKind, c.entry, ItemGraphicInheritFlag, ItemInheritCount));
             break;
         }
     }
