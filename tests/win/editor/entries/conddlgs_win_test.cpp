@@ -600,8 +600,9 @@ TEST_F(CondDlgsTest, EveryRuledListKeepsTheFieldsWhenAnotherListSpeaksWhileAChoi
             const int start = Selected(dlg, c.list);
             const std::string shown = texts();
             StepToRow(list, c.away);
-            if (c.follower)
+            if (c.follower) {
                 EXPECT_EQ(Enabled(dlg, c.follower), c.followerEnabled) << "at the passed row";
+            }
             TurnWheel(GetDlgItem(dlg, other), -WHEEL_DELTA);
             TurnWheel(GetDlgItem(dlg, other), WHEEL_DELTA);
             StepToRow(list, start);

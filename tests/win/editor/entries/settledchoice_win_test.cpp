@@ -339,9 +339,10 @@ TEST_F(SettledChoiceTest, AnotherControlSpeakingWhileAChoiceIsPassedKeepsTheFiel
             const std::string kept = Text(sheet, r.field);
             if (w.way == KeysAndWheelOverAnother) {
                 StepToRow(list, r.away, Pumper());
-                if (r.follower)
+                if (r.follower) {
                     EXPECT_EQ(IsWindowEnabled(Item(sheet, r.follower)) != FALSE, r.followerEnabled)
                         << "at the passed row";
+                }
                 TurnWheel(Item(sheet, r.other), -WHEEL_DELTA, Pumper());
                 TurnWheel(Item(sheet, r.other), WHEEL_DELTA, Pumper());
                 EXPECT_EQ(Text(sheet, r.field), kept) << "after the wheel";
@@ -363,8 +364,9 @@ TEST_F(SettledChoiceTest, AnotherControlSpeakingWhileAChoiceIsPassedKeepsTheFiel
             Settle();
             ASSERT_FALSE(IsWindow(sheet));
             // Typing changed a stored value of its own.
-            if (w.way == KeysAndWheelOverAnother)
+            if (w.way == KeysAndWheelOverAnother) {
                 EXPECT_EQ(r.stored(), stored);
+            }
         }
     }
 }
