@@ -146,7 +146,7 @@ void cBlockDataDlg::OnAction()
 {
     if (!m_Combos[ComboAction].m_Ctrl.IsEnabled())
         return;
-    ShowActionPick(m_Action.Shown(m_Combos[ComboAction].m_Ctrl.GetCurSel()), true);
+    ShowActionPick(m_Action.Shown(m_Combos[ComboAction].m_Ctrl.SettledSel()), true);
 }
 
 void cBlockDataDlg::ShowActionPick(const sBlockActionPick& pick, bool settled)
@@ -168,14 +168,27 @@ void cBlockDataDlg::ShowActionPick(const sBlockActionPick& pick, bool settled)
 
 void cBlockDataDlg::OnItemPalette()
 {
-    if (!m_Combos[ComboItemKind].m_Ctrl.IsEnabled())
+    cCtrlCombo<int8_t>& palette = m_Combos[ComboItemKind].m_Ctrl;
+    if (!palette.IsEnabled())
         return;
-    cCtrlCombo<int16_t>& entries = m_ItemEntry[0].m_Ctrl;
-    if (const cVector<cEdItem>* items = ItemsOf(m_Combos[ComboItemKind].m_Ctrl.GetData(), Context())) {
+    // The refill moves the author's item: only for the palette settled on.
+    if (const cVector<cEdItem>* items = ItemsOf(palette.SettledData(), Context())) {
         ItemEntryNames(m_ItemNames, *items);
-        entries.SetStrings(&m_ItemNames);
-        entries.Enable(1);
-    } else {
-        entries.Enable(0);
+        m_ItemEntry[0].m_Ctrl.SetStrings(&m_ItemNames);
     }
+    ShowItemPalette();
+}
+
+void cBlockDataDlg::ShowItemPalette()
+{
+    cCtrlCombo<int8_t>& palette = m_Combos[ComboItemKind].m_Ctrl;
+    m_ItemEntry[0].m_Ctrl.Enable(ItemsOf(palette.GetData(), Context()) ? 1 : 0);
+}
+
+void cBlockDataDlg::ShowPassedChoice(uint16_t id)
+{
+    if (m_Initialised && id == BlockItemKindId && m_Combos[ComboItemKind].m_Ctrl.IsEnabled())
+        ShowItemPalette();
+    else
+        cLookFirstPage::ShowPassedChoice(id);
 }

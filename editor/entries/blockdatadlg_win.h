@@ -38,6 +38,9 @@ private:
     void OnAction();
     void ShowActionPick(const sBlockActionPick& pick, bool settled);
     void OnItemPalette();
+    // The shown item palette enables the item list (one passed on the way too).
+    void ShowItemPalette();
+    void ShowPassedChoice(uint16_t id) override;
     void Nothing() {}
 
     cVector<std::string> m_ItemNames;

@@ -332,22 +332,31 @@ void cCharaFlowPage::ApplySourceKindRule()
 
 void cCharaFlowPage::OnTimingChanged()
 {
-    const int timing = m_Combos[ComboTiming].m_Ctrl.GetData();
-    m_Note[0].m_Ctrl.SetText(TimingNote(timing));
+    ShowTiming();
     if (BoxChecked())
         return;
+    // Only a flow run at all times belongs to a group: the timing the author
+    // settled on, never one passed on the way.
     cCtrlCombo<int8_t>& group = m_Combos[ComboGroup].m_Ctrl;
-    if (timing == TimingAlways) {
-        group.Enable(1);
-        return;
-    }
-    // Only a flow run at all times belongs to a group.
-    if (group.GetData() != 0) {
+    if (m_Combos[ComboTiming].m_Ctrl.SettledData() != TimingAlways && group.GetData() != 0) {
         group.SetCurData(0);
         group.CtrlToData();
         StoreFlow();
     }
-    group.Enable(0);
+}
+
+void cCharaFlowPage::ShowTiming()
+{
+    const int timing = m_Combos[ComboTiming].m_Ctrl.GetData();
+    m_Note[0].m_Ctrl.SetText(TimingNote(timing));
+    if (!BoxChecked())
+        m_Combos[ComboGroup].m_Ctrl.Enable(timing == TimingAlways ? 1 : 0);
+}
+
+void cCharaFlowPage::ShowPassedChoice(uint16_t id)
+{
+    if (m_Initialised && id == FlowTimingId)
+        ShowTiming();
 }
 
 // ---- commands ----

@@ -51,6 +51,10 @@ private:
     void ApplyBoxRule();
     void ApplySourceKindRule();
     void OnTimingChanged();
+    // The shown timing's note and the group's enabling.
+    void ShowTiming();
+    // A timing passed on the way shows its note and enabling.
+    void ShowPassedChoice(uint16_t id) override;
     // The flow list's current row changed: every other control shows it.
     void ShowFlow();
     // The edit buffer goes back into the current flow's row.

@@ -153,8 +153,17 @@ void cCharaLookPage::OnGraphicKind()
 {
     if (BoxChecked(GraphicBox) || !m_Combos[ComboKind].m_Ctrl.IsEnabled())
         return;
-    ApplyGraphicKind(m_Combos[ComboKind].m_Ctrl.GetData(), OffsetRanges, m_Edits16[EditGraphicNo].m_Ctrl,
+    ApplyGraphicKind(m_Combos[ComboKind].m_Ctrl.SettledData(), OffsetRanges, m_Edits16[EditGraphicNo].m_Ctrl,
                      m_Edits16[EditOffset].m_Ctrl, m_Pickers[0].m_Ctrl);
+    OnPaint();
+}
+
+void cCharaLookPage::ShowPassedChoice(uint16_t id)
+{
+    cCtrlCombo<int8_t>& kind = m_Combos[ComboKind].m_Ctrl;
+    if (!m_Initialised || id != LookGraphicKindId || BoxChecked(GraphicBox) || !kind.IsEnabled())
+        return;
+    EnableGraphicKind(kind.GetData(), m_Edits16[EditOffset].m_Ctrl, m_Pickers[0].m_Ctrl);
     OnPaint();
 }
 

@@ -33,6 +33,8 @@ private:
     cEdChara Shown();
 
     void OnGraphicKind();
+    // A kind passed on the way enables the offset and the picker as it would.
+    void ShowPassedChoice(uint16_t id) override;
     void OnPickGraphic();
     void OnMarkMode();
     void OnPickMark();

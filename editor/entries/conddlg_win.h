@@ -39,6 +39,14 @@ protected:
     {
         return combo.GetCurSel() >= 0 ? static_cast<int32_t>(combo.GetData()) : static_cast<int32_t>(stored);
     }
+    // The same for the choice the author settled on: what a rule that
+    // refills or rewrites another control reads, whichever control spoke.
+    template <class Combo, class T>
+    static int32_t Settled(const Combo& combo, T stored)
+    {
+        const int row = combo.SettledSel();
+        return row >= 0 ? static_cast<int32_t>(combo.PosToData(row)) : static_cast<int32_t>(stored);
+    }
     // Moves a combo's first value without touching the bound condition: its
     // rows keep their positions.
     template <class Combo>

@@ -342,6 +342,11 @@ private:
     void OnSourceEntry()
     {
         this->ApplyCtrls();
+        // The handler also runs from the page's own showing, which may come
+        // while another entry is only passed: the copy is of the settled one.
+        const cCtrlCombo<int16_t>& entries = m_SourceEntry[0].m_Ctrl;
+        if (entries.SettledSel() >= 0)
+            this->m_Work.srcIndex = entries.SettledData();
         this->Model().ApplyInherit(this->m_Work);
         Reinherit();
         ApplyPageRules();

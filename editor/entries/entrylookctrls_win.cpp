@@ -19,23 +19,24 @@ constexpr int16_t SheetCells = 119;
 void ApplyGraphicKind(int kind, const sLookFrameRanges& ranges, cCtrlEditVal<int16_t>& number,
                       cCtrlEditVal<int16_t>& frame, cCtrl& picker)
 {
+    EnableGraphicKind(kind, frame, picker);
     if (kind == GraphicKindChara) {
-        frame.Enable(1);
         frame.ChangeRange(ranges.charaLow, ranges.charaHigh);
         number.ChangeRange(1, SheetCells);
-        picker.Enable(1);
     } else if (kind == GraphicKindSpecial) {
-        frame.Enable(1);
         frame.ChangeRange(ranges.specialLow, ranges.specialHigh);
         // With fewer than two special bitmaps the range keeps its one number.
         const int last = std::max(1, Database.m_CharaExcs.Count() - 1);
         number.ChangeRange(1, static_cast<int16_t>(std::min<int>(last, WidestGraphicNo)));
-        picker.Enable(0);
     } else {
-        frame.Enable(0);
         number.ChangeRange(1, SheetCells);
-        picker.Enable(1);
     }
+}
+
+void EnableGraphicKind(int kind, cCtrl& frame, cCtrl& picker)
+{
+    frame.Enable(kind == GraphicKindChara || kind == GraphicKindSpecial ? 1 : 0);
+    picker.Enable(kind == GraphicKindSpecial ? 0 : 1);
 }
 
 void ApplyMarkMode(int mode, cCtrl& number, cCtrl& picker)

@@ -20,6 +20,9 @@ struct sLookFrameRanges {
 
 void ApplyGraphicKind(int kind, const sLookFrameRanges& ranges, cCtrlEditVal<int16_t>& number,
                       cCtrlEditVal<int16_t>& frame, cCtrl& picker);
+// The kind's enabling alone, for a kind passed on the way: the ranges, which
+// cut the values, wait for the kind the author settles on.
+void EnableGraphicKind(int kind, cCtrl& frame, cCtrl& picker);
 void ApplyMarkMode(int mode, cCtrl& number, cCtrl& picker);
 // Both answer whether a number was picked.
 bool PickGraphic(cWindow* page, int kind, cCtrlEditVal<int16_t>& number, cCtrl* anchor);

@@ -36,6 +36,16 @@ public:
         DrawPreviews(m_Previews, shown, m_Draw);
     }
 
+    // A kind passed on the way enables the frame and the picker as it would.
+    void ShowPassedChoice(uint16_t id) override
+    {
+        cCtrlCombo<int8_t>& kind = m_LookCombos[ComboGraphic].m_Ctrl;
+        if (!this->m_Initialised || id != LookGraphicKindId || !kind.IsEnabled() || this->BoxChecked(m_GraphicBox))
+            return;
+        EnableGraphicKind(kind.GetData(), m_LookEdits[EditFrame].m_Ctrl, m_Pickers[PickerGraphic].m_Ctrl);
+        OnPaint();
+    }
+
 protected:
     // graphicBox: the box that governs the graphic.
     cLookFirstPage(uint16_t resId, cEntryWndOf<Entry>* wnd, const sFirstPageShape& shape, int graphicBox,
@@ -103,7 +113,7 @@ private:
     {
         cCtrlCombo<int8_t>& kind = m_LookCombos[ComboGraphic].m_Ctrl;
         if (kind.IsEnabled() && !this->BoxChecked(m_GraphicBox))
-            ApplyGraphicKind(kind.GetData(), LookFrameRanges, m_LookEdits[EditGraphicNo].m_Ctrl,
+            ApplyGraphicKind(kind.SettledData(), LookFrameRanges, m_LookEdits[EditGraphicNo].m_Ctrl,
                              m_LookEdits[EditFrame].m_Ctrl, m_Pickers[PickerGraphic].m_Ctrl);
         OnPaint();
     }

@@ -61,7 +61,7 @@ void cStatusCond2Dlg::UpdateEnables()
     // The list keeps its position while the stored flag follows the new
     // list's first value, so the name shown is always the flag stored.
     sStatusCond2Flags flags;
-    StatusCond2Flags(flags, Shown(m_Subject[0].m_Ctrl, c.subject));
+    StatusCond2Flags(flags, Settled(m_Subject[0].m_Ctrl, c.subject));
     if ((flags.offset == 0) != m_ScrollFlags) {
         m_ScrollFlags = flags.offset == 0;
         m_Flags = flags;
@@ -74,8 +74,10 @@ void cStatusCond2Dlg::UpdateEnables()
 void cStatusCond2Dlg::UpdateValueList()
 {
     const cEdCond& c = m_Param.target ? *m_Param.target : m_Unbound;
-    const int32_t subject = Shown(m_Subject[0].m_Ctrl, c.subject);
-    const int32_t item = Shown(m_Flag[0].m_Ctrl, c.status);
+    // Any control's change comes here: the lists follow the subject and the
+    // flag the author settled on, not ones passed on the way.
+    const int32_t subject = Settled(m_Subject[0].m_Ctrl, c.subject);
+    const int32_t item = Settled(m_Flag[0].m_Ctrl, c.status);
     const cStateInfo* shown = StatusCond2Flag(subject, item);
     if (shown == m_ValueFlag)
         return;

@@ -127,54 +127,81 @@ void cStatusCondDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     cCondDlg::OnCommand(wParam, lParam);
 }
 
-sStatusCondShown cStatusCondDlg::Shown()
+sStatusCondShown cStatusCondDlg::Shown(bool settled)
 {
     const cEdCond& c = m_Param.target ? *m_Param.target : m_Unbound;
+    const auto read = [settled](const auto& combo, auto stored) {
+        return settled ? cCondDlg::Settled(combo, stored) : cCondDlg::Shown(combo, stored);
+    };
     sStatusCondShown s;
-    s.leftKind = cCondDlg::Shown(Combo(LeftKind), c.leftType);
-    s.subject = cCondDlg::Shown(Combo(Subject), c.subject);
-    s.status = cCondDlg::Shown(Combo(Item), c.status);
-    s.scope = cCondDlg::Shown(Combo(Scope), c.leftScope);
-    s.operandMode = cCondDlg::Shown(Combo(OperandMode), c.rightType);
-    s.operandSubject = cCondDlg::Shown(Combo(OperandSubject), c.rightSubject);
-    s.operandStatus = cCondDlg::Shown(Combo(OperandItem), c.rightStatus);
-    s.operandScope = cCondDlg::Shown(Combo(OperandScope), c.rightScope);
+    s.leftKind = read(Combo(LeftKind), c.leftType);
+    s.subject = read(Combo(Subject), c.subject);
+    s.status = read(Combo(Item), c.status);
+    s.scope = read(Combo(Scope), c.leftScope);
+    s.operandMode = read(Combo(OperandMode), c.rightType);
+    s.operandSubject = read(Combo(OperandSubject), c.rightSubject);
+    s.operandStatus = read(Combo(OperandItem), c.rightStatus);
+    s.operandScope = read(Combo(OperandScope), c.rightScope);
     return s;
 }
 
 void cStatusCondDlg::UpdateEnables()
 {
-    const sStatusCondView v = StatusCondView(Shown());
+    ShowEnables();
+    // Any control's change comes here, a wheel over another list while one
+    // of these is only passed too: the lists refill for the choices the
+    // author settled on.
+    FillVarSide(Left, StatusCondLeftVar(Shown(true)));
+    const sStatusCondView v = StatusCondView(Shown(true));
+    ShowStatusList(Item, v.statusGame);
+    ShowStatusList(OperandItem, v.operandStatusGame);
+    FillVarSide(Right, StatusCondRightVar(Shown(true)));
+}
+
+void cStatusCondDlg::ShowEnables()
+{
+    const sStatusCondShown s = Shown();
+    const sStatusCondView v = StatusCondView(s);
     Combo(Subject).Enable(v.subjectEnabled);
     Combo(Item).Enable(v.subjectEnabled);
     Combo(Scope).Enable(v.scopeEnabled);
-    UpdateLeftVar();
-    ShowStatusList(Item, v.statusGame);
-    ShowStatusList(OperandItem, v.operandStatusGame);
+    EnableVarSide(Left, StatusCondLeftVar(s));
     m_Numbers[Value].m_Ctrl.Enable(v.valueEnabled);
     m_Numbers[RangeLow].m_Ctrl.Enable(v.rangeEnabled);
     m_Numbers[RangeHigh].m_Ctrl.Enable(v.rangeEnabled);
     Combo(OperandSubject).Enable(v.operandStatusEnabled);
     Combo(OperandItem).Enable(v.operandStatusEnabled);
     Combo(OperandScope).Enable(v.operandScopeEnabled);
-    UpdateRightVar();
+    EnableVarSide(Right, StatusCondRightVar(s));
+}
+
+void cStatusCondDlg::ShowPassedChoice(uint16_t id)
+{
+    if (m_Initialised)
+        ShowEnables();
 }
 
 void cStatusCondDlg::UpdateLeftVar()
 {
-    ShowVarSide(Left, StatusCondLeftVar(Shown()));
+    EnableVarSide(Left, StatusCondLeftVar(Shown()));
+    FillVarSide(Left, StatusCondLeftVar(Shown(true)));
 }
 
 void cStatusCondDlg::UpdateRightVar()
 {
-    ShowVarSide(Right, StatusCondRightVar(Shown()));
+    EnableVarSide(Right, StatusCondRightVar(Shown()));
+    FillVarSide(Right, StatusCondRightVar(Shown(true)));
 }
 
-void cStatusCondDlg::ShowVarSide(eSide side, const sCondVarSide& how)
+void cStatusCondDlg::EnableVarSide(eSide side, const sCondVarSide& how)
+{
+    m_Vars[side].m_Ctrl.Enable(how.enabled);
+    m_Renames[side].m_Ctrl.Enable(how.renameEnabled);
+}
+
+void cStatusCondDlg::FillVarSide(eSide side, const sCondVarSide& how)
 {
     cCtrlCombo<int16_t>& combo = m_Vars[side].m_Ctrl;
-    combo.Enable(how.enabled);
-    m_Renames[side].m_Ctrl.Enable(how.renameEnabled);
     if (!how.enabled || m_VarList[side] == how.list)
         return;
     m_VarList[side] = how.list;
@@ -198,7 +225,7 @@ void cStatusCondDlg::ShowStatusList(eCombo combo, bool game)
 
 void cStatusCondDlg::OnStatusPicked(uint16_t comboId)
 {
-    const sStatusCondShown s = Shown();
+    const sStatusCondShown s = Shown(true);
     if (comboId == StatusOperandItemId) {
         if (s.operandMode == OperandStatus)
             UpdateRightVar();

@@ -18,7 +18,10 @@ public:
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
     void UpdateEnables() override;
+    // A choice passed on the way enables the fields as it would.
+    void ShowPassedChoice(uint16_t id) override;
 
+    // A variable side's enabling (the shown choices) and list (the settled ones).
     void UpdateLeftVar();
     void UpdateRightVar();
     // A status picked in 1401 (left) or 1176 (operand).
@@ -33,8 +36,11 @@ private:
     enum eNumber { Value, RangeLow, RangeHigh, NumberCount };
     enum eSide { Left, Right };
 
-    sStatusCondShown Shown();
-    void ShowVarSide(eSide side, const sCondVarSide& how);
+    // The choices the lists show, or (settled) the ones the author settled on.
+    sStatusCondShown Shown(bool settled = false);
+    void ShowEnables();
+    void EnableVarSide(eSide side, const sCondVarSide& how);
+    void FillVarSide(eSide side, const sCondVarSide& how);
     void Rename(eSide side);
     cCtrlCombo<int8_t>& Combo(eCombo c) { return m_Combos[c].m_Ctrl; }
 

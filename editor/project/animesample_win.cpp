@@ -55,11 +55,25 @@ int cAnimeSample::ShownKind() const
     return pos < 0 ? -1 : pos;
 }
 
-void cAnimeSample::ApplyKindRule()
+int cAnimeSample::SettledKind() const
+{
+    const int pos = m_Kind.SettledSel();
+    return pos < 0 ? -1 : pos;
+}
+
+void cAnimeSample::ShowKindEnables()
 {
     const sSampleKindRule rule = SampleKindRule(ShownKind(), Database.m_CharaExcs.Count());
     m_StartFrame.Enable(rule.frameEnabled ? 1 : 0);
     m_Picker.Enable(rule.pickerEnabled ? 1 : 0);
+}
+
+void cAnimeSample::ApplyKindRule()
+{
+    ShowKindEnables();
+    // A narrower range cuts the values: only the kind the author settled
+    // on, whichever control's command runs the rule.
+    const sSampleKindRule rule = SampleKindRule(SettledKind(), Database.m_CharaExcs.Count());
     NarrowTo(m_Number, rule.numberMin, rule.numberMax);
     if (rule.frameEnabled)
         NarrowTo(m_StartFrame, rule.frameMin, rule.frameMax);

@@ -23,8 +23,13 @@ public:
     int ShownKind() const;
     int16_t ShownNumber() { return m_Number.GetValue(); }
     int16_t ShownStartFrame() { return m_StartFrame.GetValue(); }
-    // The kind's enabling and ranges; the edits then show their values within them.
+    // The kind the author settled on (the shown one unless another is passed).
+    int SettledKind() const;
+    // The kind's enabling and ranges (the settled kind's); the edits then
+    // show their values within them.
     void ApplyKindRule();
+    // The shown kind's enabling alone (a kind passed on the way).
+    void ShowKindEnables();
     // Asks for a resync when the stored sample is not what the edits show.
     void CheckResync(const cDbAnime* stored);
     // Writes the stored values into the edits that show others; false when

@@ -101,3 +101,9 @@ void cDbPageAnime::DrawPreview(int step)
         return;
     m_Sample.Draw(AnimePreviewFrame(m_Sample.ShownStartFrame(), 0, AnimePlayerFrame(step)));
 }
+
+void cDbPageAnime::ShowPassedChoice(uint16_t id)
+{
+    if (m_Initialised && id == DbSampleKindId)
+        m_Sample.ShowKindEnables();
+}

@@ -18,6 +18,8 @@ public:
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnIdle() override;
     void DrawPreview(int step) override;
+    // A sample kind passed on the way enables the frame and the picker as it would.
+    void ShowPassedChoice(uint16_t id) override;
 
     cAnimePatternDlg* m_lpPatternDlg = nullptr;
 

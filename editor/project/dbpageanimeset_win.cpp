@@ -130,3 +130,9 @@ void cDbPageAnimeSet::DrawPreview(int step)
     const int shift = AnimeSetRowShift(AnimeRow(), m_Shifts[0].m_Ctrl.GetValue());
     m_Sample.Draw(AnimePreviewFrame(m_Sample.ShownStartFrame(), shift, AnimePlayerFrame(step)));
 }
+
+void cDbPageAnimeSet::ShowPassedChoice(uint16_t id)
+{
+    if (m_Initialised && id == DbSampleKindId)
+        m_Sample.ShowKindEnables();
+}

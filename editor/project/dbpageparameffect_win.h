@@ -72,12 +72,22 @@ protected:
             SetUpKind(true, true);
     }
 
-    // The kind the combo shows; a kind the catalogue does not name shows no
-    // row, and the entry's own kind stands.
-    int ShownKind() const
+    // The kind the combo shows, or the one the author settled on while
+    // another is passed; a kind the catalogue does not name shows no row,
+    // and the entry's own kind stands.
+    int KindAt(int pos) const { return pos < 0 ? this->m_Edit.m_Kind : pos + 1; }
+    int ShownKind() const { return KindAt(m_Kind.GetCurSel()); }
+    int SettledKind() const { return KindAt(m_Kind.SettledSel()); }
+
+    // A kind passed on the way: its note, labels, enabling and swatch; the
+    // ranges and values wait for the kind the author settles on.
+    void ShowPassedChoice(uint16_t id) override
     {
-        const int pos = m_Kind.GetCurSel();
-        return pos < 0 ? this->m_Edit.m_Kind : pos + 1;
+        if (!this->m_Initialised || id != EffectKindId)
+            return;
+        const sEffectKindSetup s = SetUpEffectKind(m_Kinds, ShownKind(), m_SetUpKind, false, false);
+        ShowLabels(s);
+        ShowSwatch(s.swatch);
     }
 
     // Shows or hides the swatch (the character page's part of the setup).
@@ -85,14 +95,13 @@ protected:
 
     void SetUpKind(bool applyRanges, bool resetOnChange)
     {
-        const sEffectKindSetup s = SetUpEffectKind(m_Kinds, ShownKind(), m_SetUpKind, applyRanges, resetOnChange);
+        // Ranges and defaults change the values: the settled kind's.
+        const sEffectKindSetup s = SetUpEffectKind(m_Kinds, SettledKind(), m_SetUpKind, applyRanges, resetOnChange);
         this->BeginShowing();
-        m_Note[0].m_Ctrl.SetText(s.note);
+        ShowLabels(s);
         for (int i = 0; i < EffectParamCount; ++i) {
             const sEffectParamSetup& p = s.params[i];
             cCtrlEditVal<int32_t>& edit = m_Params[i].m_Ctrl;
-            m_Labels[i].m_Ctrl.SetText(p.label);
-            edit.Enable(p.enabled ? 1 : 0);
             if (s.applyRanges)
                 edit.ChangeRange(p.minimum, p.maximum);
             if (s.reset)
@@ -104,6 +113,15 @@ protected:
     }
 
     cCtrlEditVal<int32_t>& ParamEdit(int i) { return m_Params[i].m_Ctrl; }
+
+    void ShowLabels(const sEffectKindSetup& s)
+    {
+        m_Note[0].m_Ctrl.SetText(s.note);
+        for (int i = 0; i < EffectParamCount; ++i) {
+            m_Labels[i].m_Ctrl.SetText(s.params[i].label);
+            m_Params[i].m_Ctrl.Enable(s.params[i].enabled ? 1 : 0);
+        }
+    }
 
 private:
     bool IsReselection(uint16_t id, unsigned code) const

@@ -186,6 +186,17 @@ void cWorldEventDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 
 void cWorldEventDlg::UpdateEnables()
 {
+    ShowEnables();
+    // Every command comes here, a wheel over another list while a road is
+    // only passed too: the number follows the type the author settled on.
+    cCtrlEditVal<int32_t>& number = m_Numbers[3].m_Ctrl;
+    const int32_t shown = number.GetValue();
+    if (WorldNumberForType(m_Combos[3].m_Ctrl.SettledSel(), shown) != shown)
+        number.SetValue(0);
+}
+
+void cWorldEventDlg::ShowEnables()
+{
     const sWorldPageEnables e =
         WorldPageEnables(m_Combos[0].m_Ctrl.GetCurSel(), m_Combos[3].m_Ctrl.GetCurSel());
     m_Numbers[1].m_Ctrl.Enable(e.condition);
@@ -194,10 +205,12 @@ void cWorldEventDlg::UpdateEnables()
         for (uint16_t id : WorldOnlyIds)
             if (c->m_Id == id)
                 c->Enable(e.world);
-    cCtrlEditVal<int32_t>& number = m_Numbers[3].m_Ctrl;
-    const int32_t shown = number.GetValue();
-    if (WorldNumberForType(m_Combos[3].m_Ctrl.GetCurSel(), shown) != shown)
-        number.SetValue(0);
+}
+
+void cWorldEventDlg::ShowPassedChoice(uint16_t id)
+{
+    if (m_Initialised && id == EventTypeId)
+        ShowEnables();
 }
 
 void cWorldEventDlg::DrawPreview()

@@ -37,7 +37,10 @@ public:
     // 1 when the event was written back; 0 for Cancel or without a target.
     int DoModal(int flags);
 
+    // Enabling from the shown rows; a road or a wall clears the world number.
     void UpdateEnables();
+    // A type passed on the way enables the world's fields as it would.
+    void ShowPassedChoice(uint16_t id) override;
     void DrawPreview();
 
     cWorldMapEvent* m_lpTarget = nullptr;
@@ -59,6 +62,7 @@ public:
     cCtrlArray<cCtrlElem<cCtrlButton, CtrlIdParam>> m_Buttons{4};
 
 private:
+    void ShowEnables();
     // The page controls show the edit buffer.
     void ShowPage();
     // Every control but the list writes its value; the page goes into the list.

@@ -179,6 +179,59 @@ TEST_F(BlockDataDlgTest, TheGraphicKindDecidesTheFrameAndTheNumberRange)
     EXPECT_EQ(Stage.m_StgBlockList[2].graphicFrame, 30);
 }
 
+// The graphic kind's list opened (F4, Alt+Down, a click), Down four times
+// to 専用bmp, whose range would cut 16, and left without a choice (Escape,
+// a click outside it): it shows the kind it opened on, the number stays 16,
+// and OK stores it.
+TEST_F(BlockDataDlgTest, AnOpenKindListLeftWithoutAChoiceKeepsTheNumber)
+{
+    enum eOpen { F4, AltDown, ClickOn };
+    const struct {
+        const char* what;
+        eOpen open;
+        bool clickOutside;
+    } ways[] = {
+        {"F4, Escape", F4, false},
+        {"Alt+Down, Escape", AltDown, false},
+        {"a click, Escape", ClickOn, false},
+        {"F4, a click outside the list", F4, true},
+    };
+    Database.m_CharaExcs.Reset(3);
+    OpenWindows();
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        Stage.m_StgBlockList[2].graphicSheet = 0;
+        Stage.m_StgBlockList[2].graphicNo = 16;
+        cBlockDataWnd* w = OpenEntry(1, 2);
+        ASSERT_TRUE(w);
+        const HWND kind = Item(w, LookGraphicKindId);
+        ASSERT_EQ(Value(w, LookGraphicNoId), 16);
+        // The keys need the focus in the list, and the pointer rests away
+        // from where the list drops.
+        StepToRow(kind, 0, Pump);
+        QueueMouseMove(Item(w, EntryNameId), POINT{2, 2});
+        if (way.open == ClickOn)
+            Click(kind, Pump);
+        else if (way.open == AltDown)
+            PressKey(VK_DOWN, kAlt, Pump);
+        else
+            PressKey(VK_F4, kNoMods, Pump);
+        ASSERT_TRUE(SendMessageA(kind, CB_GETDROPPEDSTATE, 0, 0)) << "the list is open";
+        for (int i = 0; i < 4; ++i)
+            PressKey(VK_DOWN, kNoMods, Pump);
+        if (way.clickOutside)
+            Click(Item(w, EntryNameId), Pump);
+        else
+            PressKey(VK_ESCAPE, kNoMods, Pump);
+        EXPECT_FALSE(SendMessageA(kind, CB_GETDROPPEDSTATE, 0, 0)) << "the list is closed";
+        EXPECT_EQ(SendMessageA(kind, CB_GETCURSEL, 0, 0), 0) << "the list shows ブロック again";
+        EXPECT_EQ(Value(w, LookGraphicNoId), 16);
+        Press(w, PSBTN_OK);
+        EXPECT_EQ(Stage.m_StgBlockList[2].graphicSheet, 0);
+        EXPECT_EQ(Stage.m_StgBlockList[2].graphicNo, 16);
+    }
+}
+
 TEST_F(BlockDataDlgTest, ImmuneFactionNoneIsStoredAsMinusOne)
 {
     Stage.m_StgBlockList[1].noEffectFaction = 3;

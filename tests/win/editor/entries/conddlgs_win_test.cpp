@@ -509,3 +509,107 @@ TEST_F(CondDlgsTest, AListThatNarrowsClearsOrRefillsActsOnlyOnTheSettledChoice)
         ExpectTheRuleActsOnTheSettledChoiceOnly(c.list, record, CondOkId);
     }
 }
+
+// Every list of the two status dialogs whose choice refills, narrows or
+// clears: a choice passed by the keys while the wheel turns a notch down and
+// up over the unfocused comparison list (whose change runs the dialog's
+// rules) and then passed back keeps every field and what is stored; at the
+// passed row the enabling follows it.
+TEST_F(CondDlgsTest, EveryRuledListKeepsTheFieldsWhenAnotherListSpeaksWhileAChoiceIsPassed)
+{
+    const auto statusFields = [](const cEdCond& c) {
+        return std::to_string(c.leftType) + " " + std::to_string(c.subject) + " " + std::to_string(c.status) + " " +
+               std::to_string(c.leftScope) + " " + std::to_string(c.varNo) + " " + std::to_string(c.rightType) +
+               " " + std::to_string(c.rightSubject) + " " + std::to_string(c.rightStatus) + " " +
+               std::to_string(c.rightScope) + " " + std::to_string(c.rightVarNo) + " " + std::to_string(c.value) +
+               " " + std::to_string(c.percent);
+    };
+    const auto stateFields = [](const cEdCond& c) {
+        return std::to_string(c.subject) + " " + std::to_string(c.status) + " " + std::to_string(c.varNo);
+    };
+    const std::vector<uint16_t> statusIds = {StatusSubjectId, StatusItemId,        StatusScopeId,
+                                             StatusVarId,     StatusOperandItemId, StatusOperandVarId,
+                                             StatusValueId,   StatusPercentId};
+    const std::vector<uint16_t> stateIds = {StateItemId, StateValueId};
+    const auto statusOnOperand = [](cEdCond& c) {
+        c.status = 1;
+        c.value = 500;
+        c.percent = 1;
+        c.rightType = 2;   // ステータス
+        c.rightStatus = 1;
+    };
+    const auto variableLeft = [](cEdCond& c) {
+        c.leftType = 1;   // 変数
+        c.rightType = 3;
+    };
+    const struct {
+        const char* what;
+        int kind;
+        uint16_t list;
+        int away;
+        std::function<void(cEdCond&)> make;
+        uint16_t follower;   // enabled or not at the passed row; 0 none
+        bool followerEnabled;
+    } cases[] = {
+        {"左辺 ステータス to 変数", CondStatus, StatusLeftKindId, 1, [](cEdCond& c) { c.status = 14; },
+         StatusSubjectId, false},
+        {"対象 自分 to システム", CondStatus, StatusSubjectId, 2, [](cEdCond& c) { c.status = 14; }, 0, false},
+        {"ステータス HP to 最大HP", CondStatus, StatusItemId, 3,
+         [](cEdCond& c) {
+             c.status = 1;
+             c.value = 500;
+             c.percent = 1;
+         },
+         0, false},
+        {"スコープ コモン to ステージ", CondStatus, StatusScopeId, 1, variableLeft, 0, false},
+        {"右辺 定数 to 乱数", CondStatus, StatusOperandModeId, 1, [](cEdCond& c) { c.status = 1; },
+         StatusRangeLowId, true},
+        {"右辺の対象 自分 to システム", CondStatus, StatusOperandSubjectId, 2, statusOnOperand, 0, false},
+        {"右辺のステータス HP to 最大HP", CondStatus, StatusOperandItemId, 3, statusOnOperand, 0, false},
+        {"右辺のスコープ コモン to ステージ", CondStatus, StatusOperandScopeId, 1, variableLeft, 0, false},
+        {"ステータス条件2 対象 自分 to システム", CondState, StateSubjectId, 2,
+         [](cEdCond& c) {
+             c.status = CharaStateEnlarge;
+             c.varNo = 7;
+         },
+         0, false},
+        {"ステータス条件2 フラグ 飛行 to 無敵", CondState, StateItemId, 3,
+         [](cEdCond& c) {
+             c.status = 3;
+             c.varNo = 3;
+         },
+         0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool state = c.kind == CondState;
+        const auto fields = state ? stateFields : statusFields;
+        const std::vector<uint16_t>& ids = state ? stateIds : statusIds;
+        const uint16_t other = state ? CondCompareId : StatusCompareId;
+        cEdCond cond = Cond(c.kind);
+        c.make(cond);
+        const std::string before = fields(cond);
+        Run(cond, 0, [&](HWND dlg) {
+            const auto texts = [&] {
+                std::string all;
+                for (uint16_t id : ids)
+                    all += Shown(dlg, id) + (Checked(dlg, id) ? "[x]" : "") + (Enabled(dlg, id) ? "" : "(off)") + "|";
+                return all;
+            };
+            const HWND list = GetDlgItem(dlg, c.list);
+            const int start = Selected(dlg, c.list);
+            const std::string shown = texts();
+            StepToRow(list, c.away);
+            if (c.follower) {
+                EXPECT_EQ(Enabled(dlg, c.follower), c.followerEnabled) << "at the passed row";
+            }
+            TurnWheel(GetDlgItem(dlg, other), -WHEEL_DELTA);
+            TurnWheel(GetDlgItem(dlg, other), WHEEL_DELTA);
+            StepToRow(list, start);
+            PressKey(VK_TAB);
+            EXPECT_EQ(texts(), shown) << "settled back";
+            ClickItem(dlg, CondOkId);
+        });
+        EXPECT_EQ(fields(cond), before);
+    }
+}

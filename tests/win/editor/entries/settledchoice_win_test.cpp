@@ -239,3 +239,134 @@ TEST_F(SettledChoiceTest, EnterInTheFlowDialogSettlesTheTimingFirst)
         EXPECT_EQ(flows[0].group, c.group);
     }
 }
+
+// Every ruled list of the entry pages, while its choice is only passed and
+// another control speaks: the arrow keys pass a row (what only shows follows
+// it) and the wheel turns a notch down and up over another, unfocused list;
+// or, the focus in an edit, the wheel passes a row of the unfocused list and
+// the author types. Back at the entry's own row and settled, the field the
+// rule would change shows and stores what it had.
+TEST_F(SettledChoiceTest, AnotherControlSpeakingWhileAChoiceIsPassedKeepsTheFieldsItsRuleWouldChange)
+{
+    const auto graphic = [](cEdBlock& b) { SetGraphic(b); };
+    const auto inheriting = [] {
+        Name(CommonPalette.blocks, 4, "cb");
+        cEdBlock& b = Stage.m_StgBlockList[2];
+        b.name = "cb1";
+        b.srcKind = PaletteCommon;
+        b.srcIndex = 1;
+        b.m_bbInherit.Resize(BlockInheritCount);
+        b.m_bbInherit[0] = 1;
+    };
+    const auto block = [] {
+        const cEdBlock& b = Stage.m_StgBlockList[2];
+        return Graphic(b) + " " + std::to_string(b.srcKind) + "/" + std::to_string(b.srcIndex) + "/" + b.name + " " +
+               std::to_string(b.itemKind) + "/" + std::to_string(b.itemIndex) + " " + std::to_string(b.action) +
+               "/" + std::to_string(b.actionValue);
+    };
+    const struct {
+        const char* what;
+        int layer, page;
+        uint16_t list;
+        int away;
+        std::function<void()> setUp;
+        uint16_t field;
+        std::function<std::string()> stored;
+        uint16_t follower;   // enabled or not at the passed row; 0 none
+        bool followerEnabled;
+        uint16_t other, edit;
+    } rules[] = {
+        {"block's グラフィック", BlockLayer, 0, LookGraphicKindId, 4, [graphic] { graphic(Stage.m_StgBlockList[2]); },
+         LookGraphicNoId, block, LookGraphicPickId, false, EntryCondJudgeId, EntryNameId},
+        {"item's グラフィック", ItemLayer, 0, LookGraphicKindId, 4, [] { SetGraphic(Stage.m_StgItemList[2]); },
+         LookGraphicNoId, [] { return Graphic(Stage.m_StgItemList[2]); }, LookGraphicPickId, false,
+         EntryCondJudgeId, EntryNameId},
+        {"character's グラフィック", CharaLayer, 1, LookGraphicKindId, 4, [] { SetGraphic(Stage.m_StgCharaList[2]); },
+         LookGraphicNoId, [] { return Graphic(Stage.m_StgCharaList[2]); }, LookGraphicPickId, false,
+         LookTransparentId, LookZOrderId},
+        {"flow's タイミング", CharaLayer, 3, FlowTimingId, 1,
+         [] {
+             cEdFlow flow;
+             flow.group = 2;
+             Stage.m_StgCharaList[2].flows.clear();
+             Stage.m_StgCharaList[2].flows.push_back(flow);
+         },
+         FlowGroupId,
+         [] {
+             const cEdFlow& f = Stage.m_StgCharaList[2].flows[0];
+             return std::to_string(f.timing) + "/" + std::to_string(f.group);
+         },
+         FlowGroupId, false, FlowCondJudgeId, FlowMemoId},
+        {"block's 取得アイテム", BlockLayer, 0, BlockItemKindId, 0,
+         [] {
+             Name(CommonPalette.items, 6, "ci");
+             Stage.m_StgBlockList[2].itemKind = PaletteCommon;
+             Stage.m_StgBlockList[2].itemIndex = 5;
+         },
+         BlockItemIndexId, block, BlockItemIndexId, false, EntryCondJudgeId, EntryNameId},
+        {"block's 継承データ", BlockLayer, 0, EntrySrcIndexId, 2, inheriting, EntryNameId, block, 0, false,
+         EntryCondJudgeId, LookGraphicNoId},
+        {"block's 継承パレット", BlockLayer, 0, EntrySrcKindId, 0, inheriting, EntryNameId, block,
+         BlockInheritBoxIds[0], false, EntryCondJudgeId, LookGraphicNoId},
+        {"block's アクション", BlockLayer, 0, BlockActionId, 1,
+         [] {
+             Stage.m_StgBlockList[2].action = 0;
+             Stage.m_StgBlockList[2].actionValue = 0;
+         },
+         BlockActionXId, block, BlockActionXId, true, EntryCondJudgeId, EntryNameId},
+    };
+    enum eWay { KeysAndWheelOverAnother, WheelWhileTyping };
+    const struct {
+        const char* what;
+        eWay way;
+    } ways[] = {
+        {"keys, a wheel notch down and up over another list, keys back, Tab", KeysAndWheelOverAnother},
+        {"typing into an edit, the wheel a notch down over the list, typing, the wheel back", WheelWhileTyping},
+    };
+    ASSERT_NO_FATAL_FAILURE(OpenWindows());
+    for (const auto& r : rules) {
+        for (const auto& w : ways) {
+            SCOPED_TRACE(std::string(r.what) + ": " + w.what);
+            m_Entries.emplace();
+            r.setUp();
+            const std::string stored = r.stored();
+            const HWND sheet = OpenEntry(r.layer);
+            ASSERT_TRUE(sheet);
+            if (r.page)
+                ClickSheetTab(sheet, r.page, Pumper());
+            const HWND list = Item(sheet, r.list);
+            const int start = static_cast<int>(SendMessageA(list, CB_GETCURSEL, 0, 0));
+            const std::string kept = Text(sheet, r.field);
+            if (w.way == KeysAndWheelOverAnother) {
+                StepToRow(list, r.away, Pumper());
+                if (r.follower) {
+                    EXPECT_EQ(IsWindowEnabled(Item(sheet, r.follower)) != FALSE, r.followerEnabled)
+                        << "at the passed row";
+                }
+                TurnWheel(Item(sheet, r.other), -WHEEL_DELTA, Pumper());
+                TurnWheel(Item(sheet, r.other), WHEEL_DELTA, Pumper());
+                EXPECT_EQ(Text(sheet, r.field), kept) << "after the wheel";
+                StepToRow(list, start, Pumper());
+                PressKey(VK_TAB, kNoMods, Pumper());
+            } else {
+                Click(Item(sheet, r.edit), Pumper());
+                QueueText("1");
+                LetInputArrive(Pumper());
+                TurnWheel(list, -WHEEL_DELTA, Pumper());
+                EXPECT_EQ(SendMessageA(list, CB_GETCURSEL, 0, 0), start + 1) << "the wheel passed a row";
+                QueueText("2");
+                LetInputArrive(Pumper());
+                EXPECT_EQ(Text(sheet, r.field), kept) << "after typing";
+                TurnWheel(list, WHEEL_DELTA, Pumper());
+            }
+            EXPECT_EQ(Text(sheet, r.field), kept) << "settled";
+            PressSheetButton(sheet, PSBTN_OK);
+            Settle();
+            ASSERT_FALSE(IsWindow(sheet));
+            // Typing changed a stored value of its own.
+            if (w.way == KeysAndWheelOverAnother) {
+                EXPECT_EQ(r.stored(), stored);
+            }
+        }
+    }
+}

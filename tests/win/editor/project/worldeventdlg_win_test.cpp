@@ -337,6 +337,98 @@ TEST_F(WorldEventDlgTest, OnlyTheSettledRoadOrWallClearsTheWorldNumber)
     }
 }
 
+// A road passed on the way, by keys or by the wheel over the unfocused type
+// list, and another control speaking meanwhile (a wheel notch down and up
+// over the unfocused variable list; typing into the name): the world's
+// fields follow the shown road, disabled, and the world number stays.
+// An open type list left by Escape or a click outside it shows the type it
+// opened on and keeps the number too.
+TEST_F(WorldEventDlgTest, AWorldNumberStaysWhateverSpeaksWhileARoadIsOnlyPassed)
+{
+    const int worldOnly[] = {1245, 1255, 1247, 1036, 1037, 1244};
+    const auto worldFieldsEnabled = [worldOnly](HWND dlg) {
+        int enabled = 0;
+        for (int id : worldOnly)
+            enabled += IsWindowEnabled(GetDlgItem(dlg, id)) ? 1 : 0;
+        return enabled == 6 ? "enabled" : enabled == 0 ? "disabled" : "mixed";
+    };
+    enum eWay { KeysAndWheelOverAnother, WheelWhileTyping, F4Escape, AltDownEscape, ClickEscape, ClickOutside };
+    const struct {
+        const char* what;
+        eWay way;
+    } ways[] = {
+        {"Down to 道, a wheel notch down and up over the variable list, Up back, Tab", KeysAndWheelOverAnother},
+        {"typing into 名前, the wheel over the type list to 道, typing, the wheel back", WheelWhileTyping},
+        {"the list opened by F4, Down to 道, Escape", F4Escape},
+        {"the list opened by Alt+Down, Down to 道, Escape", AltDownEscape},
+        {"the list opened by a click, Down to 道, Escape", ClickEscape},
+        {"the list opened by F4, Down to 道, a click outside it", ClickOutside},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.what);
+        cWorldMapEventPage& stored = WorldMap.m_PaletteEvents[0].m_Pages[0];
+        stored.m_nType = 0;
+        stored.m_nWorldNumber = 5;
+        stored.m_nCondVariable = 1;
+        WorldMap.m_PaletteEvents[0].m_sName = "e";
+        OnTemplate([&w, &worldFieldsEnabled](HWND dlg) {
+            const HWND type = GetDlgItem(dlg, 1033);
+            const auto number = [dlg] { return GetDlgItemInt(dlg, 1245, nullptr, TRUE); };
+            ASSERT_EQ(number(), 5u);
+            switch (w.way) {
+            case KeysAndWheelOverAnother:
+                StepToRow(type, 1);
+                EXPECT_STREQ(worldFieldsEnabled(dlg), "disabled") << "at the passed road";
+                TurnWheel(GetDlgItem(dlg, 1249), -WHEEL_DELTA);
+                EXPECT_EQ(number(), 5u) << "after the wheel down";
+                TurnWheel(GetDlgItem(dlg, 1249), WHEEL_DELTA);
+                EXPECT_EQ(number(), 5u) << "after the wheel up";
+                StepToRow(type, 0);
+                EXPECT_STREQ(worldFieldsEnabled(dlg), "enabled") << "back at ワールド";
+                PressKey(VK_TAB);
+                break;
+            case WheelWhileTyping:
+                Click(GetDlgItem(dlg, 1002));
+                TurnWheel(type, -WHEEL_DELTA);
+                ASSERT_EQ(SendMessageA(type, CB_GETCURSEL, 0, 0), 1);
+                EXPECT_STREQ(worldFieldsEnabled(dlg), "disabled") << "at the passed road";
+                QueueText("x");
+                LetInputArrive();
+                EXPECT_EQ(number(), 5u) << "after typing";
+                TurnWheel(type, WHEEL_DELTA);
+                EXPECT_STREQ(worldFieldsEnabled(dlg), "enabled") << "back at ワールド";
+                break;
+            default: {
+                StepToRow(type, 0);
+                QueueMouseMove(GetDlgItem(dlg, 1002), POINT{2, 2});
+                if (w.way == ClickEscape)
+                    Click(type);
+                else
+                    PressKey(w.way == AltDownEscape ? VK_DOWN : VK_F4, w.way == AltDownEscape ? kAlt : kNoMods);
+                ASSERT_TRUE(SendMessageA(type, CB_GETDROPPEDSTATE, 0, 0)) << "the list is open";
+                PressKey(VK_DOWN);
+                EXPECT_EQ(number(), 5u) << "at 道 in the open list";
+                if (w.way == ClickOutside)
+                    Click(GetDlgItem(dlg, 1002));
+                else
+                    PressKey(VK_ESCAPE);
+                EXPECT_FALSE(SendMessageA(type, CB_GETDROPPEDSTATE, 0, 0)) << "the list is closed";
+                EXPECT_EQ(SendMessageA(type, CB_GETCURSEL, 0, 0), 0) << "the list shows ワールド again";
+                EXPECT_STREQ(worldFieldsEnabled(dlg), "enabled");
+                PressKey(VK_TAB);
+                break;
+            }
+            }
+            EXPECT_EQ(number(), 5u) << "settled";
+            ClickItem(dlg, 1000);
+        });
+        const cWorldMapEventPage& page = WorldMap.m_PaletteEvents[0].m_Pages[0];
+        EXPECT_EQ(page.m_nType, 0);
+        EXPECT_EQ(page.m_nWorldNumber, 5);
+        EXPECT_EQ(page.m_nCondVariable, 1);
+    }
+}
+
 TEST_F(WorldEventDlgTest, RenameReachesTheNamesFileEvenAfterCancel)
 {
     OnTemplate([](HWND dlg) {
