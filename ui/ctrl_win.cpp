@@ -9,6 +9,11 @@ void cCtrl::Enable(int flag)
         EnableWindow(m_hWnd, flag ? TRUE : FALSE);
 }
 
+bool cCtrl::ChoiceOnTheWay() const
+{
+    return m_lpOwner && m_lpOwner->m_hWnd && m_lpOwner->ChoiceOnTheWay(m_Id);
+}
+
 int cCtrl::SettledComboRow() const
 {
     if (m_lpOwner && m_lpOwner->m_hWnd)

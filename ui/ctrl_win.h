@@ -43,6 +43,8 @@ public:
     // A drop-down list's row that a rule changing a value acts on: the
     // choice settled on while the author passes another (cDialog::SettledRow).
     int SettledComboRow() const;
+    // The list shows a row that may not be the settled one.
+    bool ChoiceOnTheWay() const;
     void SetText(const char* text);
     void SetDlgText(const char* text);
 

@@ -78,16 +78,21 @@ public:
             DataToCtrl();
     }
 
+    // A list showing a choice on the way keeps showing it while the value
+    // is still the settled one.
     void DataToCtrl() override
     {
-        if (m_lpVar)
-            SetCurData(*m_lpVar);
+        if (!m_lpVar || (ChoiceOnTheWay() && m_Model.DataToPos(*m_lpVar) == SettledSel()))
+            return;
+        SetCurData(*m_lpVar);
     }
+    // The value stored is the settled choice: a dialog that stores its
+    // values after any control's command never stores a choice only passed.
     // With nothing selected the bound value is kept.
     void CtrlToData() override
     {
         if (m_lpVar)
-            m_Model.Apply(GetCurSel(), *m_lpVar);
+            m_Model.Apply(SettledSel(), *m_lpVar);
     }
 
     int GetCurSel() const

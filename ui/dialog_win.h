@@ -81,6 +81,7 @@ public:
     // above, the choice the author settled on even while another is shown.
     // Labels and enabling read the shown row.
     int SettledRow(uint16_t id) const { return m_Choices.Row(m_hWnd, id); }
+    bool ChoiceOnTheWay(uint16_t id) const { return m_Choices.OnTheWay(id); }
     // A choice passed on a list settled by its id alone (and the row put
     // back after an open list left without a choice): what only shows of
     // the dialog's rule follows it; no value changes.

@@ -244,10 +244,11 @@ void cSettledChoices::Closed(cDialog& dialog, HWND hWnd, sList& list)
     // opened, and what followed the rows passed follows it back.
     HWND combo = GetDlgItem(hWnd, list.id);
     const int opened = list.choice.OpenedAt();
-    if (combo && CurSel(hWnd, list.id) != opened) {
+    // The list may have put its row back itself (a click outside it under
+    // Wine); either way what followed the passed rows follows it back.
+    if (combo && CurSel(hWnd, list.id) != opened)
         SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(opened), 0);
-        Show(dialog, list, false);
-    }
+    Show(dialog, list, false);
     Take(dialog, hWnd, list, list.choice.AfterRevert(), TellOnceMoved);
 }
 

@@ -56,6 +56,12 @@ public:
     // The row of a list a rule acts on: the settled choice of a listed list,
     // the shown row of any other.
     int Row(HWND hWnd, uint16_t id) const;
+    // A listed list may show a row that is not the settled one.
+    bool OnTheWay(uint16_t id) const
+    {
+        const sList* list = Find(id);
+        return list && list->choice.Busy();
+    }
 
     // The dialog's message before the dialog sees it: true when it is
     // answered here, with *answer as the dialog procedure's result.

@@ -285,6 +285,7 @@ private:
     void ShowPassedPalette()
     {
         this->ApplyCtrls();
+        this->m_Work.srcKind = m_Combos[ComboSource].m_Ctrl.GetData();
         ShowSourceEntries();
         m_SourceEntry[0].m_Ctrl.DataToCtrl();
         ApplyBoxRules();

@@ -352,12 +352,14 @@ TEST_F(SettledChoiceTest, AnotherControlSpeakingWhileAChoiceIsPassedKeepsTheFiel
                 Click(Item(sheet, r.edit), Pumper());
                 QueueText("1");
                 LetInputArrive(Pumper());
-                TurnWheel(list, -WHEEL_DELTA, Pumper());
-                EXPECT_EQ(SendMessageA(list, CB_GETCURSEL, 0, 0), start + 1) << "the wheel passed a row";
+                // A notch towards the row away (down is the next row).
+                const int toward = r.away > start ? 1 : -1;
+                TurnWheel(list, -toward * WHEEL_DELTA, Pumper());
+                EXPECT_EQ(SendMessageA(list, CB_GETCURSEL, 0, 0), start + toward) << "the wheel passed a row";
                 QueueText("2");
                 LetInputArrive(Pumper());
                 EXPECT_EQ(Text(sheet, r.field), kept) << "after typing";
-                TurnWheel(list, WHEEL_DELTA, Pumper());
+                TurnWheel(list, toward * WHEEL_DELTA, Pumper());
             }
             EXPECT_EQ(Text(sheet, r.field), kept) << "settled";
             PressSheetButton(sheet, PSBTN_OK);
