@@ -330,9 +330,9 @@ bool ProgramWinTest::RunLoopWhileAHandActs(LPTHREAD_START_ROUTINE hand, void* pa
 
 void ProgramWinTest::Settle()
 {
+    // No wake of our own: the program wakes its loop itself when a window
+    // goes, and a lost wake shows here.
     Pump();
-    if (MainWnd)
-        PostMessageA(MainWnd->m_hWnd, WM_NULL, 0, 0);
     Pump();
 }
 

@@ -43,7 +43,8 @@ public:
     // The command sent to the main window without a hand: only for a command
     // the author cannot give, and the caller says why.
     static void SendCommand(unsigned id);
-    // The window manager notices a closed window at the next message.
+    // Lets the program's loop finish what a closed window started (it
+    // wakes itself for that).
     static void Settle();
     // The program's own loop on this thread while a hand acts from another
     // (it ends the loop with WM_QUIT to this thread); whether the loop ended
