@@ -27,7 +27,7 @@ cCmdBlockSummonDlg::cCmdBlockSummonDlg(uint16_t resId, cWindow* parent, int kind
     BindPlaceAndOther();
 }
 
-void cCmdBlockSummonDlg::UpdateState()
+void cCmdBlockSummonDlg::ShowState()
 {
     const int mode = m_Ctrls.ComboData(1129);
     if (mode >= 0 && mode <= 2) {
@@ -35,5 +35,5 @@ void cCmdBlockSummonDlg::UpdateState()
         for (uint16_t id : {1379, 1385, 1054, 1057})
             m_Ctrls.Enable(id, places);
     }
-    cCmdSummonDlgBase::UpdateState();
+    cCmdSummonDlgBase::ShowState();
 }

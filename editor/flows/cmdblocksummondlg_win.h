@@ -7,5 +7,5 @@ public:
     cCmdBlockSummonDlg(uint16_t resId, cWindow* parent, int kind, const sCmdEditContext& edit, cWindowManager* manager,
                        cCtrl* owner, int centre);
 
-    void UpdateState() override;
+    void ShowState() override;
 };

@@ -30,9 +30,9 @@ cCmdCharaSummonDlg::cCmdCharaSummonDlg(uint16_t resId, cWindow* parent, int kind
     BindPlaceAndOther();
 }
 
-void cCmdCharaSummonDlg::UpdateState()
+void cCmdCharaSummonDlg::ShowState()
 {
-    cCmdSummonDlgBase::UpdateState();
+    cCmdSummonDlgBase::ShowState();
     m_Ctrls.Enable(1394, m_Ctrls.IsChecked(1393));
     const int mode = m_Ctrls.ComboData(1129);
     if (mode >= 0 && mode <= 2)

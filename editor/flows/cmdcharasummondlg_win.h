@@ -8,5 +8,5 @@ public:
     cCmdCharaSummonDlg(uint16_t resId, cWindow* parent, int kind, const sCmdEditContext& edit, cWindowManager* manager,
                        cCtrl* owner, int centre);
 
-    void UpdateState() override;
+    void ShowState() override;
 };

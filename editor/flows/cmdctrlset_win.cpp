@@ -164,23 +164,39 @@ void cCmdCtrlSet::SetCheck(uint16_t id, bool checked)
         ReportMissingCtrlId(id);
 }
 
+namespace {
+
+// The value of the row a combo shows, or of the choice the author settled on
+// while another is only passed; -1 with no row.
+template <class TCombo>
+int ComboValue(const TCombo& combo, bool settled)
+{
+    const int row = settled ? combo.SettledSel() : combo.GetCurSel();
+    return row < 0 ? -1 : static_cast<int>(combo.PosToData(row));
+}
+
+}
+
+int cCmdCtrlSet::ComboValueOf(uint16_t id, bool settled)
+{
+    if (auto* c = Lookup(m_Combo8, id))
+        return ComboValue(*c, settled);
+    if (auto* c = Lookup(m_Combo16, id))
+        return ComboValue(*c, settled);
+    if (auto* c = Lookup(m_Combo32, id))
+        return ComboValue(*c, settled);
+    ReportMissingCtrlId(id);
+    return -1;
+}
+
 int cCmdCtrlSet::ComboData(uint16_t id)
 {
-    int row = -1;
-    int value = -1;
-    if (auto* c = Lookup(m_Combo8, id)) {
-        row = c->GetCurSel();
-        value = c->GetData();
-    } else if (auto* c16 = Lookup(m_Combo16, id)) {
-        row = c16->GetCurSel();
-        value = c16->GetData();
-    } else if (auto* c32 = Lookup(m_Combo32, id)) {
-        row = c32->GetCurSel();
-        value = c32->GetData();
-    } else {
-        ReportMissingCtrlId(id);
-    }
-    return row < 0 ? -1 : value;
+    return ComboValueOf(id, false);
+}
+
+int cCmdCtrlSet::SettledComboData(uint16_t id)
+{
+    return ComboValueOf(id, true);
 }
 
 int cCmdCtrlSet::ComboRow(uint16_t id)

@@ -37,6 +37,10 @@ public:
     void SetCheck(uint16_t id, bool checked);
     // The value the combo's selection stands for; -1 with nothing selected.
     int ComboData(uint16_t id);
+    // The same for the choice the author settled on (cDialog::SettledRow):
+    // what a rule that changes a value reads, while another row is only
+    // passed.
+    int SettledComboData(uint16_t id);
     // The row selected, -1 for none.
     int ComboRow(uint16_t id);
     // The current value of a numeric edit of any width.
@@ -60,6 +64,7 @@ public:
 
 private:
     cCtrl* Find(uint16_t id);
+    int ComboValueOf(uint16_t id, bool settled);
 
     std::vector<CtrlEditValParam<int16_t>> m_Edit16Params;
     std::vector<CtrlEditValParam<int8_t>> m_Edit8Params;

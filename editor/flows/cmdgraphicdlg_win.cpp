@@ -50,11 +50,18 @@ void cCmdGraphicDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
 
 void cCmdGraphicDlg::UpdateState()
 {
-    const sGraphicRanges r = GraphicRangesForKind(m_Kind[0].m_Ctrl.GetData(), Database.m_CharaExcs.Count());
-    m_Values[1].m_Ctrl.Enable(r.offsetEnabled);
+    // Narrowing brings a value within the range: the settled kind's only.
+    const sGraphicRanges r = GraphicRangesForKind(m_Kind[0].m_Ctrl.SettledData(), Database.m_CharaExcs.Count());
     if (r.offsetEnabled)
         Narrow(m_Values[1].m_Ctrl, r.offsetMin, r.offsetMax);
     Narrow(m_Values[0].m_Ctrl, r.numberMin, r.numberMax);
+    ShowState();
+}
+
+void cCmdGraphicDlg::ShowState()
+{
+    const sGraphicRanges r = GraphicRangesForKind(m_Kind[0].m_Ctrl.GetData(), Database.m_CharaExcs.Count());
+    m_Values[1].m_Ctrl.Enable(r.offsetEnabled);
     m_List[0].m_Ctrl.Enable(r.pickerEnabled);
     DrawPreview();
 }

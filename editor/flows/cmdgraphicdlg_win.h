@@ -14,6 +14,7 @@ public:
 
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     void UpdateState() override;
+    void ShowState() override;
     void OnPaint() override;
     void DrawPreview();
 

@@ -38,10 +38,10 @@ void cCmdItemGetDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
 void cCmdItemGetDlg::UpdateState()
 {
     cCtrlCombo<int32_t>& palette = m_Combos[ComboPalette].m_Ctrl;
-    const int shown = palette.GetCurSel() >= 0 ? palette.GetData() : Command().params[0];
-    if (shown == m_RowsPalette)
+    const int settled = palette.SettledSel() >= 0 ? palette.SettledData() : Command().params[0];
+    if (settled == m_RowsPalette)
         return;
-    m_RowsPalette = shown;
-    MakeSummonRows(m_ItemRows, SummonItem, shown);
+    m_RowsPalette = settled;
+    MakeSummonRows(m_ItemRows, SummonItem, settled);
     m_Combos[ComboItem].m_Ctrl.SetStrings(&m_ItemRows);
 }

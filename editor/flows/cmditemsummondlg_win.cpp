@@ -24,8 +24,8 @@ cCmdItemSummonDlg::cCmdItemSummonDlg(uint16_t resId, cWindow* parent, int kind, 
     BindPlaceAndOther();
 }
 
-void cCmdItemSummonDlg::UpdateState()
+void cCmdItemSummonDlg::ShowState()
 {
-    cCmdSummonDlgBase::UpdateState();
+    cCmdSummonDlgBase::ShowState();
     m_Ctrls.Enable(1394, m_Ctrls.IsChecked(1393));
 }

@@ -37,19 +37,29 @@ cCmdLineMoveDlg::cCmdLineMoveDlg(uint16_t resId, cWindow* parent, int kind, cons
     SettleChoice(1129);
 }
 
-void cCmdLineMoveDlg::UpdateState()
+sLineDirRule cCmdLineMoveDlg::Rule(bool settled)
 {
     sLineDirState state;
-    state.mode = m_Ctrls.ComboData(1127);
+    state.mode = settled ? m_Ctrls.SettledComboData(1127) : m_Ctrls.ComboData(1127);
     state.direction = m_Ctrls.ComboData(1128);
-    state.targetType = m_Ctrls.ComboData(1129);
+    state.targetType = settled ? m_Ctrls.SettledComboData(1129) : m_Ctrls.ComboData(1129);
     state.targetXOn = m_Ctrls.IsChecked(1397);
     state.targetYOn = m_Ctrls.IsChecked(1149);
-    const sLineDirRule rule = LineDirRule(state);
-    if (rule.untickFlips) {
+    return LineDirRule(state);
+}
+
+void cCmdLineMoveDlg::UpdateState()
+{
+    ShowState();
+    if (Rule(true).untickFlips) {
         m_Ctrls.SetCheck(1144, false);
         m_Ctrls.SetCheck(1145, false);
     }
+}
+
+void cCmdLineMoveDlg::ShowState()
+{
+    const sLineDirRule rule = Rule(false);
     m_Ctrls.Enable(1128, rule.direction);
     m_Ctrls.Enable(1398, rule.direction);
     for (uint16_t id : {1129, 1397, 1149, 1146, 1147})
@@ -61,5 +71,5 @@ void cCmdLineMoveDlg::UpdateState()
     m_Ctrls.Enable(1144, rule.flipX);
     m_Ctrls.Enable(1145, rule.flipY);
     m_Ctrls.Enable(1150, rule.mirror);
-    cCmdMoveDlgBase::UpdateState();
+    cCmdMoveDlgBase::ShowState();
 }

@@ -2,6 +2,7 @@
 // cCmdLineMoveDlg: 直線移動 (208): the direction by a direction or by target coordinates, then the
 // shared movement groups.
 #include "editor/flows/cmdmovedlgbase_win.h"
+#include "editor/flows/movecmdrules.h"
 
 class cCmdLineMoveDlg : public cCmdMoveDlgBase {
 public:
@@ -9,4 +10,9 @@ public:
                     cCtrl* owner, int centre);
 
     void UpdateState() override;
+    void ShowState() override;
+
+private:
+    // The direction rule from the lists' shown rows, or their settled ones.
+    sLineDirRule Rule(bool settled);
 };

@@ -101,13 +101,24 @@ void cCmdMessageDlg::Rename(int scope)
     combo.Refill();
 }
 
-void cCmdMessageDlg::UpdateState()
+sMessageEnable cCmdMessageDlg::Rules(int timeKind)
 {
     auto checked = [this](int check) { return m_Checks[check].m_Ctrl.GetCheck() == BST_CHECKED; };
-    const sMessageEnable e =
-        MessageEnableFor(checked(CheckErase), checked(CheckVars), checked(CheckAutoUpdate),
-                         m_Combos[ComboPlace].m_Ctrl.GetData(), m_Combos[ComboTime].m_Ctrl.GetData(),
-                         checked(CheckIdUsed));
+    return MessageEnableFor(checked(CheckErase), checked(CheckVars), checked(CheckAutoUpdate),
+                            m_Combos[ComboPlace].m_Ctrl.GetData(), timeKind, checked(CheckIdUsed));
+}
+
+void cCmdMessageDlg::UpdateState()
+{
+    ShowState();
+    const sMessageEnable e = Rules(m_Combos[ComboTime].m_Ctrl.SettledData());
+    if (e.pauseForced >= 0)
+        m_Checks[CheckPause].m_Ctrl.SetCheck(e.pauseForced);
+}
+
+void cCmdMessageDlg::ShowState()
+{
+    const sMessageEnable e = Rules(m_Combos[ComboTime].m_Ctrl.GetData());
     m_Text[0].m_Ctrl.Enable(e.layout);
     for (int check : {CheckVars, CheckWindow, CheckKeepOnScreen})
         m_Checks[check].m_Ctrl.Enable(e.layout);
@@ -122,7 +133,5 @@ void cCmdMessageDlg::UpdateState()
     m_Checks[CheckFollow].m_Ctrl.Enable(e.follow);
     m_Values[ValueTime].m_Ctrl.Enable(e.time);
     m_Checks[CheckPause].m_Ctrl.Enable(e.pause);
-    if (e.pauseForced >= 0)
-        m_Checks[CheckPause].m_Ctrl.SetCheck(e.pauseForced);
     m_Values[ValueId].m_Ctrl.Enable(e.messageId);
 }

@@ -4,6 +4,7 @@
 // buttons for writing variable marks. A message that pauses the game is
 // stored as a serial command, every other one as parallel.
 #include "editor/flows/flowcmddlg_win.h"
+#include "editor/flows/statecmdrules.h"
 #include "ui/ctrlcheck_win.h"
 #include "ui/ctrlcombo_win.h"
 #include "ui/ctrleditval_win.h"
@@ -20,6 +21,7 @@ public:
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     void UpdateState() override;
+    void ShowState() override;
 
     enum { ComboPlace, ComboTime };
     enum { ValueInterval, ValueId, ValueX, ValueY, ValueShiftX, ValueShiftY, ValueTime };
@@ -41,6 +43,8 @@ protected:
     int OnOwnCommand(uint16_t id) override;
 
 private:
+    // The enabling and the forced pause for a display time kind.
+    sMessageEnable Rules(int timeKind);
     // scope 0 the common variables, 1 the stage's.
     void Rename(int scope);
 };

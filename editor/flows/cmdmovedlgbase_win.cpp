@@ -83,6 +83,11 @@ void cCmdMoveDlgBase::UpdateInertiaAndAnime()
 
 void cCmdMoveDlgBase::UpdateState()
 {
+    ShowState();
+}
+
+void cCmdMoveDlgBase::ShowState()
+{
     UpdateTiming();
     UpdateInertiaAndAnime();
 }

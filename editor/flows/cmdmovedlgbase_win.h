@@ -18,6 +18,7 @@ public:
 
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     void UpdateState() override;
+    void ShowState() override;
 
     cEdMove& Move() { return *m_lpMove; }
 

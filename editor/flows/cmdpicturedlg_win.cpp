@@ -63,11 +63,23 @@ void cCmdPictureDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     Close(IDOK);
 }
 
+sPictureEnable cCmdPictureDlg::Rules(int picture, int timeKind)
+{
+    return PictureEnableFor(picture, m_Combos[ComboPlace].m_Ctrl.GetData(), timeKind,
+                            m_Checks[CheckIdUsed].m_Ctrl.GetCheck() == BST_CHECKED);
+}
+
 void cCmdPictureDlg::UpdateState()
 {
-    const sPictureEnable e =
-        PictureEnableFor(m_Combos[ComboPicture].m_Ctrl.GetData(), m_Combos[ComboPlace].m_Ctrl.GetData(),
-                         m_Combos[ComboTime].m_Ctrl.GetData(), m_Checks[CheckIdUsed].m_Ctrl.GetCheck() == BST_CHECKED);
+    ShowState();
+    const sPictureEnable e = Rules(m_Combos[ComboPicture].m_Ctrl.SettledData(), m_Combos[ComboTime].m_Ctrl.SettledData());
+    if (e.pauseForced >= 0)
+        m_Checks[CheckPause].m_Ctrl.SetCheck(e.pauseForced);
+}
+
+void cCmdPictureDlg::ShowState()
+{
+    const sPictureEnable e = Rules(m_Combos[ComboPicture].m_Ctrl.GetData(), m_Combos[ComboTime].m_Ctrl.GetData());
     m_Combos[ComboPlace].m_Ctrl.Enable(e.place.place);
     m_Values[ValueX].m_Ctrl.Enable(e.place.coords);
     m_Values[ValueY].m_Ctrl.Enable(e.place.coords);
@@ -79,7 +91,5 @@ void cCmdPictureDlg::UpdateState()
     m_Checks[CheckFollow].m_Ctrl.Enable(e.follow);
     m_Values[ValueTime].m_Ctrl.Enable(e.time);
     m_Checks[CheckPause].m_Ctrl.Enable(e.pause);
-    if (e.pauseForced >= 0)
-        m_Checks[CheckPause].m_Ctrl.SetCheck(e.pauseForced);
     m_Values[ValueId].m_Ctrl.Enable(e.id);
 }

@@ -8,13 +8,20 @@
 #include "editor/flows/cmdrowlists.h"
 #include "editor/shared/playcombosound_win.h"
 
-void ApplyParamUpdate(cCmdCtrlSet& ctrls, const sParamUpdate& update, const uint16_t (&labels)[3],
-                      const uint16_t (&edits)[3])
+void ShowParamLabels(cCmdCtrlSet& ctrls, const sParamUpdate& update, const uint16_t (&labels)[3],
+                     const uint16_t (&edits)[3])
 {
     for (int k = 0; k < 3; ++k) {
         const sParamSlotState& slot = update.slots[k];
         ctrls.SetText(labels[k], slot.label);
         ctrls.Enable(edits[k], slot.enabled);
+    }
+}
+
+void ApplyParamValues(cCmdCtrlSet& ctrls, const sParamUpdate& update, const uint16_t (&edits)[3])
+{
+    for (int k = 0; k < 3; ++k) {
+        const sParamSlotState& slot = update.slots[k];
         if (update.setRanges)
             ctrls.SetEditRange(edits[k], slot.minimum, slot.maximum);
         if (update.setDefaults)
@@ -44,10 +51,18 @@ void BindFormation(cCmdCtrlSet& ctrls, cEdShot& shot)
 
 int UpdateFormationCtrls(cCmdCtrlSet& ctrls, cParamLabelState& state)
 {
+    const int formation = ctrls.SettledComboData(FormationComboId);
+    ApplyParamValues(ctrls, state.Update(formation, ShotPatternParams, ShotPatternCount), FormationEdits);
+    ShowFormationCtrls(ctrls);
+    return formation;
+}
+
+int ShowFormationCtrls(cCmdCtrlSet& ctrls)
+{
     const int formation = ctrls.ComboData(FormationComboId);
     ctrls.Enable(FormationTargetId, FormationTargetEnabled(formation));
-    ApplyParamUpdate(ctrls, state.Update(formation, ShotPatternParams, ShotPatternCount), FormationLabels,
-                     FormationEdits);
+    ShowParamLabels(ctrls, cParamLabelState::Describe(formation, ShotPatternParams, ShotPatternCount),
+                    FormationLabels, FormationEdits);
     return formation;
 }
 

@@ -10,19 +10,25 @@
 
 class cEdShot;
 
-// Labels, enabling, ranges and (on a real change) defaults of three
-// labelled parameters.
-void ApplyParamUpdate(cCmdCtrlSet& ctrls, const sParamUpdate& update, const uint16_t (&labels)[3],
-                      const uint16_t (&edits)[3]);
+// Labels and enabling of three labelled parameters: what follows a row only
+// passed too.
+void ShowParamLabels(cCmdCtrlSet& ctrls, const sParamUpdate& update, const uint16_t (&labels)[3],
+                     const uint16_t (&edits)[3]);
+// Their ranges (a value beyond is brought within) and, on a real change,
+// defaults: for the settled row only.
+void ApplyParamValues(cCmdCtrlSet& ctrls, const sParamUpdate& update, const uint16_t (&edits)[3]);
 
 // The formation group of the shot and summon dialogs: the formation combo
 // 12641 with its three labelled parameters, the target combo 1136 and the
 // count 1069.
 constexpr uint16_t FormationComboId = 12641;
 void BindFormation(cCmdCtrlSet& ctrls, cEdShot& shot);
-// The target combo and the parameters follow the chosen formation, which
-// it gives.
+// The parameters' values follow the settled formation, which it gives;
+// then ShowFormationCtrls.
 int UpdateFormationCtrls(cCmdCtrlSet& ctrls, cParamLabelState& state);
+// The target combo's enabling and the parameters' labels follow the shown
+// formation, which it gives.
+int ShowFormationCtrls(cCmdCtrlSet& ctrls);
 
 // The obtained-item palette choices ("なし" first): an entry of the common
 // palette cannot name a stage palette's item.

@@ -158,6 +158,19 @@ int cCmdShotDlg::OnOwnCommand(uint16_t id)
 
 void cCmdShotDlg::UpdateState()
 {
+    ShowState();
+    // The item list is refilled for the settled palette only: a refill
+    // moves an item the new list lacks.
+    const int palette = m_Ctrls.SettledComboData(ItemPaletteId);
+    if (palette > 0 && palette != m_ItemPalette) {
+        MakeItemPaletteRows(m_ItemRows, palette);
+        m_Ctrls.SetComboRows(ItemId, &m_ItemRows);
+        m_ItemPalette = palette;
+    }
+}
+
+void cCmdShotDlg::ShowState()
+{
     cCmdCtrlSet& c = m_Ctrls;
     c.Enable(1261, !c.IsChecked(1148));
     const bool accel = c.IsChecked(1177);
@@ -171,29 +184,39 @@ void cCmdShotDlg::UpdateState()
     c.Enable(1394, lifetime);
     c.Enable(11241, lifetime);
     c.Enable(1124, c.IsChecked(1146));
-    const int palette = c.ComboData(ItemPaletteId);
-    c.Enable(ItemId, palette > 0);
-    if (palette > 0 && palette != m_ItemPalette) {
-        MakeItemPaletteRows(m_ItemRows, palette);
-        c.SetComboRows(ItemId, &m_ItemRows);
-        m_ItemPalette = palette;
-    }
+    c.Enable(ItemId, c.ComboData(ItemPaletteId) > 0);
+    ShowFormation();
+    ShowMoveType();
 }
 
 void cCmdShotDlg::UpdateFormation()
 {
-    const int formation = UpdateFormationCtrls(m_Ctrls, m_Formation);
-    const sFormationAim aim = FormationAimRule(formation);
+    const sFormationAim aim = FormationAimRule(UpdateFormationCtrls(m_Ctrls, m_Formation));
     if (aim.forced >= 0)
         m_Ctrls.SetCheck(AimId, aim.forced != 0);
-    m_Ctrls.Enable(AimId, aim.enabled);
+    ShowFormation();
+}
+
+void cCmdShotDlg::ShowFormation()
+{
+    const int formation = ShowFormationCtrls(m_Ctrls);
+    m_Ctrls.Enable(AimId, FormationAimRule(formation).enabled);
     m_Ctrls.Enable(1062, FormationLaunchShiftEnabled(formation));
 }
 
 void cCmdShotDlg::UpdateMoveType()
 {
-    ApplyParamUpdate(m_Ctrls, m_MoveType.Update(m_Ctrls.ComboData(MoveTypeId), TrajectoryParams, TrajectoryCount),
-                     MoveTypeLabels, MoveTypeEdits);
+    ApplyParamValues(m_Ctrls,
+                     m_MoveType.Update(m_Ctrls.SettledComboData(MoveTypeId), TrajectoryParams, TrajectoryCount),
+                     MoveTypeEdits);
+    ShowMoveType();
+}
+
+void cCmdShotDlg::ShowMoveType()
+{
+    ShowParamLabels(m_Ctrls,
+                    cParamLabelState::Describe(m_Ctrls.ComboData(MoveTypeId), TrajectoryParams, TrajectoryCount),
+                    MoveTypeLabels, MoveTypeEdits);
 }
 
 void cCmdShotDlg::OnPaint()

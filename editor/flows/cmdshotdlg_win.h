@@ -22,6 +22,9 @@ public:
     void OnPaint() override;
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     void UpdateState() override;
+    void ShowState() override;
+    // The formation's and the movement type's rules at their settled
+    // choice, then what shows of them.
     void UpdateFormation();
     void UpdateMoveType();
 
@@ -43,6 +46,10 @@ protected:
     int OnOwnCommand(uint16_t id) override;
 
 private:
+    // Labels and enabling for the shown formation and movement type.
+    void ShowFormation();
+    void ShowMoveType();
+
     cEdShot* m_lpShot = nullptr;
     int m_ItemPalette = -1;   // the palette m_ItemRows lists
 };

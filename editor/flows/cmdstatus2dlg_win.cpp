@@ -9,9 +9,11 @@
 
 namespace {
 
-int32_t Shown(const cCtrlCombo<int32_t>& combo, int32_t stored)
+// The refills act on the settled choices: a refill moves a value the new
+// list has no row for.
+int32_t Settled(const cCtrlCombo<int32_t>& combo, int32_t stored)
 {
-    return combo.m_hWnd && combo.GetCurSel() >= 0 ? combo.GetData() : stored;
+    return combo.m_hWnd && combo.SettledSel() >= 0 ? combo.SettledData() : stored;
 }
 
 // A new first value that leaves the bound slot alone: the slot takes what
@@ -58,7 +60,7 @@ void cCmdStatus2Dlg::UpdateState()
     // Only another list refills: a refill would move a flag that is in no
     // row (a damaged command) onto the first row.
     cVector<std::string> names;
-    Status2FlagNames(names, Shown(m_Combos[ComboObject].m_Ctrl, Command().params[0]));
+    Status2FlagNames(names, Settled(m_Combos[ComboObject].m_Ctrl, Command().params[0]));
     if (names != m_FlagNames) {
         m_FlagNames = std::move(names);
         m_Combos[ComboFlag].m_Ctrl.SetStrings(&m_FlagNames);
@@ -69,10 +71,9 @@ void cCmdStatus2Dlg::UpdateState()
 void cCmdStatus2Dlg::UpdateValues()
 {
     const int32_t* slot = &Command().params[0];
-    const cStateInfo* flag = Status2Flag(Shown(m_Combos[ComboObject].m_Ctrl, slot[0]),
-                                         m_Combos[ComboFlag].m_Ctrl.GetCurSel() >= 0
-                                             ? m_Combos[ComboFlag].m_Ctrl.GetData()
-                                             : -1);
+    const cCtrlCombo<int32_t>& flags = m_Combos[ComboFlag].m_Ctrl;
+    const cStateInfo* flag = Status2Flag(Settled(m_Combos[ComboObject].m_Ctrl, slot[0]),
+                                         flags.SettledSel() >= 0 ? flags.SettledData() : -1);
     if (flag == m_ValueFlag)
         return;
     m_ValueFlag = flag;

@@ -41,7 +41,7 @@ cCmdStatusDlg::cCmdStatusDlg(uint16_t resId, cWindow* parent, int kind, const sC
     int32_t* slot = &c.params[0];
     m_Combos[ComboLeftKind].m_Param.SetTable(StatusCmdLeftKindId, &slot[0], StatusOrVarNames, 0);
     m_Combos[ComboObject].m_Param.SetTable(StatusCmdObjectId, &slot[3], SelfTargetSystemNames, 0);
-    StatusCmdUpdate(m_View, Shown());
+    StatusCmdUpdate(m_View, Settled());
     m_ShownRows[ComboStatus] = StatusRows(m_View.sides.statusGame);
     m_ShownRows[ComboRightStatus] = StatusRows(m_View.sides.operandStatusGame);
     m_ShownRows[ComboNumber] = &m_CharaVarRows;
@@ -88,25 +88,26 @@ void cCmdStatusDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
     FinishInit();
 }
 
-int32_t cCmdStatusDlg::ShownValue(int combo, int slot)
+int32_t cCmdStatusDlg::ShownValue(int combo, int slot, bool settled)
 {
     const cCtrlCombo<int32_t>& c = m_Combos[combo].m_Ctrl;
     if (!c.m_hWnd)
         return Command().params[slot];
-    return c.GetCurSel() >= 0 ? c.GetData() : -1;
+    const int row = settled ? c.SettledSel() : c.GetCurSel();
+    return row >= 0 ? c.PosToData(row) : -1;
 }
 
-sStatusCondShown cCmdStatusDlg::Shown()
+sStatusCondShown cCmdStatusDlg::Shown(bool settled)
 {
     sStatusCondShown s;
-    s.leftKind = ShownValue(ComboLeftKind, 0);
-    s.subject = ShownValue(ComboObject, 3);
-    s.status = ShownValue(ComboStatus, 4);
-    s.scope = ShownValue(ComboScope, 1);
-    s.operandMode = ShownValue(ComboRightKind, 6);
-    s.operandSubject = ShownValue(ComboRightObject, 12);
-    s.operandStatus = ShownValue(ComboRightStatus, 13);
-    s.operandScope = ShownValue(ComboRightScope, 10);
+    s.leftKind = ShownValue(ComboLeftKind, 0, settled);
+    s.subject = ShownValue(ComboObject, 3, settled);
+    s.status = ShownValue(ComboStatus, 4, settled);
+    s.scope = ShownValue(ComboScope, 1, settled);
+    s.operandMode = ShownValue(ComboRightKind, 6, settled);
+    s.operandSubject = ShownValue(ComboRightObject, 12, settled);
+    s.operandStatus = ShownValue(ComboRightStatus, 13, settled);
+    s.operandScope = ShownValue(ComboRightScope, 10, settled);
     return s;
 }
 
@@ -115,10 +116,14 @@ const cVector<std::string>* cCmdStatusDlg::StatusRows(bool game) const
     return game ? &m_GameStatusRows : &m_CharaStatusRows;
 }
 
-void cCmdStatusDlg::ShowVarSide(const sCondVarSide& side, int combo, int button)
+void cCmdStatusDlg::EnableVarSide(const sCondVarSide& side, int combo, int button)
 {
     m_Combos[combo].m_Ctrl.Enable(side.enabled);
     m_Renames[button].m_Ctrl.Enable(side.renameEnabled);
+}
+
+void cCmdStatusDlg::FillVarSide(const sCondVarSide& side, int combo)
+{
     if (!side.enabled)
         return;
     const cVector<std::string>* rows = side.list == CondVarChara    ? &m_CharaVarRows
@@ -140,26 +145,35 @@ void cCmdStatusDlg::SetRows(int combo, const cVector<std::string>* rows)
 
 void cCmdStatusDlg::UpdateLeftNumber()
 {
-    m_View.sides.left = StatusCondLeftVar(Shown());
-    ShowVarSide(m_View.sides.left, ComboNumber, 0);
+    m_View.sides.left = StatusCondLeftVar(Settled());
+    EnableVarSide(m_View.sides.left, ComboNumber, 0);
+    FillVarSide(m_View.sides.left, ComboNumber);
 }
 
 void cCmdStatusDlg::UpdateRightNumber()
 {
-    m_View.sides.right = StatusCondRightVar(Shown());
-    ShowVarSide(m_View.sides.right, ComboRightNumber, 1);
+    m_View.sides.right = StatusCondRightVar(Settled());
+    EnableVarSide(m_View.sides.right, ComboRightNumber, 1);
+    FillVarSide(m_View.sides.right, ComboRightNumber);
 }
 
-void cCmdStatusDlg::ShowView()
+void cCmdStatusDlg::ShowState()
 {
-    const sStatusCmdView& v = m_View;
+    // The view of the rows shown, for what only shows: the settled view
+    // with the rules of the passed choice applied.
+    const sStatusCondShown shown = Shown(false);
+    const sStatusCondShown settled = Settled();
+    sStatusCmdView v = m_View;
+    StatusCmdUpdate(v, shown);
+    if (shown.status != settled.status)
+        StatusCmdLeftStatusChanged(v, shown);
+    if (shown.operandStatus != settled.operandStatus)
+        StatusCmdRightStatusChanged(v, shown);
     const sStatusCondView& s = v.sides;
     m_Combos[ComboObject].m_Ctrl.Enable(s.subjectEnabled);
     m_Combos[ComboStatus].m_Ctrl.Enable(s.subjectEnabled);
     m_Combos[ComboScope].m_Ctrl.Enable(s.scopeEnabled);
-    ShowVarSide(s.left, ComboNumber, 0);
-    SetRows(ComboStatus, StatusRows(s.statusGame));
-    SetRows(ComboRightStatus, StatusRows(s.operandStatusGame));
+    EnableVarSide(s.left, ComboNumber, 0);
     m_Checks[CheckInvincible].m_Ctrl.Enable(v.invincible);
     m_Values[ValueConstant].m_Ctrl.Enable(s.valueEnabled);
     m_Values[ValueLow].m_Ctrl.Enable(s.rangeEnabled);
@@ -167,10 +181,22 @@ void cCmdStatusDlg::ShowView()
     m_Combos[ComboRightObject].m_Ctrl.Enable(s.operandStatusEnabled);
     m_Combos[ComboRightStatus].m_Ctrl.Enable(s.operandStatusEnabled);
     m_Combos[ComboRightScope].m_Ctrl.Enable(s.operandScopeEnabled);
-    ShowVarSide(s.right, ComboRightNumber, 1);
+    EnableVarSide(s.right, ComboRightNumber, 1);
     m_Checks[CheckPercent].m_Ctrl.Enable(v.percent);
     m_Combos[ComboPercentMode].m_Ctrl.Enable(v.percentMode);
     m_Checks[CheckBar].m_Ctrl.Enable(v.bar);
+}
+
+void cCmdStatusDlg::ShowView()
+{
+    // The lists refilled and the ranges moved are the settled view's.
+    const sStatusCmdView& v = m_View;
+    const sStatusCondView& s = v.sides;
+    FillVarSide(s.left, ComboNumber);
+    SetRows(ComboStatus, StatusRows(s.statusGame));
+    SetRows(ComboRightStatus, StatusRows(s.operandStatusGame));
+    FillVarSide(s.right, ComboRightNumber);
+    ShowState();
     const sOperandRange ranges[] = {v.constant, v.random, v.random};
     for (int i : {ValueConstant, ValueLow, ValueHigh}) {
         sOperandRange& shown = m_ShownRanges[i];
@@ -186,18 +212,18 @@ void cCmdStatusDlg::ShowView()
 
 void cCmdStatusDlg::UpdateState()
 {
-    StatusCmdUpdate(m_View, Shown());
+    StatusCmdUpdate(m_View, Settled());
     ShowView();
 }
 
 void cCmdStatusDlg::OnStatusChanged(uint16_t id)
 {
     if (id == StatusCmdRightStatusId) {
-        StatusCmdRightStatusChanged(m_View, Shown());
+        StatusCmdRightStatusChanged(m_View, Settled());
         ShowView();
         return;
     }
-    const sStatusCondShown shown = Shown();
+    const sStatusCondShown shown = Settled();
     StatusCmdLeftStatusChanged(m_View, shown);
     ShowView();
     if (shown.leftKind == 1)
@@ -230,11 +256,10 @@ int cCmdStatusDlg::OnOwnCommand(uint16_t id)
 
 void cCmdStatusDlg::Rename(int side)
 {
-    const int kindCombo = side == 0 ? ComboLeftKind : ComboRightKind;
-    const int32_t variableKind = side == 0 ? 1 : 3;
-    if (ShownValue(kindCombo, side == 0 ? 0 : 6) != variableKind)
+    const sStatusCondShown settled = Settled();
+    if ((side == 0 ? settled.leftKind : settled.operandMode) != (side == 0 ? 1 : 3))
         return;
-    const int scope = ShownValue(side == 0 ? ComboScope : ComboRightScope, side == 0 ? 1 : 10);
+    const int scope = side == 0 ? settled.scope : settled.operandScope;
     if (scope != 0 && scope != 1)
         return;
     cCtrlCombo<int32_t>& combo = m_Combos[side == 0 ? ComboNumber : ComboRightNumber].m_Ctrl;

@@ -20,6 +20,7 @@ public:
 
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     void UpdateState() override;
+    void ShowState() override;
     // The left number list (1402) and its rename button.
     void UpdateLeftNumber();
     // The right number list (1051) and its rename button.
@@ -47,13 +48,17 @@ protected:
     int OnOwnCommand(uint16_t id) override;
 
 private:
-    // The value a combo shows, -1 for none; the slot's before it is attached.
-    int32_t ShownValue(int combo, int slot);
-    sStatusCondShown Shown();
-    // Brings the controls to m_View.
+    // The value a combo shows (or the one settled on), -1 for none; the
+    // slot's before it is attached.
+    int32_t ShownValue(int combo, int slot, bool settled);
+    sStatusCondShown Shown(bool settled);
+    // What the rules that refill lists and move ranges read.
+    sStatusCondShown Settled() { return Shown(true); }
+    // Brings the lists and ranges to m_View, then ShowState.
     void ShowView();
     const cVector<std::string>* StatusRows(bool game) const;
-    void ShowVarSide(const sCondVarSide& side, int combo, int button);
+    void EnableVarSide(const sCondVarSide& side, int combo, int button);
+    void FillVarSide(const sCondVarSide& side, int combo);
     void SetRows(int combo, const cVector<std::string>* rows);
     // side 0 the left number list, 1 the right one.
     void Rename(int side);

@@ -82,12 +82,18 @@ int cCmdSummonDlgBase::OnOwnCommand(uint16_t id)
 
 void cCmdSummonDlgBase::UpdateState()
 {
-    const int palette = m_Ctrls.ComboData(PaletteId);
+    ShowState();
+    const int palette = m_Ctrls.SettledComboData(PaletteId);
     if (palette >= 0 && palette != m_EntryPalette) {
         MakeSummonRows(m_EntryRows, m_Kind, palette);
         m_Ctrls.SetComboRows(EntryId, &m_EntryRows);
         m_EntryPalette = palette;
     }
+}
+
+void cCmdSummonDlgBase::ShowState()
+{
+    ShowFormationCtrls(m_Ctrls);
 }
 
 void cCmdSummonDlgBase::UpdateFormation()

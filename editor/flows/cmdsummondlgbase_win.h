@@ -20,6 +20,7 @@ public:
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     void UpdateState() override;
+    void ShowState() override;
     void UpdateFormation();
 
     cEdShot& Shot() { return *m_lpShot; }

@@ -80,18 +80,23 @@ int cCmdSwordDlg::OnOwnCommand(uint16_t id)
 
 void cCmdSwordDlg::SetTimeFromSwordType()
 {
-    const int type = m_Ctrls.ComboData(SwordTypeId);
+    const int type = m_Ctrls.SettledComboData(SwordTypeId);
     m_Ctrls.SetEditValue(CmdTimeId, SwordCmdTime(type < 0 ? 0 : Database.SwordTime(type)));
 }
 
 void cCmdSwordDlg::UpdateState()
 {
-    m_Ctrls.Enable(1261, !m_Ctrls.IsChecked(1148));
-    const int palette = m_Ctrls.ComboData(ItemPaletteId);
-    m_Ctrls.Enable(ItemId, palette > 0);
+    ShowState();
+    const int palette = m_Ctrls.SettledComboData(ItemPaletteId);
     if (palette > 0 && palette != m_ItemPalette) {
         MakeItemPaletteRows(m_ItemRows, palette);
         m_Ctrls.SetComboRows(ItemId, &m_ItemRows);
         m_ItemPalette = palette;
     }
+}
+
+void cCmdSwordDlg::ShowState()
+{
+    m_Ctrls.Enable(1261, !m_Ctrls.IsChecked(1148));
+    m_Ctrls.Enable(ItemId, m_Ctrls.ComboData(ItemPaletteId) > 0);
 }

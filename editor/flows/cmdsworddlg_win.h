@@ -15,6 +15,7 @@ public:
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     void UpdateState() override;
+    void ShowState() override;
 
     cCmdCtrlSet m_Ctrls;
     cVector<std::string> m_SwordRows;

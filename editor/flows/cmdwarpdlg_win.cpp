@@ -41,6 +41,16 @@ void cCmdWarpDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
 
 void cCmdWarpDlg::UpdateState()
 {
+    ShowState();
+    const sWarpEnable e =
+        WarpEnableFor(m_Combos[ComboAim].m_Ctrl.SettledData(), m_Combos[ComboBase].m_Ctrl.SettledData());
+    if (e.untickFlips)
+        for (int c : {CheckFlipX, CheckFlipY})
+            m_Checks[c].m_Ctrl.SetCheck(0);
+}
+
+void cCmdWarpDlg::ShowState()
+{
     const sWarpEnable e = WarpEnableFor(m_Combos[ComboAim].m_Ctrl.GetData(), m_Combos[ComboBase].m_Ctrl.GetData());
     m_Combos[ComboDirection].m_Ctrl.Enable(e.byDirection);
     m_Values[ValueDistance].m_Ctrl.Enable(e.byDirection);
@@ -48,9 +58,6 @@ void cCmdWarpDlg::UpdateState()
     m_Combos[ComboBase].m_Ctrl.Enable(e.byTarget);
     for (int v : {ValueX, ValueXDot, ValueY, ValueYDot})
         m_Values[v].m_Ctrl.Enable(e.byTarget);
-    for (int c : {CheckFlipX, CheckFlipY}) {
+    for (int c : {CheckFlipX, CheckFlipY})
         m_Checks[c].m_Ctrl.Enable(e.flips);
-        if (e.untickFlips)
-            m_Checks[c].m_Ctrl.SetCheck(0);
-    }
 }

@@ -15,6 +15,7 @@ public:
 
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     void UpdateState() override;
+    void ShowState() override;
 
     enum { ComboAim, ComboDirection, ComboBase };
     enum { ValueDistance, ValueDistanceClone, ValueX, ValueXDot, ValueY, ValueYDot };

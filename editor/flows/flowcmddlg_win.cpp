@@ -65,6 +65,14 @@ void cFlowCmdDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         UpdateState();
 }
 
+void cFlowCmdDlg::ShowPassedChoice(uint16_t)
+{
+    if (!m_Initialised)
+        return;
+    ShowState();
+    OnPaint();
+}
+
 int cFlowCmdDlg::ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     const int handled = DefProc(hWnd, msg, wParam, lParam);

@@ -6,7 +6,10 @@
 // calls UpdateState after every change of a bound control once the dialog
 // has initialised. A list whose choice rewrites other fields is listed with
 // SettleChoice: its change arrives once the author settles on it, OK (1000,
-// the default button) settling it too.
+// the default button) settling it too. Since UpdateState runs after any
+// control's change, also while a choice is only passed on such a list, it
+// reads that list's settled choice for every value it changes
+// (SettledData), and the shown row only for what ShowState shows.
 //
 // A derived dialog: writes its new-command values and binds its controls in
 // its constructor; in OnInitDialog runs the base, registers its controls and
@@ -28,8 +31,14 @@ public:
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
     int ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
-    // Enabling rules and live texts, from the controls' current states.
+    // The rules after a change: values from the settled choices of the
+    // listed lists, and what ShowState shows.
     virtual void UpdateState() {}
+    // What only shows of the rules (labels, enabling, a preview), from the
+    // rows the lists show; it changes no value. Each choice passed on a
+    // listed list runs it.
+    virtual void ShowState() {}
+    void ShowPassedChoice(uint16_t id) override;
 
     cEdCommand& Command() { return *m_Edit.command; }
     int IsNew() const { return m_Edit.isNew; }

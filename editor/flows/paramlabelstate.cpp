@@ -2,9 +2,16 @@
 
 sParamUpdate cParamLabelState::Update(int selection, const cCatalogEntry (*table)[3], int rowCount)
 {
+    sParamUpdate update = Describe(selection, table, rowCount);
+    update.setDefaults = update.setRanges && m_Remembered != NoneYet && m_Remembered != selection;
+    m_Remembered = selection;
+    return update;
+}
+
+sParamUpdate cParamLabelState::Describe(int selection, const cCatalogEntry (*table)[3], int rowCount)
+{
     sParamUpdate update;
-    const bool known = selection >= 0 && selection < rowCount;
-    if (known) {
+    if (selection >= 0 && selection < rowCount) {
         update.setRanges = true;
         for (int k = 0; k < 3; ++k) {
             const cCatalogEntry& entry = table[selection][k];
@@ -15,9 +22,7 @@ sParamUpdate cParamLabelState::Update(int selection, const cCatalogEntry (*table
             slot.enabled = entry.IsUsed();
             update.defaults[k] = entry.defaultValue;
         }
-        update.setDefaults = m_Remembered != NoneYet && m_Remembered != selection;
     }
-    m_Remembered = selection;
     return update;
 }
 

@@ -4,7 +4,8 @@
 // selection, and the row's defaults when the selection really changed. The
 // first update after opening keeps the stored values. The dialogs update it
 // for the choice the author settles on (cDialog::SettleChoice): a row the
-// arrow keys only pass loads nothing.
+// arrow keys only pass loads nothing; its labels and enabling (Describe)
+// show at once.
 #include "data/catalogentry.h"
 
 #include <cstdint>
@@ -32,6 +33,9 @@ public:
     // selection: the combo's row, -1 when it shows none; rows outside the
     // table (a damaged record) give empty labels and disabled parameters.
     sParamUpdate Update(int selection, const cCatalogEntry (*table)[3], int rowCount);
+    // The row's labels, enabling and ranges, remembering nothing and loading
+    // no defaults.
+    static sParamUpdate Describe(int selection, const cCatalogEntry (*table)[3], int rowCount);
 
     int m_Remembered = NoneYet;
 };

@@ -20,14 +20,18 @@
 #include "editor/flows/cmdshotdlg_win.h"
 #include "editor/flows/cmdstatus2dlg_win.h"
 #include "editor/flows/cmdstatusdlg_win.h"
+#include "editor/flows/cmditemsummondlg_win.h"
 #include "editor/flows/cmdsworddlg_win.h"
 #include "editor/flows/cmdwarpdlg_win.h"
+#include "data/shotnames.h"
 #include "editor/flows/flowcmdids.h"
+#include "editor/flows/flowcmdids2.h"
 #include "editor/flows/mediacmdids.h"
 #include "editor/flows/mediacmdrules.h"
 #include "editor/flows/statecmdids.h"
 #include "editor/flows/statecmdrules.h"
 #include "editor/shared/stageedit.h"
+#include "tests/win/authorchoice_win.h"
 #include "tests/win/editor/flows/settledlist_win.h"
 #include "tests/win/modaldriver_win.h"
 
@@ -111,6 +115,8 @@ protected:
         m_CommonItems = CommonPalette.items;
         m_StageBlocks = Stage.m_StgBlockList;
         m_StageItems = Stage.m_StgItemList;
+        m_CommonCharas = CommonPalette.charas;
+        m_StageCharas = Stage.m_StgCharaList;
         m_SwordTypes = Database.m_SwordTypes;
         m_Pictures = Database.m_Pictures;
         m_CharaExcs = Database.m_CharaExcs;
@@ -123,6 +129,8 @@ protected:
         CommonPalette.items = m_CommonItems;
         Stage.m_StgBlockList = m_StageBlocks;
         Stage.m_StgItemList = m_StageItems;
+        CommonPalette.charas = m_CommonCharas;
+        Stage.m_StgCharaList = m_StageCharas;
         Database.m_SwordTypes = m_SwordTypes;
         Database.m_Pictures = m_Pictures;
         Database.m_CharaExcs = m_CharaExcs;
@@ -133,27 +141,40 @@ protected:
     {
         CommonPalette.blocks.Reset(6);
         CommonPalette.items.Reset(6);
+        CommonPalette.charas.Reset(6);
         Stage.m_StgBlockList.Reset(3);
         Stage.m_StgItemList.Reset(3);
+        Stage.m_StgCharaList.Reset(3);
         for (int i = 1; i < 6; ++i) {
             CommonPalette.blocks[i].name = "cb" + std::to_string(i);
             CommonPalette.items[i].name = "ci" + std::to_string(i);
+            CommonPalette.charas[i].name = "cc" + std::to_string(i);
         }
         for (int i = 1; i < 3; ++i) {
             Stage.m_StgBlockList[i].name = "sb" + std::to_string(i);
             Stage.m_StgItemList[i].name = "si" + std::to_string(i);
+            Stage.m_StgCharaList[i].name = "sc" + std::to_string(i);
         }
     }
 
     int32_t m_Source = 0;
     decltype(CommonPalette.blocks) m_CommonBlocks;
     decltype(CommonPalette.items) m_CommonItems;
+    decltype(CommonPalette.charas) m_CommonCharas;
+    decltype(Stage.m_StgCharaList) m_StageCharas;
     decltype(Stage.m_StgBlockList) m_StageBlocks;
     decltype(Stage.m_StgItemList) m_StageItems;
     decltype(Database.m_SwordTypes) m_SwordTypes;
     decltype(Database.m_Pictures) m_Pictures;
     decltype(Database.m_CharaExcs) m_CharaExcs;
 };
+
+// The formation's record as its defaults load it, the aim box off.
+std::string FormationDefaults(int formation)
+{
+    const cCatalogEntry* row = ShotPatternParams[formation];
+    return Join({formation, row[0].defaultValue, row[1].defaultValue, row[2].defaultValue, 0});
+}
 
 std::string ShotFormation(const cEdCommand& c)
 {
@@ -221,6 +242,20 @@ TEST_F(CmdSettledListsTest, AParameterListLoadsItsDefaultsOnlyForTheSettledChoic
              cEdShot& s = *c.shot;
              s.formation = 5;
              s.formParams[0] = 12;
+             s.formParams[1] = 0;
+             s.formParams[2] = 0;
+             s.aimAtTarget = 0;
+         },
+         ShotFormation},
+        // 落雷 passed on the way ticks the aim box: 拡散, picked, leaves it.
+        {{"ショット, フォーメーション 直進A, 落雷 passed, 拡散 picked", 12641, 2, {1063}, "off", "0 1 0 0 0",
+          FormationDefaults(2), 3},
+         Opens<cCmdShotDlg>(209, "ショット"), CmdShot,
+         [](cEdCommand& c) {
+             SetNewShotCmd(c);
+             cEdShot& s = *c.shot;
+             s.formation = 0;
+             s.formParams[0] = 1;
              s.formParams[1] = 0;
              s.formParams[2] = 0;
              s.aimAtTarget = 0;
@@ -433,4 +468,258 @@ TEST_F(CmdSettledListsTest, AListThatRefillsAnotherDoesSoOnlyForTheSettledChoice
     };
     for (const sCmdCase& c : cases)
         Check(c);
+}
+
+namespace {
+
+struct sPassedCase {
+    sPassedChoiceCase list;
+    Opener open;
+    int number;
+    std::function<void(cEdCommand&)> make;
+};
+
+void SetParams(cEdCommand& c, std::initializer_list<std::pair<int, int>> slots)
+{
+    for (const auto& [slot, value] : slots)
+        c.params[slot] = value;
+}
+
+}
+
+// Every list a flow command dialog settles: while the keys (or the wheel)
+// have only passed a row, another control's command (a wheel notch over
+// another list, typing) runs the dialog's rules; they read the settled choice
+// and change nothing, while labels and enabling follow the row passed.
+TEST_F(CmdSettledListsTest, AnotherControlSpeakingWhileAChoiceIsPassedChangesNoValue)
+{
+    TwoPalettes();
+    Database.m_Pictures.Reset(2);
+    Database.m_CharaExcs.Reset(3);
+    Database.m_SwordTypes.Reset(3);
+    Database.m_SwordTypes[1].m_Frames.Reset(1);
+    Database.m_SwordTypes[1].m_Frames[0].m_Time = 6;
+    const auto shot = [](std::function<void(cEdShot&)> set) {
+        return [set](cEdCommand& c) {
+            SetNewShotCmd(c);
+            set(*c.shot);
+        };
+    };
+    const auto label = [](const cCatalogEntry (*table)[3], int row) {
+        return std::string(table[row][0].label ? table[row][0].label : "");
+    };
+    const auto status = [](std::initializer_list<std::pair<int, int>> slots) {
+        return [slots = std::vector<std::pair<int, int>>(slots)](cEdCommand& c) {
+            SetNewStatusCmd(c);
+            for (const auto& [slot, value] : slots)
+                c.params[slot] = value;
+        };
+    };
+    const auto summon = [](void (*make)(cEdCommand&), std::function<void(cEdShot&)> set) {
+        return [make, set](cEdCommand& c) {
+            make(c);
+            set(*c.shot);
+        };
+    };
+    const auto palette5 = [](cEdShot& s) {
+        s.summonPalette = 0;
+        s.summonIndex = 5;
+    };
+    const auto encircle = [](cEdShot& s) {
+        s.formation = 5;
+        s.formParams[0] = 12;
+    };
+    const auto warp = [](int aim, int base) {
+        return [aim, base](cEdCommand& c) {
+            SetNewWarpCmd(c);
+            cEdMove& m = *c.move;
+            m.aimMode = static_cast<int8_t>(aim);
+            m.coordBase = static_cast<int8_t>(base);
+            m.mirrorX = m.mirrorY = 1;
+        };
+    };
+    const auto lineMove = [](int mode, int base) {
+        return [mode, base](cEdCommand& c) {
+            SetNewMoveCmd(c, CmdStraightMove);
+            cEdMove& m = *c.move;
+            m.aimMode = static_cast<int8_t>(mode);
+            m.coordBase = static_cast<int8_t>(base);
+            m.useTargetX = m.useTargetY = 1;
+            m.mirrorX = m.mirrorY = 1;
+        };
+    };
+    const sPassedCase cases[] = {
+        // Aiming at target coordinates in absolute ones clears both flips.
+        // Target coordinates disable every other list but the listed one,
+        // and the direction's fields.
+        {{"ワープ, 指定", WarpAimId, 2, WarpBaseId, 0, {-WarpBaseId}, "enabled"},
+         Opens<cCmdWarpDlg>(CmdWarpDlgId, "ワープ"), CmdWarp, warp(1, 1)},
+        // Another aim, passed by the wheel, would disable the list itself.
+        {{"ワープ, 座標", WarpBaseId, 1, 0, WarpTargetXId, {-WarpFlipXId}, "disabled"},
+         Opens<cCmdWarpDlg>(CmdWarpDlgId, "ワープ"), CmdWarp, warp(2, 0)},
+        {{"直線移動, 方向", 1127, 1, 1126, CmdTimeId, {-1129}, "enabled"},
+         Opens<cCmdLineMoveDlg>(CmdLineMoveDlgId, "直線移動"), CmdStraightMove, lineMove(0, 2)},
+        {{"直線移動, 目標座標", 1129, 2, 1126, 1135, {-1144}, "disabled"},
+         Opens<cCmdLineMoveDlg>(CmdLineMoveDlgId, "直線移動"), CmdStraightMove, lineMove(1, 1)},
+        // ステージ終了まで clears the pause.
+        {{"メッセージ, 表示時間", MessageTimeKindId, 1, MessagePlaceId, CmdTimeId, {-CmdTimeId}, "disabled"},
+         Opens<cCmdMessageDlg>(CmdMessageDlgId, "メッセージ"), CmdMessage,
+         [](cEdCommand& c) {
+             SetNewMessageCmd(c);
+             SetParams(c, {{6, 2}, {7, 40}, {8, 1}});
+         }},
+        // A picture ticks the pause the erasing left off.
+        {{"ピクチャーの表示, ピクチャー", CmdPictureId, 1, 0, CmdPictureIdNumberId, {-CmdPictureFrontId}, "enabled"},
+         Opens<cCmdPictureDlg>(CmdPictureDlgId, "ピクチャーの表示"), CmdShowPicture,
+         [](cEdCommand& c) {
+             SetNewMediaCmdValues(c);
+             SetParams(c, {{0, 0}, {8, 0}, {10, 0}, {12, 1}, {13, 7}});
+         }},
+        {{"ピクチャーの表示, 表示時間", CmdPictureTimeKindId, 1, CmdPlaceId, CmdTimeId, {-CmdTimeId}, "disabled"},
+         Opens<cCmdPictureDlg>(CmdPictureDlgId, "ピクチャーの表示"), CmdShowPicture,
+         [](cEdCommand& c) {
+             SetNewMediaCmdValues(c);
+             SetParams(c, {{0, 1}, {8, 2}, {9, 30}, {10, 1}});
+         }},
+        // 専用bmp narrows the number to its two bitmaps.
+        {{"グラフィックの変更, 種類", CmdGraphicKindId, 4, 0, CmdGraphicNumberId, {-CmdGraphicListId}, "disabled"},
+         Opens<cCmdGraphicDlg>(CmdGraphicDlgId, "グラフィックの変更"), CmdChangeGraphic,
+         [](cEdCommand& c) {
+             SetNewMediaCmdValues(c);
+             SetParams(c, {{0, 3}, {1, 100}, {2, 15}});
+         }},
+        {{"ショット, フォーメーション", FormationComboId, 2, 1128, 1130, {1151, -1136, -1063},
+          label(ShotPatternParams, 2) + " | disabled | enabled"},
+         Opens<cCmdShotDlg>(CmdShotDlgId, "ショット"), CmdShot,
+         shot([](cEdShot& s) {
+             s.formation = 3;
+             s.formParams[0] = 7;
+             s.formParams[1] = 3;
+             s.formParams[2] = 2;
+             s.aimAtTarget = 1;
+         })},
+        {{"ショット, 移動タイプ", 1265, 9, 1128, 1130, {1154}, label(TrajectoryParams, 9)},
+         Opens<cCmdShotDlg>(CmdShotDlgId, "ショット"), CmdShot,
+         shot([](cEdShot& s) {
+             s.trajectory = 8;
+             s.trajParams[0] = 10;
+             s.trajParams[1] = 20;
+             s.trajParams[2] = 90;
+         })},
+        {{"ショット, 取得アイテム", 1270, 0, 1128, 1130, {-12640}, "disabled"},
+         Opens<cCmdShotDlg>(CmdShotDlgId, "ショット"), CmdShot,
+         shot([](cEdShot& s) {
+             s.itemPalette = 1;
+             s.itemIndex = 5;
+         })},
+        {{"ソード, ソードタイプ", 1221, 2, 1266, 1065, {}, ""}, Opens<cCmdSwordDlg>(CmdSwordDlgId, "ソード"), CmdSword,
+         [](cEdCommand& c) {
+             SetNewSwordCmd(c);
+             c.shot->trajectory = 1;
+             c.time = 15;
+         }},
+        {{"ソード, 取得アイテム", 1270, 0, 1266, 1065, {-12640}, "disabled"},
+         Opens<cCmdSwordDlg>(CmdSwordDlgId, "ソード"), CmdSword,
+         [](cEdCommand& c) {
+             SetNewSwordCmd(c);
+             c.shot->itemPalette = 1;
+             c.shot->itemIndex = 5;
+         }},
+        {{"ブロック召喚, パレット", 1379, 1, 1128, 1040, {}, ""},
+         Opens<cCmdBlockSummonDlg>(CmdBlockSummonDlgId, "ブロック召喚"), CmdSummonBlock,
+         summon(SetNewBlockSummonCmd, palette5)},
+        {{"ブロック召喚, フォーメーション", FormationComboId, 4, 1128, 1040, {-1136}, "disabled"},
+         Opens<cCmdBlockSummonDlg>(CmdBlockSummonDlgId, "ブロック召喚"), CmdSummonBlock,
+         summon(SetNewBlockSummonCmd, encircle)},
+        {{"キャラ召喚, パレット", 1379, 1, 1128, 1040, {}, ""},
+         Opens<cCmdCharaSummonDlg>(CmdCharaSummonDlgId, "キャラ召喚"), CmdSummonChara,
+         summon(SetNewCharaSummonCmd, palette5)},
+        {{"キャラ召喚, フォーメーション", FormationComboId, 4, 1128, 1040, {-1136}, "disabled"},
+         Opens<cCmdCharaSummonDlg>(CmdCharaSummonDlgId, "キャラ召喚"), CmdSummonChara,
+         summon(SetNewCharaSummonCmd, encircle)},
+        {{"アイテム召喚, パレット", 1379, 1, 1128, 1040, {}, ""},
+         Opens<cCmdItemSummonDlg>(CmdItemSummonDlgId, "アイテム召喚"), CmdSummonItem,
+         summon(SetNewItemSummonCmd, palette5)},
+        {{"アイテム召喚, フォーメーション", FormationComboId, 4, 1128, 1040, {-1136}, "disabled"},
+         Opens<cCmdItemSummonDlg>(CmdItemSummonDlgId, "アイテム召喚"), CmdSummonItem,
+         summon(SetNewItemSummonCmd, encircle)},
+        {{"アイテムの取得, パレット", ItemGetPaletteId, 1, ItemGetItemId, 0, {}, ""},
+         Opens<cCmdItemGetDlg>(CmdItemGetDlgId, "アイテムの取得"), CmdGetItem,
+         [](cEdCommand& c) {
+             SetNewItemGetCmd(c);
+             SetParams(c, {{0, 0}, {1, 5}});
+         }},
+        {{"ステータスの操作2, 対象", Status2ObjectId, 2, Status2ValueId, 0, {}, ""},
+         Opens<cCmdStatus2Dlg>(CmdStatus2DlgId, "ステータスの操作2"), CmdStatusOp2,
+         [](cEdCommand& c) {
+             SetNewStatus2Cmd(c);
+             SetParams(c, {{0, 0}, {1, 5}, {2, 7}});
+         }},
+        {{"ステータスの操作2, フラグ", Status2FlagId, 4, Status2ValueId, 0, {}, ""},
+         Opens<cCmdStatus2Dlg>(CmdStatus2DlgId, "ステータスの操作2"), CmdStatusOp2,
+         [](cEdCommand& c) {
+             SetNewStatus2Cmd(c);
+             SetParams(c, {{0, 0}, {1, 3}, {2, 3}});
+         }},
+        // The slots: 0 the left kind, 1 its scope, 3 the object, 4 the
+        // status, 6 the right kind, 7 the constant, 10 the right scope, 12
+        // the right object, 13 the right status.
+        {{"ステータスの操作, 左辺", StatusCmdLeftKindId, 1, StatusCmdOperatorId, StatusCmdConstantId,
+          {-StatusCmdScopeId}, "enabled"},
+         Opens<cCmdStatusDlg>(CmdStatusDlgId, "ステータスの操作"), CmdStatusOp, status({{0, 0}, {4, 5}, {7, 50}})},
+        {{"ステータスの操作, 対象", StatusCmdObjectId, 2, StatusCmdOperatorId, StatusCmdConstantId, {}, ""},
+         Opens<cCmdStatusDlg>(CmdStatusDlgId, "ステータスの操作"), CmdStatusOp, status({{3, 0}, {4, 14}, {7, 50}})},
+        {{"ステータスの操作, ステータス", StatusCmdStatusId, 6, StatusCmdOperatorId, StatusCmdConstantId, {}, ""},
+         Opens<cCmdStatusDlg>(CmdStatusDlgId, "ステータスの操作"), CmdStatusOp, status({{4, 5}, {7, 50}})},
+        {{"ステータスの操作, 変数の種類", StatusCmdScopeId, 1, StatusCmdOperatorId, StatusCmdConstantId, {}, ""},
+         Opens<cCmdStatusDlg>(CmdStatusDlgId, "ステータスの操作"), CmdStatusOp,
+         status({{0, 1}, {1, 0}, {2, 3}, {7, 50}})},
+        {{"ステータスの操作, 右辺", StatusCmdRightKindId, 2, StatusCmdOperatorId, 0, {-StatusCmdRightObjectId},
+          "enabled"},
+         Opens<cCmdStatusDlg>(CmdStatusDlgId, "ステータスの操作"), CmdStatusOp, status({{4, 5}, {6, 0}, {7, 50}})},
+        {{"ステータスの操作, 右辺の対象", StatusCmdRightObjectId, 2, StatusCmdOperatorId, 0, {}, ""},
+         Opens<cCmdStatusDlg>(CmdStatusDlgId, "ステータスの操作"), CmdStatusOp,
+         status({{6, 2}, {12, 0}, {13, 3}})},
+        {{"ステータスの操作, 右辺のステータス", StatusCmdRightStatusId, 4, StatusCmdOperatorId, 0, {}, ""},
+         Opens<cCmdStatusDlg>(CmdStatusDlgId, "ステータスの操作"), CmdStatusOp,
+         status({{6, 2}, {12, 0}, {13, 3}})},
+        {{"ステータスの操作, 右辺の変数の種類", StatusCmdRightScopeId, 1, StatusCmdOperatorId, 0, {}, ""},
+         Opens<cCmdStatusDlg>(CmdStatusDlgId, "ステータスの操作"), CmdStatusOp,
+         status({{6, 3}, {10, 0}, {11, 2}})},
+    };
+    for (const sPassedCase& c : cases) {
+        cEdCommand command, kept;
+        sPassedChoiceRecord record;
+        record.run = [&](const std::function<void(HWND)>& action) {
+            command = cEdCommand();
+            command.cmdGroup = CmdGroupNormal;
+            command.cmdNumber = static_cast<int8_t>(c.number);
+            command.FitParams();
+            c.make(command);
+            return c.open(command, action);
+        };
+        record.keep = [&] { kept = command; };
+        record.sameAsKept = [&] { return cEdCommand::Equals(command, kept); };
+        ExpectAPassedChoiceChangesNoValue(c.list, record, FlowCmdOkId);
+    }
+}
+
+// メッセージ's 時間 takes up to 9999 frames: more is brought down to it.
+TEST_F(CmdSettledListsTest, AMessageTimeTakesUpTo9999)
+{
+    for (const auto& [typed, stored] : {std::pair<const char*, int>{"9999", 9999}, {"10000", 9999}}) {
+        SCOPED_TRACE(typed);
+        cEdCommand command;
+        command.cmdGroup = CmdGroupNormal;
+        command.cmdNumber = CmdMessage;
+        command.FitParams();
+        SetNewMessageCmd(command);
+        command.params[6] = 2;   // 時間で指定
+        const int result = Opens<cCmdMessageDlg>(CmdMessageDlgId, "メッセージ")(command, [&](HWND dialog) {
+            TypeOverAsAuthor(dialog, CmdTimeId, typed);
+            ClickItem(dialog, FlowCmdOkId);
+        });
+        EXPECT_EQ(result, IDOK);
+        EXPECT_EQ(command.params[7], stored);
+    }
 }

@@ -28,15 +28,60 @@ std::string ControlLook(HWND control)
     return text;
 }
 
-enum eWay { AwayAndBack, AwayThenTab, AwayThenEnter, AwayThenTheOpenListBack, MousePickThenEscape };
+enum eWay {
+    AwayAndBack,
+    AwayThenTab,
+    PastAwayAndBackThenTab,
+    AwayThenEnter,
+    AwayThenTheOpenListBack,
+    OpenedAwayAndBack,
+    OpenedAwayThenEscape,
+    OpenedAwayThenEnter,
+    AwayThenCancelClicked,
+    StepThenMousePick,
+    MousePickThenEscape,
+};
 
 const char* const WayNames[] = {
     "Down away and back, Tab, OK",
     "Down away, Tab, OK",
+    "Down past away and back to it, Tab, OK",
     "Down away, Enter",
     "Down away, then the open list back, OK",
+    "F4, Down away and back in the open list, Enter, OK",
+    "Alt+Down, Down away in the open list, Escape, OK",
+    "F4, Down away in the open list, Enter, OK",
+    "Down away, a click on キャンセル",
+    "Down to another row, then away picked with the mouse, OK",
     "picked with the mouse, Escape",
 };
+
+// The keys that walk the open list from the row it shows to another.
+void WalkOpenList(HWND list, int to)
+{
+    const int shown = static_cast<int>(SendMessageA(list, CB_GETCURSEL, 0, 0));
+    for (int i = shown; i != to; i += to < shown ? -1 : 1)
+        QueueKey(to < shown ? VK_UP : VK_DOWN);
+    LetInputArrive();
+}
+
+// The list opened by its key with the focus in it, on the row it shows.
+void OpenByKey(HWND list, UINT vk, unsigned mods)
+{
+    const int shown = static_cast<int>(SendMessageA(list, CB_GETCURSEL, 0, 0));
+    StepToRow(list, shown);
+    PressKey(vk, mods);
+    EXPECT_TRUE(SendMessageA(list, CB_GETDROPPEDSTATE, 0, 0)) << "the key opens no list";
+}
+
+// A row beyond the row away, seen from the start, so that the keys pass
+// the row away on their way there; -1 when the list has none.
+int RowPast(HWND list, int start, int away)
+{
+    const int count = static_cast<int>(SendMessageA(list, CB_GETCOUNT, 0, 0));
+    const int past = away + (away > start ? 1 : -1);
+    return past >= 0 && past < count ? past : -1;
+}
 
 struct sSeen {
     std::string opened;
@@ -44,7 +89,7 @@ struct sSeen {
     std::string after;     // after the way's last step before the dialog closes
 };
 
-void Drive(HWND dialog, const sSettledListCase& c, eWay way, int okId, sSeen& seen)
+void Drive(HWND dialog, const sSettledListCase& c, eWay way, int okId, int cancelId, sSeen& seen)
 {
     HWND list = GetDlgItem(dialog, c.list);
     const int start = static_cast<int>(SendMessageA(list, CB_GETCURSEL, 0, 0));
@@ -59,6 +104,14 @@ void Drive(HWND dialog, const sSettledListCase& c, eWay way, int okId, sSeen& se
         ClickItem(dialog, okId);
         break;
     case AwayThenTab:
+        StepToRow(list, c.away);
+        seen.passing = LookOf(dialog, c.watched);
+        PressKey(VK_TAB);
+        seen.after = LookOf(dialog, c.watched);
+        ClickItem(dialog, okId);
+        break;
+    case PastAwayAndBackThenTab:
+        StepToRow(list, RowPast(list, start, c.away));
         StepToRow(list, c.away);
         seen.passing = LookOf(dialog, c.watched);
         PressKey(VK_TAB);
@@ -86,6 +139,46 @@ void Drive(HWND dialog, const sSettledListCase& c, eWay way, int okId, sSeen& se
         ClickItem(dialog, okId);
         break;
     }
+    case OpenedAwayAndBack:
+        OpenByKey(list, VK_F4, kNoMods);
+        WalkOpenList(list, c.away);
+        seen.passing = LookOf(dialog, c.watched);
+        WalkOpenList(list, start);
+        PressKey(VK_RETURN);
+        EXPECT_EQ(SendMessageA(list, CB_GETCURSEL, 0, 0), start);
+        seen.after = LookOf(dialog, c.watched);
+        ClickItem(dialog, okId);
+        break;
+    case OpenedAwayThenEscape:
+        OpenByKey(list, VK_DOWN, kAlt);
+        WalkOpenList(list, c.away);
+        seen.passing = LookOf(dialog, c.watched);
+        PressKey(VK_ESCAPE);
+        EXPECT_FALSE(SendMessageA(list, CB_GETDROPPEDSTATE, 0, 0)) << "Escape left the list open";
+        EXPECT_EQ(SendMessageA(list, CB_GETCURSEL, 0, 0), start) << "the list does not show the row it opened on";
+        seen.after = LookOf(dialog, c.watched);
+        ClickItem(dialog, okId);
+        break;
+    case OpenedAwayThenEnter:
+        OpenByKey(list, VK_F4, kNoMods);
+        WalkOpenList(list, c.away);
+        seen.passing = LookOf(dialog, c.watched);
+        PressKey(VK_RETURN);
+        seen.after = LookOf(dialog, c.watched);
+        ClickItem(dialog, okId);
+        break;
+    case AwayThenCancelClicked:
+        StepToRow(list, c.away);
+        seen.passing = LookOf(dialog, c.watched);
+        ClickItem(dialog, cancelId);
+        break;
+    case StepThenMousePick:
+        StepToRow(list, c.passedFirst);
+        seen.passing = LookOf(dialog, c.watched);
+        ChooseRowAsAuthor(list, c.away);
+        seen.after = LookOf(dialog, c.watched);
+        ClickItem(dialog, okId);
+        break;
     case MousePickThenEscape:
         ChooseRowAsAuthor(list, c.away);
         seen.after = LookOf(dialog, c.watched);
@@ -107,26 +200,49 @@ std::string LookOf(HWND dialog, const std::vector<int>& ids)
     return look;
 }
 
-void ExpectTheRuleActsOnTheSettledChoiceOnly(const sSettledListCase& c, const sSettledListRecord& record, int okId)
+void ExpectTheRuleActsOnTheSettledChoiceOnly(const sSettledListCase& c, const sSettledListRecord& record, int okId,
+                                             int cancelId)
 {
-    for (eWay way : {AwayAndBack, AwayThenTab, AwayThenEnter, AwayThenTheOpenListBack, MousePickThenEscape}) {
+    for (eWay way : {AwayAndBack, AwayThenTab, PastAwayAndBackThenTab, AwayThenEnter, AwayThenTheOpenListBack,
+                     OpenedAwayAndBack, OpenedAwayThenEscape, OpenedAwayThenEnter, AwayThenCancelClicked,
+                     StepThenMousePick, MousePickThenEscape}) {
+        if (way == StepThenMousePick && c.passedFirst < 0)
+            continue;
         SCOPED_TRACE(std::string(c.what) + ": " + WayNames[way]);
         // The hand rests away from the dialog: a list dropping under the
         // mouse would take the row under it.
         QueueMouseMove(POINT{0, 0});
         LetInputArrive();
         sSeen seen;
-        const int result = record.run([&](HWND dialog) { Drive(dialog, c, way, okId, seen); });
+        bool skipped = false;
+        const int result = record.run([&](HWND dialog) {
+            if (way == PastAwayAndBackThenTab) {
+                HWND list = GetDlgItem(dialog, c.list);
+                if (RowPast(list, static_cast<int>(SendMessageA(list, CB_GETCURSEL, 0, 0)), c.away) < 0) {
+                    skipped = true;   // nothing lies past the row away
+                    ClickItem(dialog, okId);
+                    return;
+                }
+            }
+            Drive(dialog, c, way, okId, cancelId, seen);
+        });
+        if (skipped)
+            continue;
         if (way != MousePickThenEscape)
             EXPECT_EQ(seen.passing, seen.opened) << "a row only passed changed other fields";
         switch (way) {
         case AwayAndBack:
         case AwayThenTheOpenListBack:
+        case OpenedAwayAndBack:
+        case OpenedAwayThenEscape:
             EXPECT_EQ(seen.after, seen.opened);
             EXPECT_EQ(result, IDOK);
             EXPECT_EQ(record.stored(), c.keptStored);
             break;
         case AwayThenTab:
+        case PastAwayAndBackThenTab:
+        case OpenedAwayThenEnter:
+        case StepThenMousePick:
             EXPECT_EQ(seen.after, c.settledShown);
             EXPECT_EQ(result, IDOK);
             EXPECT_EQ(record.stored(), c.settledStored);
@@ -135,11 +251,123 @@ void ExpectTheRuleActsOnTheSettledChoiceOnly(const sSettledListCase& c, const sS
             EXPECT_EQ(result, IDOK);
             EXPECT_EQ(record.stored(), c.settledStored);
             break;
+        case AwayThenCancelClicked:
         case MousePickThenEscape:
-            EXPECT_EQ(seen.after, c.settledShown);
+            if (way == MousePickThenEscape)
+                EXPECT_EQ(seen.after, c.settledShown);
             EXPECT_EQ(result, 0);
             EXPECT_EQ(record.stored(), c.keptStored);
             break;
         }
+    }
+}
+
+std::string FollowerLook(HWND dialog, const std::vector<int>& ids)
+{
+    std::string look;
+    for (int id : ids) {
+        if (id != ids.front())
+            look += " | ";
+        if (id >= 0) {
+            look += ControlLook(GetDlgItem(dialog, id));
+            continue;
+        }
+        HWND control = GetDlgItem(dialog, -id);
+        look += !control ? "(missing)" : IsWindowEnabled(control) ? "enabled" : "disabled";
+    }
+    return look;
+}
+
+namespace {
+
+// Every control of the dialog that holds a value: its id and its look.
+std::string LookOfAll(HWND dialog)
+{
+    std::string look;
+    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        char cls[32] = "";
+        GetClassNameA(child, cls, sizeof cls);
+        if (lstrcmpiA(cls, "Static") == 0)
+            continue;
+        look += std::to_string(GetDlgCtrlID(child)) + "=" + ControlLook(child) + "\n";
+    }
+    return look;
+}
+
+// A notch of the wheel over a list that has not the focus, and the notch
+// back: towards a row the list has.
+void WheelThereAndBack(HWND list, const std::function<void()>& between)
+{
+    const int shown = static_cast<int>(SendMessageA(list, CB_GETCURSEL, 0, 0));
+    const int count = static_cast<int>(SendMessageA(list, CB_GETCOUNT, 0, 0));
+    const int notch = shown + 1 < count ? -WHEEL_DELTA : WHEEL_DELTA;
+    QueueWheel(list, notch);
+    LetInputArrive();
+    EXPECT_NE(SendMessageA(list, CB_GETCURSEL, 0, 0), shown) << "the wheel moved no row: " << DescribeControl(list);
+    between();
+    QueueWheel(list, -notch);
+    LetInputArrive();
+    EXPECT_EQ(SendMessageA(list, CB_GETCURSEL, 0, 0), shown) << DescribeControl(list);
+}
+
+enum ePassedWay { KeysThenWheelOverAnother, WheelWhileTyping };
+
+void DrivePassed(HWND dialog, const sPassedChoiceCase& c, ePassedWay way, int okId, std::string& opened,
+                 std::string& after)
+{
+    HWND list = GetDlgItem(dialog, c.list);
+    const int start = static_cast<int>(SendMessageA(list, CB_GETCURSEL, 0, 0));
+    opened = LookOfAll(dialog);
+    if (way == KeysThenWheelOverAnother) {
+        const std::string follower = FollowerLook(dialog, c.follows);
+        StepToRow(list, c.away);
+        if (!c.follows.empty()) {
+            EXPECT_EQ(FollowerLook(dialog, c.follows), c.followsAway) << "what shows does not follow the row passed";
+            EXPECT_NE(follower, c.followsAway) << "the case shows nothing: the row away looks as the one opened";
+        }
+        if (c.wheelOver)
+            WheelThereAndBack(GetDlgItem(dialog, c.wheelOver), [] {});
+        StepToRow(list, start);
+        PressKey(VK_TAB);
+    } else {
+        HWND edit = GetDlgItem(dialog, c.typeInto);
+        char text[64] = "";
+        GetWindowTextA(edit, text, sizeof text);
+        const std::string last = std::string(text).substr(std::string(text).empty() ? 0 : std::string(text).size() - 1);
+        ASSERT_FALSE(last.empty()) << "the edit holds nothing to type again: " << DescribeControl(edit);
+        Click(edit);
+        WheelThereAndBack(list, [&] {
+            QueueKey(VK_END);
+            QueueKey(VK_BACK);
+            QueueText(last);
+            LetInputArrive();
+        });
+    }
+    // The hand leaves the dialog: OK's click is the next input.
+    QueueMouseMove(POINT{0, 0});
+    LetInputArrive();
+    after = LookOfAll(dialog);
+    ClickItem(dialog, okId);
+}
+
+}
+
+void ExpectAPassedChoiceChangesNoValue(const sPassedChoiceCase& c, const sPassedChoiceRecord& record, int okId)
+{
+    QueueMouseMove(POINT{0, 0});
+    LetInputArrive();
+    ASSERT_EQ(record.run([&](HWND dialog) { ClickItem(dialog, okId); }), IDOK) << c.what;
+    record.keep();
+    for (ePassedWay way : {KeysThenWheelOverAnother, WheelWhileTyping}) {
+        if (way == WheelWhileTyping && !c.typeInto)
+            continue;
+        SCOPED_TRACE(std::string(c.what) + (way == KeysThenWheelOverAnother
+                                                ? ": keys away, a wheel notch over another list and back, keys back"
+                                                : ": typing while a wheel notch over the list passes a row"));
+        std::string opened, after;
+        const int result = record.run([&](HWND dialog) { DrivePassed(dialog, c, way, okId, opened, after); });
+        EXPECT_EQ(result, IDOK);
+        EXPECT_EQ(after, opened) << "a passed choice changed a value";
+        EXPECT_TRUE(record.sameAsKept()) << "the record stored differs from a plain OK's";
     }
 }

@@ -1,8 +1,9 @@
 #pragma once
 // A drop-down list whose choice rewrites, clears, narrows or refills other
-// fields of a modal dialog, driven by an author's keys and mouse five ways:
-// the rule acts on the choice the author settles on, never on one the arrow
-// keys only pass.
+// fields of a modal dialog, driven by an author's keys, wheel and mouse: the
+// rule acts on the choice the author settles on, never on one the arrow keys
+// or the wheel only pass, whatever other control speaks meanwhile. Any modal
+// dialog will do: the record gives the function that runs it.
 #include <windows.h>
 
 #include <functional>
@@ -17,6 +18,10 @@ struct sSettledListCase {
     std::string settledShown;    // LookOf(watched) once the rule ran on the row away
     std::string keptStored;      // the record's fields after OK as opened
     std::string settledStored;   // after OK with the row away settled on
+    // A row stepped to by keys before the row away is picked with the mouse
+    // from the open list, whose rule would leave a trace the row away's does
+    // not wipe; -1 for none.
+    int passedFirst = -1;
 };
 
 struct sSettledListRecord {
@@ -31,13 +36,64 @@ struct sSettledListRecord {
 // its row, an edit its text; joined by " | ".
 std::string LookOf(HWND dialog, const std::vector<int>& ids);
 
-// Runs the case five ways, each on the record as opened:
+// Runs the case every way, each on the record as opened:
 // - Down (or Up) to the row away and back, Tab: nothing changed on the way
 //   or after, and OK stores the record as opened;
 // - to the row away, Tab: the rule acts, OK stores it;
+// - past the row away and back to it, Tab: the rule acts for it alone;
 // - to the row away, Enter (OK, the default button okId): stored settled;
 // - to the row away, then the open list back to the first row (F4, arrows,
 //   Enter): nothing changed, OK stores the record as opened;
+// - the list opened by F4, the keys to the row away and back, Enter:
+//   nothing changed, OK stores the record as opened;
+// - the list opened by Alt+Down, the keys to the row away, Escape: the list
+//   shows the row it opened on, nothing changed, OK stores as opened;
+// - the list opened by F4, the keys to the row away, Enter: the rule acts
+//   (the closing finds the choice, nothing being on the way before);
+// - to the row away, a click on キャンセル (cancelId): nothing stored;
+// - to passedFirst, then the row away picked with the mouse: its rule alone;
 // - the row away picked with the mouse from the open list: the rule acts at
 //   once; Escape (キャンセル) stores nothing.
-void ExpectTheRuleActsOnTheSettledChoiceOnly(const sSettledListCase& c, const sSettledListRecord& record, int okId);
+void ExpectTheRuleActsOnTheSettledChoiceOnly(const sSettledListCase& c, const sSettledListRecord& record, int okId,
+                                             int cancelId = 1001);
+
+// A choice only passed on a list while another control speaks:
+struct sPassedChoiceCase {
+    const char* what;   // the dialog and the list, as the author sees them
+    int list;           // the list's id
+    int away;           // the row passed by keys
+    // Another list, not focused, whose wheel notch (there and back) speaks
+    // while the keys have passed the row away; 0 where no other list is
+    // enabled then.
+    int wheelOver;
+    // An edit typed into (a character taken back and typed again) while a
+    // wheel notch over the list, not focused, has passed its next row; 0 for
+    // none.
+    int typeInto;
+    // What must follow the row away while it is only passed (a label, an
+    // enabled state): the controls by id, a negative id for whether the
+    // control is enabled; empty where the rule only changes values.
+    std::vector<int> follows;
+    std::string followsAway;   // FollowerLook at the row away
+};
+
+// The looks of the controls, as LookOf; a negative id gives "enabled" or
+// "disabled" of the control.
+std::string FollowerLook(HWND dialog, const std::vector<int>& ids);
+
+struct sPassedChoiceRecord {
+    // Runs the dialog on the record as the case opens it, the action on its
+    // window; the dialog's result.
+    std::function<int(const std::function<void(HWND)>&)> run;
+    // Keeps the record as stored now; whether the record equals it.
+    std::function<void()> keep;
+    std::function<bool()> sameAsKept;
+};
+
+// Each way on the record as opened, every control's look and the record
+// compared with a plain OK's: keys to the row away (what follows it shows
+// it), a wheel notch over wheelOver and back, keys back, Tab, OK; and, with
+// typeInto, a click into the edit, a wheel notch over the list, a character
+// of the edit taken back and typed again, the notch back, OK. Nothing
+// changes.
+void ExpectAPassedChoiceChangesNoValue(const sPassedChoiceCase& c, const sPassedChoiceRecord& record, int okId);
