@@ -71,6 +71,17 @@ const char* const* ItemPaletteTable()
     return StageEdit.m_EditSource == EditSourceCommonPalette ? ItemPalNamesCommon : ItemPalNamesAll;
 }
 
+void RefillItemsForSettledPalette(cCmdCtrlSet& ctrls, uint16_t paletteId, uint16_t itemId,
+                                  cVector<std::string>& rows, int* listed)
+{
+    const int palette = ctrls.SettledComboData(paletteId);
+    if (palette <= 0 || palette == *listed)
+        return;
+    MakeItemPaletteRows(rows, palette);
+    ctrls.SetComboRows(itemId, &rows);
+    *listed = palette;
+}
+
 void MakeItemPaletteRows(cVector<std::string>& rows, int palette)
 {
     if (palette == 1)

@@ -35,6 +35,11 @@ int ShowFormationCtrls(cCmdCtrlSet& ctrls);
 const char* const* ItemPaletteTable();
 // Rows of the item combo for an item palette value: 1 common, 2 stage, else none.
 void MakeItemPaletteRows(cVector<std::string>& rows, int palette);
+// The item combo lists the settled palette's items (a refill moves an item
+// the new list lacks, so never for a palette only passed); *listed is the
+// palette the rows list now.
+void RefillItemsForSettledPalette(cCmdCtrlSet& ctrls, uint16_t paletteId, uint16_t itemId,
+                                  cVector<std::string>& rows, int* listed);
 
 enum eSummonKind { SummonBlock, SummonChara, SummonItem };
 // The summon palette choices: 0 common, 1 stage; only the common palette

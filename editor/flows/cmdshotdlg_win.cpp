@@ -159,14 +159,7 @@ int cCmdShotDlg::OnOwnCommand(uint16_t id)
 void cCmdShotDlg::UpdateState()
 {
     ShowState();
-    // The item list is refilled for the settled palette only: a refill
-    // moves an item the new list lacks.
-    const int palette = m_Ctrls.SettledComboData(ItemPaletteId);
-    if (palette > 0 && palette != m_ItemPalette) {
-        MakeItemPaletteRows(m_ItemRows, palette);
-        m_Ctrls.SetComboRows(ItemId, &m_ItemRows);
-        m_ItemPalette = palette;
-    }
+    RefillItemsForSettledPalette(m_Ctrls, ItemPaletteId, ItemId, m_ItemRows, &m_ItemPalette);
 }
 
 void cCmdShotDlg::ShowState()

@@ -87,12 +87,7 @@ void cCmdSwordDlg::SetTimeFromSwordType()
 void cCmdSwordDlg::UpdateState()
 {
     ShowState();
-    const int palette = m_Ctrls.SettledComboData(ItemPaletteId);
-    if (palette > 0 && palette != m_ItemPalette) {
-        MakeItemPaletteRows(m_ItemRows, palette);
-        m_Ctrls.SetComboRows(ItemId, &m_ItemRows);
-        m_ItemPalette = palette;
-    }
+    RefillItemsForSettledPalette(m_Ctrls, ItemPaletteId, ItemId, m_ItemRows, &m_ItemPalette);
 }
 
 void cCmdSwordDlg::ShowState()
