@@ -1,7 +1,7 @@
 // The inheritance boxes of every entry page that has them (the block page,
 // both item pages, the four character pages), through the real windows: a
 // box the author ticks locks exactly the controls of its group and leaves
-// every other control of the page as it was.
+// every other control of the page as it was; the untick gives them back.
 #include "app/appglobals_win.h"
 #include "app/appobjects_win.h"
 #include "data/datacontext.h"
@@ -165,7 +165,7 @@ protected:
 
 }
 
-TEST_F(InheritBoxesTest, ATickedBoxLocksExactlyTheControlsOfItsGroup)
+TEST_F(InheritBoxesTest, ATickedBoxLocksExactlyTheControlsOfItsGroupAndTheUntickGivesThemBack)
 {
     const uint16_t Conditions[] = {EntryCondListId,  EntryCondInsertId, EntryCondEditId,
                                    EntryCondDeleteId, EntryCondJudgeId,  EntryCondLatchId};
@@ -287,7 +287,12 @@ TEST_F(InheritBoxesTest, ATickedBoxLocksExactlyTheControlsOfItsGroup)
             const bool governed = std::find(c.locked.begin(), c.locked.end(), id) != c.locked.end();
             EXPECT_EQ(enabled, before.at(control) && !governed) << DescribeControl(control);
         }
+        // The untick gives the group back: a control left locked would
+        // otherwise pass the next case as disabled before its tick.
         ClickItemAsAuthor(page, c.box, [] { Pump(); });
+        ASSERT_EQ(IsDlgButtonChecked(page, c.box), BST_UNCHECKED);
+        for (const auto& [control, enabled] : EnabledStates(page))
+            EXPECT_EQ(enabled, before.at(control)) << DescribeControl(control) << " after the untick";
     }
     close();
 }

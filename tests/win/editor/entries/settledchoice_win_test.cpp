@@ -9,6 +9,7 @@
 #include "editor/entries/charaflowpage_win.h"
 #include "editor/entries/entryids.h"
 #include "editor/shared/entryeditcontext.h"
+#include "tests/support/recorder.h"
 #include "tests/win/authorchoice_win.h"
 #include "tests/win/editor/entries/entrysheetfixture_win.h"
 #include "tests/win/modaldriver_win.h"
@@ -42,8 +43,15 @@ protected:
         CommonPalette.items = m_CommonItems;
     }
 
+    // A check box as "on" or "off", any other control its text.
     static std::string Text(HWND sheet, int id)
     {
+        const HWND control = GetDlgItem(Page(sheet), id);
+        const LONG type = GetWindowLongA(control, GWL_STYLE) & BS_TYPEMASK;
+        char cls[16] = {};
+        GetClassNameA(control, cls, sizeof cls);
+        if (lstrcmpiA(cls, "Button") == 0 && (type == BS_AUTOCHECKBOX || type == BS_CHECKBOX))
+            return IsDlgButtonChecked(Page(sheet), id) == BST_CHECKED ? "on" : "off";
         char text[128] = {};
         GetDlgItemTextA(Page(sheet), id, text, sizeof text);
         return text;
@@ -154,8 +162,25 @@ TEST_F(SettledChoiceTest, APassedChoiceKeepsTheOtherFieldsAndASettledOneAppliesI
              return std::to_string(b.srcIndex) + "/" + b.name;
          },
          "1/cb1", "3/cb3"},
+        // 継承しない unticks the boxes.
+        {"item's 継承パレット", ItemLayer, 0, EntrySrcKindId, 1, 0,
+         [] {
+             Name(CommonPalette.items, 4, "ci");
+             cEdItem& i = Stage.m_StgItemList[2];
+             i.name = "ci1";
+             i.srcKind = PaletteCommon;
+             i.srcIndex = 1;
+             i.m_bbInherit.Resize(ItemInheritCount);
+             i.m_bbInherit[0] = 1;
+         },
+         ItemInheritBoxIds[0], "on", "off",
+         [] {
+             const cEdItem& i = Stage.m_StgItemList[2];
+             return std::to_string(i.srcKind) + "/" + std::to_string(i.m_bbInherit[0]) + "/" + i.name;
+         },
+         "1/1/ci1", "0/0/ci1"},
     };
-    enum eEnd { Tab, Enter, Cancel, Mouse };
+    enum eEnd { Tab, Enter, Cancel, Mouse, OpenedAndBack, TabClick, Apply };
     const struct {
         const char* what;
         bool back;   // the arrow keys step back to the entry's own row
@@ -167,10 +192,16 @@ TEST_F(SettledChoiceTest, APassedChoiceKeepsTheOtherFieldsAndASettledOneAppliesI
         {"a step away, Enter", false, Enter, true},
         {"a step away, キャンセル", false, Cancel, false},
         {"the open list's pick", false, Mouse, true},
+        {"a step away, the list opened by F4, back and Enter, Tab", false, OpenedAndBack, false},
+        {"a step away, a click on another tab, OK", false, TabClick, true},
+        {"a step away, 適用, OK", false, Apply, true},
     };
     ASSERT_NO_FATAL_FAILURE(OpenWindows());
     for (const sRule& r : rules) {
         for (const auto& m : moves) {
+            // A block's window has one page.
+            if (m.end == TabClick && r.layer == BlockLayer)
+                continue;
             SCOPED_TRACE(std::string(r.what) + ": " + m.what);
             m_Entries.emplace();
             r.setUp();
@@ -191,9 +222,28 @@ TEST_F(SettledChoiceTest, APassedChoiceKeepsTheOtherFieldsAndASettledOneAppliesI
                     StepToRow(list, r.start, Pumper());
                 EXPECT_EQ(Text(sheet, r.field), r.kept) << "on the way";
             }
-            if (m.end == Tab) {
+            if (m.end == OpenedAndBack) {
+                PressKey(VK_F4, kNoMods, Pumper());
+                EXPECT_EQ(Text(sheet, r.field), r.kept) << "opened";
+                for (int i = r.away; i != r.start; i += r.start > r.away ? 1 : -1)
+                    PressKey(r.start > r.away ? VK_DOWN : VK_UP, kNoMods, Pumper());
+                PressKey(VK_RETURN, kNoMods, Pumper());
+                ASSERT_EQ(SendMessageA(list, CB_GETCURSEL, 0, 0), r.start);
+            }
+            if (m.end == Tab || m.end == OpenedAndBack) {
                 PressKey(VK_TAB, kNoMods, Pumper());
                 EXPECT_EQ(Text(sheet, r.field), m.ruled ? r.ruled : r.kept) << "settled";
+            }
+            if (m.end == TabClick) {
+                ClickSheetTab(sheet, r.page ? 0 : 1, Pumper());
+                ClickSheetTab(sheet, r.page, Pumper());
+                EXPECT_EQ(Text(sheet, r.field), r.ruled) << "back on the list's tab";
+            }
+            if (m.end == Apply) {
+                PressSheetButton(sheet, PSBTN_APPLYNOW);
+                Settle();
+                EXPECT_EQ(Text(sheet, r.field), r.ruled) << "applied";
+                EXPECT_EQ(r.stored(), r.ruledStored) << "applied";
             }
             if (m.end == Enter)
                 PressKey(VK_RETURN, kNoMods, Pumper());
@@ -204,6 +254,48 @@ TEST_F(SettledChoiceTest, APassedChoiceKeepsTheOtherFieldsAndASettledOneAppliesI
             EXPECT_EQ(r.stored(), m.ruled ? r.ruledStored : r.keptStored);
         }
     }
+}
+
+// 適用 while a palette with nothing to inherit from is only passed: the
+// author hears why once, the palette goes back, the window stays with what
+// was typed, and OK stores the entry with it and without a source, telling
+// nothing again.
+TEST_F(SettledChoiceTest, ApplyWithARefusedPaletteTellsOnceAndLosesNothing)
+{
+    const char* const emptyCommon = "エラー: コモンパレットには継承できるデータがありません！\n"
+                                     "パレットにデータを作成してから選んでください。";
+    ASSERT_NO_FATAL_FAILURE(OpenWindows());
+    Name(CommonPalette.items, 1, "ci");
+    SetGraphic(Stage.m_StgItemList[2]);
+    const HWND sheet = OpenEntry(ItemLayer);
+    ASSERT_TRUE(sheet);
+    const HWND palette = Item(sheet, EntrySrcKindId);
+    ASSERT_EQ(SendMessageA(palette, CB_GETCURSEL, 0, 0), 0) << "継承しない";
+    Click(Item(sheet, EntryNameId), Pumper());
+    QueueText("x");
+    LetInputArrive(Pumper());
+    const std::string typed = Text(sheet, EntryNameId);
+    ASSERT_NE(typed, "i2");
+    Recorder().messages.clear();
+
+    StepToRow(palette, 1, Pumper());
+    PressSheetButton(sheet, PSBTN_APPLYNOW);
+    Settle();
+    EXPECT_EQ(Recorder().messages, std::vector<std::string>{emptyCommon});
+    ASSERT_TRUE(IsWindow(sheet));
+    EXPECT_EQ(SendMessageA(palette, CB_GETCURSEL, 0, 0), 0) << "the palette went back";
+    EXPECT_EQ(Text(sheet, EntryNameId), typed);
+    EXPECT_EQ(Text(sheet, LookGraphicNoId), "16");
+
+    Recorder().messages.clear();
+    PressSheetButton(sheet, PSBTN_OK);
+    Settle();
+    EXPECT_TRUE(Recorder().messages.empty()) << "told once";
+    ASSERT_FALSE(IsWindow(sheet));
+    const cEdItem& stored = Stage.m_StgItemList[2];
+    EXPECT_EQ(stored.srcKind, PaletteNone);
+    EXPECT_EQ(stored.name, typed);
+    EXPECT_EQ(Graphic(stored), "0/16");
 }
 
 // The flow dialog a command opens: Enter presses its OK with the focus

@@ -48,9 +48,6 @@ protected:
     {
         BringToFront(Sheet());
         PressKey(VK_F4, kAlt, Pump);
-        // Wakes the main window's loop so it notices the sheet has gone.
-        if (MainWnd)
-            PostMessageA(MainWnd->m_hWnd, WM_NULL, 0, 0);
         Pump();
     }
     static Strs Rows(HWND dialog, int id)
@@ -647,7 +644,8 @@ TEST_F(DatabasePagesTest, OnlyTheSettledKindNarrowsTheSampleOrResetsTheParameter
         return text;
     };
     const auto sample = [](const cDbAnime& a) {
-        return std::to_string(a.m_SampleKind) + "/" + std::to_string(a.m_SampleNumber);
+        return std::to_string(a.m_SampleKind) + "/" + std::to_string(a.m_SampleNumber) + "/" +
+               std::to_string(a.m_SampleFirstFrame);
     };
     const struct {
         const char* what;
@@ -659,21 +657,36 @@ TEST_F(DatabasePagesTest, OnlyTheSettledKindNarrowsTheSampleOrResetsTheParameter
         std::string kept, ruled;
         std::function<std::string()> stored;
         std::string keptStored, ruledStored;
+        uint16_t follower;   // disabled at the row away, enabled at the entry's own
     } rules[] = {
         {"アニメ's サンプル", DbTabAnime, DbSampleKindId, 1, 4,
          [] {
              cDbAnime& a = Database.m_Animes[1];
              a.m_SampleKind = 1;   // キャラ
              a.m_SampleNumber = 16;
+             a.m_SampleFirstFrame = 15;
          },
-         {DbSampleNoId}, "16", "2", [sample] { return sample(Database.m_Animes[1]); }, "1/16", "4/2"},
+         {DbSampleNoId, DbStartFrameId}, "16 15", "2 15", [sample] { return sample(Database.m_Animes[1]); },
+         "1/16/15", "4/2/15", DbPickerId},
         {"基本アニメセット's サンプル", DbTabAnimeSet, DbSampleKindId, 1, 4,
          [] {
              cDbAnime& a = Database.m_AnimeSets[0].m_Animes[0];
              a.m_SampleKind = 1;
              a.m_SampleNumber = 16;
+             a.m_SampleFirstFrame = 15;
          },
-         {DbSampleNoId}, "16", "2", [sample] { return sample(Database.m_AnimeSets[0].m_Animes[0]); }, "1/16", "4/2"},
+         {DbSampleNoId, DbStartFrameId}, "16 15", "2 15",
+         [sample] { return sample(Database.m_AnimeSets[0].m_Animes[0]); }, "1/16/15", "4/2/15", DbPickerId},
+        // From 専用bmp up to ブロック, past キャラ, whose frames would cut 100.
+        {"アニメ's サンプル past two rows", DbTabAnime, DbSampleKindId, 4, 0,
+         [] {
+             cDbAnime& a = Database.m_Animes[1];
+             a.m_SampleKind = 4;   // 専用bmp
+             a.m_SampleNumber = 2;
+             a.m_SampleFirstFrame = 100;
+         },
+         {DbSampleNoId, DbStartFrameId}, "2 100", "2 100", [sample] { return sample(Database.m_Animes[1]); },
+         "4/2/100", "0/2/100", DbStartFrameId},
         // 波（横） with values of its own; 破裂 gives its defaults.
         {"キャラエフェクト's 効果", DbTabCharaEffect, EffectKindId, 3, 0,
          [] {
@@ -685,9 +698,9 @@ TEST_F(DatabasePagesTest, OnlyTheSettledKindNarrowsTheSampleOrResetsTheParameter
          {EffectParamIds, EffectParamIds + EffectParamCount}, "9 10 11 12 3", "5 0 32 0 0",
          [params] { return std::to_string(Database.m_CharaEffects[1].m_Kind) + ": " +
                            params(Database.m_CharaEffects[1].m_Params); },
-         "4: 9 10 11 12 3", "1: 5 0 32 0 0"},
+         "4: 9 10 11 12 3", "1: 5 0 32 0 0", EffectParamIds[3]},
     };
-    enum eEnd { EndTab, EndEnter, EndCancel, EndMouse, EndOpenedAndBack };
+    enum eEnd { EndTab, EndEnter, EndCancel, EndMouse, EndOpenedAndBack, EndTypedUnderTheWheel };
     const struct {
         const char* what;
         bool back;   // the arrow keys step back to the entry's own row
@@ -700,6 +713,8 @@ TEST_F(DatabasePagesTest, OnlyTheSettledKindNarrowsTheSampleOrResetsTheParameter
         {"a step away, Enter", false, EndEnter, true},
         {"a step away, キャンセル", false, EndCancel, false},
         {"the open list's pick", false, EndMouse, true},
+        {"typing into 名称 while the wheel passes the row away over the unfocused kind list and back, OK", false,
+         EndTypedUnderTheWheel, false},
     };
     Database.m_CharaExcs.Resize(3);
     if (Database.m_AnimeSets.empty())
@@ -727,11 +742,32 @@ TEST_F(DatabasePagesTest, OnlyTheSettledKindNarrowsTheSampleOrResetsTheParameter
             ASSERT_EQ(SendMessageA(list, CB_GETCURSEL, 0, 0), r.start);
             ASSERT_EQ(shown(), r.kept);
 
+            const auto followsTheRowAway = [&] {
+                EXPECT_FALSE(IsWindowEnabled(Item(page, r.follower))) << "at the passed row";
+            };
             if (m.end == EndMouse) {
                 ChooseRowAsAuthor(list, r.away, Pumper());
                 EXPECT_EQ(shown(), r.ruled) << "at once";
+            } else if (m.end == EndTypedUnderTheWheel) {
+                // Down the list is a wheel turned towards the author.
+                const int towardsAway = r.away > r.start ? -WHEEL_DELTA : WHEEL_DELTA;
+                ::Click(Item(page, DbNameId), Pumper());
+                QueueText("a");
+                LetInputArrive(Pumper());
+                for (int row = r.start; row != r.away; row += r.away > r.start ? 1 : -1)
+                    TurnWheel(list, towardsAway, Pumper());
+                ASSERT_EQ(SendMessageA(list, CB_GETCURSEL, 0, 0), r.away) << "the wheel passed the row away";
+                followsTheRowAway();
+                QueueText("b");
+                LetInputArrive(Pumper());
+                EXPECT_EQ(shown(), r.kept) << "after typing";
+                for (int row = r.away; row != r.start; row += r.start > r.away ? 1 : -1)
+                    TurnWheel(list, -towardsAway, Pumper());
+                ASSERT_EQ(SendMessageA(list, CB_GETCURSEL, 0, 0), r.start);
+                EXPECT_TRUE(IsWindowEnabled(Item(page, r.follower))) << "back at the entry's row";
             } else {
                 StepToRow(list, r.away, Pumper());
+                followsTheRowAway();
                 if (m.back)
                     StepToRow(list, r.start, Pumper());
                 EXPECT_EQ(shown(), r.kept) << "on the way";
@@ -752,8 +788,6 @@ TEST_F(DatabasePagesTest, OnlyTheSettledKindNarrowsTheSampleOrResetsTheParameter
                 PressKey(VK_RETURN, kNoMods, Pumper());
             else
                 Press(m.end == EndCancel ? PSBTN_CANCEL : PSBTN_OK);
-            // Wakes the main window's loop so it notices the sheet has gone.
-            PostMessageA(MainWnd->m_hWnd, WM_NULL, 0, 0);
             Pump();
             ASSERT_FALSE(Window());
             EXPECT_EQ(r.stored(), m.ruled ? r.ruledStored : r.keptStored);
