@@ -700,7 +700,7 @@ TEST_F(DatabasePagesTest, OnlyTheSettledKindNarrowsTheSampleOrResetsTheParameter
                            params(Database.m_CharaEffects[1].m_Params); },
          "4: 9 10 11 12 3", "1: 5 0 32 0 0", EffectParamIds[3]},
     };
-    enum eEnd { EndTab, EndEnter, EndCancel, EndMouse, EndOpenedAndBack, EndTypedUnderTheWheel };
+    enum eEnd { EndTab, EndEnter, EndCancel, EndMouse, EndOpenedAndBack, EndTypedUnderTheWheel, EndWheelOverTheEntries };
     const struct {
         const char* what;
         bool back;   // the arrow keys step back to the entry's own row
@@ -713,6 +713,8 @@ TEST_F(DatabasePagesTest, OnlyTheSettledKindNarrowsTheSampleOrResetsTheParameter
         {"a step away, Enter", false, EndEnter, true},
         {"a step away, キャンセル", false, EndCancel, false},
         {"the open list's pick", false, EndMouse, true},
+        {"a step away, a wheel notch down and up over the unfocused entry list, back, Tab", true,
+         EndWheelOverTheEntries, false},
         {"typing into 名称 while the wheel passes the row away over the unfocused kind list and back, OK", false,
          EndTypedUnderTheWheel, false},
     };
@@ -739,6 +741,7 @@ TEST_F(DatabasePagesTest, OnlyTheSettledKindNarrowsTheSampleOrResetsTheParameter
                 return text;
             };
             const HWND list = Item(page, r.list);
+            const HWND entries = Item(page, Tab(r.tab)->ListId());
             ASSERT_EQ(SendMessageA(list, CB_GETCURSEL, 0, 0), r.start);
             ASSERT_EQ(shown(), r.kept);
 
@@ -768,6 +771,11 @@ TEST_F(DatabasePagesTest, OnlyTheSettledKindNarrowsTheSampleOrResetsTheParameter
             } else {
                 StepToRow(list, r.away, Pumper());
                 followsTheRowAway();
+                if (m.end == EndWheelOverTheEntries) {
+                    TurnWheel(entries, -WHEEL_DELTA, Pumper());
+                    TurnWheel(entries, WHEEL_DELTA, Pumper());
+                    EXPECT_EQ(shown(), r.kept) << "after the wheel over the entries";
+                }
                 if (m.back)
                     StepToRow(list, r.start, Pumper());
                 EXPECT_EQ(shown(), r.kept) << "on the way";
@@ -780,7 +788,7 @@ TEST_F(DatabasePagesTest, OnlyTheSettledKindNarrowsTheSampleOrResetsTheParameter
                 PressKey(VK_RETURN, kNoMods, Pumper());
                 ASSERT_EQ(SendMessageA(list, CB_GETCURSEL, 0, 0), r.start);
             }
-            if (m.end == EndTab || m.end == EndOpenedAndBack) {
+            if (m.end == EndTab || m.end == EndOpenedAndBack || m.end == EndWheelOverTheEntries) {
                 PressKey(VK_TAB, kNoMods, Pumper());
                 EXPECT_EQ(shown(), m.ruled ? r.ruled : r.kept) << "settled";
             }
