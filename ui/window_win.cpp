@@ -216,7 +216,8 @@ int cWindow::TrackPoint(int outsideAllowed, int groups, POINT screen, bool leftD
     const sCanvas& c = Canvas();
     int x = pt.x - c.x;
     int y = pt.y - c.y;
-    if (!outsideAllowed && (x < 0 || x >= c.width || y < 0 || y >= c.height))
+    const int onCanvas = x >= 0 && x < c.width && y >= 0 && y < c.height;
+    if (!outsideAllowed && !onCanvas)
         return 0;
     m_Mouse.x = x;
     m_Mouse.y = y;
@@ -225,7 +226,22 @@ int cWindow::TrackPoint(int outsideAllowed, int groups, POINT screen, bool leftD
     m_CursorScrX = screen.x;
     m_CursorScrY = screen.y;
     m_Mouse.Update(groups, leftDown, rightDown);
-    return 1;
+    return onCanvas;
+}
+
+bool cWindow::HoldsMouse() const
+{
+    return m_hWnd && GetCapture() == m_hWnd;
+}
+
+void cWindow::HoldMouse(bool hold)
+{
+    if (!m_hWnd)
+        return;
+    if (hold && !HoldsMouse())
+        SetCapture(m_hWnd);
+    else if (!hold && HoldsMouse())
+        ReleaseCapture();
 }
 
 void cWindow::TraceMessage(UINT msg, WPARAM wParam, LPARAM lParam)
@@ -256,7 +272,8 @@ int cWindow::DefProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
     if (m_Trace && msg != WM_GETTEXT)
         TraceMessage(msg, wParam, lParam);
     WatchRightClicks();
-    TrackMessageCursor(0, MouseAll, msg, wParam);
+    // A window that holds the mouse for a drag follows it off the canvas.
+    m_MessageOnCanvas = TrackMessageCursor(HoldsMouse() ? 1 : 0, MouseAll, msg, wParam);
 
     switch (msg) {
     case WM_DESTROY:

@@ -90,9 +90,24 @@ public:
     // Mouse. TrackCursor reads the cursor and the buttons as they are now,
     // for idle ticks, when no message tells them; TrackMessageCursor as the
     // message being handled saw them, so a press still queued behind a move
-    // is not taken as held while the move is handled.
+    // is not taken as held while the move is handled. A position outside the
+    // canvas is taken only when allowed. Both answer whether the position
+    // lies on the canvas.
     int TrackCursor(int outsideAllowed, int groups);
     int TrackMessageCursor(int outsideAllowed, int groups, UINT msg, WPARAM wParam);
+    // Whether the message being handled came with the pointer on the canvas
+    // (as the window's own tracking of each message saw it).
+    bool MessageOnCanvas() const { return m_MessageOnCanvas != 0; }
+    // The mouse held for a drag begun on the canvas: while the window holds
+    // it, every mouse message comes to this window wherever the pointer is
+    // (over a scroll bar or the status bar, another window of the program,
+    // the desktop) and its tracking takes positions outside the canvas, so
+    // the drag sees its moves and its release there. A window holds it
+    // from the press that begins a drag until the drag ends (hold false).
+    // Should something else take it first (a menu, a dialog, another
+    // program), the window hears WM_CAPTURECHANGED and ends the drag itself.
+    void HoldMouse(bool hold);
+    bool HoldsMouse() const;
     void EndCommand() { m_InCommand = 0; }
     bool InCommand() const { return m_InCommand != 0; }
 
@@ -193,6 +208,7 @@ private:
 
     // The cursor's screen position as the last tracking saw it.
     int32_t m_CursorScrX = 0, m_CursorScrY = 0;
+    int32_t m_MessageOnCanvas = 0;
 
     void TraceMessage(UINT msg, WPARAM wParam, LPARAM lParam);
 };

@@ -484,26 +484,6 @@ void cWorldMapWnd::OfferPopup()
         OpenPopup(at);
 }
 
-void cWorldMapWnd::OnIdle()
-{
-    if (!WorldMapEdit.m_Dragging || !m_Initialised)
-        return;
-    // A right-drag that left the canvas: the view follows the mouse.
-    TrackCursor(1, MouseAll);
-    const sCanvas& c = Canvas();
-    if (m_Mouse.x >= 0 && m_Mouse.y >= 0 && m_Mouse.x < c.width && m_Mouse.y < c.height)
-        return;
-    UpdateCursor(m_Mouse.x, m_Mouse.y);
-    if (m_Mouse.rHeld) {
-        int h = m_OriginX, v = m_OriginY;
-        AutoScroll(&h, &v);
-        ReadOrigin();
-    } else {
-        WorldMapEdit.EndCopy(WorldMap, WorldMapEdit.m_CursorX, WorldMapEdit.m_CursorY);
-    }
-    OnPaint();
-}
-
 void cWorldMapWnd::UpdateCursor(int pixelX, int pixelY)
 {
     const sCanvas& c = Canvas();
@@ -519,13 +499,36 @@ void cWorldMapWnd::OnMouse(UINT msg, WPARAM wParam, LPARAM lParam)
     m_MouseX = static_cast<short>(LOWORD(lParam)) - c.x;
     m_MouseY = static_cast<short>(HIWORD(lParam)) - c.y;
     UpdateCursor(m_MouseX, m_MouseY);
-    const bool press = msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN;
-    // A click alone changes nothing: the pen marks the map when it does.
-    Pen(msg, LeftHeld(wParam) || msg == WM_LBUTTONDOWN);
-    if (WorldMapEdit.m_EditLayer == 0)
-        CopyDrag(msg);
-    if (press)
-        SetFocus(m_hWnd);
+    if (m_MouseX >= 0 && m_MouseY >= 0 && m_MouseX < c.width && m_MouseY < c.height) {
+        const bool press = msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN;
+        // A click alone changes nothing: the pen marks the map when it does.
+        Pen(msg, LeftHeld(wParam) || msg == WM_LBUTTONDOWN);
+        if (WorldMapEdit.m_EditLayer == 0)
+            CopyDrag(msg);
+        if (press)
+            SetFocus(m_hWnd);
+    } else if (WorldMapEdit.m_Dragging) {
+        // Outside the canvas only the copy drag goes on, at the clamped
+        // cell: the view scrolls while the pointer moves with the button
+        // held, and the release copies.
+        if (msg == WM_RBUTTONUP) {
+            CopyDrag(msg);
+        } else if (msg == WM_MOUSEMOVE && (wParam & MK_RBUTTON)) {
+            int h = m_OriginX, v = m_OriginY;
+            AutoScroll(&h, &v);
+            ReadOrigin();
+        }
+    }
+    // The copy drag has the mouse from its press to its release.
+    HoldMouse(WorldMapEdit.m_Dragging != 0);
+}
+
+void cWorldMapWnd::OnMouseLost(HWND taker)
+{
+    // Ended at the cell last seen, as its release would end it: the copy
+    // only fills the stamp.
+    if (taker != m_hWnd && WorldMapEdit.m_Dragging)
+        WorldMapEdit.EndCopy(WorldMap, WorldMapEdit.m_CursorX, WorldMapEdit.m_CursorY);
 }
 
 void cWorldMapWnd::Pen(UINT msg, bool leftHeld)
@@ -623,8 +626,16 @@ int cWorldMapWnd::ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_KEYDOWN:
         if (wParam != VK_SPACE)
             return result;
+        // A copy drag ends before its layer goes: the other layer has none.
+        if (WorldMapEdit.m_Dragging) {
+            WorldMapEdit.EndCopy(WorldMap, WorldMapEdit.m_CursorX, WorldMapEdit.m_CursorY);
+            HoldMouse(false);
+        }
         WorldMapEdit.ToggleLayer(this);
         SetFocus(m_hWnd);
+        break;
+    case WM_CAPTURECHANGED:
+        OnMouseLost(reinterpret_cast<HWND>(lParam));
         break;
     case WM_SYSCOMMAND:
         return (wParam & 0xFFF0) == SC_MINIMIZE ? 1 : 0;

@@ -20,7 +20,6 @@ public:
     cWorldMapWnd(uint16_t resId, cWindow* parent, int kind, cWindowManager* manager);
     ~cWorldMapWnd() override;
 
-    void OnIdle() override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
     int ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
     void OnPaint() override;
@@ -67,7 +66,12 @@ private:
     void ReadOrigin();
     void OnClose();
     void OnDestroyWindow(HWND hWnd);
+    // A mouse message: on the canvas to the pen and the copy drag; outside
+    // it to the copy drag going on, which holds the mouse from its press to
+    // its release.
     void OnMouse(UINT msg, WPARAM wParam, LPARAM lParam);
+    // WM_CAPTURECHANGED: a copy drag whose mouse another window took ends.
+    void OnMouseLost(HWND taker);
     void UpdateCursor(int pixelX, int pixelY);
     void Pen(UINT msg, bool leftHeld);
     void PlaceEvent(int32_t x, int32_t y);
@@ -90,7 +94,7 @@ private:
     void MarkModified();
 
     HMENU m_hPopup = nullptr;
-    // Set while a right-drag copy is pending and the button went outside.
+    // The pointer of the mouse message being handled, in canvas pixels.
     int32_t m_MouseX = 0;
     int32_t m_MouseY = 0;
 };

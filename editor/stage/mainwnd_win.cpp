@@ -217,6 +217,9 @@ int cMainWnd::ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_RBUTTONDBLCLK:
         OnMouse(msg);
         break;
+    case WM_CAPTURECHANGED:
+        OnMouseLost(reinterpret_cast<HWND>(lParam));
+        break;
     case WM_KEYDOWN:
         OnKey(wParam);
         break;

@@ -43,7 +43,6 @@ public:
     // manager's to delete.
     ~cMainWnd() override;
 
-    void OnIdle() override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
     int ClassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
     void OnPaint() override;
@@ -118,8 +117,12 @@ public:
     void TestPlay(int whole);
 
     // Mouse editing on the canvas: a canvas message to the drawing tools
-    // and the selection (nothing without a stage).
+    // and the selection (nothing without a stage); a message outside the
+    // canvas to the drag going on, which holds the mouse from its press to
+    // its release.
     void OnMouse(UINT msg);
+    // WM_CAPTURECHANGED: a drag whose mouse another window took ends.
+    void OnMouseLost(HWND taker);
     // The cursor cell under the mouse, inside the canvas or, during a drag,
     // outside it.
     void UpdateCursor();

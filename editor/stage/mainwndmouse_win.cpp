@@ -1,6 +1,8 @@
 // Mouse editing on the canvas of the main editor window: the cursor, and
 // the canvas messages, the selection keys and the drags outside the canvas
-// turned into calls of the drawing tools.
+// turned into calls of the drawing tools. A drag holds the mouse from its
+// press to its release, so its moves and its release come here wherever
+// the pointer is.
 #include "editor/stage/mainwnd_win.h"
 
 #include "app/appobjects_win.h"
@@ -52,19 +54,38 @@ sMapPointer cMainWnd::MapPointer() const
 
 void cMainWnd::OnMouse(UINT msg)
 {
-    if (!StageEdit.m_StageOpen)
+    if (StageEdit.m_StageOpen) {
+        UpdateCursor();
+        cMapMouse mouse(ProgramStage(), StageEdit, m_ToolHost);
+        if (MessageOnCanvas()) {
+            mouse.OnMouse(MapEvent(msg), MapPointer());
+            if ((msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN) && m_hWnd)
+                SetFocus(m_hWnd);
+        } else if (mouse.OnDragOutside(MapEvent(msg), MapPointer())) {
+            // Beyond the edge the view scrolls while the pointer moves.
+            AutoScroll(nullptr, nullptr);
+            ReadOrigin();
+        }
+    }
+    // A drag has the mouse from its press to its release.
+    HoldMouse(StageEdit.m_StageOpen && StageEdit.m_Drag);
+}
+
+void cMainWnd::OnMouseLost(HWND taker)
+{
+    if (taker == m_hWnd || !StageEdit.m_Drag)
         return;
-    UpdateCursor();
     cMapMouse mouse(ProgramStage(), StageEdit, m_ToolHost);
-    mouse.OnMouse(MapEvent(msg), MapPointer());
-    if ((msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN) && m_hWnd)
-        SetFocus(m_hWnd);
+    mouse.EndLostDrag(MapPointer());
 }
 
 void cMainWnd::OnSelectionKey(int key)
 {
     cMapMouse mouse(ProgramStage(), StageEdit, m_ToolHost);
     mouse.OnKey(key, MapPointer());
+    // A cut ends the selection's drag: the mouse goes back to the windows
+    // under it.
+    HoldMouse(StageEdit.m_Drag != 0);
 }
 
 void cMainWnd::UpdateCursor()
@@ -82,23 +103,4 @@ void cMainWnd::UpdateCursor()
     cursor.y = cell.y;
     cursor.viewX = cell.pixelX;
     cursor.viewY = cell.pixelY;
-}
-
-void cMainWnd::OnIdle()
-{
-    // The canvas gets no mouse messages while a drag is outside it.
-    TrackCursor(1, MouseAll);
-    const sCanvas& c = Canvas();
-    const bool inside = m_Mouse.x >= 0 && m_Mouse.y >= 0 && m_Mouse.x < c.width && m_Mouse.y < c.height;
-    if (inside || !StageEdit.m_Drag)
-        return;
-    UpdateCursor();
-    cMapMouse mouse(ProgramStage(), StageEdit, m_ToolHost);
-    if (!mouse.OnDragOutside(MapPointer()))
-        return;
-    if (m_Mouse.lHeld || m_Mouse.rHeld) {
-        AutoScroll(nullptr, nullptr);
-        ReadOrigin();
-    }
-    OnPaint();
 }

@@ -56,30 +56,40 @@ bool cMapMouse::OnKey(int key, const sMapPointer& p)
     return true;
 }
 
-bool cMapMouse::OnDragOutside(const sMapPointer& p)
+bool cMapMouse::OnDragOutside(eMapMouse event, const sMapPointer& p)
+{
+    cStageEdit& e = m_Edit.Edit();
+    if (!e.m_StageOpen || !e.m_Drag)
+        return false;
+    if (e.m_Mode == 5) {
+        if (event == MapRightUp) {
+            m_Select.OnMouse(MapRightUp, p);
+            return false;
+        }
+        if (event != MapMouseMove || !p.rightHeld)
+            return false;
+        m_Select.OnMouse(MapMouseMove, p);
+        return true;
+    }
+    if (e.m_Tool != 1 && e.m_Tool != 2)
+        return false;
+    iMapTool* tool = Tool(e.m_Tool);
+    if (event == MapLeftUp) {
+        tool->OnMouse(MapLeftUp, p);
+        return false;
+    }
+    if (event != MapMouseMove || !p.leftHeld)
+        return false;
+    tool->OnMouse(MapMouseMove, p);
+    return true;
+}
+
+void cMapMouse::EndLostDrag(const sMapPointer& p)
 {
     cStageEdit& e = m_Edit.Edit();
     if (!e.m_Drag)
-        return false;
-    if (e.m_Mode == 5) {
-        if (p.rightPressed) {
-            e.m_Drag = 0;
-            return false;
-        }
-        if (p.rightHeld)
-            m_Select.OnMouse(MapMouseMove, p);
-        else if (p.rightReleased)
-            m_Select.OnMouse(MapRightUp, p);
-    } else if (e.m_Tool == 1 || e.m_Tool == 2) {
-        if (p.leftPressed) {
-            e.m_Drag = 0;
-            return false;
-        }
-        iMapTool* tool = Tool(e.m_Tool);
-        if (p.leftHeld)
-            tool->OnMouse(MapMouseMove, p);
-        else if (p.leftReleased)
-            tool->OnMouse(MapLeftUp, p);
-    }
-    return true;
+        return;
+    if (e.m_Mode == 5)
+        m_Select.OnMouse(MapRightUp, p);
+    e.m_Drag = 0;
 }

@@ -30,11 +30,23 @@ public:
     // mode 5.
     bool OnKey(int key, const sMapPointer& p);
 
-    // An idle tick while a drag goes on with the mouse outside the canvas:
-    // the drag follows the buttons; a new press of the dragging button ends
-    // it. False when it ended, true when the view should scroll toward the
-    // mouse (while a button is held) and repaint.
-    bool OnDragOutside(const sMapPointer& p);
+    // A mouse message with the pointer outside the canvas while a drag goes
+    // on (the window holds the mouse from the press that began the drag to
+    // its release, so the drag's messages come wherever the pointer is; the
+    // cursor cell is clamped to the view): a move with the dragging button
+    // held goes on to the line, rectangle or selection; the release of the
+    // dragging button ends the drag there as on the canvas (the line or the
+    // rectangle drawn, the selection copied). Presses, the other button and
+    // everything without a drag do nothing out there. True for a move the
+    // drag followed: the view then scrolls toward the mouse.
+    bool OnDragOutside(eMapMouse event, const sMapPointer& p);
+
+    // The drag lost the mouse before its release (a menu, a dialog or
+    // another program took it): it ends at once. A selection is copied as
+    // its release would copy it at the cursor cell (it only fills the held
+    // pattern, whose size already follows the drag) and gives the mode
+    // back to the tool; a line or rectangle is dropped, the map untouched.
+    void EndLostDrag(const sMapPointer& p);
 
     cMapEdit& Edit() { return m_Edit; }
 

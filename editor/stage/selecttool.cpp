@@ -18,10 +18,13 @@ void cSelectTool::OnMouse(eMapMouse event, const sMapPointer& p)
     }
     if (e.m_Mode != 5 || e.m_Drag != 1)
         return;
-    if (event == MapRightDown || event == MapMouseMove) {
-        e.m_PatternWidth = std::abs(p.x - e.m_SelStartX) + 1;
-        e.m_PatternHeight = std::abs(p.y - e.m_SelStartY) + 1;
-    } else if (event == MapRightUp) {
+    if (event != MapRightDown && event != MapMouseMove && event != MapRightUp)
+        return;
+    // The release sizes the selection too: off the canvas it can come at
+    // another cell than the last move, once the view has scrolled.
+    e.m_PatternWidth = std::abs(p.x - e.m_SelStartX) + 1;
+    e.m_PatternHeight = std::abs(p.y - e.m_SelStartY) + 1;
+    if (event == MapRightUp) {
         m_Edit.CopySelection(p.x, p.y);
         e.SetTool(e.m_Tool);
         m_Edit.Host().RedrawPaletteWindows();

@@ -491,54 +491,121 @@ TEST_F(MapEditTest, EditToolOpensTheCellOnALeftPress)
     EXPECT_EQ(calls, std::vector<std::string>{"open 2"});
 }
 
-TEST_F(MapEditTest, DragOutsideTheCanvasFollowsTheButtons)
+// Off the canvas the view can scroll between the last move and the release,
+// so the release comes at another cell: the selection reaches to that cell.
+TEST_F(MapEditTest, ASelectionIsCopiedUpToTheCellOfItsRelease)
 {
-    HoldPattern(1, 1, 5);
-    edit.SetTool(1);
-    Press(0, 0);
-    sMapPointer p = At(4, 0, true);
-    EXPECT_TRUE(mouse.OnDragOutside(p));
-    EXPECT_EQ(CountBlocks(), 0);
-    p.leftHeld = false;
-    p.leftReleased = true;
-    EXPECT_TRUE(mouse.OnDragOutside(p));
-    EXPECT_EQ(BlockRow(0, 0, 4), (std::vector<int>{5, 5, 5, 5, 5}));
-    EXPECT_EQ(edit.m_Drag, 0);
-    EXPECT_FALSE(mouse.OnDragOutside(p));
-}
-
-TEST_F(MapEditTest, ANewPressOfTheDraggingButtonEndsTheDrag)
-{
-    edit.SetTool(2);
-    Press(0, 0);
-    sMapPointer p = At(6, 6, true);
-    p.leftPressed = true;
-    EXPECT_FALSE(mouse.OnDragOutside(p));
-    EXPECT_EQ(edit.m_Drag, 0);
-    Release(6, 6);
-    EXPECT_EQ(CountBlocks(), 0);
-
-    RightDrag(1, 1, 1, 1);
-    p = At(4, 3, false, true);
-    EXPECT_TRUE(mouse.OnDragOutside(p));
+    PutBlock(1, 1, 6);
+    PutBlock(4, 3, 8);
+    RightDrag(4, 3, 2, 2);
+    mouse.OnMouse(MapRightUp, At(1, 1));
     EXPECT_EQ(edit.m_PatternWidth, 4);
     EXPECT_EQ(edit.m_PatternHeight, 3);
-    p.rightPressed = true;
-    EXPECT_FALSE(mouse.OnDragOutside(p));
-    EXPECT_EQ(edit.m_Drag, 0);
+    ASSERT_EQ(edit.m_HeldBlocks.Count(), 12);
+    EXPECT_EQ(edit.m_HeldBlocks[0].graphicNo, 6);
+    EXPECT_EQ(edit.m_HeldBlocks[11].graphicNo, 8);
 }
 
-TEST_F(MapEditTest, SelectionReleasedOutsideTheCanvasIsCopied)
+// The messages of a drag that come with the pointer outside the canvas
+// (the window holds the mouse from the press to the release), the cursor
+// clamped: moves follow with the dragging button held and ask the view to
+// scroll; the dragging button's release ends the drag exactly once, as on
+// the canvas; anything else does nothing out there.
+TEST_F(MapEditTest, ADragOutsideTheCanvasFollowsItsMovesAndEndsAtItsRelease)
 {
+    struct sCase {
+        const char* name;
+        int32_t tool;
+        bool right;   // the selection's right-button drag
+    } const cases[] = {{"line", 1, false}, {"rectangle", 2, false}, {"selection", 0, true}};
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        cMapToolRig rig;
+        rig.HoldPattern(1, 1, 5);
+        rig.PutBlock(3, 2, 6);
+        rig.edit.SetTool(c.tool);
+        cMapMouse m(rig.stage, rig.edit, rig);
+        const eMapMouse down = c.right ? MapRightDown : MapLeftDown;
+        const eMapMouse up = c.right ? MapRightUp : MapLeftUp;
+        m.OnMouse(down, At(1, 1, !c.right, c.right));
+        const int32_t steps = rig.edit.UndoSteps();
+
+        // Presses, the other button and moves without the button held.
+        for (eMapMouse other : {MapLeftDown, MapRightDown, MapRightDouble, c.right ? MapLeftUp : MapRightUp})
+            EXPECT_FALSE(m.OnDragOutside(other, At(3, 2, !c.right, c.right))) << other;
+        EXPECT_FALSE(m.OnDragOutside(MapMouseMove, At(3, 2)));
+        EXPECT_EQ(rig.edit.m_Drag, 1);
+        EXPECT_EQ(rig.CountBlocks(), 1);
+
+        EXPECT_TRUE(m.OnDragOutside(MapMouseMove, At(3, 2, !c.right, c.right)));
+        EXPECT_EQ(rig.CountBlocks(), 1) << "nothing drawn before the release";
+        if (c.right)
+            EXPECT_EQ(rig.edit.m_Mode, 5);
+
+        EXPECT_FALSE(m.OnDragOutside(up, At(3, 2)));
+        EXPECT_EQ(rig.edit.m_Drag, 0);
+        if (c.right) {
+            EXPECT_EQ(rig.edit.m_Mode, 0);
+            EXPECT_EQ(rig.edit.m_PatternWidth, 3);
+            EXPECT_EQ(rig.edit.m_PatternHeight, 2);
+            ASSERT_EQ(rig.edit.m_HeldBlocks.Count(), 6);
+            EXPECT_EQ(rig.edit.m_HeldBlocks[5].graphicNo, 6);
+            EXPECT_EQ(rig.edit.UndoSteps(), steps);
+        } else {
+            EXPECT_EQ(rig.Block(1, 1), 5);
+            EXPECT_EQ(rig.Block(3, 2), 5);
+            EXPECT_EQ(rig.CountBlocks(), c.tool == 2 ? 6 : 3);
+            EXPECT_EQ(rig.edit.UndoSteps(), steps + 1);
+        }
+        // Ended once: a second release and later moves do nothing.
+        const int blocks = rig.CountBlocks();
+        EXPECT_FALSE(m.OnDragOutside(up, At(5, 5)));
+        EXPECT_FALSE(m.OnDragOutside(MapMouseMove, At(5, 5, true, true)));
+        EXPECT_EQ(rig.CountBlocks(), blocks);
+        EXPECT_EQ(rig.edit.UndoSteps(), c.right ? steps : steps + 1);
+    }
+}
+
+TEST_F(MapEditTest, OutsideTheCanvasThePenAndTheFillDoNothing)
+{
+    HoldPattern(1, 1, 5);
+    for (int32_t tool : {0, 3}) {
+        edit.SetTool(tool);
+        for (eMapMouse event : {MapLeftDown, MapMouseMove, MapLeftUp})
+            EXPECT_FALSE(mouse.OnDragOutside(event, At(2, 2, true)));
+    }
+    EXPECT_EQ(CountBlocks(), 0);
+    EXPECT_TRUE(calls.empty());
+}
+
+// A drag whose mouse another window took before the release.
+TEST_F(MapEditTest, ADragThatLostTheMouseEndsAtOnce)
+{
+    HoldPattern(1, 1, 5);
+    for (int32_t tool : {1, 2}) {
+        SCOPED_TRACE(tool);
+        edit.SetTool(tool);
+        Press(1, 1);
+        mouse.EndLostDrag(At(4, 4, true));
+        EXPECT_EQ(edit.m_Drag, 0);
+        EXPECT_EQ(CountBlocks(), 0) << "a line or rectangle is dropped";
+        EXPECT_EQ(edit.UndoSteps(), 0);
+        Release(4, 4);
+        EXPECT_EQ(CountBlocks(), 0);
+    }
+
     PutBlock(2, 2, 6);
-    RightDrag(1, 1, 1, 1);
-    EXPECT_TRUE(mouse.OnDragOutside(At(2, 2, false, true)));
-    sMapPointer p = At(2, 2);
-    p.rightReleased = true;
-    EXPECT_TRUE(mouse.OnDragOutside(p));
-    EXPECT_EQ(edit.m_Mode, 0);
+    edit.SetTool(2);
+    RightDrag(1, 1, 2, 2);
+    ASSERT_EQ(edit.m_Mode, 5);
+    mouse.EndLostDrag(At(2, 2, false, true));
+    EXPECT_EQ(edit.m_Drag, 0);
+    EXPECT_EQ(edit.m_Mode, 2) << "the rectangle tool's mode again";
     ASSERT_EQ(edit.m_HeldBlocks.Count(), 4);
     EXPECT_EQ(edit.m_HeldBlocks[3].graphicNo, 6);
+    // Nothing to end any more.
+    mouse.EndLostDrag(At(5, 5));
+    EXPECT_EQ(edit.m_HeldBlocks.Count(), 4);
 }
 
 }

@@ -15,6 +15,7 @@
 #include "ui/propwnd_win.h"
 #include "tests/support/recorder.h"
 #include "tests/win/authorinput_win.h"
+#include "tests/win/editor/stage/mapdraghand_win.h"
 #include "tests/win/programtest_win.h"
 #include "tests/win/uitest_win.h"
 #include "tests/win/wintest_util.h"
@@ -23,6 +24,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -186,9 +188,8 @@ bool UndoOn(HWND main)
 }
 
 // With the button held the pointer goes out of the canvas and stays there,
-// moving a pixel to and fro: no message reaches the canvas, so only the
-// idle tick, which each of the moves lets run, scrolls the view and sees the
-// release.
+// moving a pixel to and fro: the window holds the mouse for the drag, so
+// each move comes to it and scrolls the view, and so does the release.
 DWORD WINAPI DragOutThenRelease(void* param)
 {
     sDragOutHand& hand = *static_cast<sDragOutHand*>(param);
@@ -438,4 +439,206 @@ TEST_F(MapToolsWinTest, DQAndRPressedDuringARightDragCutDeleteAndTurnTheSelectio
         QueueMouseMove(MapCanvas(), CellOfCanvas(8, 8));
         LetInputArrive();
     }
+}
+
+namespace {
+
+// Where a drag from the canvas lets its button go.
+enum class eLetGo { Desktop, StatusBar, ScrollBar, OtherWindow };
+
+const char* LetGoName(eLetGo place)
+{
+    switch (place) {
+    case eLetGo::Desktop: return "the desktop";
+    case eLetGo::StatusBar: return "the status bar";
+    case eLetGo::ScrollBar: return "the view's scroll bar";
+    default: return "another window of the program";
+    }
+}
+
+POINT ToScreenOf(HWND window, POINT client)
+{
+    ClientToScreen(window, &client);
+    return client;
+}
+
+// The middle of a window on the screen.
+POINT Middle(HWND window)
+{
+    RECT r = {};
+    GetWindowRect(window, &r);
+    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+// The map cell a point of the screen off the canvas stands for: the point
+// clamped to the canvas, in the view as it is scrolled, within the map.
+POINT ClampedCell(POINT screen)
+{
+    ScreenToClient(MainWnd->m_hWnd, &screen);
+    const sCanvas& c = MainWnd->Canvas();
+    const int px = std::clamp(static_cast<int>(screen.x) - c.x, 0, c.width - 1);
+    const int py = std::clamp(static_cast<int>(screen.y) - c.y, 0, c.height - 1);
+    return POINT{std::min(MainWnd->OriginX() + px / MapCellPixels, Stage.m_nWidth - 1),
+                 std::min(MainWnd->OriginY() + py / MapCellPixels, Stage.m_nHeight - 1)};
+}
+
+}
+
+// A line, a rectangle or a selection dragged from the canvas and let go off
+// it, all through the program's own loop: over the desktop (at once or after
+// a while), the status bar, the view's scroll bar or another window of the
+// program. The drag ends there, once, at the cell the cursor is clamped to:
+// what is drawn takes one undo step, the selection is copied and the mode is
+// the tool's again; passing back over the canvas changes nothing, and the
+// next left click stamps what the selection copied.
+TEST_F(MapToolsWinTest, ADragLetGoOffTheCanvasEndsThereOnceAtTheClampedCell)
+{
+    Stage.SetSize(60, 40, 0, 0);
+    OpenStage();
+    OpenWindows();
+    BringToFront(MainWnd->m_hWnd);
+    LetInputArrive();
+    // Another window of the program beside the main one, clear of the canvas.
+    HWND other = MainWnd->m_lpCommonBlock->m_hWnd;
+    RECT main = {};
+    GetWindowRect(MainWnd->m_hWnd, &main);
+    SetWindowPos(other, HWND_TOP, main.right + 8, main.top, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    POINT desktop = {};
+    ASSERT_TRUE(DesktopPoint(desktop));
+    const struct {
+        const char* drag;
+        int tool;
+        bool right;
+        eLetGo place;
+        DWORD hold;
+    } cases[] = {
+        {"rectangle", 2, false, eLetGo::Desktop, 0},
+        {"rectangle", 2, false, eLetGo::Desktop, 1500},
+        {"rectangle", 2, false, eLetGo::StatusBar, 0},
+        {"rectangle", 2, false, eLetGo::ScrollBar, 0},
+        {"rectangle", 2, false, eLetGo::OtherWindow, 0},
+        {"line", 1, false, eLetGo::Desktop, 0},
+        {"selection", 0, true, eLetGo::Desktop, 0},
+        {"selection", 0, true, eLetGo::StatusBar, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.drag) + " let go over " + LetGoName(c.place) +
+                     (c.hold ? " after a while" : ""));
+        for (int y = 0; y < Stage.m_nHeight; ++y)
+            for (int x = 0; x < Stage.m_nWidth; ++x)
+                Stage.m_BlockLayer.Set(Stage.CellIndex(x, y), cEdBlock());
+        StageEdit.AllocUndo(3, Stage.m_nPitch, Stage.m_nHeight);
+        StageEdit.m_HeldBlocks.Reset(1);
+        StageEdit.m_HeldBlocks[0].graphicNo = 5;
+        StageEdit.m_PatternWidth = StageEdit.m_PatternHeight = 1;
+        StageEdit.SetTool(c.tool);
+        const POINT start = {MainWnd->OriginX() + 1, MainWnd->OriginY() + 1};
+        cEdBlock marked;
+        marked.graphicNo = 7;
+        Stage.m_BlockLayer.Set(Stage.CellIndex(start.x, start.y), marked);
+
+        sMapDragHand hand;
+        hand.press = ToScreenOf(MapCanvas(), CellOfCanvas(start.x, start.y));
+        hand.right = c.right;
+        hand.hold = c.hold;
+        hand.back = ToScreenOf(MapCanvas(), CellOfCanvas(start.x + 2, start.y + 2));
+        hand.dragging = &StageEdit.m_Drag;
+        HWND spot = nullptr;   // the window the hand lets go over
+        switch (c.place) {
+        case eLetGo::Desktop: spot = GetDesktopWindow(); break;
+        case eLetGo::StatusBar: spot = MainWnd->m_hStatus; break;
+        case eLetGo::ScrollBar: spot = MainWnd->m_HScroll.m_hWnd; break;
+        case eLetGo::OtherWindow: spot = other; break;
+        }
+        hand.release = c.place == eLetGo::Desktop ? desktop : Middle(spot);
+        const HWND under = WindowFromPoint(hand.release);
+        ASSERT_EQ(c.place == eLetGo::OtherWindow ? GetAncestor(under, GA_ROOT) : under, spot)
+            << "the spot is covered by " << DescribeControl(under);
+
+        EXPECT_TRUE(RunMapDragHand(hand));
+        ASSERT_TRUE(hand.began) << "the press began no drag";
+        EXPECT_TRUE(hand.ended) << "the release was lost";
+        EXPECT_EQ(StageEdit.m_Drag, 0);
+        EXPECT_NE(GetCapture(), MainWnd->m_hWnd) << "the mouse is held after the drag";
+        const POINT end = ClampedCell(hand.release);
+        const int left = std::min(start.x, end.x), right = std::max(start.x, end.x);
+        const int top = std::min(start.y, end.y), bottom = std::max(start.y, end.y);
+        if (c.right) {
+            EXPECT_EQ(StageEdit.m_Mode, 0) << "the pen's mode again";
+            EXPECT_EQ(StageEdit.m_PatternWidth, right - left + 1);
+            EXPECT_EQ(StageEdit.m_PatternHeight, bottom - top + 1);
+            ASSERT_EQ(StageEdit.m_HeldBlocks.Count(), (right - left + 1) * (bottom - top + 1));
+            EXPECT_EQ(StageEdit.m_HeldBlocks[(start.y - top) * (right - left + 1) + start.x - left].graphicNo, 7);
+            EXPECT_EQ(CountBlocks(), 1);
+            EXPECT_EQ(StageEdit.UndoSteps(), 0);
+            // The next left click stamps the copy.
+            const POINT stamp = {MainWnd->OriginX() + 3, MainWnd->OriginY() + 2};
+            QueueMouseMove(MapCanvas(), CellOfCanvas(stamp.x, stamp.y));
+            LetInputArrive();
+            QueueMouseButton(MOUSEEVENTF_LEFTDOWN);
+            QueueMouseButton(MOUSEEVENTF_LEFTUP);
+            LetInputArrive();
+            EXPECT_EQ(Block(stamp.x + start.x - left, stamp.y + start.y - top), 7) << "the click stamped nothing";
+            EXPECT_EQ(StageEdit.UndoSteps(), 1);
+        } else if (c.tool == 2) {
+            int drawn = 0;
+            for (int y = top; y <= bottom; ++y)
+                for (int x = left; x <= right; ++x)
+                    drawn += Block(x, y) == 5;
+            EXPECT_EQ(drawn, (right - left + 1) * (bottom - top + 1)) << "the rectangle to " << end.x << ", " << end.y;
+            EXPECT_EQ(CountBlocks(), drawn);
+            EXPECT_EQ(StageEdit.UndoSteps(), 1);
+        } else {
+            EXPECT_EQ(Block(start.x, start.y), 5);
+            EXPECT_EQ(Block(end.x, end.y), 5);
+            EXPECT_EQ(StageEdit.UndoSteps(), 1);
+        }
+    }
+    ShowWindow(other, SW_HIDE);
+}
+
+// Another window takes the mouse while a drag holds it (as a menu, a dialog
+// or another program can): the drag ends at once and never stays on. A
+// rectangle is dropped undrawn; a selection is copied to the cell the
+// cursor was on and the mode is the tool's again.
+TEST_F(MapToolsWinTest, ADragWhoseMouseAnotherWindowTakesEnds)
+{
+    OpenStage();
+    cEdBlock block;
+    block.graphicNo = 4;
+    Stage.m_BlockLayer.Set(Stage.CellIndex(3, 3), block);
+    OpenWindows();
+    BringToFront(MainWnd->m_hWnd);
+    LetInputArrive();
+    StageEdit.m_HeldBlocks[0].graphicNo = 5;
+    const HWND taker = MainWnd->m_lpCommonBlock->m_hWnd;
+
+    StageEdit.SetTool(2);
+    MoveTo(1, 1);
+    Press(MOUSEEVENTF_LEFTDOWN);
+    MoveTo(4, 3);
+    ASSERT_EQ(StageEdit.m_Drag, 1);
+    ASSERT_EQ(GetCapture(), MainWnd->m_hWnd) << "the drag does not hold the mouse";
+    SetCapture(taker);
+    Pump();
+    EXPECT_EQ(StageEdit.m_Drag, 0);
+    ReleaseCapture();
+    Press(MOUSEEVENTF_LEFTUP);
+    EXPECT_EQ(CountBlocks(), 1) << "the rectangle was drawn";
+    EXPECT_EQ(StageEdit.UndoSteps(), 0);
+
+    MoveTo(2, 2);
+    Press(MOUSEEVENTF_RIGHTDOWN);
+    MoveTo(3, 3);
+    ASSERT_EQ(StageEdit.m_Mode, 5);
+    SetCapture(taker);
+    Pump();
+    EXPECT_EQ(StageEdit.m_Drag, 0);
+    EXPECT_EQ(StageEdit.m_Mode, 2) << "the rectangle's mode again";
+    ASSERT_EQ(StageEdit.m_HeldBlocks.Count(), 4);
+    EXPECT_EQ(StageEdit.m_HeldBlocks[3].graphicNo, 4);
+    ReleaseCapture();
+    Press(MOUSEEVENTF_RIGHTUP);
+    EXPECT_EQ(StageEdit.m_Drag, 0);
+    EXPECT_EQ(StageEdit.m_HeldBlocks.Count(), 4);
 }
