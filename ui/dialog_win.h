@@ -75,13 +75,28 @@ public:
     // A drop-down list whose choice has a rule: the rule acts on the choice
     // the author settles on (ui/settledchoice_win.h). With the id alone the
     // rule is the dialog's own handling of the list's change.
-    void SettleChoice(uint16_t id) { m_Choices.Add(id); }
-    void SettleChoice(uint16_t id, sChoiceRule rule) { m_Choices.Add(id, std::move(rule)); }
+    // The fields the rule touches are named: the author's first change of
+    // one settles a passed choice before it lands.
+    void SettleChoice(uint16_t id, std::vector<uint16_t> touches)
+    {
+        m_Choices.Add(id, std::move(touches));
+        m_Choices.Watch(m_hWnd);
+    }
+    void SettleChoice(uint16_t id, sChoiceRule rule)
+    {
+        m_Choices.Add(id, std::move(rule));
+        m_Choices.Watch(m_hWnd);
+    }
+    // Until every list names what its rule touches.
+    void SettleChoice(uint16_t id) { SettleChoice(id, std::vector<uint16_t>{}); }
     // The row of a list that a rule changing a value acts on: for a list
     // above, the choice the author settled on even while another is shown.
     // Labels and enabling read the shown row.
     int SettledRow(uint16_t id) const { return m_Choices.Row(m_hWnd, id); }
     bool ChoiceOnTheWay(uint16_t id) const { return m_Choices.OnTheWay(id); }
+    bool AnyChoiceOnTheWay() const { return m_Choices.AnyOnTheWay(); }
+    // The author starts to change the field (ui/settledchoice_win.h).
+    bool SettleBeforeInput(uint16_t field) { return m_Choices.SettleBeforeInput(*this, m_hWnd, field); }
     // A choice passed on a list settled by its id alone (and the row put
     // back after an open list left without a choice): what only shows of
     // the dialog's rule follows it; no value changes.
@@ -89,9 +104,6 @@ public:
     // The dialog's own cancel button when it is not IDCANCEL: its press
     // drops what is not settled.
     void NameCancelButton(uint16_t id) { m_Choices.SetCancelId(id); }
-    // Settles the choices on the way now (before the values are taken
-    // without OK or a page change); false when one was refused.
-    bool SettleChoicesNow() { return m_Choices.Settle(*this); }
     void DropUnsettledChoices() { m_Choices.Discard(); }
 
     // A property page tells its sheet that a value changed.

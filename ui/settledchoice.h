@@ -24,7 +24,6 @@ class cSettledChoice {
 public:
     enum eStep {
         Nothing,   // no choice waits
-        Show,      // a choice on the way: show it, apply no rule
         Settle,    // the shown choice is the author's: apply the rule to it
         Revert,    // the open list closed without a choice: show OpenedAt again
     };

@@ -5,6 +5,9 @@
 #include <commctrl.h>
 #include <prsht.h>
 
+#include <algorithm>
+#include <string>
+
 namespace {
 
 // Posted to the dialog, wParam the list's id: the open list has closed
@@ -52,6 +55,111 @@ int CurSel(HWND hWnd, uint16_t id)
     return list ? static_cast<int>(SendMessageA(list, CB_GETCURSEL, 0, 0)) : -1;
 }
 
+bool IsClass(HWND hWnd, const char* name)
+{
+    char found[32] = {};
+    GetClassNameA(hWnd, found, sizeof found);
+    return lstrcmpiA(found, name) == 0;
+}
+
+std::string TextOf(HWND hWnd)
+{
+    std::string text(static_cast<size_t>(GetWindowTextLengthA(hWnd)) + 1, '\0');
+    text.resize(static_cast<size_t>(GetWindowTextA(hWnd, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+// The up-down control that steps the edit, if any.
+HWND SpinOf(HWND edit)
+{
+    for (HWND w = GetWindow(GetParent(edit), GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT))
+        if (IsClass(w, UPDOWN_CLASSA) && reinterpret_cast<HWND>(SendMessageA(w, UDM_GETBUDDY, 0, 0)) == edit)
+            return w;
+    return nullptr;
+}
+
+bool KeyDown(int vk)
+{
+    return (GetKeyState(vk) & 0x8000) != 0;
+}
+
+// Keys that only move the focus, end the window or hold a modifier.
+bool KeyOnlyMoves(WPARAM vk)
+{
+    switch (vk) {
+    case VK_TAB: case VK_RETURN: case VK_ESCAPE: case VK_SHIFT: case VK_CONTROL: case VK_MENU:
+    case VK_LWIN: case VK_RWIN: case VK_F1:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CharOnlyMoves(WPARAM ch)
+{
+    // Tab, Enter and Escape go to the dialog; Ctrl+A selects, Ctrl+C copies.
+    return ch == '\t' || ch == '\r' || ch == '\n' || ch == 0x1B || ch == 0x01 || ch == 0x03;
+}
+
+// Whether the message is the author beginning to change the control's
+// value: a click into an edit, or the caret moved, changes nothing.
+bool ChangesValue(HWND ctrl, UINT msg, WPARAM wParam)
+{
+    switch (msg) {
+    case WM_PASTE: case WM_CUT: case WM_CLEAR: case WM_UNDO: case EM_UNDO:
+    case WM_IME_STARTCOMPOSITION: case WM_IME_CHAR:
+        return true;
+    default:
+        break;
+    }
+    if (IsClass(ctrl, "Edit")) {
+        if (msg == WM_CHAR)
+            return !CharOnlyMoves(wParam);
+        if (msg == WM_KEYDOWN && wParam == VK_DELETE)
+            return true;
+        if (msg == WM_KEYDOWN && wParam == VK_INSERT)
+            return KeyDown(VK_SHIFT);
+        // Arrow keys and the wheel step an edit only through its up-down.
+        const bool steps = msg == WM_MOUSEWHEEL ||
+                           (msg == WM_KEYDOWN && (wParam == VK_UP || wParam == VK_DOWN || wParam == VK_PRIOR ||
+                                                  wParam == VK_NEXT));
+        return steps && SpinOf(ctrl);
+    }
+    if (IsClass(ctrl, "Button")) {
+        return msg == WM_LBUTTONDOWN || msg == WM_LBUTTONDBLCLK || msg == BM_CLICK ||
+               (msg == WM_KEYDOWN && wParam == VK_SPACE);
+    }
+    switch (msg) {
+    case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK: case WM_MOUSEWHEEL: case WM_SYSKEYDOWN:
+        return true;
+    case WM_KEYDOWN:
+        return !KeyOnlyMoves(wParam);
+    case WM_CHAR:
+        return !CharOnlyMoves(wParam);
+    default:
+        return false;
+    }
+}
+
+// Watches a touched field (or the up-down or the edit of a touched field),
+// the subclass id naming the field, for the author's first change.
+constexpr UINT_PTR InputWatchBase = 0x5E770000;
+LRESULT CALLBACK InputWatch(HWND ctrl, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR watchId, DWORD_PTR owner)
+{
+    if (msg == WM_NCDESTROY) {
+        RemoveWindowSubclass(ctrl, InputWatch, watchId);
+        return DefSubclassProc(ctrl, msg, wParam, lParam);
+    }
+    HWND dialogWnd = reinterpret_cast<HWND>(owner);
+    cDialog* dialog = cDialog::FromWindow(dialogWnd);
+    if (dialog && dialog->AnyChoiceOnTheWay() && ChangesValue(ctrl, msg, wParam)) {
+        const uint16_t field = static_cast<uint16_t>(watchId - InputWatchBase);
+        if (!dialog->SettleBeforeInput(field))
+            return 0;
+    }
+    return DefSubclassProc(ctrl, msg, wParam, lParam);
+}
+
 }
 
 HWND cSettledChoices::CancelButton(HWND hWnd) const
@@ -76,11 +184,12 @@ int cSettledChoices::Row(HWND hWnd, uint16_t id) const
     return list ? list->choice.Settled(shown) : shown;
 }
 
-void cSettledChoices::Add(uint16_t id)
+void cSettledChoices::Add(uint16_t id, std::vector<uint16_t> touches)
 {
     sList list;
     list.id = id;
     list.ownCommand = true;
+    list.rule.touches = std::move(touches);
     Put(std::move(list));
 }
 
@@ -90,6 +199,55 @@ void cSettledChoices::Add(uint16_t id, sChoiceRule rule)
     list.id = id;
     list.rule = std::move(rule);
     Put(std::move(list));
+}
+
+void cSettledChoices::Watch(HWND hWnd)
+{
+    if (!hWnd)
+        return;
+    auto watch = [hWnd](HWND ctrl, uint16_t field) {
+        SetWindowSubclass(ctrl, InputWatch, InputWatchBase + field, reinterpret_cast<DWORD_PTR>(hWnd));
+    };
+    for (const sList& l : m_Lists) {
+        for (uint16_t field : l.rule.touches) {
+            HWND ctrl = GetDlgItem(hWnd, field);
+            if (!ctrl)
+                continue;
+            watch(ctrl, field);
+            // A list that takes typing types into an edit of its own.
+            if (HWND edit = IsClass(ctrl, "ComboBox") ? FindWindowExA(ctrl, nullptr, "Edit", nullptr) : nullptr)
+                watch(edit, field);
+            if (HWND spin = SpinOf(ctrl))
+                watch(spin, field);
+        }
+    }
+}
+
+bool cSettledChoices::AnyOnTheWay() const
+{
+    for (const sList& l : m_Lists)
+        if (l.choice.Pending())
+            return true;
+    return false;
+}
+
+bool cSettledChoices::SettleBeforeInput(cDialog& dialog, HWND hWnd, uint16_t field)
+{
+    HWND ctrl = GetDlgItem(hWnd, field);
+    const bool edit = ctrl && IsClass(ctrl, "Edit");
+    const std::string before = edit ? TextOf(ctrl) : std::string();
+    bool taken = true;
+    for (sList& l : m_Lists) {
+        if (!l.choice.Pending() || std::find(l.rule.touches.begin(), l.rule.touches.end(), field) == l.rule.touches.end())
+            continue;
+        if (!Take(dialog, hWnd, l, l.choice.Flush(), TellOnceMoved))
+            taken = false;
+    }
+    // The rule wrote the field the author is typing into: what is typed
+    // takes the place of what the rule wrote, as it would after a pick.
+    if (edit && GetFocus() == ctrl && TextOf(ctrl) != before)
+        SendMessageA(ctrl, EM_SETSEL, 0, -1);
+    return taken;
 }
 
 void cSettledChoices::Put(sList list)
@@ -190,8 +348,11 @@ bool cSettledChoices::Intercept(cDialog& dialog, HWND hWnd, UINT msg, WPARAM wPa
         *answer = TRUE;
         return true;
     case CBN_SELENDOK:
-        // Part of a change: a dialog that runs its rules on every command
-        // must not run them for a choice on the way.
+        // Under Wine a step on the closed list (a key, the wheel) tells
+        // CBN_SELENDOK before its change, with the new row shown and no
+        // choice on the way yet: handled by the dialog, the restart after
+        // it would take the passed row for the start, and the change that
+        // follows would settle on no change at all.
         *answer = TRUE;
         return true;
     case CBN_CLOSEUP:

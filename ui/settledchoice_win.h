@@ -23,6 +23,13 @@
 // from: a step away and back changes nothing; each choice passed goes to the
 // dialog's ShowPassedChoice, for what only shows (labels, enabling). A list
 // with a rule of its own gets the steps.
+// Each list names the fields its rule touches (writes, clears, refills or
+// narrows). A passed choice settles before the author's first change of one
+// of them lands (a key, a paste, a click on a check box or a list, a spin):
+// what is typed then stands under the choice that rules the field, in its
+// ranges, exactly as after a pick with the mouse, and the rule never runs
+// over it later. Typing into a field the rule leaves alone settles nothing,
+// so a choice passed there and back still changes no value.
 #include "ui/settledchoice.h"
 
 #include <windows.h>
@@ -42,13 +49,23 @@ struct sChoiceRule {
     std::function<bool()> settle;
     // Tells the author why the settled choice was refused.
     std::function<void()> tell;
+    // The fields the rule touches.
+    std::vector<uint16_t> touches;
 };
 
 class cSettledChoices {
 public:
-    // The list's rule is the dialog's own handling of its change.
-    void Add(uint16_t id);
+    // The list's rule is the dialog's own handling of its change, which
+    // touches the fields named.
+    void Add(uint16_t id, std::vector<uint16_t> touches);
     void Add(uint16_t id, sChoiceRule rule);
+    // Watches the author's input into the touched fields of the window's
+    // controls (once they exist; again for a list added later).
+    void Watch(HWND hWnd);
+    // The author starts to change a field: the choices on the way whose rule
+    // touches it settle first; false when one was refused (the input is
+    // dropped, and the author told).
+    bool SettleBeforeInput(cDialog& dialog, HWND hWnd, uint16_t field);
     // The button that cancels the window when it is not IDCANCEL (a sheet's
     // is always the sheet's IDCANCEL).
     void SetCancelId(uint16_t id) { m_CancelId = id; }
@@ -56,6 +73,8 @@ public:
     // The row of a list a rule acts on: the settled choice of a listed list,
     // the shown row of any other.
     int Row(HWND hWnd, uint16_t id) const;
+    // A choice passed waits to settle in some list.
+    bool AnyOnTheWay() const;
     // A listed list may show a row that is not the settled one.
     bool OnTheWay(uint16_t id) const
     {
@@ -80,7 +99,7 @@ private:
     struct sList {
         uint16_t id = 0;
         bool ownCommand = false;
-        sChoiceRule rule;
+        sChoiceRule rule;   // for an own-command list only its touches
         cSettledChoice choice;
     };
     enum eTellWhen { TellAtOnce, TellOnceMoved, TellByCaller };

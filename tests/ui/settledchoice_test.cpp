@@ -18,7 +18,7 @@ std::string Steps(const char* events)
 {
     cSettledChoice choice;
     std::string steps;
-    auto put = [&](cSettledChoice::eStep step) { steps += ".sSR"[step]; };
+    auto put = [&](cSettledChoice::eStep step) { steps += ".SR"[step]; };
     for (const char* e = events; *e; ++e) {
         switch (*e) {
         case 'c':
