@@ -140,8 +140,6 @@ INT_PTR cDialog::Dispatch(cDialog* self, HWND hWnd, UINT msg, WPARAM wParam, LPA
     if (self->m_Choices.Intercept(*self, hWnd, msg, wParam, lParam, &answer))
         return answer;
     INT_PTR result = self->ClassProc(hWnd, msg, wParam, lParam);
-    if (msg == WM_INITDIALOG)
-        self->m_Choices.Watch(hWnd);
     // Nothing reaches the object after its window is gone (a later message
     // would store the dead handle again).
     if (msg == WM_DESTROY) {

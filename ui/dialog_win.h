@@ -80,12 +80,10 @@ public:
     void SettleChoice(uint16_t id, std::vector<uint16_t> touches)
     {
         m_Choices.Add(id, std::move(touches));
-        m_Choices.Watch(m_hWnd);
     }
     void SettleChoice(uint16_t id, sChoiceRule rule)
     {
         m_Choices.Add(id, std::move(rule));
-        m_Choices.Watch(m_hWnd);
     }
     // Until every list names what its rule touches.
     void SettleChoice(uint16_t id) { SettleChoice(id, std::vector<uint16_t>{}); }

@@ -129,9 +129,13 @@ bool ChangesValue(HWND ctrl, UINT msg, WPARAM wParam)
         return msg == WM_LBUTTONDOWN || msg == WM_LBUTTONDBLCLK || msg == BM_CLICK ||
                (msg == WM_KEYDOWN && wParam == VK_SPACE);
     }
+    // A list, an up-down, a list box, a slider.
     switch (msg) {
-    case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK: case WM_MOUSEWHEEL: case WM_SYSKEYDOWN:
+    case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK: case WM_MOUSEWHEEL:
         return true;
+    case WM_SYSKEYDOWN:
+        // Alt+Down opens a list; Alt with a letter is a mnemonic.
+        return wParam == VK_DOWN || wParam == VK_UP;
     case WM_KEYDOWN:
         return !KeyOnlyMoves(wParam);
     case WM_CHAR:
@@ -141,23 +145,89 @@ bool ChangesValue(HWND ctrl, UINT msg, WPARAM wParam)
     }
 }
 
-// Watches a touched field (or the up-down or the edit of a touched field),
-// the subclass id naming the field, for the author's first change.
-constexpr UINT_PTR InputWatchBase = 0x5E770000;
-LRESULT CALLBACK InputWatch(HWND ctrl, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR watchId, DWORD_PTR owner)
+// The field an input message is for: a list's own edit and an up-down
+// speak for the list and the edit they belong to.
+HWND FieldOf(HWND target)
 {
-    if (msg == WM_NCDESTROY) {
-        RemoveWindowSubclass(ctrl, InputWatch, watchId);
-        return DefSubclassProc(ctrl, msg, wParam, lParam);
+    HWND parent = GetParent(target);
+    if (parent && IsClass(parent, "ComboBox"))
+        return parent;
+    if (IsClass(target, UPDOWN_CLASSA))
+        if (HWND buddy = reinterpret_cast<HWND>(SendMessageA(target, UDM_GETBUDDY, 0, 0)))
+            return buddy;
+    return target;
+}
+
+bool MayChangeValue(UINT msg)
+{
+    switch (msg) {
+    case WM_KEYDOWN: case WM_SYSKEYDOWN: case WM_CHAR: case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK:
+    case WM_MOUSEWHEEL: case WM_PASTE: case WM_CUT: case WM_CLEAR: case WM_UNDO: case EM_UNDO:
+    case WM_IME_STARTCOMPOSITION: case WM_IME_CHAR: case BM_CLICK:
+        return true;
+    default:
+        return false;
     }
-    HWND dialogWnd = reinterpret_cast<HWND>(owner);
-    cDialog* dialog = cDialog::FromWindow(dialogWnd);
-    if (dialog && dialog->AnyChoiceOnTheWay() && ChangesValue(ctrl, msg, wParam)) {
-        const uint16_t field = static_cast<uint16_t>(watchId - InputWatchBase);
-        if (!dialog->SettleBeforeInput(field))
-            return 0;
+}
+
+// False when the input is to be dropped: the choice that rules its field
+// was refused.
+bool SettleFor(HWND target, UINT msg, WPARAM wParam)
+{
+    thread_local bool settling = false;
+    if (settling || !target || !MayChangeValue(msg))
+        return true;
+    HWND field = FieldOf(target);
+    if (!(GetWindowLongPtrA(field, GWL_STYLE) & WS_CHILD))
+        return true;
+    cDialog* dialog = cDialog::FromWindow(GetParent(field));
+    if (!dialog || !dialog->AnyChoiceOnTheWay() || !ChangesValue(target, msg, wParam))
+        return true;
+    settling = true;
+    const bool taken = dialog->SettleBeforeInput(static_cast<uint16_t>(GetDlgCtrlID(field)));
+    settling = false;
+    return taken;
+}
+
+// Input is looked at as the loop takes it from the queue (whichever loop:
+// a dialog's, a menu's, the program's), before it reaches its control; what
+// the program sends a control (a paste from the edit's menu, a mnemonic's
+// click) as the control is about to get it. The controls' procedures stay
+// as they are: several are subclassed by the bound controls, which would not
+// share them.
+LRESULT CALLBACK InputFromQueue(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HC_ACTION && wParam == PM_REMOVE && lParam) {
+        MSG* m = reinterpret_cast<MSG*>(lParam);
+        if (!SettleFor(m->hwnd, m->message, m->wParam))
+            m->message = WM_NULL;
     }
-    return DefSubclassProc(ctrl, msg, wParam, lParam);
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+LRESULT CALLBACK InputSent(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HC_ACTION && lParam) {
+        const CWPSTRUCT* c = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        switch (c->message) {
+        case WM_PASTE: case WM_CUT: case WM_CLEAR: case WM_UNDO: case EM_UNDO: case BM_CLICK:
+            SettleFor(c->hwnd, c->message, c->wParam);
+            break;
+        default:
+            break;
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+void WatchInput()
+{
+    thread_local bool watching = false;
+    if (watching)
+        return;
+    watching = true;
+    SetWindowsHookExA(WH_GETMESSAGE, InputFromQueue, nullptr, GetCurrentThreadId());
+    SetWindowsHookExA(WH_CALLWNDPROC, InputSent, nullptr, GetCurrentThreadId());
 }
 
 }
@@ -201,28 +271,6 @@ void cSettledChoices::Add(uint16_t id, sChoiceRule rule)
     Put(std::move(list));
 }
 
-void cSettledChoices::Watch(HWND hWnd)
-{
-    if (!hWnd)
-        return;
-    auto watch = [hWnd](HWND ctrl, uint16_t field) {
-        SetWindowSubclass(ctrl, InputWatch, InputWatchBase + field, reinterpret_cast<DWORD_PTR>(hWnd));
-    };
-    for (const sList& l : m_Lists) {
-        for (uint16_t field : l.rule.touches) {
-            HWND ctrl = GetDlgItem(hWnd, field);
-            if (!ctrl)
-                continue;
-            watch(ctrl, field);
-            // A list that takes typing types into an edit of its own.
-            if (HWND edit = IsClass(ctrl, "ComboBox") ? FindWindowExA(ctrl, nullptr, "Edit", nullptr) : nullptr)
-                watch(edit, field);
-            if (HWND spin = SpinOf(ctrl))
-                watch(spin, field);
-        }
-    }
-}
-
 bool cSettledChoices::AnyOnTheWay() const
 {
     for (const sList& l : m_Lists)
@@ -252,6 +300,7 @@ bool cSettledChoices::SettleBeforeInput(cDialog& dialog, HWND hWnd, uint16_t fie
 
 void cSettledChoices::Put(sList list)
 {
+    WatchInput();
     // A window created again lists its lists again.
     if (sList* known = Find(list.id))
         *known = std::move(list);

@@ -59,9 +59,6 @@ public:
     // touches the fields named.
     void Add(uint16_t id, std::vector<uint16_t> touches);
     void Add(uint16_t id, sChoiceRule rule);
-    // Watches the author's input into the touched fields of the window's
-    // controls (once they exist; again for a list added later).
-    void Watch(HWND hWnd);
     // The author starts to change a field: the choices on the way whose rule
     // touches it settle first; false when one was refused (the input is
     // dropped, and the author told).
