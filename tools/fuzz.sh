@@ -2,8 +2,9 @@
 # Runs every fuzz target of a built fuzz tree for a bounded time, starting
 # from its seed inputs (BUILD/seeds/TARGET, written by the build) with its
 # dictionary (tests/fuzz/TARGET.dict) when it has one. New inputs go to a
-# throwaway folder. A run fails when the target fails or when its log holds
-# a sanitizer report: the log's end is printed and the script exits non-zero.
+# throwaway folder in the temporary folder. A run fails when the target fails
+# or when its log holds a sanitizer report: the log's end is printed and the
+# script exits non-zero.
 #
 #   tools/fuzz.sh [BUILD [SECONDS]]     (defaults: build/fuzz, $FUZZ_SECONDS or 15)
 set -euo pipefail
@@ -15,6 +16,9 @@ seconds=${2:-${FUZZ_SECONDS:-15}}
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 report='runtime error:|ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|SUMMARY: [A-Za-z]*Sanitizer'
 
+. tools/tempfolder.sh
+corpora=$(mktemp -d 2>/dev/null) || no_temp_folder fuzz.sh
+trap 'rm -rf "$corpora"' EXIT
 mkdir -p "$build/fuzz-artifacts"
 
 # One target: its log in BUILD/TARGET.log; prints what failed and returns
@@ -34,7 +38,8 @@ fuzz_one() {
   local options=(-max_total_time="$seconds" -max_len="$max_len" -rss_limit_mb=2048 -print_final_stats=1
     -artifact_prefix="$build/fuzz-artifacts/$name-")
   [ -f "tests/fuzz/$name.dict" ] && options+=(-dict="tests/fuzz/$name.dict")
-  corpus=$(mktemp -d)
+  corpus=$corpora/$name
+  mkdir "$corpus"
   "$target" "${options[@]}" "$corpus" "$seeds" >"$log" 2>&1 || status=$?
   rm -rf "$corpus"
   if [ "$status" -ne 0 ] || grep -qE "$report" "$log"; then

@@ -10,6 +10,10 @@
 # project's copies are copied over them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Wine and xvfb-run write in the temporary folder: one that takes no file
+# stops the run before anything is installed or built.
+. tools/tempfolder.sh
+need_temp_folder run.sh
 root=$(pwd)
 project=$root/build/sample
 if [ "${1:-}" = --again ]; then

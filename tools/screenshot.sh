@@ -15,6 +15,9 @@ if [ $# -eq 0 ]; then
   : "${DISPLAY:?no display: give a command to run under Xvfb}"
   eval "$shot"
 else
+  # xvfb-run keeps its display's authority in the temporary folder.
+  . "$(dirname "${BASH_SOURCE[0]}")/tempfolder.sh"
+  need_temp_folder screenshot.sh
   export out shot SHOT_SECONDS=${SHOT_SECONDS:-5}
   xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     "$@" & pid=$!

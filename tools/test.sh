@@ -7,6 +7,10 @@
 # of its own); the time of each stage is printed at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The tests, the wineserver and xvfb-run all write in the temporary folder:
+# one that takes no file stops the run before anything is installed or built.
+. tools/tempfolder.sh
+need_temp_folder test.sh
 jobs=$(nproc)
 fuzz_seconds=${FUZZ_SECONDS:-15}
 

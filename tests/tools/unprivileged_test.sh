@@ -4,12 +4,16 @@
 # a command that tries a file of mode 000 reports what it met and which
 # marker it was given. Run as the superuser, the cases where the
 # capabilities cannot be given up are made here: setpriv missing from the
-# path, and a superuser without CAP_SETPCAP.
+# path, and a superuser without CAP_SETPCAP. A temporary folder that takes no
+# file stops it with one line before the command runs.
 #
 #   tests/tools/unprivileged_test.sh TOOLS_FOLDER
 set -uo pipefail
 unprivileged=$1/unprivileged
-work=$(mktemp -d)
+work=$(mktemp -d 2>/dev/null) || {
+  echo "unprivileged_test.sh: no temporary folder can be made in ${TMPDIR:-/tmp}: point TMPDIR at a folder that takes files" >&2
+  exit 1
+}
 trap 'chmod -R u+rwx "$work"; rm -rf "$work"' EXIT
 locked=$work/locked
 (umask 777; : >"$locked")
@@ -24,19 +28,24 @@ report='if (: <"$0") 2>/dev/null; then echo opened; else echo refused; fi;
 # check NAME EXPECT WHY PREFIX...: runs the prefix, then the script with the
 # command. EXPECT is "held" (refused, the marker, no warning), "unheld"
 # (opened or nothing to try, no marker, one warning line), "quiet" (no
-# marker and no warning: a later shard) or "either" (held or unheld,
-# whichever this machine gives). An unheld warning must give WHY as its
-# cause, where WHY is not empty. What it got is left in $checked.
+# marker and no warning: a later shard), "either" (held or unheld,
+# whichever this machine gives) or "stopped" (the command not run, exit
+# status 1, one line that names the temporary folder and why: WHY).
+# An unheld warning must give WHY as its cause, where WHY is not empty.
+# What it got is left in $checked.
 check() {
   local name=$1 expect=$2 why=$3
   shift 3
-  local out err
+  local out err status
   out=$("$@" "$BASH" "$unprivileged" sh -c "$report" "$locked" 2>"$work/err")
+  status=$?
   err=$(cat "$work/err")
   local warnings
   warnings=$(grep -c '^unprivileged: warning: ' <<<"$err")
   local got
-  if [ "$out" = $'refused\nmarker=1' ] && [ "$warnings" = 0 ]; then
+  if [ -z "$out" ] && [ "$status" = 1 ] && [ "$err" = "unprivileged: no temporary file can be made in $why: point TMPDIR at a folder that takes files" ]; then
+    got=stopped
+  elif [ "$out" = $'refused\nmarker=1' ] && [ "$warnings" = 0 ]; then
     got=held
   elif [ "${out#*$'\n'}" = marker=unset ] && [ "$warnings" = 1 ]; then
     got=unheld
@@ -70,13 +79,22 @@ export TMPDIR=$work/tmp
 unset WINEPREFIX GTEST_SHARD_INDEX TORVANE_PERMISSIONS_REFUSED
 check "as this machine runs it" either "" env
 machine=$checked
-# A folder that takes no file is the cause only where nothing else is: where
-# this machine holds no mode anyway, its own cause comes first.
-no_file() { [ "$machine" != held ] || echo "no file could be made in $1 to try a mode on"; }
-check "no file can be made in the temporary folder" unheld "$(no_file "$work/readonly")" \
-  env TMPDIR="$work/readonly"
-# The Windows tests write into the Wine prefix: it is tried as well.
-check "no file can be made in the Wine prefix" unheld "$(no_file "$work/prefix")" env WINEPREFIX="$work/prefix"
+# The temporary folder: the command's files go there, so where none can be
+# made it does not run. A folder whose mode refuses stops it only where the
+# mode holds; where this machine holds no mode anyway, its own cause comes.
+: >"$work/file"
+check "the temporary folder does not exist" stopped "$work/none (it does not exist)" env TMPDIR="$work/none"
+check "the temporary folder is a file" stopped "$work/file (it is not a folder)" env TMPDIR="$work/file"
+if [ "$machine" = held ]; then
+  check "the temporary folder's mode takes no file" stopped "$work/readonly (it takes no file)" \
+    env TMPDIR="$work/readonly"
+  # The Windows tests write into the Wine prefix: it is tried as well.
+  check "no file can be made in the Wine prefix" unheld "no file could be made in $work/prefix to try a mode on" \
+    env WINEPREFIX="$work/prefix"
+else
+  check "the temporary folder's mode takes no file, where no mode holds" unheld "" env TMPDIR="$work/readonly"
+  check "no file can be made in the Wine prefix, where no mode holds" unheld "" env WINEPREFIX="$work/prefix"
+fi
 
 # dac_override and dac_read_search; setpcap.
 if holds 0x6; then
