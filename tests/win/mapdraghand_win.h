@@ -2,7 +2,8 @@
 // A hand that drags on a map canvas (the stage map or the world map) while
 // the program's own loop runs: through the system's input queue, as an
 // author's mouse does. It lets the button go where it is told, off the
-// canvas or on it, and can press a key with the button held first.
+// canvas or on it, and can give a key or a menu command with the button
+// held first.
 #include <windows.h>
 
 #include <atomic>
@@ -35,8 +36,9 @@ struct sMapDragHand {
 
 // Moves to the press spot and presses; once the drag is on, goes to the key
 // spot and gives the key or the command there, if there is one, and waits
-// for the drag to end; goes on to the release spot in one move, holds, lets go, waits
-// for the drag to end, and passes back over the canvas with the button up.
+// for the drag to end; goes on to the release spot in one move, holds, lets
+// go, waits for the drag to end, and passes back over the canvas with the
+// button up.
 // The loop runs on this thread (ProgramWinTest::RunLoopWhileAHandActs)
 // until the hand is done; whether the loop ended in time.
 bool RunMapDragHand(sMapDragHand& hand);
