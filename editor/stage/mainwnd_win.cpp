@@ -254,7 +254,7 @@ void cMainWnd::OnKey(WPARAM vk)
 {
     switch (vk) {
     case VK_SPACE:
-        StageEdit.NextLayer();
+        NextLayer();
         SetFocus(m_hWnd);
         break;
     case VK_F7:
@@ -547,9 +547,9 @@ void TakePaletteEntry(int layer, int stagePalette, int index)
 
 void cMainWnd::OnEntryClosed(int layer)
 {
-    auto returnToLayer = [] {
+    auto returnToLayer = [this] {
         if (StageEdit.m_PrevLayer != StageEdit.m_EditLayer)
-            StageEdit.SetLayer(StageEdit.m_PrevLayer);
+            ChangeLayer(StageEdit.m_PrevLayer);
     };
     returnToLayer();
     const int opener = StageEdit.m_EditSource;

@@ -126,6 +126,12 @@ public:
     // The cursor cell under the mouse, inside the canvas or, during a drag,
     // outside it.
     void UpdateCursor();
+    // A new edit layer (the next, or the one given) or tool, by a key or a
+    // command: a drag on ends first where it began, as its release would
+    // end it, and lets the mouse go (cMapMouse::SetLayer).
+    void NextLayer();
+    void ChangeLayer(int layer);
+    void ChangeTool(int tool);
 
     // The window of the seven layer windows, or null.
     cDialog* LayerWindow(eLayerWindow w) const;

@@ -162,7 +162,7 @@ void cMainWnd::AfterStageReplaced(int modified)
 
 void cMainWnd::SetLayerCommand(int layer)
 {
-    StageEdit.SetLayer(layer);
+    ChangeLayer(layer);
     if (m_hWnd)
         SetFocus(m_hWnd);
 }

@@ -45,10 +45,6 @@ sMapPointer cMainWnd::MapPointer() const
     p.y = cursor.y;
     p.leftHeld = m_Mouse.lHeld != 0;
     p.rightHeld = m_Mouse.rHeld != 0;
-    p.leftPressed = m_Mouse.lPressed != 0;
-    p.rightPressed = m_Mouse.rPressed != 0;
-    p.leftReleased = m_Mouse.lReleased != 0;
-    p.rightReleased = m_Mouse.rReleased != 0;
     return p;
 }
 
@@ -86,6 +82,29 @@ void cMainWnd::OnSelectionKey(int key)
     // A cut ends the selection's drag: the mouse goes back to the windows
     // under it.
     HoldMouse(StageEdit.m_Drag != 0);
+}
+
+// The drag ended before the change (cMapMouse::SetLayer): the mouse goes
+// back to the windows under it.
+void cMainWnd::NextLayer()
+{
+    cMapMouse mouse(ProgramStage(), StageEdit, m_ToolHost);
+    mouse.NextLayer(MapPointer());
+    HoldMouse(false);
+}
+
+void cMainWnd::ChangeLayer(int layer)
+{
+    cMapMouse mouse(ProgramStage(), StageEdit, m_ToolHost);
+    mouse.SetLayer(layer, MapPointer());
+    HoldMouse(false);
+}
+
+void cMainWnd::ChangeTool(int tool)
+{
+    cMapMouse mouse(ProgramStage(), StageEdit, m_ToolHost);
+    mouse.SetTool(tool, MapPointer());
+    HoldMouse(false);
 }
 
 void cMainWnd::UpdateCursor()

@@ -93,3 +93,31 @@ void cMapMouse::EndLostDrag(const sMapPointer& p)
         m_Select.OnMouse(MapRightUp, p);
     e.m_Drag = 0;
 }
+
+void cMapMouse::EndDrag(const sMapPointer& p)
+{
+    // The release of a drag that is not on does nothing.
+    const cStageEdit& e = m_Edit.Edit();
+    if (e.m_Mode == 5)
+        m_Select.OnMouse(MapRightUp, p);
+    else if (e.m_Tool == 1 || e.m_Tool == 2)
+        Tool(e.m_Tool)->OnMouse(MapLeftUp, p);
+}
+
+void cMapMouse::SetLayer(int32_t layer, const sMapPointer& p)
+{
+    EndDrag(p);
+    m_Edit.Edit().SetLayer(layer);
+}
+
+void cMapMouse::NextLayer(const sMapPointer& p)
+{
+    EndDrag(p);
+    m_Edit.Edit().NextLayer();
+}
+
+void cMapMouse::SetTool(int32_t tool, const sMapPointer& p)
+{
+    EndDrag(p);
+    m_Edit.Edit().SetTool(tool);
+}

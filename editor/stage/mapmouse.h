@@ -48,10 +48,23 @@ public:
     // back to the tool; a line or rectangle is dropped, the map untouched.
     void EndLostDrag(const sMapPointer& p);
 
+    // A new edit layer (the next one, after the item layer the block layer
+    // again) or a new tool, by a key or a command. A drag still on ends
+    // first, on the layer where it began, as its release at the cursor cell
+    // would end it: the line or the rectangle drawn with its undo step, the
+    // selection copied. Only then does the layer or the tool change, so
+    // nothing is drawn on a layer the author did not drag on and no release
+    // is left owed.
+    void SetLayer(int32_t layer, const sMapPointer& p);
+    void NextLayer(const sMapPointer& p);
+    void SetTool(int32_t tool, const sMapPointer& p);
+
     cMapEdit& Edit() { return m_Edit; }
 
 private:
     iMapTool* Tool(int32_t tool);
+    // The drag on, if any, ended as its release would end it there.
+    void EndDrag(const sMapPointer& p);
 
     cMapEdit m_Edit;
     cPenTool m_Pen;

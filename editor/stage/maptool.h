@@ -13,17 +13,12 @@ enum eMapMouse {
     MapRightDouble,
 };
 
-// The mouse as the tools see it: the cursor cell and the button states of
-// the current tick.
+// The mouse as the tools see it: the cursor cell and the buttons held.
 struct sMapPointer {
     int32_t x = 0;
     int32_t y = 0;
     bool leftHeld = false;
     bool rightHeld = false;
-    bool leftPressed = false;    // went down since the last report
-    bool rightPressed = false;
-    bool leftReleased = false;   // held at the previous update, up now
-    bool rightReleased = false;
 };
 
 class iMapTool {

@@ -29,7 +29,10 @@ void cPaletteWnd::OnCommand(WPARAM wParam, LPARAM lParam)
         return;
     }
     if (const int tool = PaletteToolOf(id); tool >= 0) {
-        StageEdit.SetTool(tool);
+        if (cMainWnd* main = Main())
+            main->ChangeTool(tool);
+        else
+            StageEdit.SetTool(tool);
         SetToolButtons(tool);
         return;
     }

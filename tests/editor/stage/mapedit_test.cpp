@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -539,8 +540,9 @@ TEST_F(MapEditTest, ADragOutsideTheCanvasFollowsItsMovesAndEndsAtItsRelease)
 
         EXPECT_TRUE(m.OnDragOutside(MapMouseMove, At(3, 2, !c.right, c.right)));
         EXPECT_EQ(rig.CountBlocks(), 1) << "nothing drawn before the release";
-        if (c.right)
+        if (c.right) {
             EXPECT_EQ(rig.edit.m_Mode, 5);
+        }
 
         EXPECT_FALSE(m.OnDragOutside(up, At(3, 2)));
         EXPECT_EQ(rig.edit.m_Drag, 0);
@@ -606,6 +608,78 @@ TEST_F(MapEditTest, ADragThatLostTheMouseEndsAtOnce)
     // Nothing to end any more.
     mouse.EndLostDrag(At(5, 5));
     EXPECT_EQ(edit.m_HeldBlocks.Count(), 4);
+}
+
+// A key or a command changes the layer or the tool while a drag is on: the
+// drag ends first, on its own layer, as its release at the cursor cell
+// would end it; then the change. The release that follows finds nothing to
+// end, and nothing is ever drawn on a layer the drag did not begin on.
+TEST_F(MapEditTest, ALayerOrToolChangeEndsADragFirstAsItsReleaseWould)
+{
+    struct sDrag {
+        const char* name;
+        int32_t tool;
+        bool right;   // the selection's right-button drag
+    } const drags[] = {{"line", 1, false}, {"rectangle", 2, false}, {"selection", 0, true}};
+    struct sChange {
+        const char* name;
+        void (*apply)(cMapMouse&, const sMapPointer&);
+        int32_t layer;   // the edit layer after it
+        int32_t tool;    // the tool after it, -1 the drag's own
+    } const changes[] = {
+        {"next layer", [](cMapMouse& m, const sMapPointer& p) { m.NextLayer(p); }, 1, -1},
+        {"item layer", [](cMapMouse& m, const sMapPointer& p) { m.SetLayer(2, p); }, 2, -1},
+        {"the same layer", [](cMapMouse& m, const sMapPointer& p) { m.SetLayer(0, p); }, 0, -1},
+        {"the fill", [](cMapMouse& m, const sMapPointer& p) { m.SetTool(3, p); }, 0, 3},
+        {"the same tool", [](cMapMouse& m, const sMapPointer& p) { m.SetTool(m.Edit().Edit().m_Tool, p); }, 0, -1},
+    };
+    const int32_t toolModes[] = {0, 1, 2, 3, 3};
+    for (const sDrag& d : drags)
+        for (const sChange& c : changes) {
+            SCOPED_TRACE(std::string(d.name) + " ended by " + c.name);
+            cMapToolRig rig;
+            cMapMouse m(rig.stage, rig.edit, rig);
+            rig.HoldPattern(1, 1, 5, LayerMaskAll);
+            rig.PutBlock(3, 2, 6);
+            rig.edit.SetTool(d.tool);
+            const bool left = !d.right;
+            m.OnMouse(d.right ? MapRightDown : MapLeftDown, At(1, 1, left, d.right));
+            m.OnMouse(MapMouseMove, At(3, 2, left, d.right));
+            ASSERT_EQ(rig.edit.m_Drag, 1);
+
+            c.apply(m, At(3, 2, left, d.right));
+            EXPECT_EQ(rig.edit.m_Drag, 0);
+            EXPECT_EQ(rig.edit.m_EditLayer, c.layer);
+            const int32_t tool = c.tool < 0 ? d.tool : c.tool;
+            EXPECT_EQ(rig.edit.m_Tool, tool);
+            EXPECT_EQ(rig.edit.m_Mode, toolModes[tool]);
+            if (d.right) {
+                EXPECT_EQ(rig.CountBlocks(), 1);
+                EXPECT_EQ(rig.edit.UndoSteps(), 0);
+                ASSERT_EQ(rig.edit.m_HeldBlocks.Count(), 6) << "the selection was not copied";
+                EXPECT_EQ(rig.edit.m_HeldBlocks[5].graphicNo, 6);
+            } else {
+                EXPECT_EQ(rig.Block(1, 1), 5);
+                EXPECT_EQ(rig.Block(3, 2), 5);
+                EXPECT_EQ(rig.CountBlocks(), d.tool == 2 ? 6 : 3);
+                EXPECT_EQ(rig.edit.UndoSteps(), 1);
+            }
+
+            // The button let go later, elsewhere: the drag is over.
+            const int blocks = rig.CountBlocks();
+            m.OnMouse(MapMouseMove, At(6, 5, left, d.right));
+            m.OnMouse(d.right ? MapRightUp : MapLeftUp, At(6, 5));
+            EXPECT_EQ(rig.CountBlocks(), blocks);
+            EXPECT_EQ(rig.edit.UndoSteps(), d.right ? 0 : 1);
+            if (d.right) {
+                EXPECT_EQ(rig.edit.m_HeldBlocks.Count(), 6);
+            }
+            for (int32_t y = 0; y < rig.stage.m_nHeight; ++y)
+                for (int32_t x = 0; x < rig.stage.m_nWidth; ++x) {
+                    EXPECT_EQ(rig.Chara(x, y), 0) << x << ", " << y;
+                    EXPECT_EQ(rig.Item(x, y), 0) << x << ", " << y;
+                }
+        }
 }
 
 }

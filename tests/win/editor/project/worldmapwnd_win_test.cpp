@@ -5,7 +5,7 @@
 #include "tests/win/authorchoice_win.h"
 #include "tests/win/authorinput_win.h"
 #include "tests/win/editor/project/worldmapwndfixture_win.h"
-#include "tests/win/editor/stage/mapdraghand_win.h"
+#include "tests/win/mapdraghand_win.h"
 
 #include <algorithm>
 

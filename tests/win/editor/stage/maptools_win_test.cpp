@@ -15,7 +15,7 @@
 #include "ui/propwnd_win.h"
 #include "tests/support/recorder.h"
 #include "tests/win/authorinput_win.h"
-#include "tests/win/editor/stage/mapdraghand_win.h"
+#include "tests/win/mapdraghand_win.h"
 #include "tests/win/programtest_win.h"
 #include "tests/win/uitest_win.h"
 #include "tests/win/wintest_util.h"
@@ -641,4 +641,104 @@ TEST_F(MapToolsWinTest, ADragWhoseMouseAnotherWindowTakesEnds)
     Press(MOUSEEVENTF_RIGHTUP);
     EXPECT_EQ(StageEdit.m_Drag, 0);
     EXPECT_EQ(StageEdit.m_HeldBlocks.Count(), 4);
+}
+
+// Space pressed in the middle of a drag, through the program's own loop:
+// the drag ends there first, on the block layer where it began, as its
+// release would end it (the line or the rectangle drawn with one undo step,
+// the selection copied), and lets the mouse go; then the character layer
+// comes. The layer picked from the menu with the keys instead: the menu
+// takes the mouse as it opens, which ends the drag before the command (a
+// line or a rectangle dropped, a selection copied). Either way the release
+// that follows draws nothing, nothing is on the other layers, and the next
+// click on the character layer acts as any click does.
+TEST_F(MapToolsWinTest, SpaceOrTheLayerMenuInTheMiddleOfADragEndsItOnItsOwnLayerFirst)
+{
+    OpenStage();
+    OpenWindows();
+    BringToFront(MainWnd->m_hWnd);
+    LetInputArrive();
+    const struct {
+        const char* drag;
+        int tool;
+        bool right;
+        bool menu;   // the layer from the menu, else Space
+    } cases[] = {
+        {"line", 1, false, false},      {"rectangle", 2, false, false}, {"selection", 0, true, false},
+        {"line", 1, false, true},       {"rectangle", 2, false, true},  {"selection", 0, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.drag) + (c.menu ? " and the layer menu" : " and Space"));
+        Stage.m_BlockLayer.Reset(Stage.m_BlockLayer.Count());
+        Stage.m_CharaLayer.Reset(Stage.m_CharaLayer.Count());
+        Stage.m_ItemLayer.Reset(Stage.m_ItemLayer.Count());
+        StageEdit.AllocUndo(3, Stage.m_nPitch, Stage.m_nHeight);
+        StageEdit.SetLayer(0);
+        StageEdit.m_HeldBlocks.Reset(1);
+        StageEdit.m_HeldBlocks[0].graphicNo = 5;
+        StageEdit.m_HeldCharas.Reset(1);
+        StageEdit.m_HeldCharas[0].graphicNo = 3;
+        StageEdit.m_PatternWidth = StageEdit.m_PatternHeight = 1;
+        StageEdit.m_ToolStates[1] = ToolState{};
+        StageEdit.SetTool(c.tool);
+        cEdBlock marked;
+        marked.graphicNo = 7;
+        Stage.m_BlockLayer.Set(Stage.CellIndex(4, 3), marked);
+
+        sMapDragHand hand;
+        hand.press = ToScreenOf(MapCanvas(), CellOfCanvas(1, 1));
+        hand.right = c.right;
+        if (c.menu) {
+            hand.menuCommand = CmdLayerChara;
+            hand.menuOf = MainWnd->m_hWnd;
+        } else {
+            hand.key = VK_SPACE;
+        }
+        hand.keyAt = ToScreenOf(MapCanvas(), CellOfCanvas(4, 3));
+        hand.release = ToScreenOf(MapCanvas(), CellOfCanvas(7, 5));
+        hand.back = ToScreenOf(MapCanvas(), CellOfCanvas(9, 2));
+        hand.dragging = &StageEdit.m_Drag;
+        EXPECT_TRUE(RunMapDragHand(hand));
+        ASSERT_TRUE(hand.began) << "the press began no drag";
+        EXPECT_TRUE(hand.endedByKey) << "the drag is still on";
+        EXPECT_NE(hand.holderAfterKey, MainWnd->m_hWnd) << "the map still held the mouse";
+        EXPECT_NE(GetCapture(), MainWnd->m_hWnd);
+        EXPECT_EQ(StageEdit.m_Drag, 0);
+        EXPECT_EQ(StageEdit.m_EditLayer, 1);
+        EXPECT_EQ(StageEdit.m_Mode, c.tool) << "the tool's mode";
+        if (c.right) {
+            EXPECT_EQ(CountBlocks(), 1);
+            EXPECT_EQ(StageEdit.UndoSteps(), 0);
+            EXPECT_EQ(StageEdit.m_ToolStates[0].patternWidth, 4);
+            EXPECT_EQ(StageEdit.m_ToolStates[0].patternHeight, 3);
+            ASSERT_EQ(StageEdit.m_HeldBlocks.Count(), 12) << "the selection was not copied";
+            EXPECT_EQ(StageEdit.m_HeldBlocks[11].graphicNo, 7);
+        } else if (c.menu) {
+            EXPECT_EQ(CountBlocks(), 1) << "the menu's drag was drawn";
+            EXPECT_EQ(StageEdit.UndoSteps(), 0);
+        } else {
+            EXPECT_EQ(Block(1, 1), 5);
+            EXPECT_EQ(Block(4, 3), 5);
+            EXPECT_EQ(CountBlocks(), c.tool == 2 ? 12 : 4);
+            EXPECT_EQ(StageEdit.UndoSteps(), 1);
+        }
+        for (int y = 0; y < Stage.m_nHeight; ++y)
+            for (int x = 0; x < Stage.m_nWidth; ++x) {
+                const int i = Stage.CellIndex(x, y);
+                EXPECT_EQ(Stage.m_CharaLayer[i].graphicNo, 0) << x << ", " << y;
+                EXPECT_EQ(Stage.m_ItemLayer[i].graphicNo, 0) << x << ", " << y;
+            }
+
+        const int blocks = CountBlocks();
+        const int steps = StageEdit.UndoSteps();
+        QueueMouseMove(MapCanvas(), CellOfCanvas(9, 8));
+        LetInputArrive();
+        QueueMouseButton(MOUSEEVENTF_LEFTDOWN);
+        QueueMouseButton(MOUSEEVENTF_LEFTUP);
+        LetInputArrive();
+        EXPECT_EQ(Stage.m_CharaLayer[Stage.CellIndex(9, 8)].graphicNo, 3) << "the next click placed nothing";
+        EXPECT_EQ(CountBlocks(), blocks);
+        EXPECT_EQ(StageEdit.UndoSteps(), steps + 1);
+        EXPECT_EQ(StageEdit.m_Drag, 0);
+    }
 }
