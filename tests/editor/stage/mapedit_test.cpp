@@ -539,8 +539,9 @@ TEST_F(MapEditTest, ADragOutsideTheCanvasFollowsItsMovesAndEndsAtItsRelease)
 
         EXPECT_TRUE(m.OnDragOutside(MapMouseMove, At(3, 2, !c.right, c.right)));
         EXPECT_EQ(rig.CountBlocks(), 1) << "nothing drawn before the release";
-        if (c.right)
+        if (c.right) {
             EXPECT_EQ(rig.edit.m_Mode, 5);
+        }
 
         EXPECT_FALSE(m.OnDragOutside(up, At(3, 2)));
         EXPECT_EQ(rig.edit.m_Drag, 0);
