@@ -483,8 +483,6 @@ public:
     }
 
 private:
-    struct Node;
-
     // The pairs a walk remembers, what it found (a record or a chunk) and
     // what that became, found by address. Both of a pair are held while
     // remembered, so that no address is freed and reused meanwhile.

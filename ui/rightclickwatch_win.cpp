@@ -5,14 +5,11 @@
 
 #include <windows.h>
 
-#include <atomic>
-
 namespace {
 
 thread_local cRightClick t_RightClick;
 thread_local HHOOK t_MouseHook = nullptr;
 thread_local bool t_HookFailed = false;
-std::atomic<bool> g_RefuseForTest{false};
 
 LRESULT CALLBACK MouseHookProc(int code, WPARAM msg, LPARAM info)
 {
@@ -50,14 +47,18 @@ cRightClick& ProgramRightClick()
     return t_RightClick;
 }
 
-bool WatchRightClicks()
+HHOOK SetSystemThreadMouseHook(HOOKPROC proc, DWORD threadId)
+{
+    return SetWindowsHookExA(WH_MOUSE, proc, nullptr, threadId);
+}
+
+bool WatchRightClicks(ThreadMouseHookSetter setHook)
 {
     if (t_MouseHook)
         return true;
     if (t_HookFailed)
         return false;
-    if (!g_RefuseForTest)
-        t_MouseHook = SetWindowsHookExA(WH_MOUSE, MouseHookProc, nullptr, GetCurrentThreadId());
+    t_MouseHook = setHook(MouseHookProc, GetCurrentThreadId());
     if (!t_MouseHook) {
         // Said once: the author would otherwise look for menus that never come.
         t_HookFailed = true;
@@ -65,9 +66,4 @@ bool WatchRightClicks()
         ErrorMessage("マウスフックの設定に失敗しました！\n右クリックのメニューは開きません。");
     }
     return t_MouseHook != nullptr;
-}
-
-void RefuseRightClickWatchForTest(bool refuse)
-{
-    g_RefuseForTest = refuse;
 }

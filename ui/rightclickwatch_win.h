@@ -7,14 +7,18 @@
 // is handled.
 #include "ui/rightclick.h"
 
+#include <windows.h>
+
 // The record of the calling thread.
 cRightClick& ProgramRightClick();
 
-// Installs the calling thread's hook once; false when it cannot be. Without
-// the hook no popup menu opens on a right click: the author is told so once
-// in an error box.
-bool WatchRightClicks();
+// Sets a mouse hook for one thread, as SetWindowsHookExA does; null when
+// refused.
+using ThreadMouseHookSetter = HHOOK (*)(HOOKPROC proc, DWORD threadId);
+// The system's setter.
+HHOOK SetSystemThreadMouseHook(HOOKPROC proc, DWORD threadId);
 
-// For tests: while set, the system refuses the hook to every thread that
-// has none yet, as it may refuse it to the program.
-void RefuseRightClickWatchForTest(bool refuse);
+// Installs the calling thread's hook once, through setHook; false when it
+// cannot be. Without the hook no popup menu opens on a right click: the
+// author is told so once in an error box.
+bool WatchRightClicks(ThreadMouseHookSetter setHook = SetSystemThreadMouseHook);

@@ -160,6 +160,7 @@ protected:
         if (w.m_bbInherit.Count() < m_Shape.inheritCount)
             w.m_bbInherit.Resize(m_Shape.inheritCount);
         this->Model().SourceEntryNames(m_SourceNames, w.srcKind);
+        m_ShownKind = w.srcKind;
         for (int i = 0; i < m_Shape.boxCount; ++i)
             m_Boxes[i].m_Param.Set(m_Shape.boxIds[i], &w.m_bbInherit[i]);
         m_Name[0].m_Param.Set(EntryNameId, &w.name, NameLength, 1);
@@ -249,9 +250,9 @@ private:
         EnablePageItems(this, m_Shape.rows[box], FirstPageRowLength, live);
     }
 
-    // The palette shown has entries to inherit from (one stepped to may
-    // have none).
-    bool OffersSource() const { return this->m_Work.srcKind != PaletteNone && !m_SourceNames.empty(); }
+    // The palette whose entries are shown has some to inherit from (one
+    // stepped to may have none).
+    bool OffersSource() const { return m_ShownKind != PaletteNone && !m_SourceNames.empty(); }
 
     void ApplyBoxRules()
     {
@@ -281,12 +282,12 @@ private:
     }
 
     // A palette stepped to: its entries are offered, the source number shown
-    // where its list holds it; nothing of the record changes but the kind.
+    // where its list holds it, the boxes enabled as it would have them. The
+    // record keeps the palette it had until the choice settles.
     void ShowPassedPalette()
     {
         this->ApplyCtrls();
-        this->m_Work.srcKind = m_Combos[ComboSource].m_Ctrl.GetData();
-        ShowSourceEntries();
+        ShowSourceEntries(m_Combos[ComboSource].m_Ctrl.GetData());
         m_SourceEntry[0].m_Ctrl.DataToCtrl();
         ApplyBoxRules();
         ApplyPageRules();
@@ -321,9 +322,10 @@ private:
         ShowSourceKind();
     }
 
-    void ShowSourceEntries()
+    void ShowSourceEntries(int8_t kind)
     {
-        this->Model().SourceEntryNames(m_SourceNames, this->m_Work.srcKind);
+        this->Model().SourceEntryNames(m_SourceNames, kind);
+        m_ShownKind = kind;
         cCtrlCombo<int16_t>& entries = m_SourceEntry[0].m_Ctrl;
         entries.Refill();
         entries.Enable(this->Context().SourceCombosEnabled() && OffersSource() ? 1 : 0);
@@ -332,7 +334,7 @@ private:
     // The controls after the record's palette changed or was put back.
     void ShowSourceKind()
     {
-        ShowSourceEntries();
+        ShowSourceEntries(this->m_Work.srcKind);
         Reinherit();
         ApplyBoxRules();
         if (this->m_Work.srcKind == PaletteNone)
@@ -374,5 +376,6 @@ private:
     cCtrlArray<cCtrlElem<cCtrlButton, CtrlIdParam>> m_CondButtons{3};
     bool m_Refreshing = false;
     int8_t m_KindBefore = 0;   // the record's palette before the choice on the way
+    int8_t m_ShownKind = 0;    // the palette whose entries m_SourceNames holds
     int m_RefusedKind = 0;     // the palette last refused
 };

@@ -148,6 +148,7 @@ sStatusCondShown cStatusCondDlg::Shown(bool settled)
 void cStatusCondDlg::UpdateEnables()
 {
     ShowEnables();
+    UpdatePercent();
     // Any control's change comes here, a wheel over another list while one
     // of these is only passed too: the lists refill for the choices the
     // author settled on.
@@ -173,6 +174,18 @@ void cStatusCondDlg::ShowEnables()
     Combo(OperandItem).Enable(v.operandStatusEnabled);
     Combo(OperandScope).Enable(v.operandScopeEnabled);
     EnableVarSide(Right, StatusCondRightVar(s));
+}
+
+void cStatusCondDlg::UpdatePercent()
+{
+    // The settled side, not a passed one: clearing changes a value, which a
+    // choice only passed never does, and a box offered for a passed status
+    // would lose its tick at the next change of any other control.
+    const bool allowed = StatusCondView(Shown(true)).percentEnabled;
+    cCtrlCheck<int8_t>& percent = m_Percent[0].m_Ctrl;
+    percent.Enable(allowed ? 1 : 0);
+    if (!allowed)
+        percent.SetCheck(0);
 }
 
 void cStatusCondDlg::ShowPassedChoice(uint16_t id)
@@ -241,10 +254,7 @@ void cStatusCondDlg::OnStatusPicked(uint16_t comboId)
         m_Numbers[RangeLow].m_Ctrl.SetRange(operand.minimum, operand.maximum);
         m_Numbers[RangeHigh].m_Ctrl.SetRange(operand.minimum, operand.maximum);
     }
-    cCtrlCheck<int8_t>& percent = m_Percent[0].m_Ctrl;
-    percent.Enable(operand.percent ? 1 : 0);
-    if (!operand.percent)
-        percent.SetCheck(0);
+    UpdatePercent();
     if (m_Initialised && LastStatusPick.Picked(s.status))
         for (int i = 0; i < NumberCount; ++i)
             m_Numbers[i].m_Ctrl.OnChange();

@@ -39,6 +39,9 @@ private:
     // The choices the lists show, or (settled) the ones the author settled on.
     sStatusCondShown Shown(bool settled = false);
     void ShowEnables();
+    // ％で指定 by the settled left side, the same whichever way the author
+    // came to it; a side that allows no percentage clears it.
+    void UpdatePercent();
     void EnableVarSide(eSide side, const sCondVarSide& how);
     void FillVarSide(eSide side, const sCondVarSide& how);
     void Rename(eSide side);

@@ -53,6 +53,8 @@ sStatusCondView StatusCondView(const sStatusCondShown& s)
     v.rangeEnabled = s.operandMode == OperandRandom;
     v.operandStatusEnabled = s.operandMode == OperandStatus;
     v.operandScopeEnabled = s.operandMode == OperandVariable;
+    v.percentEnabled =
+        s.leftKind == LeftVariable || (s.leftKind == LeftStatus && StatusCondOperand(s.status).percent);
     v.left = StatusCondLeftVar(s);
     v.right = StatusCondRightVar(s);
     return v;

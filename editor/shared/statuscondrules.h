@@ -41,6 +41,9 @@ struct sStatusCondView {
     bool rangeEnabled = false;           // 1048, 1054
     bool operandStatusEnabled = false;   // 11178, 1176
     bool operandScopeEnabled = false;    // 11179
+    // ％で指定 (1175): a status on the left allows it by its row; a variable
+    // on the left leaves it to the author, as the dialog opens on one.
+    bool percentEnabled = false;
     sCondVarSide left;                   // 1402, 1405
     sCondVarSide right;                  // 1051, 1052
 };

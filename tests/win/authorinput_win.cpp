@@ -1098,8 +1098,8 @@ bool QueueCommand(HWND window, UINT id, HWND toolbar, HACCEL accelerators)
                               << "\" is " << (IsWindowVisible(window) ? "disabled" : "hidden");
                 return false;
             }
-            QueueKey(a.key, (a.fVirt & FCONTROL ? kCtrl : 0) | (a.fVirt & FSHIFT ? kShift : 0) |
-                                (a.fVirt & FALT ? kAlt : 0));
+            QueueKey(a.key, (a.fVirt & FCONTROL ? kCtrl : kNoMods) | (a.fVirt & FSHIFT ? kShift : kNoMods) |
+                                (a.fVirt & FALT ? kAlt : kNoMods));
             return true;
         }
     }

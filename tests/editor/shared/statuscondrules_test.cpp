@@ -136,6 +136,29 @@ TEST(StatusCondRules, OperandRangeAndPercentComeFromTheCharacterStatusRow)
     }
 }
 
+// ％で指定 is the same for a condition however it was reached: a status on
+// the left by its row, a variable on the left whatever status it keeps.
+TEST(StatusCondRules, PercentFollowsTheLeftStatusRowAndStaysOpenForAVariable)
+{
+    struct Case {
+        const char* what;
+        sStatusCondShown shown;
+        bool percent;
+    } const cases[] = {
+        {"status HP", Shown(0, 0, 1, 0, 0, 0, 0, 0), true},
+        {"status キャラ変数", Shown(0, 0, 0, 0, 0, 0, 0, 0), false},
+        {"status キャラID", Shown(0, 1, 5, 0, 1, 0, 0, 0), false},
+        {"system row 1 read as the character row HP", Shown(0, 2, 1, 0, 0, 0, 0, 0), true},
+        {"variable keeping キャラ変数", Shown(1, 0, 0, 0, 0, 0, 0, 0), true},
+        {"variable keeping キャラID", Shown(1, 0, 5, 1, 2, 0, 1, 0), true},
+        {"left kind outside the table", Shown(2, 0, 1, 0, 0, 0, 0, 0), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(StatusCondView(c.shown).percentEnabled, c.percent);
+    }
+}
+
 TEST(StatusCondRules, PickMemoryAsksForClampOnlyWhenAnotherStatusFollowsOne)
 {
     cStatusPickMemory memory;

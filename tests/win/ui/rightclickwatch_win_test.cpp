@@ -16,15 +16,21 @@ struct sRefusedThread {
     bool later = true;
 };
 
+// The system refusing the hook, as it may refuse it to the program.
+HHOOK RefuseHook(HOOKPROC, DWORD)
+{
+    return nullptr;
+}
+
 // A thread of its own, so its hook is set up afresh: asked once, then again
 // as every message of its windows asks.
 DWORD WINAPI WatchOnAFreshThread(void* param)
 {
     sRefusedThread& seen = *static_cast<sRefusedThread*>(param);
-    seen.first = WatchRightClicks();
+    seen.first = WatchRightClicks(RefuseHook);
     seen.later = false;
     for (int i = 0; i < 3; ++i)
-        seen.later = WatchRightClicks() || seen.later;
+        seen.later = WatchRightClicks(RefuseHook) || seen.later;
     return 0;
 }
 
@@ -36,12 +42,10 @@ TEST(RightClickWatch, ARefusedHookIsToldOnceInAnErrorBox)
 {
     static sRefusedThread seen;
     seen = sRefusedThread{};
-    RefuseRightClickWatchForTest(true);
     HANDLE thread = CreateThread(nullptr, 0, WatchOnAFreshThread, &seen, 0, nullptr);
     ASSERT_NE(thread, nullptr);
     const DWORD waited = WaitForSingleObject(thread, 20000);
     CloseHandle(thread);
-    RefuseRightClickWatchForTest(false);
     ASSERT_EQ(waited, WAIT_OBJECT_0) << "the thread did not end";
     EXPECT_FALSE(seen.first);
     EXPECT_FALSE(seen.later);

@@ -281,6 +281,82 @@ TEST_F(CondDlgsTest, PickingHpAllowsPercentAndAnotherStatusClampsTheNumbers)
     EXPECT_EQ(c.percent, 0);
 }
 
+// ％で指定 (enabled, ticked) for a condition the author works to with the
+// mouse, from a new one or a stored one, and for the same condition opened
+// again: the two agree for each left side.
+TEST_F(CondDlgsTest, PercentShowsTheSameForAConditionReachedAndReopened)
+{
+    struct sPick {
+        int list, row;
+    };
+    const struct {
+        const char* what;
+        std::function<void(cEdCond&)> stored;   // null: a new condition
+        std::vector<sPick> picks;
+        bool tick;                  // ％で指定 ticked after the picks, where offered
+        std::vector<sPick> after;   // picked after the tick
+        bool enabled, ticked;
+    } cases[] = {
+        {"new, left 変数", nullptr, {{StatusLeftKindId, 1}}, false, {}, true, false},
+        {"new, left 変数, ticked", nullptr, {{StatusLeftKindId, 1}}, true, {}, true, true},
+        {"new, status HP, ticked", nullptr, {{StatusItemId, 1}}, true, {}, true, true},
+        {"new, status キャラID", nullptr, {{StatusItemId, 5}}, false, {}, false, false},
+        {"new, status HP ticked, then left 変数", nullptr, {{StatusItemId, 1}}, true, {{StatusLeftKindId, 1}},
+         true, true},
+        {"new, left 変数 ticked, then ステータス (キャラ変数)", nullptr, {{StatusLeftKindId, 1}}, true,
+         {{StatusLeftKindId, 0}}, false, false},
+        {"a variable keeping キャラID and ％, left ステータス",
+         [](cEdCond& c) {
+             c.leftType = 1;
+             c.status = 5;
+             c.percent = 1;
+         },
+         {{StatusLeftKindId, 0}}, false, {}, false, false},
+        {"a variable keeping HP and ％, left ステータス",
+         [](cEdCond& c) {
+             c.leftType = 1;
+             c.status = 1;
+             c.percent = 1;
+         },
+         {{StatusLeftKindId, 0}}, false, {}, true, true},
+        {"status キャラID, left 変数",
+         [](cEdCond& c) { c.status = 5; },
+         {{StatusLeftKindId, 1}}, false, {}, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        cEdCond cond = Cond(CondStatus);
+        if (c.stored)
+            c.stored(cond);
+        bool reached[2] = {}, reopened[2] = {};
+        EXPECT_EQ(Run(cond, c.stored ? 0 : 1,
+                      [&](HWND dlg) {
+                          for (const sPick& p : c.picks)
+                              ChooseItemRowAsAuthor(dlg, p.list, p.row);
+                          if (c.tick && Enabled(dlg, StatusPercentId) && !Checked(dlg, StatusPercentId))
+                              ClickItemAsAuthor(dlg, StatusPercentId);
+                          for (const sPick& p : c.after)
+                              ChooseItemRowAsAuthor(dlg, p.list, p.row);
+                          reached[0] = Enabled(dlg, StatusPercentId);
+                          reached[1] = Checked(dlg, StatusPercentId);
+                          ClickItemAsAuthor(dlg, CondOkId);
+                      }),
+                  1);
+        EXPECT_EQ(cond.percent, c.ticked ? 1 : 0);
+        EXPECT_EQ(Run(cond, 0,
+                      [&](HWND dlg) {
+                          reopened[0] = Enabled(dlg, StatusPercentId);
+                          reopened[1] = Checked(dlg, StatusPercentId);
+                          ClickItemAsAuthor(dlg, CondCancelId);
+                      }),
+                  0);
+        EXPECT_EQ(reached[0], c.enabled) << "reached";
+        EXPECT_EQ(reached[1], c.ticked) << "reached";
+        EXPECT_EQ(reopened[0], c.enabled) << "reopened";
+        EXPECT_EQ(reopened[1], c.ticked) << "reopened";
+    }
+}
+
 TEST_F(CondDlgsTest, StageVariableOnTheLeftListsTheStagesVariables)
 {
     cEdCond c = Cond(CondStatus);

@@ -7,6 +7,7 @@
 #include "data/datacontext.h"
 #include "data/edblock.h"
 #include "editor/entries/charaflowpage_win.h"
+#include "editor/entries/entrypage_win.h"
 #include "editor/entries/entryids.h"
 #include "editor/shared/entryeditcontext.h"
 #include "tests/support/recorder.h"
@@ -463,4 +464,49 @@ TEST_F(SettledChoiceTest, AnotherControlSpeakingWhileAChoiceIsPassedKeepsTheFiel
             }
         }
     }
+}
+
+// The wheel over the palette list, the focus elsewhere, passes 継承しない:
+// it shows no entries and offers no box, while the page's working record
+// keeps the palette the entry has; back at it and キャンセル, the entry is
+// as it was.
+TEST_F(SettledChoiceTest, APalettePassedByTheWheelLeavesTheWorkingRecordsPalette)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenWindows());
+    Name(CommonPalette.blocks, 4, "cb");
+    cEdBlock& b = Stage.m_StgBlockList[2];
+    b.name = "cb1";
+    b.srcKind = PaletteCommon;
+    b.srcIndex = 1;
+    b.m_bbInherit.Resize(BlockInheritCount);
+    b.m_bbInherit[0] = 1;
+    const HWND sheet = OpenEntry(BlockLayer);
+    ASSERT_TRUE(sheet);
+    cEntryPage<cEdBlock>* page = MainWnd->m_lpStageBlock->m_lpBlockDataWnd->Page(0);
+    ASSERT_TRUE(page);
+    const HWND palette = Item(sheet, EntrySrcKindId);
+    ASSERT_EQ(SendMessageA(palette, CB_GETCURSEL, 0, 0), 1) << "コモンパレット";
+    Click(Item(sheet, LookGraphicNoId), Pumper());
+    ASSERT_NE(GetFocus(), palette);
+    const struct {
+        int delta;
+        int row;
+        bool boxes;   // the boxes offered at the passed palette
+    } notches[] = {
+        {WHEEL_DELTA, 0, false},    // 継承しない
+        {-WHEEL_DELTA, 1, true},    // back
+    };
+    for (const auto& n : notches) {
+        SCOPED_TRACE(n.row);
+        TurnWheel(palette, n.delta, Pumper());
+        ASSERT_EQ(SendMessageA(palette, CB_GETCURSEL, 0, 0), n.row) << "the wheel passed no palette";
+        EXPECT_EQ(IsWindowEnabled(Item(sheet, BlockInheritBoxIds[0])) != FALSE, n.boxes);
+        EXPECT_EQ(page->Working().srcKind, PaletteCommon);
+    }
+    PressSheetButton(sheet, PSBTN_CANCEL);
+    Settle();
+    ASSERT_FALSE(IsWindow(sheet));
+    EXPECT_EQ(b.srcKind, PaletteCommon);
+    EXPECT_EQ(b.srcIndex, 1);
+    EXPECT_EQ(b.m_bbInherit[0], 1);
 }

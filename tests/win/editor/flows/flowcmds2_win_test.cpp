@@ -440,7 +440,7 @@ TEST(FlowCmds2Win, TheSummonedCharactersFactionIsTypedExactlyForTheNumberedMode)
 // colour of its own, so the preview tells which pixels it was drawn from.
 TEST(FlowCmds2Win, TheShotPreviewShowsTheCellOfTheGraphicTyped)
 {
-    cSurface& sheet = TileSurfaces[SheetBlockSet + GraphicShotSheet];
+    cSurface& sheet = TileSurfaces[SheetBlockSet + static_cast<int>(GraphicShotSheet)];
     ASSERT_TRUE(sheet.Create(256, 480, 32, 0));
     const auto colourAt = [](int x, int y) { return RGB(x, y & 0xFF, 0x40 | (y >> 8)); };
     for (int y = 0; y < sheet.Height(); ++y) {

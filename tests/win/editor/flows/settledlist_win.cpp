@@ -228,8 +228,9 @@ void ExpectTheRuleActsOnTheSettledChoiceOnly(const sSettledListCase& c, const sS
         });
         if (skipped)
             continue;
-        if (way != MousePickThenEscape)
+        if (way != MousePickThenEscape) {
             EXPECT_EQ(seen.passing, seen.opened) << "a row only passed changed other fields";
+        }
         switch (way) {
         case AwayAndBack:
         case AwayThenTheOpenListBack:
@@ -253,8 +254,9 @@ void ExpectTheRuleActsOnTheSettledChoiceOnly(const sSettledListCase& c, const sS
             break;
         case AwayThenCancelClicked:
         case MousePickThenEscape:
-            if (way == MousePickThenEscape)
+            if (way == MousePickThenEscape) {
                 EXPECT_EQ(seen.after, c.settledShown);
+            }
             EXPECT_EQ(result, 0);
             EXPECT_EQ(record.stored(), c.keptStored);
             break;

@@ -106,7 +106,7 @@ TEST_F(WorldMapSettingTest, ShrinkingDropsOutsideEventsAndTheHistoryAndMovesTheS
     ASSERT_TRUE(wnd->m_lpChipPalette);
     EXPECT_TRUE(IsWindowVisible(wnd->m_lpChipPalette->m_hWnd));
     // The scroll range follows the new size.
-    SCROLLINFO si = {sizeof si, SIF_RANGE};
+    SCROLLINFO si = {sizeof si, SIF_RANGE, 0, 0, 0, 0, 0};
     GetScrollInfo(GetDlgItem(wnd->m_hWnd, 1008), SB_CTL, &si);
     EXPECT_EQ(si.nMax, 19);
 }
