@@ -367,10 +367,13 @@ bool cSettledChoices::Intercept(cDialog& dialog, HWND hWnd, UINT msg, WPARAM wPa
     if (code == BN_CLICKED && (id == IDOK || lParam)) {
         // A button pressed with the focus still in a list (Enter on the
         // default button, a mnemonic) acts on the settled choice; a refused
-        // one keeps the window, unpressed. A check box has changed by the
-        // time it tells its click: the dialog hears it all the same.
-        const bool push = !lParam || IsPushButton(reinterpret_cast<HWND>(lParam));
-        if (Settle(dialog) || !push)
+        // one keeps the window, unpressed. A check box or a radio button is
+        // a field: a choice whose rule sets it settled before the click
+        // landed, and any other still waits, so that passed there and back
+        // it changes nothing.
+        if (lParam && !IsPushButton(reinterpret_cast<HWND>(lParam)))
+            return false;
+        if (Settle(dialog))
             return false;
         *answer = TRUE;
         return true;
