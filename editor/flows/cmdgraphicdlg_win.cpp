@@ -34,7 +34,7 @@ cCmdGraphicDlg::cCmdGraphicDlg(uint16_t resId, cWindow* parent, int kind, const 
     m_Preview[0].m_Param.Set(CmdGraphicPreviewId, PreviewSide, PreviewSide);
     // The kind narrows the number and the offset to its ranges: only the
     // kind the author settles on.
-    SettleChoice(CmdGraphicKindId);
+    SettleChoice(CmdGraphicKindId, {CmdGraphicNumberId, CmdGraphicOffsetId});
 }
 
 void cCmdGraphicDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)

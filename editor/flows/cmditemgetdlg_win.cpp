@@ -21,7 +21,7 @@ cCmdItemGetDlg::cCmdItemGetDlg(uint16_t resId, cWindow* parent, int kind, const 
                                             ItemGetPaletteCount(source) == 1 ? CommonPaletteNames : PaletteNames, 0);
     m_Combos[ComboItem].m_Param.SetList(ItemGetItemId, &slot[1], &m_ItemRows, 1);
     // The palette refills the items: only the one the author settles on.
-    SettleChoice(ItemGetPaletteId);
+    SettleChoice(ItemGetPaletteId, {ItemGetItemId});
 }
 
 void cCmdItemGetDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)

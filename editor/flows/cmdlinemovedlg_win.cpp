@@ -33,8 +33,8 @@ cCmdLineMoveDlg::cCmdLineMoveDlg(uint16_t resId, cWindow* parent, int kind, cons
     BindAnime();
     // Aiming at absolute target coordinates clears both flips: only once
     // the author settles on the mode and the coordinates.
-    SettleChoice(1127);
-    SettleChoice(1129);
+    SettleChoice(1127, {1144, 1145});
+    SettleChoice(1129, {1144, 1145});
 }
 
 sLineDirRule cCmdLineMoveDlg::Rule(bool settled)

@@ -51,7 +51,7 @@ cCmdMessageDlg::cCmdMessageDlg(uint16_t resId, cWindow* parent, int kind, const 
     m_Values[ValueTime].m_Param.Set(CmdTimeId, &slot[7], 1, 9999, CmdTimeSpinId, 1);
     m_Checks[CheckPause].m_Param.Set(MessagePauseId, &slot[PauseSlot]);
     // The display time ticks or clears the pause: only the one settled on.
-    SettleChoice(MessageTimeKindId);
+    SettleChoice(MessageTimeKindId, {MessagePauseId});
 }
 
 void cCmdMessageDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)

@@ -39,8 +39,8 @@ cCmdPictureDlg::cCmdPictureDlg(uint16_t resId, cWindow* parent, int kind, const 
     m_Checks[CheckPause].m_Param.Set(CmdPauseId, &slot[PauseSlot]);
     // A picture (not the erasing) with its display time ticks or clears the
     // pause: only for the choices the author settles on.
-    SettleChoice(CmdPictureId);
-    SettleChoice(CmdPictureTimeKindId);
+    SettleChoice(CmdPictureId, {CmdPauseId});
+    SettleChoice(CmdPictureTimeKindId, {CmdPauseId});
 }
 
 void cCmdPictureDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)

@@ -32,7 +32,6 @@ void ApplyParamValues(cCmdCtrlSet& ctrls, const sParamUpdate& update, const uint
 namespace {
 
 constexpr uint16_t FormationLabels[3] = {1151, 1152, 1153};
-constexpr uint16_t FormationEdits[3] = {1041, 1042, 1043};
 constexpr uint16_t FormationTargetId = 1136;
 
 }
@@ -42,9 +41,9 @@ void BindFormation(cCmdCtrlSet& ctrls, cEdShot& shot)
     ctrls.Combo(FormationComboId, &shot.formation, ShotPatternNames);
     for (uint16_t label : FormationLabels)
         ctrls.Plain(label);
-    ctrls.Edit(FormationEdits[0], &shot.formParams[0], 0, 999, 1051);
-    ctrls.Edit(FormationEdits[1], &shot.formParams[1], 0, 999, 1052);
-    ctrls.Edit(FormationEdits[2], &shot.formParams[2], 0, 999, 1056);
+    ctrls.Edit(FormationParamIds[0], &shot.formParams[0], 0, 999, 1051);
+    ctrls.Edit(FormationParamIds[1], &shot.formParams[1], 0, 999, 1052);
+    ctrls.Edit(FormationParamIds[2], &shot.formParams[2], 0, 999, 1056);
     ctrls.Combo(FormationTargetId, &shot.aimTarget, ShotTargetNames);
     ctrls.Edit8(1069, &shot.count, 1, 127, 1071);
 }
@@ -52,7 +51,7 @@ void BindFormation(cCmdCtrlSet& ctrls, cEdShot& shot)
 int UpdateFormationCtrls(cCmdCtrlSet& ctrls, cParamLabelState& state)
 {
     const int formation = ctrls.SettledComboData(FormationComboId);
-    ApplyParamValues(ctrls, state.Update(formation, ShotPatternParams, ShotPatternCount), FormationEdits);
+    ApplyParamValues(ctrls, state.Update(formation, ShotPatternParams, ShotPatternCount), FormationParamIds);
     ShowFormationCtrls(ctrls);
     return formation;
 }
@@ -62,7 +61,7 @@ int ShowFormationCtrls(cCmdCtrlSet& ctrls)
     const int formation = ctrls.ComboData(FormationComboId);
     ctrls.Enable(FormationTargetId, FormationTargetEnabled(formation));
     ShowParamLabels(ctrls, cParamLabelState::Describe(formation, ShotPatternParams, ShotPatternCount),
-                    FormationLabels, FormationEdits);
+                    FormationLabels, FormationParamIds);
     return formation;
 }
 

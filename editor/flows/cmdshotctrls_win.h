@@ -22,6 +22,7 @@ void ApplyParamValues(cCmdCtrlSet& ctrls, const sParamUpdate& update, const uint
 // 12641 with its three labelled parameters, the target combo 1136 and the
 // count 1069.
 constexpr uint16_t FormationComboId = 12641;
+constexpr uint16_t FormationParamIds[3] = {1041, 1042, 1043};
 void BindFormation(cCmdCtrlSet& ctrls, cEdShot& shot);
 // The parameters' values follow the settled formation, which it gives;
 // then ShowFormationCtrls.

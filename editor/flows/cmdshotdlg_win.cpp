@@ -106,9 +106,9 @@ cCmdShotDlg::cCmdShotDlg(uint16_t resId, cWindow* parent, int kind, const sCmdEd
     // The formation loads its parameters' defaults and ticks or clears the
     // aim box, the movement type loads its own, the item palette refills
     // the items: only for the choice the author settles on.
-    SettleChoice(FormationComboId);
-    SettleChoice(MoveTypeId);
-    SettleChoice(ItemPaletteId);
+    SettleChoice(FormationComboId, {FormationParamIds[0], FormationParamIds[1], FormationParamIds[2], AimId});
+    SettleChoice(MoveTypeId, {MoveTypeEdits[0], MoveTypeEdits[1], MoveTypeEdits[2]});
+    SettleChoice(ItemPaletteId, {ItemId});
 }
 
 void cCmdShotDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)

@@ -44,8 +44,8 @@ cCmdStatus2Dlg::cCmdStatus2Dlg(uint16_t resId, cWindow* parent, int kind, const 
     m_Combos[ComboValue].m_Param.SetList(Status2ValueId, &slot[2], &m_ValueNames, lowest);
     // The object refills the flags and the flag the values: only for the
     // choice the author settles on.
-    SettleChoice(Status2ObjectId);
-    SettleChoice(Status2FlagId);
+    SettleChoice(Status2ObjectId, {Status2FlagId, Status2ValueId});
+    SettleChoice(Status2FlagId, {Status2ValueId});
 }
 
 void cCmdStatus2Dlg::OnInitDialog(WPARAM wParam, LPARAM lParam)

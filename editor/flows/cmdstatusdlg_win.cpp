@@ -66,10 +66,21 @@ cCmdStatusDlg::cCmdStatusDlg(uint16_t resId, cWindow* parent, int kind, const sC
     m_Combos[ComboPercentMode].m_Param.SetTable(StatusCmdPercentModeId, &slot[15], CalcModeNames, 0);
     // These refill the status and variable lists and move the operands'
     // ranges (a value outside is brought within): only for the choice the
-    // author settles on.
-    for (uint16_t id : {StatusCmdLeftKindId, StatusCmdObjectId, StatusCmdStatusId, StatusCmdScopeId,
-                        StatusCmdRightKindId, StatusCmdRightObjectId, StatusCmdRightStatusId, StatusCmdRightScopeId})
-        SettleChoice(id);
+    // author settles on. A list left disabled keeps the rows it had, so a
+    // side that comes back refills whatever it lists now (a left status
+    // chosen after a variable, for one, lists the statuses of the object
+    // stored with the variable).
+    const uint16_t operands[] = {StatusCmdConstantId, StatusCmdRandomLowId, StatusCmdRandomHighId};
+    SettleChoice(StatusCmdLeftKindId,
+                 {StatusCmdStatusId, StatusCmdNumberId, operands[0], operands[1], operands[2]});
+    SettleChoice(StatusCmdObjectId, {StatusCmdStatusId, StatusCmdNumberId});
+    SettleChoice(StatusCmdStatusId, {StatusCmdNumberId, operands[0], operands[1], operands[2]});
+    SettleChoice(StatusCmdScopeId, {StatusCmdNumberId});
+    SettleChoice(StatusCmdRightKindId,
+                 {StatusCmdRightStatusId, StatusCmdRightNumberId, operands[0], operands[1], operands[2]});
+    SettleChoice(StatusCmdRightObjectId, {StatusCmdRightStatusId, StatusCmdRightNumberId});
+    SettleChoice(StatusCmdRightStatusId, {StatusCmdRightNumberId});
+    SettleChoice(StatusCmdRightScopeId, {StatusCmdRightNumberId});
 }
 
 void cCmdStatusDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)

@@ -36,7 +36,7 @@ void cCmdSummonDlgBase::BindEntry()
     m_Ctrls.Combo(EntryId, &Shot().summonIndex, &m_EntryRows, 1);
     // The palette refills the entries (an entry the new list lacks moves to
     // its first): only for the palette the author settles on.
-    SettleChoice(PaletteId);
+    SettleChoice(PaletteId, {EntryId});
 }
 
 void cCmdSummonDlgBase::BindPlaceAndOther()
@@ -46,7 +46,7 @@ void cCmdSummonDlgBase::BindPlaceAndOther()
     cCmdCtrlSet& c = m_Ctrls;
     BindFormation(c, shot);
     // The formation loads its parameters' defaults once settled on.
-    SettleChoice(FormationComboId);
+    SettleChoice(FormationComboId, {FormationParamIds[0], FormationParamIds[1], FormationParamIds[2]});
     c.Combo(1128, &shot.fireDirection, DirectionNames);
     c.Edit(1040, &shot.offsetX, -640, 640, 1045);
     c.Check(1053, &shot.mirrorOffsetX);

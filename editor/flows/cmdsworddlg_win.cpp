@@ -50,8 +50,8 @@ cCmdSwordDlg::cCmdSwordDlg(uint16_t resId, cWindow* parent, int kind, const sCmd
     c.Check(1435, &command.muteOffScreen);
     // The sword type writes the time and the item palette refills the
     // items: only for the choice the author settles on.
-    SettleChoice(SwordTypeId);
-    SettleChoice(ItemPaletteId);
+    SettleChoice(SwordTypeId, {CmdTimeId});
+    SettleChoice(ItemPaletteId, {ItemId});
 }
 
 void cCmdSwordDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)

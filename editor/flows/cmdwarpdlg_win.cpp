@@ -26,8 +26,8 @@ cCmdWarpDlg::cCmdWarpDlg(uint16_t resId, cWindow* parent, int kind, const sCmdEd
     m_Values[ValueYDot].m_Param.Set(WarpTargetYDotId, &m.targetYDot, -640, 640, WarpTargetYDotSpinId, 1);
     m_Checks[CheckFlipY].m_Param.Set(WarpFlipYId, &m.mirrorY);
     // Absolute coordinates clear both flips: only once settled on.
-    SettleChoice(WarpAimId);
-    SettleChoice(WarpBaseId);
+    SettleChoice(WarpAimId, {WarpFlipXId, WarpFlipYId});
+    SettleChoice(WarpBaseId, {WarpFlipXId, WarpFlipYId});
 }
 
 void cCmdWarpDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)

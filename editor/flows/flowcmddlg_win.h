@@ -5,11 +5,13 @@
 // every bound control (1000) or with 0 (1001, Escape, the close box), and
 // calls UpdateState after every change of a bound control once the dialog
 // has initialised. A list whose choice rewrites other fields is listed with
-// SettleChoice: its change arrives once the author settles on it, OK (1000,
-// the default button) settling it too. Since UpdateState runs after any
-// control's change, also while a choice is only passed on such a list, it
-// reads that list's settled choice for every value it changes
-// (SettledData), and the shown row only for what ShowState shows.
+// SettleChoice, naming every field its rule writes, ticks, refills or
+// narrows: its change arrives once the author settles on it, OK (1000, the
+// default button) settling it too, and so does the author's first change of
+// one of those fields while the choice is only passed. Since UpdateState
+// runs after any control's change, also while a choice is only passed on
+// such a list, it reads that list's settled choice for every value it
+// changes (SettledData), and the shown row only for what ShowState shows.
 //
 // A derived dialog: writes its new-command values and binds its controls in
 // its constructor; in OnInitDialog runs the base, registers its controls and

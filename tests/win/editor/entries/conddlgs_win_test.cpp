@@ -15,7 +15,7 @@
 #include "tests/support/recorder.h"
 #include "tests/win/authorchoice_win.h"
 #include "tests/win/authorinput_win.h"
-#include "tests/win/editor/flows/settledlist_win.h"
+#include "tests/win/settledlist_win.h"
 #include "tests/win/modaldriver_win.h"
 #include "tests/win/wintest_util.h"
 

@@ -6,6 +6,7 @@
 #include "tests/win/authorchoice_win.h"
 #include "tests/win/editor/project/worldmapwndfixture_win.h"
 #include "tests/win/modaldriver_win.h"
+#include "tests/win/settledlist_win.h"
 
 #include <functional>
 #include <string>
@@ -272,69 +273,36 @@ TEST_F(WorldEventDlgTest, RoadPageReadsWorldNumberZero)
     EXPECT_EQ(page.m_nCondVariable, 2);
 }
 
-// イベントタイプ by the author's keys and mouse: a road or a wall passed on
-// the way leaves the world number as it is, also while the list is opened
-// from it; the type the author settles on (Tab, Enter's OK, the open list's
-// pick) clears it; ｷｬﾝｾﾙ stores nothing.
+// イベントタイプ by the author's keys and mouse, each way of the shared
+// driver: a road passed on the way leaves the world number as it is, also
+// while the list is opened from it; the road the author settles on (Tab,
+// Enter's OK, the open list's pick, a mouse pick after a wall was passed)
+// clears it; ｷｬﾝｾﾙ and Escape store nothing.
 TEST_F(WorldEventDlgTest, OnlyTheSettledRoadOrWallClearsTheWorldNumber)
 {
-    enum eEnd { Tab, Enter, Cancel, Mouse, OpenedAndBack };
-    const struct {
-        const char* what;
-        std::vector<int> steps;
-        eEnd end;
-        UINT shown;   // the number once settled
-        int32_t type, number;
-    } cases[] = {
-        {"Down to 道 and Up back, Tab", {1, 0}, Tab, 7, 0, 7},
-        {"Down past 道 to 壁 and Up back, Tab", {2, 0}, Tab, 7, 0, 7},
-        {"Down to 道, the list opened, Up to ワールド and Enter", {1}, OpenedAndBack, 7, 0, 7},
-        {"Down to 道, Tab", {1}, Tab, 0, 1, 0},
-        {"Down to 道, Enter", {1}, Enter, 0, 1, 0},
-        {"Down to 道, ｷｬﾝｾﾙ", {1}, Cancel, 7, 0, 7},
-        {"the open list's 壁", {2}, Mouse, 0, 2, 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        WorldMap.m_PaletteEvents[0].m_Pages[0].m_nType = 0;
-        WorldMap.m_PaletteEvents[0].m_Pages[0].m_nWorldNumber = 7;
-        OnTemplate([&c](HWND dlg) {
-            const HWND type = GetDlgItem(dlg, 1033);
-            ASSERT_EQ(GetDlgItemInt(dlg, 1245, nullptr, TRUE), 7u);
-            if (c.end == Mouse) {
-                ChooseRowAsAuthor(type, c.steps.back());
-            } else {
-                for (int row : c.steps)
-                    StepToRow(type, row);
-                EXPECT_EQ(GetDlgItemInt(dlg, 1245, nullptr, TRUE), 7u) << "on the way";
-            }
-            switch (c.end) {
-            case Tab:
-                PressKey(VK_TAB);
-                break;
-            case OpenedAndBack:
-                PressKey(VK_F4);
-                EXPECT_EQ(GetDlgItemInt(dlg, 1245, nullptr, TRUE), 7u) << "opened";
-                PressKey(VK_UP);
-                PressKey(VK_RETURN);
-                break;
-            case Enter:
-                CloseWithKey(dlg, VK_RETURN);
-                return;
-            case Cancel:
-                ClickItem(dlg, 1001);
-                return;
-            default:
-                break;
-            }
-            EXPECT_EQ(GetDlgItemInt(dlg, 1245, nullptr, TRUE), c.shown) << "settled";
-            EXPECT_EQ(IsWindowEnabled(GetDlgItem(dlg, 1245)) != FALSE, c.shown != 0);
-            ClickItem(dlg, 1000);
+    sSettledListRecord record;
+    record.run = [this](const std::function<void(HWND)>& action) {
+        cWorldMapEventPage& page = WorldMap.m_PaletteEvents[0].m_Pages[0];
+        page.m_nType = 0;
+        page.m_nWorldNumber = 7;
+        WorldMapEdit.ClearUndo();
+        OnTemplate([&action](HWND dlg) {
+            // The hand that clicked the palette rests away from the dialog:
+            // a list dropping under it would take the row under it.
+            QueueMouseMove(POINT{0, 0});
+            LetInputArrive();
+            action(dlg);
         });
+        // Only OK writes the template back, with an undo point even when
+        // nothing changed.
+        return WorldMapEdit.UndoCount() > 0 ? IDOK : 0;
+    };
+    record.stored = [] {
         const cWorldMapEventPage& page = WorldMap.m_PaletteEvents[0].m_Pages[0];
-        EXPECT_EQ(page.m_nType, c.type);
-        EXPECT_EQ(page.m_nWorldNumber, c.number);
-    }
+        return std::to_string(page.m_nType) + " " + std::to_string(page.m_nWorldNumber);
+    };
+    ExpectTheRuleActsOnTheSettledChoiceOnly({"イベント, イベントタイプ ワールド to 道", 1033, 1, {1245}, "0", "0 7", "1 0", 2},
+                                            record, 1000);
 }
 
 // A road passed on the way, by keys or by the wheel over the unfocused type

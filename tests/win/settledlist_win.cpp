@@ -1,10 +1,12 @@
-#include "tests/win/editor/flows/settledlist_win.h"
+#include "tests/win/settledlist_win.h"
 
 #include "tests/win/authorchoice_win.h"
 #include "tests/win/authorinput_win.h"
 #include "tests/win/modaldriver_win.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -312,7 +314,7 @@ void WheelThereAndBack(HWND list, const std::function<void()>& between)
     EXPECT_EQ(SendMessageA(list, CB_GETCURSEL, 0, 0), shown) << DescribeControl(list);
 }
 
-enum ePassedWay { KeysThenWheelOverAnother, WheelWhileTyping };
+enum ePassedWay { KeysThenWheelOverAnother, TypedAlone, WheelWhileTyping };
 
 void DrivePassed(HWND dialog, const sPassedChoiceCase& c, ePassedWay way, int okId, std::string& opened,
                  std::string& after)
@@ -320,7 +322,9 @@ void DrivePassed(HWND dialog, const sPassedChoiceCase& c, ePassedWay way, int ok
     HWND list = GetDlgItem(dialog, c.list);
     const int start = static_cast<int>(SendMessageA(list, CB_GETCURSEL, 0, 0));
     opened = LookOfAll(dialog);
-    if (way == KeysThenWheelOverAnother) {
+    if (way == TypedAlone) {
+        TypeOverAsAuthor(dialog, c.typeInto, c.typed);
+    } else if (way == KeysThenWheelOverAnother) {
         const std::string follower = FollowerLook(dialog, c.follows);
         StepToRow(list, c.away);
         if (!c.follows.empty()) {
@@ -333,17 +337,9 @@ void DrivePassed(HWND dialog, const sPassedChoiceCase& c, ePassedWay way, int ok
         PressKey(VK_TAB);
     } else {
         HWND edit = GetDlgItem(dialog, c.typeInto);
-        char text[64] = "";
-        GetWindowTextA(edit, text, sizeof text);
-        const std::string last = std::string(text).substr(std::string(text).empty() ? 0 : std::string(text).size() - 1);
-        ASSERT_FALSE(last.empty()) << "the edit holds nothing to type again: " << DescribeControl(edit);
+        EXPECT_NE(ControlLook(edit), c.typed) << "the case types what the edit holds already: " << DescribeControl(edit);
         Click(edit);
-        WheelThereAndBack(list, [&] {
-            QueueKey(VK_END);
-            QueueKey(VK_BACK);
-            QueueText(last);
-            LetInputArrive();
-        });
+        WheelThereAndBack(list, [&] { TypeOverAsAuthor(dialog, c.typeInto, c.typed); });
     }
     // The hand leaves the dialog: OK's click is the next input.
     QueueMouseMove(POINT{0, 0});
@@ -360,16 +356,151 @@ void ExpectAPassedChoiceChangesNoValue(const sPassedChoiceCase& c, const sPassed
     LetInputArrive();
     ASSERT_EQ(record.run([&](HWND dialog) { ClickItem(dialog, okId); }), IDOK) << c.what;
     record.keep();
-    for (ePassedWay way : {KeysThenWheelOverAnother, WheelWhileTyping}) {
-        if (way == WheelWhileTyping && !c.typeInto)
+    // What the typing alone gives, the reference of the way that types.
+    std::string typedLook;
+    for (ePassedWay way : {KeysThenWheelOverAnother, TypedAlone, WheelWhileTyping}) {
+        if (way != KeysThenWheelOverAnother && !c.typeInto)
             continue;
         SCOPED_TRACE(std::string(c.what) + (way == KeysThenWheelOverAnother
                                                 ? ": keys away, a wheel notch over another list and back, keys back"
+                                            : way == TypedAlone
+                                                ? ": typed alone"
                                                 : ": typing while a wheel notch over the list passes a row"));
         std::string opened, after;
         const int result = record.run([&](HWND dialog) { DrivePassed(dialog, c, way, okId, opened, after); });
         EXPECT_EQ(result, IDOK);
-        EXPECT_EQ(after, opened) << "a passed choice changed a value";
-        EXPECT_TRUE(record.sameAsKept()) << "the record stored differs from a plain OK's";
+        switch (way) {
+        case KeysThenWheelOverAnother:
+            EXPECT_EQ(after, opened) << "a passed choice changed a value";
+            EXPECT_TRUE(record.sameAsKept()) << "the record stored differs from a plain OK's";
+            break;
+        case TypedAlone:
+            EXPECT_NE(after, opened) << "the typing changed nothing";
+            typedLook = after;
+            record.keep();
+            break;
+        case WheelWhileTyping:
+            EXPECT_EQ(after, typedLook) << "a passed choice changed a value";
+            EXPECT_TRUE(record.sameAsKept()) << "the record stored differs from the typing and OK alone";
+            break;
+        }
+    }
+}
+
+namespace {
+
+void FocusAsAuthor(HWND dialog, int id)
+{
+    HWND field = GetDlgItem(dialog, id);
+    char cls[32] = "";
+    GetClassNameA(field, cls, sizeof cls);
+    if (lstrcmpiA(cls, "ComboBox") == 0) {
+        // The author looks into the list and leaves it as it was.
+        if (DropListAsAuthor(field))
+            PressKey(VK_ESCAPE);
+    } else {
+        Click(field);
+    }
+    EXPECT_TRUE(GetFocus() == field || IsChild(field, GetFocus())) << "no focus in " << DescribeControl(field);
+}
+
+std::string RowsOf(HWND combo)
+{
+    std::string rows;
+    const int count = static_cast<int>(SendMessageA(combo, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        char text[256] = "";
+        SendMessageA(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+        rows += std::string(i ? " | " : "") + text;
+    }
+    return rows;
+}
+
+// The row is found by what it says once the list shows its rows open.
+void PickAsAuthor(HWND dialog, int id, const std::string& text)
+{
+    HWND combo = GetDlgItem(dialog, id);
+    if (!DropListAsAuthor(combo))
+        return;
+    const int row = static_cast<int>(SendMessageA(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                                  reinterpret_cast<LPARAM>(text.c_str())));
+    if (row < 0) {
+        ADD_FAILURE() << "the open list offers no \"" << text << "\" but " << RowsOf(combo) << ": "
+                      << DescribeControl(combo);
+        PressKey(VK_ESCAPE);
+        return;
+    }
+    QueueKey(VK_HOME);
+    for (int i = 0; i < row; ++i)
+        QueueKey(VK_DOWN);
+    QueueKey(VK_RETURN);
+    LetInputArrive();
+    EXPECT_FALSE(SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0)) << "Enter left the list open";
+    EXPECT_EQ(SendMessageA(combo, CB_GETCURSEL, 0, 0), row) << DescribeControl(combo);
+}
+
+void Put(HWND dialog, const sFieldInput& input)
+{
+    switch (input.how) {
+    case sFieldInput::Type:
+        TypeOverAsAuthor(dialog, input.field, input.text);
+        break;
+    case sFieldInput::Pick:
+        PickAsAuthor(dialog, input.field, input.text);
+        break;
+    case sFieldInput::Click:
+        Click(GetDlgItem(dialog, input.field));
+        break;
+    }
+}
+
+}
+
+void ExpectInputUnderAPassedChoiceStands(const sInputUnderPassedCase& c, const sSettledListRecord& record, int okId)
+{
+    // Each field comes first once after the wheel: the author's first change
+    // of any field the rule touches settles the row.
+    const int orders = static_cast<int>(c.inputs.size());
+    for (int first = 0; first <= orders; ++first) {
+        const bool wheel = first < orders;
+        std::vector<sFieldInput> inputs(c.inputs.begin() + (wheel ? first : 0), c.inputs.end());
+        inputs.insert(inputs.end(), c.inputs.begin(), c.inputs.begin() + (wheel ? first : 0));
+        SCOPED_TRACE(std::string(c.what) + (wheel ? ": the wheel passes the row, then the input from field " +
+                                                        std::to_string(inputs.front().field)
+                                                  : ": the row picked with the mouse, then the input"));
+        QueueMouseMove(POINT{0, 0});
+        LetInputArrive();
+        const int result = record.run([&](HWND dialog) {
+            HWND list = GetDlgItem(dialog, c.list);
+            for (const sFieldInput& input : c.before)
+                Put(dialog, input);
+            const int start = static_cast<int>(SendMessageA(list, CB_GETCURSEL, 0, 0));
+            if (std::abs(c.to - start) != 1) {
+                ADD_FAILURE() << "the case's row is no notch away: " << DescribeControl(list);
+                ClickItem(dialog, okId);
+                return;
+            }
+            FocusAsAuthor(dialog, c.focus);
+            if (!wheel) {
+                ChooseRowAsAuthor(list, c.to);
+            } else {
+                std::vector<int> fields;
+                for (const sFieldInput& input : c.inputs)
+                    fields.push_back(input.field);
+                const std::string look = LookOf(dialog, fields);
+                // A notch towards the author shows the next row.
+                QueueWheel(list, c.to > start ? -WHEEL_DELTA : WHEEL_DELTA);
+                LetInputArrive();
+                EXPECT_EQ(SendMessageA(list, CB_GETCURSEL, 0, 0), c.to) << "the wheel shows another row";
+                EXPECT_EQ(LookOf(dialog, fields), look) << "the row only passed changed a field";
+            }
+            for (const sFieldInput& input : inputs)
+                Put(dialog, input);
+            QueueMouseMove(POINT{0, 0});
+            LetInputArrive();
+            ClickItem(dialog, okId);
+        });
+        EXPECT_EQ(result, IDOK);
+        EXPECT_EQ(record.stored(), c.stored);
     }
 }

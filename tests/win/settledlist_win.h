@@ -2,12 +2,15 @@
 // A drop-down list whose choice rewrites, clears, narrows or refills other
 // fields of a modal dialog, driven by an author's keys, wheel and mouse: the
 // rule acts on the choice the author settles on, never on one the arrow keys
-// or the wheel only pass, whatever other control speaks meanwhile. Any modal
-// dialog will do: the record gives the function that runs it.
+// or the wheel only pass, whatever other control speaks meanwhile, and what
+// the author types into a field the rule touches while a choice is only
+// passed stands under that choice. Any modal dialog will do: the record
+// gives the function that runs it.
 #include <windows.h>
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct sSettledListCase {
@@ -66,10 +69,11 @@ struct sPassedChoiceCase {
     // while the keys have passed the row away; 0 where no other list is
     // enabled then.
     int wheelOver;
-    // An edit typed into (a character taken back and typed again) while a
-    // wheel notch over the list, not focused, has passed its next row; 0 for
-    // none.
+    // An edit the list's rule leaves alone, typed into while a wheel notch
+    // over the list, not focused, has passed its next row; 0 for none (the
+    // dialog has no such edit enabled). typed goes in over its text.
     int typeInto;
+    std::string typed;
     // What must follow the row away while it is only passed (a label, an
     // enabled state): the controls by id, a negative id for whether the
     // control is enabled; empty where the rule only changes values.
@@ -92,8 +96,55 @@ struct sPassedChoiceRecord {
 
 // Each way on the record as opened, every control's look and the record
 // compared with a plain OK's: keys to the row away (what follows it shows
-// it), a wheel notch over wheelOver and back, keys back, Tab, OK; and, with
-// typeInto, a click into the edit, a wheel notch over the list, a character
-// of the edit taken back and typed again, the notch back, OK. Nothing
-// changes.
+// it), a wheel notch over wheelOver and back, keys back, Tab, OK: nothing
+// changes. With typeInto: a click into the edit, a wheel notch over the
+// list, typed over the edit's text, the notch back, OK: every control and
+// the record as after typed and OK alone.
 void ExpectAPassedChoiceChangesNoValue(const sPassedChoiceCase& c, const sPassedChoiceRecord& record, int okId);
+
+// The author's change of a field: typed over an edit's whole text (a click
+// into it, its text selected), a row of a list picked by what it says (the
+// list opened with a click, the keys to the row, Enter), or a click on a
+// check box.
+struct sFieldInput {
+    enum eHow { Type, Pick, Click };
+    eHow how;
+    int field;
+    std::string text;   // what is typed, or the row's text
+};
+inline sFieldInput Typed(int field, std::string text)
+{
+    return {sFieldInput::Type, field, std::move(text)};
+}
+inline sFieldInput Picked(int field, std::string row)
+{
+    return {sFieldInput::Pick, field, std::move(row)};
+}
+inline sFieldInput Clicked(int field)
+{
+    return {sFieldInput::Click, field, {}};
+}
+
+// What the author puts into the fields a list's rule touches while the
+// wheel has only passed a choice there:
+struct sInputUnderPassedCase {
+    const char* what;   // the dialog and the list, as the author sees them
+    int list;           // the list's id
+    int to;             // the row next to the one opened, which the wheel shows
+    // The field the focus is in when the wheel turns over the list: a click
+    // into an edit, or a list opened with a click and left with Escape.
+    int focus;
+    std::vector<sFieldInput> inputs;
+    std::string stored;   // the record's fields after OK
+    // The author's earlier changes, each settled before the focus goes to
+    // the field (a list whose rule leaves another list with rows it lists
+    // no longer); none for most.
+    std::vector<sFieldInput> before = {};
+};
+
+// Each way on the record as opened, then OK: the wheel one notch over the
+// list shows the row to while the focus stays in the field, the inputs
+// follow; and, as the reference, the row to picked with the mouse, then the
+// same inputs. Both store the same: what was typed, picked or clicked
+// stands under the new choice, in its ranges and rows.
+void ExpectInputUnderAPassedChoiceStands(const sInputUnderPassedCase& c, const sSettledListRecord& record, int okId);
