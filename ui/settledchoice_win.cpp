@@ -186,7 +186,9 @@ bool SettleFor(HWND target, UINT msg, WPARAM wParam)
     settling = true;
     const bool taken = dialog->SettleBeforeInput(static_cast<uint16_t>(GetDlgCtrlID(field)));
     settling = false;
-    return taken;
+    // The choice settled on greys or hides the field: the input was meant
+    // for a field that no longer takes it.
+    return taken && IsWindowEnabled(target) && IsWindowVisible(target);
 }
 
 // Input is looked at as the loop takes it from the queue (whichever loop:
