@@ -5,6 +5,7 @@
 // pick) rewrites the other field by its rule; キャンセル stores nothing.
 #include "data/database.h"
 #include "data/datacontext.h"
+#include "data/cmdnames.h"
 #include "data/edblock.h"
 #include "editor/entries/charaflowpage_win.h"
 #include "editor/entries/entryids.h"
@@ -477,7 +478,7 @@ TEST_F(SettledChoiceTest, WhatTheAuthorPutsIntoAFieldTheRuleTouchesStandsUnderAC
     struct sPut {
         uint16_t id;
         std::string value;   // typed, a row picked, or a box clicked (PutAsAuthor)
-        std::string look;    // the field after it, and after the entry opens again
+        std::string look;    // the field after it
     };
     const auto inherit = [](const auto& e) {
         return std::to_string(e.srcKind) + "/" + std::to_string(e.srcIndex) + "/" +
@@ -546,19 +547,21 @@ TEST_F(SettledChoiceTest, WhatTheAuthorPutsIntoAFieldTheRuleTouchesStandsUnderAC
          },
          LookGraphicNoId, {{LookGraphicNoId, "80", "80"}}, [] { return Graphic(Stage.m_StgCharaList[2]); }, "3/80",
          LookZOrderId},
-        {"flow's タイミング ダメージを受けた時 to 常時", CharaLayer, 3, FlowTimingId, -1,
+        // The group picked under 常時 settles it: ダメージを受けた時 picked
+        // back with the mouse then clears the group.
+        {"flow's タイミング ダメージを受けた時 to 常時, then back", CharaLayer, 3, FlowTimingId, -1,
          [] {
              cEdFlow flow;
              flow.timing = 1;
              Stage.m_StgCharaList[2].flows.clear();
              Stage.m_StgCharaList[2].flows.push_back(flow);
          },
-         FlowMemoId, {{FlowGroupId, "2", "b"}},
+         FlowMemoId, {{FlowGroupId, "2", "b"}, {FlowTimingId, "1", FlowTimingNames[1]}},
          [] {
              const cEdFlow& f = Stage.m_StgCharaList[2].flows[0];
              return std::to_string(f.timing) + "/" + std::to_string(f.group);
          },
-         "0/2", FlowEaseId},
+         "1/0", FlowEaseId},
         // The stage's items, not the common ones, to pick from.
         {"block's 取得アイテム コモン to ステージ", BlockLayer, 0, BlockItemKindId, 1,
          [] {
@@ -635,6 +638,10 @@ TEST_F(SettledChoiceTest, WhatTheAuthorPutsIntoAFieldTheRuleTouchesStandsUnderAC
                 PutAsAuthor(Page(sheet), p.id, p.value, Pumper());
                 EXPECT_EQ(Text(sheet, p.id), p.look) << p.id << " as put";
             }
+            const int shownRow = static_cast<int>(SendMessageA(list, CB_GETCURSEL, 0, 0));
+            std::vector<std::string> shown;
+            for (const sPut& p : r.puts)
+                shown.push_back(Text(sheet, p.id));
             PressSheetButton(sheet, PSBTN_OK);
             Settle();
             ASSERT_FALSE(IsWindow(sheet));
@@ -644,9 +651,9 @@ TEST_F(SettledChoiceTest, WhatTheAuthorPutsIntoAFieldTheRuleTouchesStandsUnderAC
             ASSERT_TRUE(sheet);
             if (r.page)
                 ClickSheetTab(sheet, r.page, Pumper());
-            EXPECT_EQ(SendMessageA(Item(sheet, r.list), CB_GETCURSEL, 0, 0), start + r.notch) << "opened again";
-            for (const sPut& p : r.puts)
-                EXPECT_EQ(Text(sheet, p.id), p.look) << p.id << " opened again";
+            EXPECT_EQ(SendMessageA(Item(sheet, r.list), CB_GETCURSEL, 0, 0), shownRow) << "opened again";
+            for (size_t i = 0; i < r.puts.size(); ++i)
+                EXPECT_EQ(Text(sheet, r.puts[i].id), shown[i]) << r.puts[i].id << " opened again";
             PressSheetButton(sheet, PSBTN_CANCEL);
             Settle();
             ASSERT_FALSE(IsWindow(sheet));
