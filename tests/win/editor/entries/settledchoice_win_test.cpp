@@ -475,6 +475,7 @@ TEST_F(SettledChoiceTest, AnotherControlSpeakingWhileAChoiceIsPassedKeepsTheFiel
 // changes nothing else.
 TEST_F(SettledChoiceTest, WhatTheAuthorPutsIntoAFieldTheRuleTouchesStandsUnderAChoiceTheWheelPassed)
 {
+    // On the list itself with no value: the wheel turned back a notch.
     struct sPut {
         uint16_t id;
         std::string value;   // typed, a row picked, or a box clicked (PutAsAuthor)
@@ -590,6 +591,11 @@ TEST_F(SettledChoiceTest, WhatTheAuthorPutsIntoAFieldTheRuleTouchesStandsUnderAC
         {"item's 継承パレット 継承しない to コモン", ItemLayer, 0, EntrySrcKindId, 1,
          [] { Name(CommonPalette.items, 4, "ci"); }, EntryNameId, {{ItemInheritBoxIds[0], "", "on"}},
          [inherit] { return inherit(Stage.m_StgItemList[2]); }, "1/1/1/ci1", LookGraphicNoId},
+        // The box ticked settles コモン: 継承しない passed back unticks it.
+        {"item's 継承パレット 継承しない to コモン, then back", ItemLayer, 0, EntrySrcKindId, 1,
+         [] { Name(CommonPalette.items, 4, "ci"); }, EntryNameId,
+         {{ItemInheritBoxIds[0], "", "on"}, {EntrySrcKindId, "", "継承しない"}},
+         [inherit] { return inherit(Stage.m_StgItemList[2]); }, "0/1/0/ci1", LookGraphicNoId},
         // The box the author unticks keeps the name of the entry passed.
         {"block's 継承データ 1 to 2", BlockLayer, 0, EntrySrcIndexId, 1,
          [] {
@@ -635,9 +641,15 @@ TEST_F(SettledChoiceTest, WhatTheAuthorPutsIntoAFieldTheRuleTouchesStandsUnderAC
                 continue;
             }
             for (const sPut& p : r.puts) {
-                PutAsAuthor(Page(sheet), p.id, p.value, Pumper());
+                if (p.id == r.list && p.value.empty())
+                    TurnWheel(list, -notch, Pumper());
+                else
+                    PutAsAuthor(Page(sheet), p.id, p.value, Pumper());
                 EXPECT_EQ(Text(sheet, p.id), p.look) << p.id << " as put";
             }
+            PressSheetButton(sheet, PSBTN_APPLYNOW);
+            Settle();
+            EXPECT_EQ(r.stored(), r.putStored) << "applied";
             const int shownRow = static_cast<int>(SendMessageA(list, CB_GETCURSEL, 0, 0));
             std::vector<std::string> shown;
             for (const sPut& p : r.puts)
