@@ -69,10 +69,11 @@ cBlockDataDlg::cBlockDataDlg(cBlockDataWnd* wnd, cWindow* owner, cWindowManager*
         ShowActionPick(m_Action.Pick(list.GetCurSel()), true);
         return true;
     };
+    action.touches = {BlockActionXId};
     SettleChoice(BlockActionId, std::move(action));
     // The item palette refills the item list, which keeps the author's item
     // only where the palette has it: only the palette the author settles on.
-    SettleChoice(BlockItemKindId);
+    SettleChoice(BlockItemKindId, {BlockItemIndexId});
     Bind();
 }
 

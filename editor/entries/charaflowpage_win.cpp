@@ -90,7 +90,7 @@ void cCharaFlowPage::Init()
     BuildBindings();
     // A timing other than 常時 clears the group: only the timing the author
     // settles on, not one the arrow keys pass on the way.
-    SettleChoice(FlowTimingId);
+    SettleChoice(FlowTimingId, {FlowGroupId});
     NameCancelButton(FlowCancelId);
 }
 

@@ -60,7 +60,7 @@ cCharaLookPage::cCharaLookPage(cCharaDataWnd* wnd, cWindow* owner, cWindowManage
 {
     // The kind narrows the number and the frame: only the kind the author
     // settles on.
-    SettleChoice(LookGraphicKindId);
+    SettleChoice(LookGraphicKindId, {LookGraphicNoId, LookGraphicOffsetId});
     AddHandler(KindCombo, LookGraphicKindId, &cCharaLookPage::OnGraphicKind);
     AddHandler(KindEditVal, LookGraphicNoId, &cCharaLookPage::Redraw);
     AddHandler(KindButton, LookGraphicPickId, &cCharaLookPage::OnPickGraphic);

@@ -31,6 +31,7 @@
 #include "ui/messagebox.h"
 
 #include <string>
+#include <vector>
 
 // The controls one inheritance box governs (0 ends a row).
 constexpr int FirstPageRowLength = 6;
@@ -125,10 +126,17 @@ protected:
         };
         source.settle = [this] { return SettleSourcePalette(); };
         source.tell = [this] { ErrorBox(this->Model().NoSourceEntryText(m_RefusedKind).c_str()); };
+        // Both copy the groups of the ticked boxes (whose controls are
+        // locked while ticked), so a box the author clicks is theirs;
+        // 継承しない unticks them all, and a palette refills the entries and
+        // may take the first.
+        const std::vector<uint16_t> boxes(shape.boxIds, shape.boxIds + shape.boxCount);
+        source.touches = boxes;
+        source.touches.push_back(EntrySrcIndexId);
         this->SettleChoice(EntrySrcKindId, std::move(source));
         // The source entry copies the ticked groups: only the entry the
         // author settles on.
-        this->SettleChoice(EntrySrcIndexId);
+        this->SettleChoice(EntrySrcIndexId, boxes);
     }
 
     // The page's own controls: bound to the working copy, registered after

@@ -54,7 +54,7 @@ protected:
     {
         // The kind narrows the number and the frame: only the kind the author
         // settles on.
-        this->SettleChoice(LookGraphicKindId);
+        this->SettleChoice(LookGraphicKindId, {LookGraphicNoId, LookGraphicOffsetId});
         this->AddHandler(KindCombo, LookGraphicKindId, &cLookFirstPage::OnGraphicKind);
         this->AddHandler(KindEditVal, LookGraphicNoId, &cLookFirstPage::DrawPreview);
         this->AddHandler(KindButton, LookGraphicPickId, &cLookFirstPage::OnGraphicList);

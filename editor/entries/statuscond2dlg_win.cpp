@@ -22,8 +22,8 @@ cStatusCond2Dlg::cStatusCond2Dlg(cWindow* parent, cWindowManager* manager, cCtrl
     m_Compare[0].m_Param.SetTable(CondCompareId, &c.compare, CompareNames, 0);
     // The subject refills the flags and the flag the values: only for the
     // choice the author settles on.
-    SettleChoice(StateSubjectId);
-    SettleChoice(StateItemId);
+    SettleChoice(StateSubjectId, {StateItemId, StateValueId});
+    SettleChoice(StateItemId, {StateValueId});
 }
 
 cStatusCond2Dlg::~cStatusCond2Dlg()

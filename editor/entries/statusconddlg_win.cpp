@@ -86,9 +86,14 @@ cStatusCondDlg::cStatusCondDlg(cWindow* parent, cWindowManager* manager, cCtrl* 
     // These refill the status and variable lists, and a status moves the
     // operands' ranges and may clear the percentage: only for the choice the
     // author settles on.
-    for (uint16_t id : {StatusLeftKindId, StatusSubjectId, StatusItemId, StatusScopeId, StatusOperandModeId,
-                        StatusOperandSubjectId, StatusOperandItemId, StatusOperandScopeId})
-        SettleChoice(id);
+    SettleChoice(StatusLeftKindId, {StatusVarId});
+    SettleChoice(StatusSubjectId, {StatusItemId, StatusVarId});
+    SettleChoice(StatusItemId, {StatusVarId, StatusValueId, StatusRangeLowId, StatusRangeHighId, StatusPercentId});
+    SettleChoice(StatusScopeId, {StatusVarId});
+    SettleChoice(StatusOperandModeId, {StatusOperandVarId});
+    SettleChoice(StatusOperandSubjectId, {StatusOperandItemId, StatusOperandVarId});
+    SettleChoice(StatusOperandItemId, {StatusOperandVarId});
+    SettleChoice(StatusOperandScopeId, {StatusOperandVarId});
 }
 
 cStatusCondDlg::~cStatusCondDlg()

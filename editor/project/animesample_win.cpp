@@ -37,7 +37,7 @@ void cAnimeSample::Register(cDialog* page)
     page->AddCtrl(&m_Kind);
     // The kind narrows the number and the frame, and the page stores what
     // they show: only the kind the author settles on.
-    page->SettleChoice(DbSampleKindId);
+    page->SettleChoice(DbSampleKindId, {DbSampleNoId, DbStartFrameId});
     m_Number.Attach(page, m_NumberParam);
     page->AddCtrl(&m_Number);
     m_StartFrame.Attach(page, m_StartFrameParam);

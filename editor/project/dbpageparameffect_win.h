@@ -14,6 +14,9 @@
 #include "ui/ctrlcombo_win.h"
 #include "ui/ctrleditval_win.h"
 
+#include <iterator>
+#include <vector>
+
 template <class T>
 class cDbPageParamEffect : public cDbPageOf<T> {
     using Page = cDbPageOf<T>;
@@ -30,7 +33,8 @@ public:
             m_Labels[i].m_Param.Set(EffectLabelIds[i]);
         }
         m_Note[0].m_Param.Set(EffectNoteId);
-        this->SettleChoice(EffectKindId);
+        // The kind resets and narrows the five parameters.
+        this->SettleChoice(EffectKindId, std::vector<uint16_t>(std::begin(EffectParamIds), std::end(EffectParamIds)));
     }
     ~cDbPageParamEffect() override { this->Destroy(); }
 

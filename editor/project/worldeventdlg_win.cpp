@@ -57,7 +57,7 @@ cWorldEventDlg::cWorldEventDlg(uint16_t resId, cWindow* parent, int kind, cWindo
         m_Buttons[i].m_Param.Set(buttons[i]);
     // A road or a wall clears the world number: only the type the author
     // settles on.
-    SettleChoice(EventTypeId);
+    SettleChoice(EventTypeId, {EventWorldNumberId});
     NameCancelButton(EventCancelId);
 }
 

@@ -173,6 +173,19 @@ void PasteOverAsAuthor(HWND dialog, int id, const std::string& text, const std::
     LetInputArrive(pump);
 }
 
+void PutAsAuthor(HWND dialog, int id, const std::string& value, const std::function<void()>& pump)
+{
+    HWND control = GetDlgItem(dialog, id);
+    char cls[32] = "";
+    GetClassNameA(control, cls, sizeof cls);
+    if (lstrcmpiA(cls, "ComboBox") == 0)
+        ChooseRowAsAuthor(control, std::stoi(value), pump);
+    else if (lstrcmpiA(cls, "Button") == 0)
+        Click(control, pump);
+    else
+        TypeOverAsAuthor(dialog, id, value, pump);
+}
+
 void ChooseMenuItemAsAuthor(UINT menuKey, UINT itemKey, const std::function<void()>& pump)
 {
     // Alt alone puts the menu bar into the menu's own loop; a timer message

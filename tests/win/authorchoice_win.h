@@ -26,6 +26,11 @@ void TypeOverAsAuthor(HWND dialog, int id, const std::string& text, const std::f
 // and pastes nothing, when the clipboard does not take the text.
 void PasteOverAsAuthor(HWND dialog, int id, const std::string& text, const std::function<void()>& pump = {});
 
+// What an author puts into a field of a dialog: an edit's text typed over
+// what it holds (as above), a drop-down list's row (the value, its number)
+// picked from the open list, a check box clicked (the value unused).
+void PutAsAuthor(HWND dialog, int id, const std::string& value, const std::function<void()>& pump = {});
+
 // A menu item of the focused window from the keyboard: Alt, the menu's key,
 // the item's key. The menu runs a loop of its own until an item is chosen, so
 // each key goes in only once that loop waits for input.

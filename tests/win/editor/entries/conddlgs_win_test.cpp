@@ -689,3 +689,159 @@ TEST_F(CondDlgsTest, EveryRuledListKeepsTheFieldsWhenAnotherListSpeaksWhileAChoi
         EXPECT_EQ(fields(cond), before);
     }
 }
+
+// A choice of the two status dialogs passed by the wheel over its unfocused
+// list, and the author puts something into a field its rule refills,
+// narrows or clears (picks from a refilled list, types a number, clicks
+// ％): the choice settles first, so the author picks from the rows of the
+// choice shown and the number stands in its range, as after picking the
+// choice with the mouse, in OK's condition and when the dialog opens again.
+// A comparison picked while the wheel passes the choice there and back
+// changes nothing else.
+TEST_F(CondDlgsTest, WhatTheAuthorPutsIntoAFieldTheRuleTouchesStandsUnderAChoiceTheWheelPassed)
+{
+    struct sPut {
+        int id;
+        std::string value;   // a row picked, a number typed or a box clicked (PutAsAuthor)
+        std::string look;    // the field after it, and after the dialog opens again
+    };
+    const auto statusFields = [](const cEdCond& c) {
+        return std::to_string(c.leftType) + " " + std::to_string(c.subject) + " " + std::to_string(c.status) + " " +
+               std::to_string(c.leftScope) + " " + std::to_string(c.varNo) + " | " + std::to_string(c.rightType) +
+               " " + std::to_string(c.rightSubject) + " " + std::to_string(c.rightStatus) + " " +
+               std::to_string(c.rightScope) + " " + std::to_string(c.rightVarNo) + " | " + std::to_string(c.value) +
+               " " + std::to_string(c.percent);
+    };
+    const auto stateFields = [](const cEdCond& c) {
+        return std::to_string(c.subject) + " " + std::to_string(c.status) + " " + std::to_string(c.varNo);
+    };
+    const struct {
+        const char* what;
+        int kind;
+        int list;
+        int notch;   // the row the wheel passes: 1 the next one down, -1 up
+        std::function<void(cEdCond&)> make;
+        std::vector<sPut> puts;
+        std::string putStored;
+        int focus = 0;   // where the focus rests as the wheel turns; 0 the first field put into
+    } rows[] = {
+        {"左辺 ステータス to 変数: the common variables", CondStatus, StatusLeftKindId, 1,
+         [](cEdCond& c) { c.varNo = 2; }, {{StatusVarId, "6", "007 c7"}}, "1 0 0 0 7 | 0 0 0 0 1 | 0 0"},
+        {"対象 ターゲット to システム: the system's values", CondStatus, StatusSubjectId, 1,
+         [](cEdCond& c) {
+             c.subject = 1;
+             c.status = 3;
+         },
+         {{StatusItemId, "4", "残り人数"}}, "0 2 4 0 1 | 0 0 0 0 1 | 0 0"},
+        // 50 is past Z座標's range, within キャラID's.
+        {"ステータス Z座標 to キャラID: the number in its range", CondStatus, StatusItemId, -1,
+         [](cEdCond& c) {
+             c.status = 6;
+             c.value = 5;
+         },
+         {{StatusValueId, "50", "50"}}, "0 0 5 0 1 | 0 0 0 0 1 | 50 0"},
+        // ％ goes out of reach with 最大HP, as after picking it.
+        {"ステータス SP to 最大HP: ％ clicked", CondStatus, StatusItemId, 1, [](cEdCond& c) { c.status = 2; },
+         {{StatusPercentId, "", "off"}}, "0 0 3 0 1 | 0 0 0 0 1 | 0 0", StatusValueId},
+        {"スコープ コモン to ステージ: the stage's variables", CondStatus, StatusScopeId, 1,
+         [](cEdCond& c) {
+             c.leftType = 1;
+             c.varNo = 2;
+         },
+         {{StatusVarId, "3", "004 s4"}}, "1 0 0 1 4 | 0 0 0 0 1 | 0 0"},
+        {"右辺 ステータス to 変数: the common variables", CondStatus, StatusOperandModeId, 1,
+         [](cEdCond& c) {
+             c.rightType = 2;
+             c.rightVarNo = 2;
+         },
+         {{StatusOperandVarId, "6", "007 c7"}}, "0 0 0 0 1 | 3 0 0 0 7 | 0 0"},
+        {"右辺の対象 ターゲット to システム: the system's values", CondStatus, StatusOperandSubjectId, 1,
+         [](cEdCond& c) {
+             c.rightType = 2;
+             c.rightSubject = 1;
+             c.rightStatus = 3;
+         },
+         {{StatusOperandItemId, "4", "残り人数"}}, "0 0 0 0 1 | 2 2 4 0 1 | 0 0"},
+        {"右辺のステータス HP to キャラ変数: the character's variables", CondStatus, StatusOperandItemId, -1,
+         [](cEdCond& c) {
+             c.rightType = 2;
+             c.rightStatus = 1;
+             c.rightVarNo = 2;
+         },
+         {{StatusOperandVarId, "3", "4 キャラ変数-4"}}, "0 0 0 0 1 | 2 0 0 0 4 | 0 0", StatusCompareId},
+        {"右辺のスコープ コモン to ステージ: the stage's variables", CondStatus, StatusOperandScopeId, 1,
+         [](cEdCond& c) {
+             c.rightType = 3;
+             c.rightVarNo = 2;
+         },
+         {{StatusOperandVarId, "3", "004 s4"}}, "0 0 0 0 1 | 3 0 0 1 4 | 0 0"},
+        {"ステータス条件2 対象 ターゲット to システム: the scroll flags", CondState, StateSubjectId, 1,
+         [](cEdCond& c) {
+             c.subject = 1;
+             c.status = 3;
+         },
+         {{StateItemId, "1", ScrollFlagTable[1].name}, {StateValueId, "1", ScrollFlagTable[1].options[1]}}, "2 1 1"},
+        {"ステータス条件2 フラグ 飛行 to 無敵: its values", CondState, StateItemId, 1, [](cEdCond& c) { c.status = 3; },
+         {{StateValueId, "2", CharaFlagTable[4].options[2]}}, "0 4 2"},
+    };
+    // The focus rests in a field: an edit clicked into, a list opened and
+    // left by Escape.
+    const auto focusOn = [](HWND dlg, int id) {
+        HWND control = GetDlgItem(dlg, id);
+        Click(control);
+        char cls[32] = "";
+        GetClassNameA(control, cls, sizeof cls);
+        if (lstrcmpiA(cls, "ComboBox") == 0)
+            PressKey(VK_ESCAPE);
+        EXPECT_EQ(GetFocus(), control) << DescribeControl(control);
+    };
+    for (const auto& r : rows) {
+        for (bool put : {true, false}) {
+            SCOPED_TRACE(std::string(r.what) + (put ? ": put into the fields the rule touches"
+                                                    : ": a comparison picked while the wheel goes there and back"));
+            const auto fields = r.kind == CondState ? stateFields : statusFields;
+            const int compare = r.kind == CondState ? CondCompareId : StatusCompareId;
+            cEdCond cond = Cond(r.kind);
+            if (r.kind == CondStatus)
+                cond.varNo = cond.rightVarNo = 1;
+            r.make(cond);
+            const std::string opened = fields(cond);
+            int start = -1;
+            cStatusCondDlg::LastStatusPick.Forget();
+            EXPECT_EQ(Run(cond, 0,
+                          [&](HWND dlg) {
+                              const HWND list = GetDlgItem(dlg, r.list);
+                              start = Selected(dlg, r.list);
+                              focusOn(dlg, !put ? compare : r.focus ? r.focus : r.puts[0].id);
+                              // Down the list is a wheel turned towards the author.
+                              TurnWheel(list, -r.notch * WHEEL_DELTA);
+                              ASSERT_EQ(Selected(dlg, r.list), start + r.notch) << "the wheel shows the next row";
+                              if (!put) {
+                                  PutAsAuthor(dlg, compare, "3");
+                                  TurnWheel(list, r.notch * WHEEL_DELTA);
+                                  ASSERT_EQ(Selected(dlg, r.list), start);
+                              }
+                              for (const sPut& p : r.puts) {
+                                  if (!put)
+                                      break;
+                                  PutAsAuthor(dlg, p.id, p.value);
+                                  EXPECT_EQ(LookOf(dlg, {p.id}), p.look) << p.id << " as put";
+                              }
+                              ClickItem(dlg, CondOkId);
+                          }),
+                      1);
+            EXPECT_EQ(cond.compare, put ? 0 : 3);
+            if (!put) {
+                EXPECT_EQ(fields(cond), opened);
+                continue;
+            }
+            EXPECT_EQ(fields(cond), r.putStored);
+            Run(cond, 0, [&](HWND dlg) {
+                EXPECT_EQ(Selected(dlg, r.list), start + r.notch) << "opened again";
+                for (const sPut& p : r.puts)
+                    EXPECT_EQ(LookOf(dlg, {p.id}), p.look) << p.id << " opened again";
+                ClickItem(dlg, CondCancelId);
+            });
+        }
+    }
+}

@@ -5,6 +5,7 @@
 // pick) rewrites the other field by its rule; キャンセル stores nothing.
 #include "data/database.h"
 #include "data/datacontext.h"
+#include "data/cmdnames.h"
 #include "data/edblock.h"
 #include "editor/entries/charaflowpage_win.h"
 #include "editor/entries/entrypage_win.h"
@@ -509,4 +510,263 @@ TEST_F(SettledChoiceTest, APalettePassedByTheWheelLeavesTheWorkingRecordsPalette
     EXPECT_EQ(b.srcKind, PaletteCommon);
     EXPECT_EQ(b.srcIndex, 1);
     EXPECT_EQ(b.m_bbInherit[0], 1);
+}
+
+// A choice the wheel passed over its unfocused list, and the author puts
+// something into a field its rule touches (types over a number, picks an
+// item, clicks a box): the choice settles first, so what the author put in
+// stands under it, in its ranges, as after picking the choice with the
+// mouse, in OK's record and when the entry opens again. Typing into a field
+// the rule leaves alone while the wheel passes the choice there and back
+// changes nothing else.
+TEST_F(SettledChoiceTest, WhatTheAuthorPutsIntoAFieldTheRuleTouchesStandsUnderAChoiceTheWheelPassed)
+{
+    // On the list itself with no value: the wheel turned back a notch.
+    struct sPut {
+        uint16_t id;
+        std::string value;   // typed, a row picked, or a box clicked (PutAsAuthor)
+        std::string look;    // the field after it
+    };
+    const auto inherit = [](const auto& e) {
+        return std::to_string(e.srcKind) + "/" + std::to_string(e.srcIndex) + "/" +
+               std::to_string(e.m_bbInherit.empty() ? 0 : e.m_bbInherit[0]) + "/" + e.name;
+    };
+    const auto look = [](const auto& e) {
+        return Graphic(e) + "/" + std::to_string(e.graphicFrame) + " " + std::to_string(e.markMode) + "/" +
+               std::to_string(e.markNo);
+    };
+    // Every value of the entry a rule below could touch.
+    const auto record = [inherit, look](int layer) {
+        if (layer == BlockLayer) {
+            const cEdBlock& b = Stage.m_StgBlockList[2];
+            return look(b) + " " + inherit(b) + " " + std::to_string(b.action) + "/" +
+                   std::to_string(b.actionValue) + " " + std::to_string(b.itemKind) + "/" +
+                   std::to_string(b.itemIndex);
+        }
+        if (layer == ItemLayer)
+            return look(Stage.m_StgItemList[2]) + " " + inherit(Stage.m_StgItemList[2]);
+        const cEdChara& c = Stage.m_StgCharaList[2];
+        std::string text = Graphic(c) + "/" + std::to_string(c.graphicOffset) + " " + inherit(c);
+        for (const cEdFlow& f : c.flows)
+            text += " " + std::to_string(f.timing) + "/" + std::to_string(f.group);
+        return text;
+    };
+    const struct {
+        const char* what;
+        int layer, page;
+        uint16_t list;
+        int notch;   // the row the wheel passes: 1 the next one down, -1 up
+        std::function<void()> setUp;
+        uint16_t focus;   // where the focus rests as the wheel turns
+        std::vector<sPut> puts;
+        std::function<std::string()> stored;
+        std::string putStored;   // after OK
+        uint16_t other;          // an edit the rule leaves alone
+    } rows[] = {
+        // 50 is past 専用bmp's numbers, within ショット's.
+        {"block's グラフィック 専用bmp to ショット", BlockLayer, 0, LookGraphicKindId, -1,
+         [] {
+             cEdBlock& b = Stage.m_StgBlockList[2];
+             b.graphicSheet = 4;
+             b.graphicNo = 2;
+             b.graphicFrame = 100;
+         },
+         LookGraphicNoId, {{LookGraphicNoId, "50", "50"}},
+         [] { return Graphic(Stage.m_StgBlockList[2]) + "/" + std::to_string(Stage.m_StgBlockList[2].graphicFrame); },
+         "3/50/100", EntryNameId},
+        // 200 is past キャラ's frames, within 専用bmp's.
+        {"item's グラフィック ショット to 専用bmp", ItemLayer, 0, LookGraphicKindId, 1,
+         [] {
+             cEdItem& i = Stage.m_StgItemList[2];
+             i.graphicSheet = 3;
+             i.graphicNo = 16;
+         },
+         LookGraphicNoId, {{LookGraphicOffsetId, "200", "200"}, {LookGraphicNoId, "2", "2"}},
+         [] { return Graphic(Stage.m_StgItemList[2]) + "/" + std::to_string(Stage.m_StgItemList[2].graphicFrame); },
+         "4/2/200", EntryNameId},
+        {"character's グラフィック 専用bmp to ショット", CharaLayer, 1, LookGraphicKindId, -1,
+         [] {
+             cEdChara& c = Stage.m_StgCharaList[2];
+             c.graphicSheet = 4;
+             c.graphicNo = 2;
+             // As the flow page gives a character without flows.
+             c.flows.Resize(1);
+         },
+         LookGraphicNoId, {{LookGraphicNoId, "80", "80"}}, [] { return Graphic(Stage.m_StgCharaList[2]); }, "3/80",
+         LookZOrderId},
+        // The group picked under 常時 settles it: ダメージを受けた時 picked
+        // back with the mouse then clears the group.
+        {"flow's タイミング ダメージを受けた時 to 常時, then back", CharaLayer, 3, FlowTimingId, -1,
+         [] {
+             cEdFlow flow;
+             flow.timing = 1;
+             Stage.m_StgCharaList[2].flows.clear();
+             Stage.m_StgCharaList[2].flows.push_back(flow);
+         },
+         FlowMemoId, {{FlowGroupId, "2", "b"}, {FlowTimingId, "1", FlowTimingNames[1]}},
+         [] {
+             const cEdFlow& f = Stage.m_StgCharaList[2].flows[0];
+             return std::to_string(f.timing) + "/" + std::to_string(f.group);
+         },
+         "1/0", FlowEaseId},
+        // The stage's items, not the common ones, to pick from.
+        {"block's 取得アイテム コモン to ステージ", BlockLayer, 0, BlockItemKindId, 1,
+         [] {
+             Name(CommonPalette.items, 6, "ci");
+             Stage.m_StgBlockList[2].itemKind = PaletteCommon;
+             Stage.m_StgBlockList[2].itemIndex = 5;
+         },
+         EntryNameId, {{BlockItemIndexId, "2", "003 i3"}},
+         [] {
+             const cEdBlock& b = Stage.m_StgBlockList[2];
+             return std::to_string(b.itemKind) + "/" + std::to_string(b.itemIndex);
+         },
+         "2/3", EntryNameId},
+        {"block's アクション 移動速度変更 to 左移動", BlockLayer, 0, BlockActionId, 1,
+         [] {
+             Stage.m_StgBlockList[2].action = 3;
+             Stage.m_StgBlockList[2].actionValue = 300;
+         },
+         BlockActionXId, {{BlockActionXId, "150", "150"}},
+         [] {
+             const cEdBlock& b = Stage.m_StgBlockList[2];
+             return std::to_string(b.action) + "/" + std::to_string(b.actionValue);
+         },
+         "4/150", EntryNameId},
+        // A box ticked under the common palette copies from its first entry.
+        {"item's 継承パレット 継承しない to コモン", ItemLayer, 0, EntrySrcKindId, 1,
+         [] { Name(CommonPalette.items, 4, "ci"); }, EntryNameId, {{ItemInheritBoxIds[0], "", "on"}},
+         [inherit] { return inherit(Stage.m_StgItemList[2]); }, "1/1/1/ci1", LookGraphicNoId},
+        // The box ticked settles コモン: 継承しない passed back unticks it.
+        {"item's 継承パレット 継承しない to コモン, then back", ItemLayer, 0, EntrySrcKindId, 1,
+         [] { Name(CommonPalette.items, 4, "ci"); }, EntryNameId,
+         {{ItemInheritBoxIds[0], "", "on"}, {EntrySrcKindId, "", "継承しない"}},
+         [inherit] { return inherit(Stage.m_StgItemList[2]); }, "0/1/0/ci1", LookGraphicNoId},
+        // The box the author unticks keeps the name of the entry passed.
+        {"block's 継承データ 1 to 2", BlockLayer, 0, EntrySrcIndexId, 1,
+         [] {
+             Name(CommonPalette.blocks, 4, "cb");
+             cEdBlock& b = Stage.m_StgBlockList[2];
+             b.name = "cb1";
+             b.srcKind = PaletteCommon;
+             b.srcIndex = 1;
+             b.m_bbInherit.Resize(BlockInheritCount);
+             b.m_bbInherit[0] = 1;
+         },
+         LookGraphicNoId, {{BlockInheritBoxIds[0], "", "off"}}, [inherit] { return inherit(Stage.m_StgBlockList[2]); },
+         "1/2/0/cb2", LookGraphicNoId},
+    };
+    ASSERT_NO_FATAL_FAILURE(OpenWindows());
+    for (const auto& r : rows) {
+        for (bool put : {true, false}) {
+            SCOPED_TRACE(std::string(r.what) + (put ? ": put into the fields the rule touches"
+                                                    : ": typed elsewhere while the wheel goes there and back"));
+            m_Entries.emplace();
+            r.setUp();
+            const std::string opened = record(r.layer);
+            HWND sheet = OpenEntry(r.layer);
+            ASSERT_TRUE(sheet);
+            if (r.page)
+                ClickSheetTab(sheet, r.page, Pumper());
+            const HWND list = Item(sheet, r.list);
+            const int start = static_cast<int>(SendMessageA(list, CB_GETCURSEL, 0, 0));
+            // Down the list is a wheel turned towards the author.
+            const int notch = -r.notch * WHEEL_DELTA;
+            Click(Item(sheet, put ? r.focus : r.other), Pumper());
+            TurnWheel(list, notch, Pumper());
+            ASSERT_EQ(SendMessageA(list, CB_GETCURSEL, 0, 0), start + r.notch) << "the wheel shows the next row";
+            if (!put) {
+                // Typed over with what it holds: the entry's own value stays.
+                TypeOverAsAuthor(Page(sheet), r.other, Text(sheet, r.other), Pumper());
+                TurnWheel(list, -notch, Pumper());
+                ASSERT_EQ(SendMessageA(list, CB_GETCURSEL, 0, 0), start);
+                PressSheetButton(sheet, PSBTN_OK);
+                Settle();
+                ASSERT_FALSE(IsWindow(sheet));
+                EXPECT_EQ(record(r.layer), opened);
+                continue;
+            }
+            for (const sPut& p : r.puts) {
+                if (p.id == r.list && p.value.empty())
+                    TurnWheel(list, -notch, Pumper());
+                else
+                    PutAsAuthor(Page(sheet), p.id, p.value, Pumper());
+                EXPECT_EQ(Text(sheet, p.id), p.look) << p.id << " as put";
+            }
+            PressSheetButton(sheet, PSBTN_APPLYNOW);
+            Settle();
+            EXPECT_EQ(r.stored(), r.putStored) << "applied";
+            const int shownRow = static_cast<int>(SendMessageA(list, CB_GETCURSEL, 0, 0));
+            std::vector<std::string> shown;
+            for (const sPut& p : r.puts)
+                shown.push_back(Text(sheet, p.id));
+            PressSheetButton(sheet, PSBTN_OK);
+            Settle();
+            ASSERT_FALSE(IsWindow(sheet));
+            EXPECT_EQ(r.stored(), r.putStored);
+
+            sheet = OpenEntry(r.layer);
+            ASSERT_TRUE(sheet);
+            if (r.page)
+                ClickSheetTab(sheet, r.page, Pumper());
+            EXPECT_EQ(SendMessageA(Item(sheet, r.list), CB_GETCURSEL, 0, 0), shownRow) << "opened again";
+            for (size_t i = 0; i < r.puts.size(); ++i)
+                EXPECT_EQ(Text(sheet, r.puts[i].id), shown[i]) << r.puts[i].id << " opened again";
+            PressSheetButton(sheet, PSBTN_CANCEL);
+            Settle();
+            ASSERT_FALSE(IsWindow(sheet));
+        }
+    }
+}
+
+// A palette with nothing to inherit from, passed by the wheel: the fields
+// its rule touches (the boxes, the source entries) go out of the author's
+// reach while it shows, so a click on one changes nothing and tells
+// nothing, and typing into the name settles nothing. OK tells once why, the
+// palette goes back with nothing lost, and the next OK stores the entry with
+// what was typed and without a source.
+TEST_F(SettledChoiceTest, ClicksOnTheFieldsOfARefusedPaletteActOnNothingAndOkTellsOnce)
+{
+    const char* const emptyCommon = "エラー: コモンパレットには継承できるデータがありません！\n"
+                                     "パレットにデータを作成してから選んでください。";
+    ASSERT_NO_FATAL_FAILURE(OpenWindows());
+    Name(CommonPalette.items, 1, "ci");
+    const HWND sheet = OpenEntry(ItemLayer);
+    ASSERT_TRUE(sheet);
+    const HWND palette = Item(sheet, EntrySrcKindId);
+    ASSERT_EQ(SendMessageA(palette, CB_GETCURSEL, 0, 0), 0) << "継承しない";
+    Click(Item(sheet, EntryNameId), Pumper());
+    Recorder().messages.clear();
+
+    TurnWheel(palette, -WHEEL_DELTA, Pumper());
+    ASSERT_EQ(SendMessageA(palette, CB_GETCURSEL, 0, 0), 1) << "コモンパレット passed";
+    for (uint16_t id : {EntrySrcIndexId, ItemInheritBoxIds[0]}) {
+        const HWND field = Item(sheet, id);
+        EXPECT_FALSE(IsWindowEnabled(field)) << id;
+        RECT rect = {};
+        GetWindowRect(field, &rect);
+        QueueClickOnHeldWindow(field, POINT{rect.left + 6, (rect.top + rect.bottom) / 2});
+        LetInputArrive(Pumper());
+    }
+    TypeOverAsAuthor(Page(sheet), EntryNameId, "x", Pumper());
+    EXPECT_TRUE(Recorder().messages.empty()) << "told while only passed";
+    EXPECT_EQ(SendMessageA(palette, CB_GETCURSEL, 0, 0), 1) << "still passed";
+    EXPECT_EQ(Text(sheet, ItemInheritBoxIds[0]), "off");
+
+    PressSheetButton(sheet, PSBTN_OK);
+    Settle();
+    EXPECT_EQ(Recorder().messages, std::vector<std::string>{emptyCommon});
+    ASSERT_TRUE(IsWindow(sheet));
+    EXPECT_EQ(SendMessageA(palette, CB_GETCURSEL, 0, 0), 0) << "the palette went back";
+    EXPECT_EQ(Text(sheet, EntryNameId), "x");
+
+    Recorder().messages.clear();
+    PressSheetButton(sheet, PSBTN_OK);
+    Settle();
+    EXPECT_TRUE(Recorder().messages.empty()) << "told once";
+    ASSERT_FALSE(IsWindow(sheet));
+    const cEdItem& stored = Stage.m_StgItemList[2];
+    EXPECT_EQ(stored.srcKind, PaletteNone);
+    EXPECT_EQ(stored.m_bbInherit[0], 0);
+    EXPECT_EQ(stored.name, "x");
 }

@@ -803,6 +803,145 @@ TEST_F(DatabasePagesTest, OnlyTheSettledKindNarrowsTheSampleOrResetsTheParameter
     }
 }
 
+// A kind the wheel passed over its unfocused list, and the author types
+// over a field the kind narrows or resets: the kind settles first, so the
+// typed values stand under it, in its ranges (a number past the kind before
+// it too), as after picking the kind with the mouse, in 適用's database and
+// when the window opens again. Typing over the name while the wheel passes
+// a kind there and back changes nothing else.
+TEST_F(DatabasePagesTest, ValuesTypedUnderAKindTheWheelPassedStandUnderIt)
+{
+    const auto params = [](int kind, const int32_t* p) {
+        std::string text = std::to_string(kind) + ":";
+        for (int i = 0; i < EffectParamCount; ++i)
+            text += " " + std::to_string(p[i]);
+        return text;
+    };
+    const auto sample = [](const cDbAnime& a) {
+        return std::to_string(a.m_SampleKind) + "/" + std::to_string(a.m_SampleNumber) + "/" +
+               std::to_string(a.m_SampleFirstFrame);
+    };
+    const auto setSample = [](cDbAnime& a, uint8_t kind, int16_t number, int16_t frame) {
+        a.m_SampleKind = kind;
+        a.m_SampleNumber = number;
+        a.m_SampleFirstFrame = frame;
+    };
+    struct sTyped {
+        uint16_t id;
+        const char* text;
+    };
+    const struct {
+        const char* what;
+        int tab;
+        uint16_t list;
+        int notch;   // the row the wheel passes: 1 the next one down, -1 up
+        std::function<void()> setUp;
+        uint16_t focus;   // where the focus rests as the wheel turns
+        std::vector<sTyped> typed;
+        std::function<std::string()> stored;
+        std::string typedStored;
+    } rows[] = {
+        // 50 is past 専用bmp's numbers, within ショット's.
+        {"アニメ's サンプル 専用bmp to ショット", DbTabAnime, DbSampleKindId, -1,
+         [setSample] { setSample(Database.m_Animes[1], 4, 2, 15); }, DbSampleNoId, {{DbSampleNoId, "50"}},
+         [sample] { return sample(Database.m_Animes[1]); }, "3/50/15"},
+        // 200 is past キャラ's frames, within 専用bmp's.
+        {"アニメ's サンプル ショット to 専用bmp", DbTabAnime, DbSampleKindId, 1,
+         [setSample] { setSample(Database.m_Animes[1], 3, 16, 10); }, DbSampleNoId,
+         {{DbStartFrameId, "200"}, {DbSampleNoId, "2"}},
+         [sample] { return sample(Database.m_Animes[1]); }, "4/2/200"},
+        {"基本アニメセット's サンプル 専用bmp to ショット", DbTabAnimeSet, DbSampleKindId, -1,
+         [setSample] { setSample(Database.m_AnimeSets[0].m_Animes[0], 4, 2, 15); }, DbSampleNoId,
+         {{DbSampleNoId, "50"}},
+         [sample] { return sample(Database.m_AnimeSets[0].m_Animes[0]); }, "3/50/15"},
+        // 300 is past 円's 開始半径, within 拡大's 開始幅.
+        {"キャラエフェクト's 効果 円 to 拡大", DbTabCharaEffect, EffectKindId, 1,
+         [] {
+             cDbCharaEffect& e = Database.m_CharaEffects[1];
+             e.m_Kind = 10;
+             const int32_t own[EffectParamCount] = {5, 32, 0, 2, 0};
+             std::copy(own, own + EffectParamCount, e.m_Params);
+         },
+         EffectParamIds[0], {{EffectParamIds[0], "20"}, {EffectParamIds[1], "300"}, {EffectParamIds[2], "250"}},
+         [params] { return params(Database.m_CharaEffects[1].m_Kind, Database.m_CharaEffects[1].m_Params); },
+         "11: 20 300 250 0 0"},
+        {"画面エフェクト's 効果 移動 to 振動（横）", DbTabScrEffect, EffectKindId, 1,
+         [] {
+             cDbScrEffect& e = Database.m_ScrEffects[1];
+             e.m_Kind = 1;
+             const int32_t own[EffectParamCount] = {10, 0, 0, 640, 0};
+             std::copy(own, own + EffectParamCount, e.m_Params);
+         },
+         EffectParamIds[0], {{EffectParamIds[0], "30"}, {EffectParamIds[1], "600"}, {EffectParamIds[2], "7"}},
+         [params] { return params(Database.m_ScrEffects[1].m_Kind, Database.m_ScrEffects[1].m_Params); },
+         "2: 30 600 7 0 0"},
+    };
+    Database.m_CharaExcs.Resize(3);
+    if (Database.m_AnimeSets.empty())
+        Database.m_AnimeSets.Resize(1);
+    if (Database.m_CharaEffects.Count() < 2)
+        Database.m_CharaEffects.Resize(2);
+    if (Database.m_ScrEffects.Count() < 2)
+        Database.m_ScrEffects.Resize(2);
+    ASSERT_NO_FATAL_FAILURE(OpenWindows());
+    const auto open = [](int tab) -> HWND {
+        Command(sDatabaseSheet::Command);
+        Pump();
+        if (!Window() || !Window()->m_hSheet)
+            return nullptr;
+        BringToFront(Sheet());
+        LetInputArrive(Pumper());
+        return Tab(tab)->m_hWnd;
+    };
+    for (const auto& r : rows) {
+        for (bool typedInto : {true, false}) {
+            SCOPED_TRACE(std::string(r.what) + (typedInto ? ": typed into the fields the kind rules"
+                                                          : ": 名称 typed over while the wheel goes there and back"));
+            r.setUp();
+            const std::string opened = r.stored();
+            HWND page = open(r.tab);
+            ASSERT_TRUE(page);
+            const HWND list = Item(page, r.list);
+            const int start = static_cast<int>(SendMessageA(list, CB_GETCURSEL, 0, 0));
+            // Down the list is a wheel turned towards the author.
+            const int notch = -r.notch * WHEEL_DELTA;
+            ::Click(Item(page, typedInto ? r.focus : DbNameId), Pumper());
+            TurnWheel(list, notch, Pumper());
+            ASSERT_EQ(SendMessageA(list, CB_GETCURSEL, 0, 0), start + r.notch) << "the wheel shows the next row";
+            if (!typedInto) {
+                Type(page, DbNameId, Text(page, DbNameId).c_str());
+                TurnWheel(list, -notch, Pumper());
+                ASSERT_EQ(SendMessageA(list, CB_GETCURSEL, 0, 0), start);
+                Press(PSBTN_OK);
+                Pump();
+                ASSERT_FALSE(Window());
+                EXPECT_EQ(r.stored(), opened);
+                continue;
+            }
+            for (const sTyped& t : r.typed) {
+                Type(page, t.id, t.text);
+                EXPECT_EQ(Text(page, t.id), t.text) << t.id << " as typed";
+            }
+            Press(PSBTN_APPLYNOW);
+            Pump();
+            EXPECT_EQ(r.stored(), r.typedStored) << "applied";
+            Press(PSBTN_OK);
+            Pump();
+            ASSERT_FALSE(Window());
+            EXPECT_EQ(r.stored(), r.typedStored);
+
+            page = open(r.tab);
+            ASSERT_TRUE(page);
+            EXPECT_EQ(SendMessageA(Item(page, r.list), CB_GETCURSEL, 0, 0), start + r.notch) << "opened again";
+            for (const sTyped& t : r.typed)
+                EXPECT_EQ(Text(page, t.id), t.text) << t.id << " opened again";
+            Press(PSBTN_CANCEL);
+            Pump();
+            ASSERT_FALSE(Window());
+        }
+    }
+}
+
 TEST_F(DatabasePagesTest, DataCountFiveOnTheScreenEffectTabStoresSixEntries)
 {
     Open();

@@ -442,3 +442,31 @@ TEST_F(WorldEventDlgTest, RenameThatCannotWriteTheFileIsReported)
     EXPECT_EQ(Recorder().messages.back(), "エラー: data\\GValInfo.dat の保存に失敗しました！");
     RemoveDirectoryA("data\\GValInfo.dat");
 }
+
+// ワールド passed by the wheel from a road, and the author types the world
+// number and then the name: the number settles the type first, so it stands
+// under ワールド, as after picking ワールド, and typing elsewhere after it
+// keeps it, in OK's template and when the dialog opens again.
+TEST_F(WorldEventDlgTest, AWorldNumberTypedUnderAWorldTheWheelPassedStands)
+{
+    WorldMap.m_PaletteEvents[0].m_Pages[0].m_nType = 1;
+    WorldMap.m_PaletteEvents[0].m_Pages[0].m_nWorldNumber = 0;
+    OnTemplate([](HWND dlg) {
+        const HWND type = GetDlgItem(dlg, 1033);
+        Click(GetDlgItem(dlg, 1002));
+        TurnWheel(type, WHEEL_DELTA);
+        ASSERT_EQ(SendMessageA(type, CB_GETCURSEL, 0, 0), 0) << "the wheel shows ワールド";
+        TypeOverAsAuthor(dlg, 1245, "7");
+        TypeOverAsAuthor(dlg, 1002, "n");
+        EXPECT_EQ(GetDlgItemInt(dlg, 1245, nullptr, TRUE), 7u);
+        ClickItem(dlg, 1000);
+    });
+    const cWorldMapEventPage& stored = WorldMap.m_PaletteEvents[0].m_Pages[0];
+    EXPECT_EQ(stored.m_nType, 0);
+    EXPECT_EQ(stored.m_nWorldNumber, 7);
+    OnTemplate([](HWND dlg) {
+        EXPECT_EQ(SendDlgItemMessageA(dlg, 1033, CB_GETCURSEL, 0, 0), 0);
+        EXPECT_EQ(GetDlgItemInt(dlg, 1245, nullptr, TRUE), 7u);
+        ClickItem(dlg, 1001);
+    });
+}
