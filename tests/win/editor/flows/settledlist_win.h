@@ -50,6 +50,11 @@ std::string LookOf(HWND dialog, const std::vector<int>& ids);
 //   shows the row it opened on, nothing changed, OK stores as opened;
 // - the list opened by F4, the keys to the row away, Enter: the rule acts
 //   (the closing finds the choice, nothing being on the way before);
+// - to the row away, the list opened by Alt+Down, the keys to another row,
+//   Escape: the list shows the row away, nothing changed; Tab: the rule
+//   acts, OK stores it;
+// - to the row away, the list opened by F4, the keys to another row, Tab:
+//   the list shows the row away and the rule has acted; OK stores it;
 // - to the row away, a click on キャンセル (cancelId): nothing stored;
 // - to passedFirst, then the row away picked with the mouse: its rule alone;
 // - the row away picked with the mouse from the open list: the rule acts at
@@ -62,9 +67,10 @@ struct sPassedChoiceCase {
     const char* what;   // the dialog and the list, as the author sees them
     int list;           // the list's id
     int away;           // the row passed by keys
-    // Another list, not focused, whose wheel notch (there and back) speaks
-    // while the keys have passed the row away; 0 where no other list is
-    // enabled then.
+    // Another control, not focused, whose wheel notch (there and back)
+    // speaks while the keys have passed the row away: a list, or a spin the
+    // dialog's rules hear (a list that is itself settled only shows what it
+    // passes, and runs no rule); 0 where none is enabled then.
     int wheelOver;
     // An edit typed into (a character taken back and typed again) while a
     // wheel notch over the list, not focused, has passed its next row; 0 for
@@ -92,8 +98,9 @@ struct sPassedChoiceRecord {
 
 // Each way on the record as opened, every control's look and the record
 // compared with a plain OK's: keys to the row away (what follows it shows
-// it), a wheel notch over wheelOver and back, keys back, Tab, OK; and, with
+// it), a wheel notch over wheelOver and back, keys back, Tab, OK; with
 // typeInto, a click into the edit, a wheel notch over the list, a character
-// of the edit taken back and typed again, the notch back, OK. Nothing
-// changes.
+// of the edit taken back and typed again, the notch back, OK; and the list
+// opened by Alt+Down, the keys to the row away, Escape (what follows shows
+// the row put back), Tab, OK. Nothing changes.
 void ExpectAPassedChoiceChangesNoValue(const sPassedChoiceCase& c, const sPassedChoiceRecord& record, int okId);
