@@ -65,12 +65,13 @@ struct cSettledDialog {
     }
     HWND Item(int id) { return GetDlgItem(dialog.m_hWnd, id); }
     int Shown(int id) { return static_cast<int>(SendMessageA(Item(id), CB_GETCURSEL, 0, 0)); }
-    // Whether the dialog heard a change of the settled list.
-    bool SizeChangeHeard() const
+    // Whether the dialog heard the control's notice.
+    bool Heard(uint16_t id, uint16_t code) const
     {
-        const WPARAM change = MAKEWPARAM(IDC_COMBO16, CBN_SELCHANGE);
-        return std::find(dialog.commands.begin(), dialog.commands.end(), change) != dialog.commands.end();
+        const WPARAM command = MAKEWPARAM(id, code);
+        return std::find(dialog.commands.begin(), dialog.commands.end(), command) != dialog.commands.end();
     }
+    bool SizeChangeHeard() const { return Heard(IDC_COMBO16, CBN_SELCHANGE); }
 };
 
 }
@@ -159,7 +160,5 @@ TEST(SettledChoiceWin, ACheckBoxClickedWhileARefusedChoiceIsPassedCounts)
     EXPECT_EQ(told, 1);
     EXPECT_EQ(t.Shown(IDC_COMBO16), 0) << "the refused choice was not put back";
     EXPECT_EQ(IsDlgButtonChecked(t.dialog.m_hWnd, IDC_CHECK), BST_CHECKED);
-    const WPARAM click = MAKEWPARAM(IDC_CHECK, BN_CLICKED);
-    EXPECT_NE(std::find(t.dialog.commands.begin(), t.dialog.commands.end(), click), t.dialog.commands.end())
-        << "the check box's click was swallowed";
+    EXPECT_TRUE(t.Heard(IDC_CHECK, BN_CLICKED)) << "the check box's click was swallowed";
 }

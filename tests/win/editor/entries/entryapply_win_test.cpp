@@ -47,23 +47,20 @@ protected:
 }
 
 // A click on a row of the condition list; a choice the arrow keys only pass
-// on グラフィック, whose rule waits until the author settles on it.
+// on 継承パレット, whose rule waits until the author settles on it.
 TEST_F(EntryApplyTest, AClickOnAListRowOrAPassedChoiceLightsApply)
 {
     ASSERT_NO_FATAL_FAILURE(OpenWindows());
     for (bool passed : {false, true}) {
         for (int layer = 0; layer < 3; ++layer) {
-            SCOPED_TRACE(std::string(passed ? "グラフィック passed, layer " : "a condition row, layer ") +
+            SCOPED_TRACE(std::string(passed ? "継承パレット passed, layer " : "a condition row, layer ") +
                          std::to_string(layer));
             const HWND sheet = OpenEntry(layer);
             ASSERT_TRUE(sheet);
-            // A character's graphic is on its second page.
-            if (passed && layer == 1)
-                ClickSheetTab(sheet, 1, Pumper());
             PressSheetButton(sheet, PSBTN_APPLYNOW);
             ASSERT_FALSE(SheetApplyEnabled(sheet)) << "applied";
             if (passed)
-                StepToRow(Item(sheet, LookGraphicKindId), 1, Pumper());
+                StepToRow(Item(sheet, EntrySrcKindId), 1, Pumper());
             else
                 ClickListRow(Item(sheet, EntryCondListId), 0, Pumper());
             EXPECT_TRUE(SheetApplyEnabled(sheet));
