@@ -91,6 +91,11 @@ TEST(SettledChoice, AChoiceSettlesOnceWhereTheAuthorStops)
         {"the focus leaves the open list (closing first)", "cocekuda", "s.s...RS"},
         {"the focus leaves the open list (focus first)", "ockeuda", ".s...R."},
         {"Escape at once, the focus kept", "oeuda", "...R."},
+        // The list has closed without a choice before the focus leaves (Wine
+        // closes a list that loses the focus first): the row it passed is
+        // put back, not settled; a step from before it opened settles after.
+        {"keys in the open list, closed without a choice, then the focus leaves", "oceukda", ".s...R."},
+        {"a step, keys in the open list, closed without a choice, then the focus leaves", "coceukda", "s.s...RS"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Steps(c.events), c.steps) << c.what;

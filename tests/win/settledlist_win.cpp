@@ -4,6 +4,7 @@
 #include "tests/win/authorinput_win.h"
 #include "tests/win/modaldriver_win.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -39,6 +40,8 @@ enum eWay {
     OpenedAwayAndBack,
     OpenedAwayThenEscape,
     OpenedAwayThenEnter,
+    AwayThenOpenedEscape,
+    AwayThenOpenedTab,
     AwayThenCancelClicked,
     StepThenMousePick,
     MousePickThenEscape,
@@ -53,6 +56,8 @@ const char* const WayNames[] = {
     "F4, Down away and back in the open list, Enter, OK",
     "Alt+Down, Down away in the open list, Escape, OK",
     "F4, Down away in the open list, Enter, OK",
+    "Down away, Alt+Down, another row in the open list, Escape, Tab, OK",
+    "Down away, F4, another row in the open list, Tab, OK",
     "Down away, a click on キャンセル",
     "Down to another row, then away picked with the mouse, OK",
     "picked with the mouse, Escape",
@@ -83,6 +88,13 @@ int RowPast(HWND list, int start, int away)
     const int count = static_cast<int>(SendMessageA(list, CB_GETCOUNT, 0, 0));
     const int past = away + (away > start ? 1 : -1);
     return past >= 0 && past < count ? past : -1;
+}
+
+// A row other than the row away for the keys in a list opened on it.
+int RowBesides(HWND list, int start, int away)
+{
+    const int past = RowPast(list, start, away);
+    return past >= 0 ? past : start;
 }
 
 struct sSeen {
@@ -169,6 +181,33 @@ void Drive(HWND dialog, const sSettledListCase& c, eWay way, int okId, int cance
         seen.after = LookOf(dialog, c.watched);
         ClickItem(dialog, okId);
         break;
+    case AwayThenOpenedEscape:
+        // The list opens on the row stepped to: Escape goes back there, not
+        // past the step, which is still the author's to settle.
+        StepToRow(list, c.away);
+        OpenByKey(list, VK_DOWN, kAlt);
+        WalkOpenList(list, RowBesides(list, start, c.away));
+        PressKey(VK_ESCAPE);
+        EXPECT_EQ(SendMessageA(list, CB_GETCURSEL, 0, 0), c.away) << "Escape went back past the step";
+        seen.passing = LookOf(dialog, c.watched);
+        PressKey(VK_TAB);
+        seen.after = LookOf(dialog, c.watched);
+        ClickItem(dialog, okId);
+        break;
+    case AwayThenOpenedTab:
+        // The focus leaves while the open list closes without a choice: the
+        // row it passed goes, and the step settles there and then.
+        StepToRow(list, c.away);
+        seen.passing = LookOf(dialog, c.watched);
+        OpenByKey(list, VK_F4, kNoMods);
+        WalkOpenList(list, RowBesides(list, start, c.away));
+        PressKey(VK_TAB);
+        EXPECT_FALSE(SendMessageA(list, CB_GETDROPPEDSTATE, 0, 0)) << "Tab left the list open";
+        EXPECT_NE(GetFocus(), list) << "Tab kept the focus in the list";
+        EXPECT_EQ(SendMessageA(list, CB_GETCURSEL, 0, 0), c.away) << "the list does not show the row stepped to";
+        seen.after = LookOf(dialog, c.watched);
+        ClickItem(dialog, okId);
+        break;
     case AwayThenCancelClicked:
         StepToRow(list, c.away);
         seen.passing = LookOf(dialog, c.watched);
@@ -206,8 +245,8 @@ void ExpectTheRuleActsOnTheSettledChoiceOnly(const sSettledListCase& c, const sS
                                              int cancelId)
 {
     for (eWay way : {AwayAndBack, AwayThenTab, PastAwayAndBackThenTab, AwayThenEnter, AwayThenTheOpenListBack,
-                     OpenedAwayAndBack, OpenedAwayThenEscape, OpenedAwayThenEnter, AwayThenCancelClicked,
-                     StepThenMousePick, MousePickThenEscape}) {
+                     OpenedAwayAndBack, OpenedAwayThenEscape, OpenedAwayThenEnter, AwayThenOpenedEscape,
+                     AwayThenOpenedTab, AwayThenCancelClicked, StepThenMousePick, MousePickThenEscape}) {
         if (way == StepThenMousePick && c.passedFirst < 0)
             continue;
         SCOPED_TRACE(std::string(c.what) + ": " + WayNames[way]);
@@ -245,6 +284,8 @@ void ExpectTheRuleActsOnTheSettledChoiceOnly(const sSettledListCase& c, const sS
         case AwayThenTab:
         case PastAwayAndBackThenTab:
         case OpenedAwayThenEnter:
+        case AwayThenOpenedEscape:
+        case AwayThenOpenedTab:
         case StepThenMousePick:
             EXPECT_EQ(seen.after, c.settledShown);
             EXPECT_EQ(result, IDOK);
@@ -298,23 +339,34 @@ std::string LookOfAll(HWND dialog)
     return look;
 }
 
-// A notch of the wheel over a list that has not the focus, and the notch
-// back: towards a row the list has.
-void WheelThereAndBack(HWND list, const std::function<void()>& between)
+// What a notch of the wheel turns: a list's row, or a spin's number.
+std::string WheelLook(HWND control)
 {
-    const int shown = static_cast<int>(SendMessageA(list, CB_GETCURSEL, 0, 0));
-    const int count = static_cast<int>(SendMessageA(list, CB_GETCOUNT, 0, 0));
-    const int notch = shown + 1 < count ? -WHEEL_DELTA : WHEEL_DELTA;
-    QueueWheel(list, notch);
-    LetInputArrive();
-    EXPECT_NE(SendMessageA(list, CB_GETCURSEL, 0, 0), shown) << "the wheel moved no row: " << DescribeControl(list);
-    between();
-    QueueWheel(list, -notch);
-    LetInputArrive();
-    EXPECT_EQ(SendMessageA(list, CB_GETCURSEL, 0, 0), shown) << DescribeControl(list);
+    char cls[32] = "";
+    GetClassNameA(control, cls, sizeof cls);
+    if (lstrcmpiA(cls, UPDOWN_CLASSA) == 0)
+        return ControlLook(reinterpret_cast<HWND>(SendMessageA(control, UDM_GETBUDDY, 0, 0)));
+    return std::to_string(SendMessageA(control, CB_GETCURSEL, 0, 0));
 }
 
-enum ePassedWay { KeysThenWheelOverAnother, TypedAlone, WheelWhileTyping };
+// A notch of the wheel over a list or a spin that has not the focus, and
+// the notch back: towards a row the list has (a spin goes up).
+void WheelThereAndBack(HWND control, const std::function<void()>& between)
+{
+    const std::string shown = WheelLook(control);
+    const int row = static_cast<int>(SendMessageA(control, CB_GETCURSEL, 0, 0));
+    const int count = static_cast<int>(SendMessageA(control, CB_GETCOUNT, 0, 0));
+    const int notch = row + 1 < count ? -WHEEL_DELTA : WHEEL_DELTA;
+    QueueWheel(control, notch);
+    LetInputArrive();
+    EXPECT_NE(WheelLook(control), shown) << "the wheel turned nothing: " << DescribeControl(control);
+    between();
+    QueueWheel(control, -notch);
+    LetInputArrive();
+    EXPECT_EQ(WheelLook(control), shown) << DescribeControl(control);
+}
+
+enum ePassedWay { KeysThenWheelOverAnother, TypedAlone, WheelWhileTyping, OpenListLeftByEscape };
 
 void DrivePassed(HWND dialog, const sPassedChoiceCase& c, ePassedWay way, int okId, std::string& opened,
                  std::string& after)
@@ -334,6 +386,16 @@ void DrivePassed(HWND dialog, const sPassedChoiceCase& c, ePassedWay way, int ok
         if (c.wheelOver)
             WheelThereAndBack(GetDlgItem(dialog, c.wheelOver), [] {});
         StepToRow(list, start);
+        PressKey(VK_TAB);
+    } else if (way == OpenListLeftByEscape) {
+        // The open list shows what follows each row it passes; left by
+        // Escape it shows the row it opened on, and so does what follows.
+        const std::string follower = FollowerLook(dialog, c.follows);
+        OpenByKey(list, VK_DOWN, kAlt);
+        WalkOpenList(list, c.away);
+        PressKey(VK_ESCAPE);
+        EXPECT_EQ(SendMessageA(list, CB_GETCURSEL, 0, 0), start) << "the list does not show the row it opened on";
+        EXPECT_EQ(FollowerLook(dialog, c.follows), follower) << "what shows does not follow the row put back";
         PressKey(VK_TAB);
     } else {
         HWND edit = GetDlgItem(dialog, c.typeInto);
@@ -358,19 +420,22 @@ void ExpectAPassedChoiceChangesNoValue(const sPassedChoiceCase& c, const sPassed
     record.keep();
     // What the typing alone gives, the reference of the way that types.
     std::string typedLook;
-    for (ePassedWay way : {KeysThenWheelOverAnother, TypedAlone, WheelWhileTyping}) {
-        if (way != KeysThenWheelOverAnother && !c.typeInto)
+    const char* const wayNames[] = {
+        ": keys away, a wheel notch over another control and back, keys back",
+        ": typed alone",
+        ": typing while a wheel notch over the list passes a row",
+        ": Alt+Down, keys away in the open list, Escape",
+    };
+    for (ePassedWay way : {KeysThenWheelOverAnother, TypedAlone, WheelWhileTyping, OpenListLeftByEscape}) {
+        if ((way == TypedAlone || way == WheelWhileTyping) && !c.typeInto)
             continue;
-        SCOPED_TRACE(std::string(c.what) + (way == KeysThenWheelOverAnother
-                                                ? ": keys away, a wheel notch over another list and back, keys back"
-                                            : way == TypedAlone
-                                                ? ": typed alone"
-                                                : ": typing while a wheel notch over the list passes a row"));
+        SCOPED_TRACE(std::string(c.what) + wayNames[way]);
         std::string opened, after;
         const int result = record.run([&](HWND dialog) { DrivePassed(dialog, c, way, okId, opened, after); });
         EXPECT_EQ(result, IDOK);
         switch (way) {
         case KeysThenWheelOverAnother:
+        case OpenListLeftByEscape:
             EXPECT_EQ(after, opened) << "a passed choice changed a value";
             EXPECT_TRUE(record.sameAsKept()) << "the record stored differs from a plain OK's";
             break;

@@ -53,6 +53,11 @@ std::string LookOf(HWND dialog, const std::vector<int>& ids);
 //   shows the row it opened on, nothing changed, OK stores as opened;
 // - the list opened by F4, the keys to the row away, Enter: the rule acts
 //   (the closing finds the choice, nothing being on the way before);
+// - to the row away, the list opened by Alt+Down, the keys to another row,
+//   Escape: the list shows the row away, nothing changed; Tab: the rule
+//   acts, OK stores it;
+// - to the row away, the list opened by F4, the keys to another row, Tab:
+//   the list shows the row away and the rule has acted; OK stores it;
 // - to the row away, a click on キャンセル (cancelId): nothing stored;
 // - to passedFirst, then the row away picked with the mouse: its rule alone;
 // - the row away picked with the mouse from the open list: the rule acts at
@@ -65,9 +70,10 @@ struct sPassedChoiceCase {
     const char* what;   // the dialog and the list, as the author sees them
     int list;           // the list's id
     int away;           // the row passed by keys
-    // Another list, not focused, whose wheel notch (there and back) speaks
-    // while the keys have passed the row away; 0 where no other list is
-    // enabled then.
+    // Another control, not focused, whose wheel notch (there and back)
+    // speaks while the keys have passed the row away: a list, or a spin the
+    // dialog's rules hear (a list that is itself settled only shows what it
+    // passes, and runs no rule); 0 where none is enabled then.
     int wheelOver;
     // An edit the list's rule leaves alone, typed into while a wheel notch
     // over the list, not focused, has passed its next row; 0 for none (the
@@ -97,9 +103,11 @@ struct sPassedChoiceRecord {
 // Each way on the record as opened, every control's look and the record
 // compared with a plain OK's: keys to the row away (what follows it shows
 // it), a wheel notch over wheelOver and back, keys back, Tab, OK: nothing
-// changes. With typeInto: a click into the edit, a wheel notch over the
-// list, typed over the edit's text, the notch back, OK: every control and
-// the record as after typed and OK alone.
+// changes; the list opened by Alt+Down, the keys to the row away, Escape
+// (what follows shows the row put back), Tab, OK: nothing changes. With
+// typeInto: a click into the edit, a wheel notch over the list, typed over
+// the edit's text, the notch back, OK: every control and the record as after
+// typed and OK alone.
 void ExpectAPassedChoiceChangesNoValue(const sPassedChoiceCase& c, const sPassedChoiceRecord& record, int okId);
 
 // The author's change of a field: typed over an edit's whole text (a click

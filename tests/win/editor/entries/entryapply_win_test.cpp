@@ -1,6 +1,6 @@
 // 適用 of the entry windows lights after every command a page handles,
 // whether or not it changed the entry: the graphic picker opened and closed,
-// a row of a list clicked, work on the flow pages. The picker shows its
+// a row of a list clicked, a choice passed, work on the flow pages. The picker shows its
 // sheet as soon as it opens.
 #include "app/projectload.h"
 #include "data/cmdcatalog.h"
@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -45,19 +46,27 @@ protected:
 
 }
 
-TEST_F(EntryApplyTest, AClickOnAListRowLightsApply)
+// A click on a row of the condition list; a choice the arrow keys only pass
+// on 継承パレット, whose rule waits until the author settles on it.
+TEST_F(EntryApplyTest, AClickOnAListRowOrAPassedChoiceLightsApply)
 {
     ASSERT_NO_FATAL_FAILURE(OpenWindows());
-    for (int layer = 0; layer < 3; ++layer) {
-        SCOPED_TRACE(layer);
-        const HWND sheet = OpenEntry(layer);
-        ASSERT_TRUE(sheet);
-        PressSheetButton(sheet, PSBTN_APPLYNOW);
-        ASSERT_FALSE(SheetApplyEnabled(sheet)) << "applied";
-        ClickListRow(Item(sheet, EntryCondListId), 0, Pumper());
-        EXPECT_TRUE(SheetApplyEnabled(sheet));
-        PressSheetButton(sheet, PSBTN_CANCEL);
-        Settle();
+    for (bool passed : {false, true}) {
+        for (int layer = 0; layer < 3; ++layer) {
+            SCOPED_TRACE(std::string(passed ? "継承パレット passed, layer " : "a condition row, layer ") +
+                         std::to_string(layer));
+            const HWND sheet = OpenEntry(layer);
+            ASSERT_TRUE(sheet);
+            PressSheetButton(sheet, PSBTN_APPLYNOW);
+            ASSERT_FALSE(SheetApplyEnabled(sheet)) << "applied";
+            if (passed)
+                StepToRow(Item(sheet, EntrySrcKindId), 1, Pumper());
+            else
+                ClickListRow(Item(sheet, EntryCondListId), 0, Pumper());
+            EXPECT_TRUE(SheetApplyEnabled(sheet));
+            PressSheetButton(sheet, PSBTN_CANCEL);
+            Settle();
+        }
     }
     EXPECT_EQ(Stage.m_StgBlockList[2].name, "b2");
     EXPECT_EQ(Stage.m_StgCharaList[2].name, "c2");

@@ -578,9 +578,9 @@ TEST_F(CmdSettledListsTest, AnotherControlSpeakingWhileAChoiceIsPassedChangesNoV
     };
     const sPassedCase cases[] = {
         // Aiming at target coordinates in absolute ones clears both flips.
-        // Target coordinates disable every other list but the listed one,
-        // and the direction's fields.
-        {{"ワープ, 指定", WarpAimId, 2, WarpBaseId, 0, "", {-WarpBaseId}, "enabled"},
+        // Target coordinates disable every other list but 目標タイプ, itself
+        // settled, and the direction's fields: the spin of 目標X speaks.
+        {{"ワープ, 指定", WarpAimId, 2, WarpTargetXSpinId, 0, "", {-WarpBaseId}, "enabled"},
          Opens<cCmdWarpDlg>(CmdWarpDlgId, "ワープ"), CmdWarp, warp(1, 1)},
         // Another aim, passed by the wheel, would disable the list itself.
         {{"ワープ, 座標", WarpBaseId, 1, 0, WarpTargetXId, "33", {-WarpFlipXId}, "disabled"},
