@@ -85,8 +85,6 @@ public:
     {
         m_Choices.Add(id, std::move(rule));
     }
-    // Until every list names what its rule touches.
-    void SettleChoice(uint16_t id) { SettleChoice(id, std::vector<uint16_t>{}); }
     // The row of a list that a rule changing a value acts on: for a list
     // above, the choice the author settled on even while another is shown.
     // Labels and enabling read the shown row.

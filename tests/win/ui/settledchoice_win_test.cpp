@@ -52,7 +52,7 @@ struct cSettledDialog {
             if (rule)
                 dlg.SettleChoice(IDC_COMBO16, *rule);
             else
-                dlg.SettleChoice(IDC_COMBO16);
+                dlg.SettleChoice(IDC_COMBO16, std::vector<uint16_t>{});   // its rule sets no field
         };
         dialog.Create(0, 1);
         BringToFront(dialog.m_hWnd);
