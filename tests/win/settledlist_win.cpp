@@ -426,7 +426,9 @@ void ExpectAPassedChoiceChangesNoValue(const sPassedChoiceCase& c, const sPassed
         ": typing while a wheel notch over the list passes a row",
         ": Alt+Down, keys away in the open list, Escape",
     };
-    for (ePassedWay way : {KeysThenWheelOverAnother, TypedAlone, WheelWhileTyping, OpenListLeftByEscape}) {
+    // The ways compared with a plain OK's record come before the one typed
+    // alone, which becomes the reference of the way that types.
+    for (ePassedWay way : {KeysThenWheelOverAnother, OpenListLeftByEscape, TypedAlone, WheelWhileTyping}) {
         if ((way == TypedAlone || way == WheelWhileTyping) && !c.typeInto)
             continue;
         SCOPED_TRACE(std::string(c.what) + wayNames[way]);

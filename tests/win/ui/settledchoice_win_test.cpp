@@ -72,6 +72,15 @@ struct cSettledDialog {
         return std::find(dialog.commands.begin(), dialog.commands.end(), command) != dialog.commands.end();
     }
     bool SizeChangeHeard() const { return Heard(IDC_COMBO16, CBN_SELCHANGE); }
+    // The focus goes into the list and on, as the author's Tab takes it
+    // through: what is on the way settles.
+    void TabThroughList()
+    {
+        SetFocus(Item(IDC_COMBO16));
+        Pump();
+        SetFocus(Item(IDC_INT_EDIT));
+        Pump();
+    }
 };
 
 }
@@ -98,9 +107,8 @@ TEST(SettledChoiceWin, ARowTheDialogSetsItselfIsWhereTheAuthorStartsFrom)
     EXPECT_EQ(t.dialog.SettledRow(IDC_COMBO16), 2);
     TurnWheel(t.Item(IDC_COMBO16), -WHEEL_DELTA, t.Pumper());
     ASSERT_EQ(t.Shown(IDC_COMBO16), 2);
-    // The check box's click settles what is on the way.
     t.dialog.commands.clear();
-    Click(t.Item(IDC_CHECK), t.Pumper());
+    t.TabThroughList();
     EXPECT_FALSE(t.SizeChangeHeard()) << "a notch there and back settled as a change";
 }
 
@@ -129,14 +137,14 @@ TEST(SettledChoiceWin, AValueShownAnewKeepsTheChoicePassed)
     EXPECT_EQ(t.size, 0);
 
     t.dialog.commands.clear();
-    Click(t.Item(IDC_CHECK), t.Pumper());
+    t.TabThroughList();
     EXPECT_TRUE(t.SizeChangeHeard());
 }
 
 // A rule that refuses every choice but the first and puts the list back: the
-// wheel passes medium with the focus in an edit; a click on the check box
-// settles it first, the author is told once, and the dialog hears the click
-// (the box has changed already), as it would with nothing on the way.
+// wheel passes medium with the focus in an edit; a click on a check box the
+// rule leaves alone is the author's, heard by the dialog, and settles
+// nothing: the choice still waits, told only when it settles.
 TEST(SettledChoiceWin, ACheckBoxClickedWhileARefusedChoiceIsPassedCounts)
 {
     cSettledDialog t;
@@ -157,8 +165,11 @@ TEST(SettledChoiceWin, ACheckBoxClickedWhileARefusedChoiceIsPassedCounts)
 
     t.dialog.commands.clear();
     Click(t.Item(IDC_CHECK), t.Pumper());
-    EXPECT_EQ(told, 1);
-    EXPECT_EQ(t.Shown(IDC_COMBO16), 0) << "the refused choice was not put back";
+    EXPECT_EQ(told, 0) << "the click settled a choice whose rule leaves the box alone";
+    EXPECT_EQ(t.Shown(IDC_COMBO16), 1);
     EXPECT_EQ(IsDlgButtonChecked(t.dialog.m_hWnd, IDC_CHECK), BST_CHECKED);
     EXPECT_TRUE(t.Heard(IDC_CHECK, BN_CLICKED)) << "the check box's click was swallowed";
+    t.TabThroughList();
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(t.Shown(IDC_COMBO16), 0) << "the refused choice was not put back";
 }
