@@ -7,25 +7,25 @@ const cInheritGroup<cEdBlock> BlockInheritTable[BlockInheritCount] = {
     InheritNameGroup<cEdBlock>,
     InheritConditionGroup<cEdBlock>,
     [](cEdBlock& e, const cEdBlock& s, bool copy) -> bool {
-        return TakeInherited(e.graphicSheet, s.graphicSheet, copy) |
-               TakeInherited(e.graphicNo, s.graphicNo, copy) |
-               TakeInherited(e.graphicFrame, s.graphicFrame, copy);
+        return AnyTaken(TakeInherited(e.graphicSheet, s.graphicSheet, copy),
+                        TakeInherited(e.graphicNo, s.graphicNo, copy),
+                        TakeInherited(e.graphicFrame, s.graphicFrame, copy));
     },
     [](cEdBlock& e, const cEdBlock& s, bool copy) -> bool { return TakeInherited(e.inFront, s.inFront, copy); },
     [](cEdBlock& e, const cEdBlock& s, bool copy) -> bool { return TakeInherited(e.transparent, s.transparent, copy); },
     [](cEdBlock& e, const cEdBlock& s, bool copy) -> bool {
-        return TakeInherited(e.markMode, s.markMode, copy) |
-               TakeInherited(e.markNo, s.markNo, copy);
+        return AnyTaken(TakeInherited(e.markMode, s.markMode, copy),
+                        TakeInherited(e.markNo, s.markNo, copy));
     },
     [](cEdBlock& e, const cEdBlock& s, bool copy) -> bool { return TakeInherited(e.blockType, s.blockType, copy); },
     [](cEdBlock& e, const cEdBlock& s, bool copy) -> bool { return TakeInherited(e.noEffectFaction, s.noEffectFaction, copy); },
     [](cEdBlock& e, const cEdBlock& s, bool copy) -> bool {
-        return TakeInherited(e.action, s.action, copy) |
-               TakeInherited(e.actionValue, s.actionValue, copy);
+        return AnyTaken(TakeInherited(e.action, s.action, copy),
+                        TakeInherited(e.actionValue, s.actionValue, copy));
     },
     [](cEdBlock& e, const cEdBlock& s, bool copy) -> bool {
-        return TakeInherited(e.itemKind, s.itemKind, copy) |
-               TakeInherited(e.itemIndex, s.itemIndex, copy);
+        return AnyTaken(TakeInherited(e.itemKind, s.itemKind, copy),
+                        TakeInherited(e.itemIndex, s.itemIndex, copy));
     },
     [](cEdBlock& e, const cEdBlock& s, bool copy) -> bool { return TakeInherited(e.summonLock, s.summonLock, copy); },
 };

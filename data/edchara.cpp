@@ -6,8 +6,8 @@ namespace {
 const cInheritGroup<cEdChara> CharaInheritTable[CharaInheritCount] = {
     InheritNameGroup<cEdChara>,
     [](cEdChara& e, const cEdChara& s, bool copy) -> bool {
-        return TakeInherited(e.control, s.control, copy) |
-               TakeInherited(e.playerNo, s.playerNo, copy);
+        return AnyTaken(TakeInherited(e.control, s.control, copy),
+                        TakeInherited(e.playerNo, s.playerNo, copy));
     },
     [](cEdChara& e, const cEdChara& s, bool copy) -> bool { return TakeInherited(e.faction, s.faction, copy); },
     [](cEdChara& e, const cEdChara& s, bool copy) -> bool { return TakeInherited(e.charaId, s.charaId, copy); },
@@ -15,48 +15,48 @@ const cInheritGroup<cEdChara> CharaInheritTable[CharaInheritCount] = {
     [](cEdChara& e, const cEdChara& s, bool copy) -> bool { return TakeInherited(e.facingRight, s.facingRight, copy); },
     [](cEdChara& e, const cEdChara& s, bool copy) -> bool { return TakeInherited(e.cloneCount, s.cloneCount, copy); },
     [](cEdChara& e, const cEdChara& s, bool copy) -> bool {
-        return TakeInherited(e.offsetX, s.offsetX, copy) |
-               TakeInherited(e.cloneStepX, s.cloneStepX, copy) |
-               TakeInherited(e.mirrorX, s.mirrorX, copy);
+        return AnyTaken(TakeInherited(e.offsetX, s.offsetX, copy),
+                        TakeInherited(e.cloneStepX, s.cloneStepX, copy),
+                        TakeInherited(e.mirrorX, s.mirrorX, copy));
     },
     [](cEdChara& e, const cEdChara& s, bool copy) -> bool {
-        return TakeInherited(e.offsetY, s.offsetY, copy) |
-               TakeInherited(e.cloneStepY, s.cloneStepY, copy) |
-               TakeInherited(e.mirrorY, s.mirrorY, copy);
+        return AnyTaken(TakeInherited(e.offsetY, s.offsetY, copy),
+                        TakeInherited(e.cloneStepY, s.cloneStepY, copy),
+                        TakeInherited(e.mirrorY, s.mirrorY, copy));
     },
     [](cEdChara& e, const cEdChara& s, bool copy) -> bool {
-        return TakeInherited(e.graphicSheet, s.graphicSheet, copy) |
-               TakeInherited(e.graphicNo, s.graphicNo, copy) |
-               TakeInherited(e.graphicOffset, s.graphicOffset, copy);
+        return AnyTaken(TakeInherited(e.graphicSheet, s.graphicSheet, copy),
+                        TakeInherited(e.graphicNo, s.graphicNo, copy),
+                        TakeInherited(e.graphicOffset, s.graphicOffset, copy));
     },
     [](cEdChara& e, const cEdChara& s, bool copy) -> bool { return TakeInherited(e.animeSet, s.animeSet, copy); },
     [](cEdChara& e, const cEdChara& s, bool copy) -> bool { return TakeInherited(e.zOrder, s.zOrder, copy); },
     [](cEdChara& e, const cEdChara& s, bool copy) -> bool { return TakeInherited(e.transparent, s.transparent, copy); },
     [](cEdChara& e, const cEdChara& s, bool copy) -> bool {
-        return TakeInherited(e.startEffect, s.startEffect, copy) |
-               TakeInherited(e.startEffectPlay, s.startEffectPlay, copy) |
-               TakeInherited(e.startEffectLoop, s.startEffectLoop, copy);
+        return AnyTaken(TakeInherited(e.startEffect, s.startEffect, copy),
+                        TakeInherited(e.startEffectPlay, s.startEffectPlay, copy),
+                        TakeInherited(e.startEffectLoop, s.startEffectLoop, copy));
     },
     [](cEdChara& e, const cEdChara& s, bool copy) -> bool {
-        return TakeInherited(e.deathEffect, s.deathEffect, copy) |
-               TakeInherited(e.deathEffectPlay, s.deathEffectPlay, copy);
+        return AnyTaken(TakeInherited(e.deathEffect, s.deathEffect, copy),
+                        TakeInherited(e.deathEffectPlay, s.deathEffectPlay, copy));
     },
     [](cEdChara& e, const cEdChara& s, bool copy) -> bool {
-        return TakeInherited(e.markMode, s.markMode, copy) |
-               TakeInherited(e.markNo, s.markNo, copy);
+        return AnyTaken(TakeInherited(e.markMode, s.markMode, copy),
+                        TakeInherited(e.markNo, s.markNo, copy));
     },
     [](cEdChara& e, const cEdChara& s, bool copy) -> bool { return TakeInherited(e.fixedDirection, s.fixedDirection, copy); },
     [](cEdChara& e, const cEdChara& s, bool copy) -> bool { return TakeInherited(e.flying, s.flying, copy); },
     [](cEdChara& e, const cEdChara& s, bool copy) -> bool {
-        return TakeInherited(e.invincible, s.invincible, copy) |
-               TakeInherited(e.invincibleEffect, s.invincibleEffect, copy);
+        return AnyTaken(TakeInherited(e.invincible, s.invincible, copy),
+                        TakeInherited(e.invincibleEffect, s.invincibleEffect, copy));
     },
     [](cEdChara& e, const cEdChara& s, bool copy) -> bool { return TakeInherited(e.asBlock, s.asBlock, copy); },
     [](cEdChara& e, const cEdChara& s, bool copy) -> bool { return TakeInherited(e.giant, s.giant, copy); },
     [](cEdChara& e, const cEdChara& s, bool copy) -> bool { return TakeInherited(e.autoScrollSync, s.autoScrollSync, copy); },
     [](cEdChara& e, const cEdChara& s, bool copy) -> bool {
-        return TakeInherited(e.sight, s.sight, copy) |
-               TakeInherited(e.sightRange, s.sightRange, copy);
+        return AnyTaken(TakeInherited(e.sight, s.sight, copy),
+                        TakeInherited(e.sightRange, s.sightRange, copy));
     },
     [](cEdChara& e, const cEdChara& s, bool copy) -> bool { return TakeInherited(e.hp, s.hp, copy); },
     [](cEdChara& e, const cEdChara& s, bool copy) -> bool { return TakeInherited(e.sp, s.sp, copy); },
@@ -68,12 +68,12 @@ const cInheritGroup<cEdChara> CharaInheritTable[CharaInheritCount] = {
     [](cEdChara& e, const cEdChara& s, bool copy) -> bool { return TakeInherited(e.impactResist, s.impactResist, copy); },
     [](cEdChara& e, const cEdChara& s, bool copy) -> bool { return TakeInherited(e.stopEase, s.stopEase, copy); },
     [](cEdChara& e, const cEdChara& s, bool copy) -> bool {
-        return TakeInherited(e.actRange, s.actRange, copy) |
-               TakeInherited(e.actJudge, s.actJudge, copy);
+        return AnyTaken(TakeInherited(e.actRange, s.actRange, copy),
+                        TakeInherited(e.actJudge, s.actJudge, copy));
     },
     [](cEdChara& e, const cEdChara& s, bool copy) -> bool {
-        return TakeInherited(e.groupNo, s.groupNo, copy) |
-               TakeInherited(e.hasGroup, s.hasGroup, copy);
+        return AnyTaken(TakeInherited(e.groupNo, s.groupNo, copy),
+                        TakeInherited(e.hasGroup, s.hasGroup, copy));
     },
     [](cEdChara& e, const cEdChara& s, bool copy) -> bool { return TakeInherited(e.score, s.score, copy); },
     [](cEdChara& e, const cEdChara& s, bool copy) -> bool { return TakeInherited(e.holdsItem, s.holdsItem, copy); },

@@ -141,6 +141,15 @@ inline bool TakeInherited(cVector<cEdCond>& field, const cVector<cEdCond>& from,
     return TakeInheritedList(field, from, copy, CondsEqual);
 }
 
+// Whether any of a group's takes differed. Each take is an argument, so
+// every one runs and copies its field before the answer; || would stop at
+// the first that differed.
+template <class... Taken>
+bool AnyTaken(Taken... taken)
+{
+    return (taken || ...);
+}
+
 // Runs the group of every flag that is set, in ascending order (flags beyond
 // the table have no group); true when any group differed. Without copy the
 // entry is only compared.
@@ -167,9 +176,9 @@ bool InheritNameGroup(Entry& entry, const Entry& source, bool copy)
 template <class Entry>
 bool InheritConditionGroup(Entry& entry, const Entry& source, bool copy)
 {
-    return TakeInherited(entry.conditions, source.conditions, copy) |
-           TakeInherited(entry.condJudge, source.condJudge, copy) |
-           TakeInherited(entry.condLatch, source.condLatch, copy);
+    return AnyTaken(TakeInherited(entry.conditions, source.conditions, copy),
+                    TakeInherited(entry.condJudge, source.condJudge, copy),
+                    TakeInherited(entry.condLatch, source.condLatch, copy));
 }
 
 template <class Entry, size_t N>

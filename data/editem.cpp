@@ -9,15 +9,15 @@ const cInheritGroup<cEdItem> ItemInheritTable[ItemInheritCount] = {
     [](cEdItem& e, const cEdItem& s, bool copy) -> bool { return TakeInherited(e.offsetX, s.offsetX, copy); },
     [](cEdItem& e, const cEdItem& s, bool copy) -> bool { return TakeInherited(e.offsetY, s.offsetY, copy); },
     [](cEdItem& e, const cEdItem& s, bool copy) -> bool {
-        return TakeInherited(e.graphicSheet, s.graphicSheet, copy) |
-               TakeInherited(e.graphicNo, s.graphicNo, copy) |
-               TakeInherited(e.graphicFrame, s.graphicFrame, copy);
+        return AnyTaken(TakeInherited(e.graphicSheet, s.graphicSheet, copy),
+                        TakeInherited(e.graphicNo, s.graphicNo, copy),
+                        TakeInherited(e.graphicFrame, s.graphicFrame, copy));
     },
     [](cEdItem& e, const cEdItem& s, bool copy) -> bool { return TakeInherited(e.zOrder, s.zOrder, copy); },
     [](cEdItem& e, const cEdItem& s, bool copy) -> bool { return TakeInherited(e.transparent, s.transparent, copy); },
     [](cEdItem& e, const cEdItem& s, bool copy) -> bool {
-        return TakeInherited(e.markMode, s.markMode, copy) |
-               TakeInherited(e.markNo, s.markNo, copy);
+        return AnyTaken(TakeInherited(e.markMode, s.markMode, copy),
+                        TakeInherited(e.markNo, s.markNo, copy));
     },
     [](cEdItem& e, const cEdItem& s, bool copy) -> bool { return TakeInherited(e.giant, s.giant, copy); },
     [](cEdItem& e, const cEdItem& s, bool copy) -> bool { return TakeInherited(e.takeType, s.takeType, copy); },

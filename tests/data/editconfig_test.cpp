@@ -129,7 +129,7 @@ std::vector<uint8_t> EncodeConfigFile(uint32_t version)
 bool LoadConfigBytes(cEditConfig& config, const std::vector<uint8_t>& bytes)
 {
     cInStream in(bytes);
-    int32_t version;
+    int32_t version = 0;
     in.ReadInt32(version);
     LoadDataVersion = version;
     return config.Load(in);
